@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "MainEXE/drawing/CadEntities.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
@@ -40,7 +42,101 @@ struct ComposingScope {
   ~ComposingScope() { s.CADSheetMode = false; }
 };
 
+// World extent of shapes, texts by their anchor and height.
+struct Box {
+  double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
+  double x1 = -std::numeric_limits<double>::infinity(), y1 = x1;
+  bool Empty() const { return x0 > x1 || y0 > y1; }
+  void Add(double x, double y) {
+    x0 = std::min(x0, x), x1 = std::max(x1, x);
+    y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  void Add(const Box& b) {
+    if (!b.Empty()) Add(b.x0, b.y0), Add(b.x1, b.y1);
+  }
+  Box Moved(double dx, double dy, double grow = 0) const {
+    return Empty() ? *this : Box{x0 + dx - grow, y0 + dy - grow, x1 + dx + grow, y1 + dy + grow};
+  }
+  // The area two boxes share (0 when either is empty).
+  double Shared(const Box& b) const {
+    if (Empty() || b.Empty()) return 0;
+    const double w = std::min(x1, b.x1) - std::max(x0, b.x0), h = std::min(y1, b.y1) - std::max(y0, b.y0);
+    return w > 0 && h > 0 ? w * h : 0;
+  }
+  double Area() const { return Empty() ? 0 : (x1 - x0) * (y1 - y0); }
+};
+
+Box BoundsOf(const cad::Drawing& d, size_t from, size_t to, double metresPerMm) {
+  Box b;
+  for (size_t i = from; i < to && i < d.shapes.size(); ++i) {
+    const cad::Shape& s = d.shapes[i];
+    if (s.kind == cad::ShapeKind::Arc) {
+      for (int k = 0; k <= 16; ++k) {
+        const double a = s.a1 + (s.a2 - s.a1) * k / 16.0;
+        b.Add(s.cx + s.r * std::cos(a), s.cy + s.r * std::sin(a));
+      }
+      continue;
+    }
+    for (const cad::Point& p : s.points) b.Add(p.x, p.y);
+    if (s.kind != cad::ShapeKind::Text || s.points.empty()) continue;
+    // A text's box: a character as wide as it is high, placed by its
+    // alignment code about its point, turned by its angle.
+    const double h = s.height * metresPerMm, w = static_cast<double>(Chars(s.text)) * h;
+    const int a = s.align;
+    const double x0 = (a == 6 || a == 14 || a == 22) ? -w / 2 : (a == 2 || a == 18 || a == 20) ? -w : 0;
+    const double y0 = (a == 8 || a == 14 || a == 20) ? -h / 2 : (a == 16 || a == 18 || a == 22) ? -h : 0;
+    const double c = std::cos(s.angle), sn = std::sin(s.angle);
+    for (auto [lx, ly] : {std::pair{x0, y0}, {x0 + w, y0}, {x0, y0 + h}, {x0 + w, y0 + h}})
+      b.Add(s.points[0].x + lx * c - ly * sn, s.points[0].y + lx * sn + ly * c);
+  }
+  return b;
+}
+
+void Move(cad::Drawing& d, size_t from, size_t to, double dx, double dy) {
+  for (size_t i = from; i < to && i < d.shapes.size(); ++i) {
+    cad::Shape& s = d.shapes[i];
+    for (cad::Point& p : s.points) p.x += dx, p.y += dy;
+    s.cx += dx, s.cy += dy;
+  }
+}
+
 }  // namespace
+
+SheetPlacement PlaceSheet(const SheetBoxes& b, const SheetGeometry& g) {
+  const auto box = [](const std::array<double, 4>& r) {
+    return r[0] > r[2] ? Box{} : Box{r[0], r[1], r[2], r[3]};
+  };
+  const Box section = box(b.section), inner{g.left + g.Q, g.bottom + g.Q, g.right - g.Q, g.top - g.Q};
+  std::vector<Box> keepOut;
+  for (const auto& t : b.tables) keepOut.push_back(box(t).Moved(0, 0, g.u));  // a centimetre of paper around each
+  keepOut.push_back(box(b.title).Moved(0, 0, 0.5 * g.u));
+  const double area = std::max(section.Area(), 1e-9);
+  // Cost of moving the paper by (dx, dy): what the section shares with the
+  // tables and the title, and what of it lies outside the frame.
+  auto cost = [&](double dx, double dy) {
+    double c = 0;
+    for (const Box& k : keepOut) c += section.Shared(k.Moved(dx, dy));
+    c += area - section.Shared(inner.Moved(dx, dy));
+    return c;
+  };
+  SheetPlacement best;
+  if (section.Empty()) return best;
+  double bestCost = cost(0, 0);
+  if (bestCost <= 1e-9) return best;  // already clear: the paper stays centred on the drawing
+  const double step = g.u / 2;
+  const int nx = static_cast<int>(std::ceil(g.hw / step)), ny = static_cast<int>(std::ceil(g.hh / step));
+  for (int i = -nx; i <= nx; ++i)
+    for (int j = -ny; j <= ny; ++j) {
+      const double dx = i * step, dy = j * step, c = cost(dx, dy);
+      const double far = std::fabs(dx) + std::fabs(dy), bestFar = std::fabs(best.dx) + std::fabs(best.dy);
+      if (c < bestCost - 1e-9 || (std::fabs(c - bestCost) <= 1e-9 && far < bestFar)) {
+        bestCost = c;
+        best.dx = dx, best.dy = dy;
+      }
+    }
+  best.clear = bestCost <= 1e-9;
+  return best;
+}
 
 SheetGeometry Geometry(int16_t paper, int16_t scale) {
   SheetGeometry g;
@@ -344,7 +440,7 @@ std::string GetFileExt(const std::string& name) {
   return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-void ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const SheetSettings& set, bool first, bool fit,
+bool ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const SheetSettings& set, bool first, bool fit,
                   const std::string& extension, const Sources& src, const std::string& tmpPath) {
   cadent::CadSheetState& st = cadent::SheetState();
   ComposingScope scope(st);
@@ -455,6 +551,10 @@ void ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const Sheet
   if (src.redrawCase) src.redrawCase(target);
 
   if (select(14)) DrawScaleLines(target, 5 * g.textFactor, src.scaleX, src.scaleY);
+  // Where the paper's own parts begin and end, so that the paper can be
+  // placed around the cross-section afterwards.
+  const auto shapes = [&target] { return target.Model().shapes.size(); };
+  const size_t titleFrom = shapes();
   if (select(15)) {
     const double y = g.top - g.Q - 2 * g.u;
     DrawText(target, g.cx, y, set.title, 10 * g.paperFactor, 14);
@@ -468,7 +568,9 @@ void ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const Sheet
              "必要抑止力" + src.prKind + " Pr = " + vb::Format(src.result.pr, "0.0") + " (kN/m)",
              PaperTextSize(350, g.paperFactor), 6);
   const auto& tr = basDrawAshiba::Transform();
+  const size_t soilFrom = shapes();
   if (select(17)) DrawSoilTable(target, t, set.soilLeft ? g.left + 4 * g.u : g.right - 16.5 * g.u, g.top, g.paperFactor, set.scale);
+  const size_t resultFrom = shapes();
   if (select(18)) {
     double x = g.left + 4 * g.u;
     if (!set.resultLeft) {
@@ -478,7 +580,9 @@ void ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const Sheet
     }
     DrawResultTable(target, src.result, x, g.bottom + g.Q, g.paperFactor, set.scale);
   }
+  const size_t paperTo = shapes();
   if (select(19)) DrawDLLine(target, set.dl, tr.DrawOriginX, tr.DrawMaxX, g.textFactor);
+  const size_t framesFrom = shapes();
   if (select(20)) {
     target.CreateLine();
     for (auto [x, y] : {std::pair{g.right, g.top}, {g.left, g.top}, {g.left, g.bottom}, {g.right, g.bottom}, {g.right, g.top}})
@@ -493,6 +597,7 @@ void ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const Sheet
       target.AddPoint(x, y);
     target.EntryShape();
   }
+  const size_t framesTo = shapes();
 
   // The annotations the case's redraw collected, each on its own layer.
   target.SetPropLineType(-1);
@@ -527,12 +632,40 @@ void ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const Sheet
     DrawText(target, e.TextAlign == 0 ? P.X + 0.3 : P.X - 0.3, P.Y, e.AngleValue, e.fontsize * tf, e.TextAlign);
   }
 
+  // The paper with its frame, title and tables placed so that none of them
+  // covers the cross-section inside the frame (the paper moves, the drawing
+  // keeps its coordinates).
+  bool clear = true;
+  {
+    cad::Drawing& d = target.Model();
+    const double mPerMm = g.denominator / 1000.0;
+    Box section = BoundsOf(d, 0, titleFrom, mPerMm);
+    section.Add(BoundsOf(d, paperTo, framesFrom, mPerMm));
+    section.Add(BoundsOf(d, framesTo, d.shapes.size(), mPerMm));
+    const Box title = BoundsOf(d, titleFrom, soilFrom, mPerMm);
+    const Box soil = BoundsOf(d, soilFrom, resultFrom, mPerMm), result = BoundsOf(d, resultFrom, paperTo, mPerMm);
+    SheetBoxes b;
+    auto arr = [](const Box& x) { return std::array<double, 4>{x.x0, x.y0, x.x1, x.y1}; };
+    b.section = arr(section);
+    b.tables = {arr(soil), arr(result)};
+    b.title = arr(title.Empty() ? title : Box{g.left + g.Q, title.y0, g.right - g.Q, g.top - g.Q});
+    const SheetPlacement at = PlaceSheet(b, g);
+    clear = at.clear;
+    if (at.dx != 0 || at.dy != 0) {
+      Move(d, titleFrom, paperTo, at.dx, at.dy);
+      Move(d, framesFrom, framesTo, at.dx, at.dy);
+      target.SetPaperArea(1, basZemra5ocx::GetPaperWidth(set.paper) / 2.0,
+                          basZemra5ocx::GetPaperHeight(set.paper) / 2.0, g.cx + at.dx, g.cy + at.dy);
+    }
+  }
+
   if (fit) target.ZoomAll();
   target.Redraw();
   if (target.SaveFile(tmpPath) != 0) throw vb::VbError(vb::errPathFileAccess, "DlgExportCAD", target.LastError());
   if (preview.LoadFile(tmpPath) != 0) throw vb::VbError(vb::errPathFileAccess, "DlgExportCAD", preview.LastError());
   if (fit) preview.ZoomAll();
   preview.Redraw();
+  return clear;
 }
 
 }  // namespace DlgExportCAD

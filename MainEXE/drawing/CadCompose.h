@@ -79,11 +79,33 @@ struct SheetGeometry {
 };
 SheetGeometry Geometry(int16_t paper, int16_t scale);
 
+// The extents (x0, y0, x1, y1 in world metres; x0 > x1 for none) of what a
+// composition drew: the cross-section with its scale lines, DL marks and
+// annotations; the two tables; the title and force lines.
+struct SheetBoxes {
+  std::array<double, 4> section{1, 1, 0, 0};
+  std::array<std::array<double, 4>, 2> tables{{{1, 1, 0, 0}, {1, 1, 0, 0}}};
+  std::array<double, 4> title{1, 1, 0, 0};
+};
+// How far the paper, with its frame, title and tables, moves from its place
+// centred on the drawn range so that neither table nor the title covers the
+// cross-section and the cross-section lies inside the frame: the least move
+// that does it (none when the centred paper already does), in steps of half
+// a layout unit; where no place does it, the place that leaves the least of
+// the section covered or outside the frame (clear false).
+struct SheetPlacement {
+  double dx = 0, dy = 0;
+  bool clear = true;
+};
+SheetPlacement PlaceSheet(const SheetBoxes& b, const SheetGeometry& g);
+
 // Composes the sheet into target and loads it into preview through the
 // sheet file at tmpPath. The layer rows are those of cadent::SheetState().
 // Raises on a failure of the hand-over; the composing flag is cleared in
-// every case.
-void ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const SheetSettings& set, bool first, bool fit,
+// every case. False when the cross-section does not fit beside the tables
+// and the title inside the frame at this paper and scale (the sheet is
+// composed with the least of it covered).
+bool ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const SheetSettings& set, bool first, bool fit,
                   const std::string& extension, const Sources& src, const std::string& tmpPath);
 
 // The procedures of the sheet (also used by the tests).

@@ -225,8 +225,8 @@ int16_t ReadCadFile(const typBrenikHost& host) {
   const tvekin::BrenikFileApi* file = tvekin::BrenikFile();
   const tvekin::BrenikCadApi* cad = tvekin::BrenikCad();
   if (!api || !file || !cad) return 0;
-  // ZMV files cannot be read here: the file dialog proposes DXF.
-  cad->SetDefaultExt("dxf");
+  // No default extension of its own: the file dialog proposes ZMV.
+  cad->SetDefaultExt("");
   tvekin::BrenikSession session(*api);
   file->SetHost(&host);
   const BrenikLong r = cad->OpenCadFile("", -1, -1, 0, -1, 0, -1, -1, 0, -1, -1);

@@ -7,21 +7,9 @@
 
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
-#include "platform/testsupport/TestProgramFolder.h"
+#include "anchor/tests/FacadeFixture.h"
 
-class FacadeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string app = pf_.Path().string() + "/";
-    anchor_.MainEXEPath(app);
-    anchor_.DataPath(app + "KorvelData\\");
-    anchor_.DatabaseFolder("AncDB00\\");
-    anchor_.Set_pintUnit(1);
-    ASSERT_TRUE(anchor_.DataInit_LoadAnchorMDB());
-  }
-  testsupport::TestProgramFolder pf_;
-  clsAnchor anchor_;
-};
+class FacadeTest : public FacadeFixture {};
 
 TEST_F(FacadeTest, TheSlopeCaseIsDesignedThroughTheFacade) {
   const typANCINF a = enginetest::SlopeCase();

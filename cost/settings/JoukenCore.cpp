@@ -1,7 +1,8 @@
 #include "cost/settings/JoukenCore.h"
 
 #include "cost/settings/IjikanriCore.h"
-#include "cost/settings/SorvantIni.h"
+#include "common/fileutil/SorvantIni.h"
+#include "cost/files/CostFolder.h"
 #include "platform/vb/vb.h"
 
 namespace frmJoukenCore {
@@ -64,7 +65,7 @@ int16_t FirstList(const std::vector<typCOND_ANCLIST>& slope, const std::vector<t
   return ShownRows(slope) == 0 && ShownRows(wall) > 0 ? 1 : 0;
 }
 
-std::string WebPage(const std::string& key) { return sorvantini::WebAddress(sorvantini::Value("WebPage", key)); }
+std::string WebPage(const std::string& key) { return sorvantini::WebPage(costfile::ProgramFolders().MainEXEPath, key); }
 
 }  // namespace frmJoukenCore
 

@@ -5,6 +5,7 @@
 //   picgen jpg <source.jpg.draw> <target.jpg>
 //   picgen gif <source.gif.draw> <target.gif>   (button pictures)
 //   picgen cur <source.cur.draw> <target.cur>   (mouse pointers)
+//   picgen ico <source.ico.draw> <target.ico>   (pointer icons: they point with their centre)
 // One command a line, coordinates in pixels of the picture, "#" starts a
 // comment:
 //   size W H                  picture size (first; default 200 x 150)
@@ -18,7 +19,7 @@
 //   text X Y SIZE : LABEL     a label, its baseline starting at X Y (pixel size)
 //   colour R G B              colour of the lines and labels that follow (default black)
 //   hotspot X Y               the point of a mouse pointer that clicks (cur only)
-// A pointer is drawn on a transparent ground, every other picture on white.
+// A pointer or icon is drawn on a transparent ground, every other picture on white.
 // The target is written beside and renamed, so an interrupted build never
 // leaves half a file.
 #include <QtCore/QBuffer>
@@ -155,8 +156,9 @@ int MakePicture(const QString& src, const QString& target, const char* format) {
     }
   }
   const bool pointer = QByteArray(format) == "CUR";
-  QImage img(size, pointer ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  img.fill(pointer ? QColor(Qt::transparent) : QColor(Qt::white));
+  const bool clear = pointer || QByteArray(format) == "ICO";
+  QImage img(size, clear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  img.fill(clear ? QColor(Qt::transparent) : QColor(Qt::white));
   QPoint hotspot(0, 0);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -262,9 +264,9 @@ int main(int argc, char** argv) {
   const QString mode = argc == 4 ? QString::fromLocal8Bit(argv[1]) : QString();
   const char* format = mode == QStringLiteral("bmp") ? "BMP" : mode == QStringLiteral("png") ? "PNG"
                        : mode == QStringLiteral("jpg") ? "JPG" : mode == QStringLiteral("gif") ? "GIF"
-                       : mode == QStringLiteral("cur") ? "CUR" : nullptr;
+                       : mode == QStringLiteral("cur") ? "CUR" : mode == QStringLiteral("ico") ? "ICO" : nullptr;
   if (!format) {
-    std::fprintf(stderr, "usage: picgen bmp|png|jpg|gif|cur <source.draw> <target>\n");
+    std::fprintf(stderr, "usage: picgen bmp|png|jpg|gif|cur|ico <source.draw> <target>\n");
     return 2;
   }
   return MakePicture(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), format);

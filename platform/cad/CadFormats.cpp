@@ -37,17 +37,12 @@ std::string RefusalOf(Format f) {
   return "ファイルの拡張子から出力形式がわかりません。DXF形式（*.dxf）で出力してください。";
 }
 
-std::string OutputRefusalOf(Format f) {
-  if (f == Format::Zmv)
-    return "ZEMRA5形式（*.zmv）のファイルはこのバージョンでは出力できません。DXF形式（*.dxf）で出力してください。";
-  return RefusalOf(f);
-}
-
 std::string InputRefusalOf(Format f) {
   const char* name = nullptr;
   switch (f) {
-    case Format::Dxf: return {};
-    case Format::Zmv: name = "ZEMRA5形式（*.zmv）"; break;
+    case Format::Dxf:
+    case Format::Zmv:
+      return {};
     case Format::Dwg: name = "DWG形式（*.dwg）"; break;
     case Format::Sfc: name = "SXF形式（*.sfc）"; break;
     case Format::P21: name = "STEP AP202形式（*.p21）"; break;

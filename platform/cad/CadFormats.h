@@ -11,13 +11,11 @@ enum class Format { Zmv, Dwg, Dxf, Sfc, P21, Unknown };
 
 // The extension of the last part of the path, without regard to case.
 Format FormatOfPath(std::string_view path);
-// Empty for a format written here (DXF); otherwise the Japanese message
-// that names the format and says why it is refused.
+// Empty for a format written here (DXF, and ZMV: our own sheet file);
+// otherwise the Japanese message that names the format and says why it is
+// refused.
 std::string RefusalOf(Format f);
-// The same for the user's output: our sheet file is the preview's own and
-// not the ZMV files of the maker's CAD program, so it is refused there.
-std::string OutputRefusalOf(Format f);
-// The same for reading a file: only DXF is read here.
+// The same for reading a file: DXF and ZMV are read here.
 std::string InputRefusalOf(Format f);
 
 }  // namespace cad

@@ -1,5 +1,8 @@
 #include "platform/forms/Pictures.h"
 
+#include <QtCore/QFile>
+#include <algorithm>
+
 #include <QtGui/QPainter>
 
 namespace forms {
@@ -83,6 +86,23 @@ QPixmap ImageList::ListImage(const QString& key) const {
     if (!key.isEmpty() && i.key == key) return i.picture;
   }
   return QPixmap();
+}
+
+QCursor PointerFromFile(const QString& path, const QCursor& fallback) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return fallback;
+  const QByteArray bytes = f.read(1 << 20);
+  if (bytes.size() < 22) return fallback;
+  auto word = [&bytes](int at) {
+    return static_cast<int>(static_cast<uint8_t>(bytes[at])) | static_cast<int>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+  };
+  const bool cursor = word(2) == 2;
+  QImage img;
+  if (!img.loadFromData(bytes, cursor ? "CUR" : "ICO") && !img.loadFromData(bytes, "ICO")) return fallback;
+  if (img.isNull()) return fallback;
+  const int x = cursor ? std::min(word(10), img.width() - 1) : img.width() / 2;
+  const int y = cursor ? std::min(word(12), img.height() - 1) : img.height() / 2;
+  return QCursor(QPixmap::fromImage(img), x, y);
 }
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 // Picture boxes with a persistent drawing layer, and image lists.
 #pragma once
 
+#include <QtGui/QCursor>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
@@ -54,5 +55,10 @@ class ImageList {
   };
   std::vector<Item> items_;
 };
+
+// A mouse pointer from a Windows pointer file: a cursor (.cur) with its
+// hot spot, or an icon (.ico) pointing with its centre; `fallback` when the
+// file is missing or cannot be read as either.
+QCursor PointerFromFile(const QString& path, const QCursor& fallback);
 
 }  // namespace forms

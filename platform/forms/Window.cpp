@@ -299,6 +299,14 @@ void FitOnScreen(QWidget* window) {
   KeepInside(window, area, m, FitSize(window, area, m));
 }
 
+QSize RoomOnScreen(QWidget* window) {
+  if (!window) return {};
+  const QRect area = AreaOf(window);
+  if (!area.isValid()) return {};
+  const QMargins m = ExpectedFrame(window);
+  return {area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom()};
+}
+
 void InstallWindowRules() {
   static WindowRules* filter = nullptr;
   if (filter || !qApp) return;

@@ -30,6 +30,11 @@ void CenterOnOwner(QWidget* window, QWidget* owner);
 // every window as it is shown (InstallWindowRules); a window whose size or
 // place changes once shown may call it again.
 void FitOnScreen(QWidget* window);
+// The inner size FitOnScreen leaves a window: the available area of its
+// screen less the frame round it (empty without a screen). A window that
+// lays itself out for smaller sizes keeps to it, so that nothing of it has
+// to scroll.
+QSize RoomOnScreen(QWidget* window);
 // Installs FitOnScreen for every window the application shows, and keeps a
 // window usable when its owner is disabled (as the windows a window owns
 // stay enabled on the system the program was made for); once.

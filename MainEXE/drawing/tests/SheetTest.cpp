@@ -233,6 +233,10 @@ struct Fixture {
       if (s.layer == cadent::SheetState().CADLayerNo[static_cast<size_t>(row)] && s.kind == k) out.push_back(&s);
     return out;
   }
+  // The paper's centre: the drawn range's, unless the paper moved so that
+  // its tables and title clear the cross-section.
+  double Cx() const { return target.Model().paper.cx; }
+  double Cy() const { return target.Model().paper.cy; }
   const cad::Shape* Text(const std::string& text) const {
     for (const cad::Shape& s : target.Model().shapes)
       if (s.kind == ShapeKind::Text && s.text == text) return &s;
@@ -262,7 +266,10 @@ TEST(SheetCompose, LayersAndPensOfTheRows) {
   const cad::LineType& frame = d.lineTypes[static_cast<size_t>(st.CADLayerLineType[21])];
   EXPECT_EQ(frame.colorA, 0x00FFFF);
   EXPECT_EQ(frame.widthNo, 8);
-  EXPECT_EQ(d.paper, (cad::Paper{1, 420.5, 297, 30, 20}));
+  // An A1 sheet; where it lies about the drawing the tests below read.
+  EXPECT_EQ(d.paper.index, 1);
+  EXPECT_EQ(d.paper.halfW, 420.5);
+  EXPECT_EQ(d.paper.halfH, 297);
   EXPECT_EQ(d.scale, 100);
   EXPECT_EQ(d.unitFactor, 1000);
   EXPECT_FALSE(st.CADSheetMode);
@@ -287,23 +294,23 @@ TEST(SheetCompose, CrossSectionRowsAndFrames) {
   // Paper frame along the edges, drawing frame Q = 2 m inside.
   const auto frames = f.On(20, ShapeKind::Polyline);
   ASSERT_GE(frames.size(), 1u);
-  EXPECT_NEAR(frames.back()->points.front().x, 30 + 42.05, 1e-9);
-  EXPECT_NEAR(frames.back()->points.front().y, 20 + 29.7, 1e-9);
+  EXPECT_NEAR(frames.back()->points.front().x, f.Cx() + 42.05, 1e-9);
+  EXPECT_NEAR(frames.back()->points.front().y, f.Cy() + 29.7, 1e-9);
   const auto inner = f.On(21, ShapeKind::Polyline);
   ASSERT_EQ(inner.size(), 1u);
-  EXPECT_NEAR(inner[0]->points[1].x, 30 - 42.05 + 2, 1e-9);
-  EXPECT_NEAR(inner[0]->points[1].y, 20 + 29.7 - 2, 1e-9);
+  EXPECT_NEAR(inner[0]->points[1].x, f.Cx() - 42.05 + 2, 1e-9);
+  EXPECT_NEAR(inner[0]->points[1].y, f.Cy() + 29.7 - 2, 1e-9);
   // Title and caption 4 m below the top; the caption after 5 characters.
   const cad::Shape* title = f.Text("標準断面図");
   ASSERT_TRUE(title);
-  EXPECT_NEAR(title->points[0].y, 49.7 - 4, 1e-9);
+  EXPECT_NEAR(title->points[0].y, f.Cy() + 29.7 - 4, 1e-9);
   EXPECT_EQ(title->align, 14);
   EXPECT_EQ(title->height, 10);
   const cad::Shape* cap = f.Text("(A1)S=1:100");
   ASSERT_TRUE(cap);
-  EXPECT_NEAR(cap->points[0].x, 30 + 2.5 + 1.5, 1e-9);
+  EXPECT_NEAR(cap->points[0].x, f.Cx() + 2.5 + 1.5, 1e-9);
   f.Compose(false, false, "DXF");
-  EXPECT_NEAR(f.Text("(A1)S=1:100")->points[0].x, 30 + 3.2 + 1.5, 1e-9) << "wider for DXF and DWG files";
+  EXPECT_NEAR(f.Text("(A1)S=1:100")->points[0].x, f.Cx() + 3.2 + 1.5, 1e-9) << "wider for DXF and DWG files";
   // The slope range (row 13, on the structures' layer) is off by default;
   // switched on it is written.
   EXPECT_TRUE(f.On(13, ShapeKind::Polyline).empty());
@@ -322,21 +329,21 @@ TEST(SheetCompose, TablesAtTheirSides) {
   const cad::Shape* soil = f.Text("土質定数");
   ASSERT_TRUE(soil);
   // Left: left + 4u, title in the middle of 11.25u, 5u below the top.
-  EXPECT_NEAR(soil->points[0].x, 30 - 42.05 + 4 + 11.25 / 2, 1e-9);
-  EXPECT_NEAR(soil->points[0].y, 49.7 - 5, 1e-9);
+  EXPECT_NEAR(soil->points[0].x, f.Cx() - 42.05 + 4 + 11.25 / 2, 1e-9);
+  EXPECT_NEAR(soil->points[0].y, f.Cy() + 29.7 - 5, 1e-9);
   ASSERT_TRUE(f.Text("1"));
   EXPECT_EQ(f.Text("0.000")->align, 2);
   const cad::Shape* anchors = f.Text("アンカーの設計計算");
   ASSERT_TRUE(anchors);
-  EXPECT_NEAR(anchors->points[0].x, 30 - 42.05 + 4 + 3.6, 1e-9);
-  EXPECT_NEAR(anchors->points[0].y, 20 - 29.7 + 2 + 13.2 + 0.4, 1e-9);
+  EXPECT_NEAR(anchors->points[0].x, f.Cx() - 42.05 + 4 + 3.6, 1e-9);
+  EXPECT_NEAR(anchors->points[0].y, f.Cy() - 29.7 + 2 + 13.2 + 0.4, 1e-9);
   EXPECT_TRUE(f.Text("のり枠工の設計計算"));
   // Right, with four ranges in the case: right - 25.6u.
   f.set.soilLeft = f.set.resultLeft = false;
   f.src.result.rows = {1, 0, 2, 0, 3, 4, 0, 0, 0, 0};
   f.Compose(false);
-  EXPECT_NEAR(f.Text("土質定数")->points[0].x, 30 + 42.05 - 16.5 + 11.25 / 2, 1e-9);
-  EXPECT_NEAR(f.Text("アンカーの設計計算")->points[0].x, 30 + 42.05 - 25.6 + 3.6, 1e-9);
+  EXPECT_NEAR(f.Text("土質定数")->points[0].x, f.Cx() + 42.05 - 16.5 + 11.25 / 2, 1e-9);
+  EXPECT_NEAR(f.Text("アンカーの設計計算")->points[0].x, f.Cx() + 42.05 - 25.6 + 3.6, 1e-9);
   EXPECT_TRUE(f.Text("のり面範囲5"));
   EXPECT_FALSE(f.Text("のり面範囲2"));
   // Without results: labels and rules, no values.
@@ -350,6 +357,74 @@ TEST(SheetCompose, TablesAtTheirSides) {
   EXPECT_TRUE(f.Text("Td=350.0kN/本"));
   EXPECT_TRUE(f.Text("a=2.50m"));
   EXPECT_TRUE(f.Text("N=3段"));
+}
+
+// The tables and the title never cover the cross-section inside the frame:
+// the paper moves about the drawing, the drawing keeps its coordinates, and
+// frame, title and tables keep their places on the paper. Where the
+// centred paper leaves everything clear it stays centred.
+TEST(SheetCompose, TablesAndTitleClearTheCrossSection) {
+  Fixture f;
+  auto& st = cadent::SheetState();
+  st.CADLayerOutflag[16] = 1;  // the force line under the title; the result table on by default
+  // A section 50 m wide: beside a table on the A1 frame at 1:100 (80.1 m
+  // inside) it fits, but not about the paper's centre.
+  basDrawAshiba::Transform().DrawMaxX = 50;
+  f.t->TikeiZahyou[0][2] = {50, 10};
+  f.t->TikeiZahyou[3][1] = {50, 5};
+  auto boxOf = [&](int row) {
+    std::array<double, 4> b{1e9, 1e9, -1e9, -1e9};
+    for (ShapeKind k : {ShapeKind::Polyline, ShapeKind::Text})
+      for (const cad::Shape* s : f.On(row, k))
+        for (const cad::Point& p : s->points)
+          b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+    return b;
+  };
+  auto overlaps = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
+    return std::min(a[2], b[2]) > std::max(a[0], b[0]) && std::min(a[3], b[3]) > std::max(a[1], b[1]);
+  };
+  // The drawing's own coordinates: the ground and the strata as entered, the
+  // scale lines and DL marks on the drawn range.
+  // The scale labels (5 mm high at 1:100, right-aligned 1.2 m off the
+  // axes: "-0" to "40" and the x labels standing up) reach 1.2 + 1 m out.
+  const std::array<double, 4> section{-1.2 - 1, -1.2 - 1, 50, 40};
+  for (bool left : {true, false}) {
+    f.set.soilLeft = f.set.resultLeft = left;
+    f.Compose();
+    const double cx = f.Cx(), cy = f.Cy();
+    EXPECT_FALSE(overlaps(boxOf(17), section)) << (left ? "left" : "right");
+    EXPECT_FALSE(overlaps(boxOf(18), section)) << (left ? "left" : "right");
+    // The frame, still Q = 2 m inside the paper, holds the section.
+    const auto inner = f.On(21, ShapeKind::Polyline);
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_NEAR(inner[0]->points[1].x, cx - 42.05 + 2, 1e-9);
+    EXPECT_NEAR(inner[0]->points[1].y, cy + 29.7 - 2, 1e-9);
+    EXPECT_LE(inner[0]->points[1].x, section[0]);
+    EXPECT_LE(inner[0]->points[2].y, section[1]);
+    EXPECT_GE(inner[0]->points[0].x, section[2]);
+    EXPECT_GE(inner[0]->points[0].y, section[3]);
+    // Title on the paper's centre line 4u below its top; tables at their sides.
+    EXPECT_NEAR(f.Text("標準断面図")->points[0].x, cx, 1e-9);
+    EXPECT_NEAR(f.Text("標準断面図")->points[0].y, cy + 29.7 - 4, 1e-9);
+    EXPECT_NEAR(f.Text("アンカーの設計計算")->points[0].x, (left ? cx - 42.05 + 4 : cx + 42.05 - 23) + 3.6, 1e-9);
+    // The drawing itself did not move.
+    ASSERT_EQ(f.On(0, ShapeKind::Polyline).size(), 1u);
+    EXPECT_EQ(f.On(0, ShapeKind::Polyline)[0]->points, (std::vector<cad::Point>{{0, 30}, {30, 10}, {50, 10}}));
+  }
+  // Where nothing can clear it at this scale (both tables on the left beside
+  // a section that fills the frame), the sheet is still composed whole.
+  st.CADLayerOutflag[17] = 1;
+  f.set.soilLeft = f.set.resultLeft = true;
+  f.t->TisouCount = 3;
+  f.t->TisouName[2] = "砂";
+  f.t->TisouDoshituNo[2] = 0;
+  f.Compose();
+  EXPECT_TRUE(f.Text("土質定数"));
+  // Without tables and title the paper stays centred on the drawn range.
+  st.CADLayerOutflag[15] = st.CADLayerOutflag[16] = st.CADLayerOutflag[17] = st.CADLayerOutflag[18] = 0;
+  f.Compose();
+  EXPECT_EQ(f.Cx(), 25);
+  EXPECT_EQ(f.Cy(), 20);
 }
 
 // Texts of one row's layer, by their text.
@@ -378,8 +453,8 @@ TEST(SheetCompose, RestrainingForceSoilRowsAndBoundary) {
   f.Compose();
   const auto pr = TextsOn(f, 16, "必要抑止力(計画安全率) Pr = 150.3 (kN/m)");
   ASSERT_EQ(pr.size(), 1u);
-  EXPECT_NEAR(pr[0]->points[0].x, 30, 1e-9);
-  EXPECT_NEAR(pr[0]->points[0].y, 49.7 - 2 - 4, 1e-9);
+  EXPECT_NEAR(pr[0]->points[0].x, f.Cx(), 1e-9);
+  EXPECT_NEAR(pr[0]->points[0].y, f.Cy() + 29.7 - 2 - 4, 1e-9);
   EXPECT_EQ(pr[0]->height, 3.5);
   EXPECT_EQ(pr[0]->align, 6);
   st.CADLayerOutflag[16] = 0;
@@ -470,7 +545,7 @@ TEST(SheetCompose, ProductAndZivovBlocksOfTheResultTable) {
                         "1.50×1.20×0.15m", "タイプ", "標準寸法(縦×横×厚さ)"})
     EXPECT_EQ(TextsOn(f, 18, v).size(), 1u) << v;
   // Eight rows: R - h - 8h with R = base + 6.8u, base = bottom + Q.
-  const double base = 20 - 29.7 + 2;
+  const double base = f.Cy() - 29.7 + 2;
   EXPECT_NEAR(LowestRule(f), base + 6.8 - 4.5, 1e-9);
   // A type without shapes shows "-".
   r.hanType = 10;

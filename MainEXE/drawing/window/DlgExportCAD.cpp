@@ -24,6 +24,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
@@ -79,6 +80,11 @@ Dialog::Dialog(cad::CadControl& target, Sources src, QWidget* owner)
   setFont(f);
   Build();
   resize(Px(16875), Px(9255));
+  designSize_ = size();
+  // On a screen smaller than the design the dialog lays itself out for the
+  // room it has (the preview gives up what is missing), inside the screen
+  // as every window of the program.
+  if (const QSize room = forms::RoomOnScreen(this); room.isValid()) resize(designSize_.boundedTo(room));
   Form_Load();
 }
 
@@ -175,6 +181,12 @@ void Dialog::Build() {
   Place(CADOUT, 5790, 1140, 10815, 7290);
   LabelAnnotation = Label(this, "※右クリックで「初期状態に戻す」", "LabelAnnotation", 5970, 8550);
   LabelAnnotation->setStyleSheet("color: rgb(0,0,255);");
+  LblFit = Label(this, "※図面が表と重なるか図枠からはみ出します。用紙サイズを大きくするかスケールを小さくしてください。",
+                 "LblFit", 5970, 8850);
+  LblFit->setStyleSheet("color: rgb(255,0,0);");
+  LblFit->setWordWrap(true);
+  LblFit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LblFit->hide();
   OKButton = Button(this, "出力", "OKButton", 14025, 8700, 1200, 345);
   CancelButton = Button(this, "閉じる", "CancelButton", 15405, 8700, 1200, 345);
 
@@ -264,6 +276,7 @@ void Dialog::Form_Load() {
   loadOk_ = OKButton->pos();
   loadCancel_ = CancelButton->pos();
   loadNoteTop_ = LabelAnnotation->y();
+  LayOutForSize(size());
   Compose(true, true);
   busy_ = false;
   loaded_ = true;
@@ -340,7 +353,7 @@ void Dialog::Compose(bool first, bool fit, const std::string& extension) {
   std::filesystem::create_directories(std::filesystem::path(tmp).parent_path(), ec);
   ++compositions_;
   try {
-    ComposeSheet(target_, CADOUT->Control(), Settings(), first, fit, extension, src_, tmp);
+    LblFit->setVisible(!ComposeSheet(target_, CADOUT->Control(), Settings(), first, fit, extension, src_, tmp));
     composeError_.clear();
   } catch (const std::exception& e) {
     if (!extension.empty()) throw;
@@ -356,16 +369,16 @@ void Dialog::OKButton_Click() {
   forms::CommonDialog cd;
   cd.Owner = this;
   cd.CancelError = true;
-  // The formats written here come first.
-  cd.Filter = Q("DXFファイル (*.dxf)|*.dxf|ZEMRA5ファイル (*.zmv)|*.zmv|DWGファイル (*.dwg)|*.dwg|"
-                "SXFファイル (*.sfc)|*.sfc|STEP AP202ファイル (*.p21)|*.p21|");
+  // Only the formats written here; a DWG, SXF or STEP name typed in is
+  // refused below.
+  cd.Filter = Q(kSaveFilter);
   cd.Flags = 6;
   // A name typed without extension is the DXF file the list offers first.
   cd.DefaultExt = QStringLiteral("dxf");
   try {
     if (!cd.ShowSave()) return;
     const std::string path = cd.FileName.toStdString();
-    const std::string refusal = cad::OutputRefusalOf(cad::FormatOfPath(path));
+    const std::string refusal = cad::RefusalOf(cad::FormatOfPath(path));
     if (!refusal.empty()) {
       forms::MsgBox(Q(refusal), forms::vbExclamation, {}, this);
       return;
@@ -418,12 +431,21 @@ void Dialog::resizeEvent(QResizeEvent* e) {
       return;
     }
   }
-  const int dW = std::max(0, now.width() - loadSize_.width());
-  const int dH = std::max(0, now.height() - loadSize_.height());
+  LayOutForSize(now);
+}
+
+void Dialog::LayOutForSize(const QSize& now) {
+  // Measured from the design size: on a smaller screen the preview is
+  // smaller by what is missing and the controls beside it keep their places.
+  const int dW = std::max(now.width() - designSize_.width(), 320 - loadPreview_.width());
+  const int dH = std::max(now.height() - designSize_.height(), 240 - loadPreview_.height());
   OKButton->move(loadOk_ + QPoint(dW, dH));
   CancelButton->move(loadCancel_ + QPoint(dW, dH));
   CADOUT->resize(loadPreview_ + QSize(dW, dH));
   LabelAnnotation->move(LabelAnnotation->x(), loadNoteTop_ + dH);
+  // Beside the buttons, in two lines where one does not fit.
+  LblFit->setGeometry(LblFit->x(), loadNoteTop_ + forms::TwipsToPixels(240) + dH,
+                      std::max(40, OKButton->x() - LblFit->x() - 8), 2 * LblFit->fontMetrics().height() + 2);
 }
 
 namespace {

@@ -58,6 +58,8 @@ class Dialog : public forms::FormDialog {
   QRadioButton* OptTableResult[2] = {nullptr, nullptr};
   cad::CadView* CADOUT = nullptr;
   QLabel* LabelAnnotation = nullptr;
+  // Said while the cross-section cannot clear the tables inside the frame.
+  QLabel* LblFit = nullptr;
   QPushButton* OKButton = nullptr;
   QPushButton* CancelButton = nullptr;
 
@@ -95,10 +97,16 @@ class Dialog : public forms::FormDialog {
   int compositions_ = 0;
   std::string composeError_;
   QSize loadSize_, loadPreview_;
+  QSize designSize_;  // the size its controls are placed for
+  void LayOutForSize(const QSize& now);
   QPoint loadOk_, loadCancel_;
   int loadNoteTop_ = 0;
   bool loaded_ = false;
 };
+
+// The file types the output offers: the formats written here, DXF (what
+// other CAD programs read) and ZMV (our own sheet file).
+inline constexpr const char* kSaveFilter = "DXFファイル (*.dxf)|*.dxf|ZEMRA5ファイル (*.zmv)|*.zmv|";
 
 // The temporary sheet of the preview: "\Control\tmpze5.zmv" under the program folder.
 std::string PreviewSheetPath();

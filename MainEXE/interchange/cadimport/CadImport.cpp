@@ -128,12 +128,7 @@ int CauseOfErrno(int err) {
   }
 }
 
-std::string FileFilter(bool offerSxfStep, bool offerDwg) {
-  std::string f = "DXF ﾌｧｲﾙ(*.dxf)|*.dxf|ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|";
-  if (offerDwg) f += "DWG ﾌｧｲﾙ(*.dwg)|*.dwg|";
-  if (offerSxfStep) f += "SXF ﾌｧｲﾙ (*.sfc)|*.sfc|STEP AP202 ﾌｧｲﾙ (*.p21)|*.p21|";
-  return f + "全てのﾌｧｲﾙ(*.*)|*.*||";
-}
+std::string FileFilter() { return "ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|DXF ﾌｧｲﾙ(*.dxf)|*.dxf|全てのﾌｧｲﾙ(*.*)|*.*||"; }
 
 std::string RangeMessageX(double lo, double hi) {
   return "X座標が" + Fixed3(lo) + "～" + Fixed3(hi) + "に収まるように尺度補正や座標移動を行ってください。";

@@ -68,9 +68,10 @@ struct ImportResult {
 std::string OpenFailureText(int cause);
 // The cause of a failed open for an errno value.
 int CauseOfErrno(int err);
-// The list of file types offered (the original's filter syntax): DXF first,
-// the others answered with their refusal.
-std::string FileFilter(bool offerSxfStep, bool offerDwg);
+// The list of file types offered (the original's filter syntax): the formats
+// read here, ZMV and DXF, whatever the caller's flags offer besides (DWG, SXF
+// and STEP are not read; such a file chosen by name gets its refusal).
+std::string FileFilter();
 // The range-check messages.
 std::string RangeMessageX(double lo, double hi);
 std::string RangeMessageY(double lo, double hi);

@@ -40,6 +40,7 @@
 #include "common/spread/basSpreadOption.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Pictures.h"
 #include "platform/system/system.h"
 #include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/autolayout/CaseDrawing.h"
@@ -1257,18 +1258,7 @@ QString AutoFile(const QString& file) { return QString::fromStdString(sys::GetAp
 
 // The magnifier pointer of KorvelAuto/Magnify.cur with its hot spot; a
 // cross when the file is missing or unreadable.
-QCursor ZoomPointer() {
-  QFile f(AutoFile("Magnify.cur"));
-  if (!f.open(QIODevice::ReadOnly)) return QCursor(Qt::CrossCursor);
-  const QByteArray bytes = f.readAll();
-  QImage img;
-  if (bytes.size() < 22 || (!img.loadFromData(bytes, "CUR") && !img.loadFromData(bytes, "ICO")))
-    return QCursor(Qt::CrossCursor);
-  auto word = [&bytes](int at) {
-    return static_cast<int>(static_cast<uint8_t>(bytes[at])) | static_cast<int>(static_cast<uint8_t>(bytes[at + 1])) << 8;
-  };
-  return QCursor(QPixmap::fromImage(img), std::min(word(10), img.width() - 1), std::min(word(12), img.height() - 1));
-}
+QCursor ZoomPointer() { return forms::PointerFromFile(AutoFile("Magnify.cur"), QCursor(Qt::CrossCursor)); }
 
 }  // namespace
 

@@ -56,6 +56,11 @@ class IAnchorWindows {
   // 1 preview, 2 Word).
   virtual void DataSet_hanRept(const typANCINF& AncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
                                int16_t OutFlg) = 0;
+  // The 3-D link's report: keeps the search conditions, then, for report
+  // type 0, the calculation report of the first row of the run just made
+  // (print type 0 the preview, else Word), owned by the window hwnd.
+  virtual void VEK3DReportOut(const CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType,
+                              int32_t hwnd) = 0;
 };
 void InstallWindows(IAnchorWindows* windows);
 IAnchorWindows* Windows();

@@ -314,6 +314,23 @@ bool clsAnchor::DataSet_hanRept(const typANCINF& AncData, int16_t intIdx, const 
   return true;
 }
 
+bool clsAnchor::VEK3DReportOut(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
+                               const CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType, int32_t hwnd,
+                               float FreeL) {
+  auto& s = S();
+  s.caseCaller = 0;
+  s.usrAnc = tempAncData;
+  s.SelectAncNumType = tmpSelectAncNumType;
+  s.SelectType = tmpSelectType;
+  s.sngVekFreeLen = FreeL;
+  if (basCal::g.beforeDialogRun) basCal::g.beforeDialogRun();
+  const int16_t n = morlak::ResultCore().subCalcVEK3D();
+  if (gWindows) gWindows->VEK3DReportOut(tmpDataCheckMK, n > 0 ? ReportType : int16_t{-1}, PrintType, hwnd);
+  // A report of no row would print an empty case.
+  if (n < 1) return false;
+  return ReportType != 0 || gWindows != nullptr;
+}
+
 void clsAnchor::SetNextSteps(bool reactionBodySettings, bool autoCalc) {
   if (gWindows) gWindows->SetNextSteps(reactionBodySettings, autoCalc);
 }

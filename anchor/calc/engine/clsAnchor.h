@@ -139,6 +139,17 @@ class MORLAK_API clsAnchor {
   // in a build without the component's windows.
   bool DataSet_hanRept(const typANCINF& AncData, int16_t intIdx, const std::vector<double>& Jiyuutyou,
                        int16_t OutFlg);
+  // The report of the 3-D slope-stability program: designs the case for
+  // every angle whose design force can be computed, each tendon's row with
+  // the free length FreeL (0: the rows' own), and, for ReportType 0, puts out
+  // the calculation report of the first row alone: PrintType 0 in the
+  // preview, any other into a Word document. The output's windows are owned
+  // by the window hwnd (0 or unknown: the active one). Other report types
+  // output nothing. False when the design gave no row (nothing is put out)
+  // or a report was asked of a build without the component's windows.
+  bool VEK3DReportOut(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
+                      const CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType, int32_t hwnd,
+                      float FreeL = 0);
   // Which steps the caller has behind the settings window's go-to buttons
   // ("反力体設定へ", "自動計算へ"); a missing one keeps its button greyed.
   void SetNextSteps(bool reactionBodySettings, bool autoCalc);

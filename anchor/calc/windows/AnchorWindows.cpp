@@ -31,6 +31,14 @@ namespace {
 // open (the main program's window).
 QWidget* Owner() { return QApplication::activeWindow(); }
 
+// The caller's window by its handle; the active one when none has it.
+QWidget* OwnerOf(int32_t hwnd) {
+  if (hwnd != 0)
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->internalWinId() != 0 && static_cast<int32_t>(w->internalWinId()) == hwnd) return w;
+  return Owner();
+}
+
 class Windows final : public morlak::IAnchorWindows {
  public:
   typANCINF DataSetting(const typANCINF& tempAncData, int16_t& tmpSelectAncNumType, int16_t& tmpSelectType,
@@ -107,6 +115,12 @@ class Windows final : public morlak::IAnchorWindows {
                        int16_t OutFlg) override {
     clsAnchor anchor;
     reportwin::DataSet_hanRept(anchor, AncData, intIdx, Jiyuutyou, OutFlg, Owner());
+  }
+  void VEK3DReportOut(const CDataCheck& tmpDataCheckMK, int16_t ReportType, int16_t PrintType,
+                      int32_t hwnd) override {
+    AnchorWindowState().dataCheck.Copy(tmpDataCheckMK);
+    AnchorWindowState().hasDataCheck = true;
+    if (ReportType == 0) reportwin::VEK3DReportOut(PrintType, OwnerOf(hwnd));
   }
 };
 

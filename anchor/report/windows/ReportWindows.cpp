@@ -153,6 +153,8 @@ class AnchorPages : public report::PreviewSource {
     owner_->PrintAll();
     return true;
   }
+  // Each page is laid out when shown: the list holds the page shown.
+  const report::PageList* Pages() const override { return &owner_->shownList_; }
 
  private:
   cdlgPreview* owner_;
@@ -249,6 +251,7 @@ void cdlgPreview::DrawPage() {
   if (st.intPreviewKind == 0) basReport::PrintList(in, st, engine_, page);
   else basReport::PrintReport(in, st, engine_, page);
   shown_ = engine_.Pages().pages.empty() ? report::Page{} : engine_.Pages().pages.front();
+  shownList_.pages.assign(1, shown_);
   picDraw->update();
   UpdatePageLabel();
 }
@@ -575,6 +578,40 @@ void DataSet_hanRept(clsAnchor& anchor, const typANCINF& AncData, int16_t intIdx
     d.ShowForm(kind, 1);
   }
   g.pblnAutoCalc = false;
+}
+
+void VEK3DReportOut(int16_t PrintType, QWidget* owner) {
+  Install();
+  auto& st = St();
+  auto& g = morlak::g;
+  st.intReportMode = 0;
+  st.intOutSelectDoc = 0;
+  st.intOutCalcDoc = 1;
+  // No output dialog: the row's own lengths (its free length is the one the
+  // program gave), no lengths per stage.
+  st.intLaSpecified = 0;
+  st.intLfPerStage = 0;
+  st.intOpenFrmType = 0;
+  g.PosCheckNo = 1;
+  const basReport::ReportInput in = basReport::ComponentInput();
+  const int16_t idx = in.resultIndex(in.sortMode, 1);
+  if (idx >= 0 && static_cast<size_t>(idx) < in.L().usrCalRow.size()) {
+    const basCal::typCALREC& r = in.L().usrCalRow[static_cast<size_t>(idx)];
+    if (r.intCalType == 3 || r.intCalType == 8) st.sngReportLab = r.usrLsa.sngLen;
+  }
+  if (PrintType != 0) {
+    const int16_t r = RunWord(owner, QStringLiteral("アンカーの設計計算報告書"),
+                              [&st](word::KorvelWord& w, const basReportDoc::Between& between) {
+                                return basReportDoc::OutputReportWord(basReport::ComponentInput(), st, w, 0, between);
+                              });
+    if (r == 1) ToFront(owner);
+    return;
+  }
+  g.pintDlgMode = 0;
+  st.intZoom = 80;
+  st.intPreviewKind = 1;
+  cdlgPreview p(owner);
+  forms::ExecModal(&p);
 }
 
 void Install() {

@@ -67,6 +67,7 @@ class cdlgPreview : public report::PreviewWindow {
   void ToggleFullSize();
   report::ReportEngine engine_;
   report::Page shown_;
+  report::PageList shownList_;  // the page shown, for a reader of the viewer's pages
   bool loaded_ = false;
   friend class AnchorPages;
 };
@@ -129,6 +130,12 @@ void SetWordWaitHook(std::function<void(forms::WaitWindow&)> hook);
 // 1 preview, 2 Word.
 void DataSet_hanRept(clsAnchor& anchor, const typANCINF& AncData, int16_t intIdx,
                      const std::vector<double>& Jiyuutyou, int16_t OutFlg, QWidget* owner = nullptr);
+
+// The report of the 3-D slope-stability program on the rows just designed:
+// the calculation report alone, of the first row; PrintType 0 in the
+// preview, any other into a Word document (asked where, written with the
+// wait window over owner, opened).
+void VEK3DReportOut(int16_t PrintType, QWidget* owner = nullptr);
 
 // Printing through the window toolkit, the report buttons of the result
 // dialog, and the windows closed by the component's fatal exit.

@@ -8,14 +8,21 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <QtGui/QMouseEvent>
+
+#include "anchor/calc/engine/MorlakState.h"
 #include "anchor/input/HelpPopups.h"
 #include "anchor/selection/windows/DlgAncKensaku.h"
 #include "anchor/selection/windows/SelectionWidgets.h"
 #include "anchor/selection/windows/UserCtrlAncSelect.h"
+#include "common/fileutil/PmFileUtil.h"
+#include "common/fileutil/SorvantIni.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Pictures.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/system/system.h"
 
 using selwin::Place;
 using selwin::T;
@@ -51,28 +58,65 @@ const std::vector<GroupLayout>& Groups() {
   return g;
 }
 
-// The character beside the study link.
-QPixmap DrawCharacter(const QSize& size, const QColor& back) {
-  QPixmap pm(size);
-  pm.fill(back);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPointF c(size.width() / 2.0, size.height() * 0.38);
+constexpr QRgb kKeyBlue = 0xFF0000FF;  // pure blue: left out when copied
+
+// The character beside the study link (pose 0 standing, pose 1 pointing at
+// the link, 87 x 93) and its balloon (144 x 41), each on pure blue.
+QImage SourcePicture(int i) {
+  const QSize size = i == 2 ? QSize(144, 41) : QSize(87, 93);
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(kKeyBlue);
+  QPainter p(&img);
+  if (i == 2) {
+    // A speech balloon whose tail points right, towards the character.
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(QColor(255, 255, 235));
+    p.drawRoundedRect(QRectF(1, 1, 128, 38), 10, 10);
+    const QPointF tail[] = {{127, 14}, {143, 20}, {127, 26}};
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(tail, 3);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(QPointF(127, 14), QPointF(143, 20));
+    p.drawLine(QPointF(143, 20), QPointF(127, 26));
+    return img;
+  }
+  const QPointF c(43.5, 34);
   p.setPen(QPen(QColor(60, 60, 60), 1.5));
-  p.setBrush(QColor(255, 224, 189));
-  p.drawEllipse(c, size.width() * 0.28, size.width() * 0.28);
+  p.setBrush(QColor(70, 110, 180));  // body
+  p.drawRoundedRect(QRectF(22, 58, 43, 32), 6, 6);
+  p.setBrush(QColor(255, 224, 189));  // face
+  p.drawEllipse(c, 22, 22);
   p.setBrush(QColor(250, 200, 0));  // helmet
-  p.drawChord(QRectF(c.x() - size.width() * 0.3, c.y() - size.width() * 0.34, size.width() * 0.6,
-                     size.width() * 0.5),
-              0, 180 * 16);
+  p.drawChord(QRectF(c.x() - 24, c.y() - 28, 48, 36), 0, 180 * 16);
   p.setBrush(QColor(40, 40, 40));
-  p.drawEllipse(QPointF(c.x() - 6, c.y() + 2), 2, 2);
-  p.drawEllipse(QPointF(c.x() + 6, c.y() + 2), 2, 2);
-  p.setBrush(QColor(70, 110, 180));
-  p.drawRoundedRect(QRectF(c.x() - size.width() * 0.25, size.height() * 0.66, size.width() * 0.5,
-                           size.height() * 0.3),
-                    6, 6);
-  return pm;
+  p.drawEllipse(QPointF(c.x() - 8, c.y() + 3), 2.5, 2.5);
+  p.drawEllipse(QPointF(c.x() + 8, c.y() + 3), 2.5, 2.5);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 224, 189), 5, Qt::SolidLine, Qt::RoundCap));
+  if (i == 0) {
+    p.drawArc(QRectF(c.x() - 8, c.y() + 5, 16, 10), 200 * 16, 140 * 16);  // a smile would be thin; arms down
+    p.drawLine(QPointF(22, 64), QPointF(14, 84));
+    p.drawLine(QPointF(65, 64), QPointF(73, 84));
+  } else {
+    p.drawLine(QPointF(22, 64), QPointF(8, 50));   // the arm raised towards the balloon
+    p.drawLine(QPointF(65, 64), QPointF(78, 88));  // and down towards the link
+  }
+  p.setPen(QPen(QColor(60, 60, 60), 1.5));
+  if (i == 0) p.drawLine(QPointF(c.x() - 5, c.y() + 12), QPointF(c.x() + 5, c.y() + 12));
+  else p.drawArc(QRectF(c.x() - 7, c.y() + 6, 14, 10), 200 * 16, 140 * 16);
+  return img;
+}
+
+// The source picture over the fill colour, its pure blue pixels left out.
+QPixmap ComposeOver(const QImage& src, const QColor& fill) {
+  QImage out(src.size(), QImage::Format_RGB32);
+  const QRgb back = fill.rgb();
+  for (int y = 0; y < src.height(); ++y) {
+    const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < src.width(); ++x) d[x] = (s[x] | 0xFF000000) == kKeyBlue ? back : s[x];
+  }
+  return QPixmap::fromImage(out);
 }
 
 }  // namespace
@@ -199,13 +243,90 @@ void frmSelectAnchorList::BuildConditions() {
   DestPictureBox = new QLabel(Frame1);
   DestPictureBox->setObjectName(QStringLiteral("DestPictureBox"));
   Place(DestPictureBox, 6150, 1860, 1260, 1440);
-  DestPictureBox->setPixmap(DrawCharacter(DestPictureBox->size(), palette().color(QPalette::Window)));
+  DestPictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  DestPictureBox2 = new QLabel(Frame1);
+  DestPictureBox2->setObjectName(QStringLiteral("DestPictureBox2"));
+  Place(DestPictureBox2, 3840, 2340, 2160, 630);
+  DestPictureBox2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label3 = new QLabel(QStringLiteral("アンカーについて勉強をしよう！！"), DestPictureBox2);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Place(Label3, 270, 120, 1395, 405);
+  Label3->setAttribute(Qt::WA_TranslucentBackground);
+  Label3->setWordWrap(true);
+  DestPictureBox2->hide();
+  for (int i = 0; i < 3; ++i) {
+    ChaPictureBox[static_cast<size_t>(i)] = SourcePicture(i);
+    MakeCharaPicture(i);
+  }
+
   LblHpAddress = new QLabel(QStringLiteral("アンカーの勉強へ"), Frame1);
   LblHpAddress->setObjectName(QStringLiteral("LblHpAddress"));
   Place(LblHpAddress, 6090, 3330, 1365, 195);
-  // The study page is not part of this build.
-  LblHpAddress->setEnabled(false);
-  LblHpAddress->setToolTip(QString::fromUtf8(CommonControl::kNotAvailable));
+  LblHpAddress->setStyleSheet(QStringLiteral("color: #0000FF"));
+  LineHpAddress = new QFrame(Frame1);
+  LineHpAddress->setObjectName(QStringLiteral("LineHpAddress"));
+  LineHpAddress->setStyleSheet(QStringLiteral("background: #0000FF"));
+  LineHpAddress->setGeometry(selwin::T(6060), selwin::T(3510), selwin::T(7500 - 6060), 1);
+  // The pointer and the underline follow the mouse over the link and the
+  // frame's background.
+  Frame1->setMouseTracking(true);
+  LblHpAddress->setMouseTracking(true);
+  Frame1->installEventFilter(this);
+  LblHpAddress->installEventFilter(this);
+}
+
+void frmSelectAnchorList::MakeCharaPicture(int i) {
+  ChaMaskPictureBox[static_cast<size_t>(i)] =
+      ComposeOver(ChaPictureBox[static_cast<size_t>(i)], palette().color(QPalette::Button));
+  DestPictureBox->update();
+}
+
+void frmSelectAnchorList::DrawChara(bool hover) {
+  DestPictureBox->setAutoFillBackground(true);
+  QPalette pal = DestPictureBox->palette();
+  pal.setColor(QPalette::Window, Frame1->palette().color(QPalette::Window));
+  DestPictureBox->setPalette(pal);
+  if (hover) {
+    DestPictureBox->setPixmap(ChaMaskPictureBox[1]);
+    DestPictureBox2->setPixmap(ChaMaskPictureBox[2]);
+    DestPictureBox2->show();
+  } else {
+    DestPictureBox->setPixmap(ChaMaskPictureBox[0]);
+    DestPictureBox2->hide();
+  }
+  DestPictureBox->update();
+}
+
+void frmSelectAnchorList::SetLinkHover(bool on) {
+  linkHover_ = on;
+  DrawChara(on);
+  LineHpAddress->setVisible(on);
+  if (on && !mouseIcon_.pixmap().isNull()) setCursor(mouseIcon_);
+  else unsetCursor();
+}
+
+bool frmSelectAnchorList::IsLinkHover() const { return linkHover_; }
+
+void frmSelectAnchorList::LblHpAddress_Click() {
+  if (studyPage_.empty()) return;
+  CommonConst::OpenDocument(0, studyPage_);
+  SetLinkHover(false);
+}
+
+bool frmSelectAnchorList::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && LblHpAddress->isEnabled()) {
+    // The link's own move ends here: passed on, it would reach the frame
+    // below and undo itself.
+    if (watched == LblHpAddress) {
+      SetLinkHover(true);
+      return true;
+    }
+    if (watched == Frame1) SetLinkHover(false);
+  } else if (watched == LblHpAddress && event->type() == QEvent::MouseButtonRelease && LblHpAddress->isEnabled()) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    if (m->button() == Qt::LeftButton && LblHpAddress->rect().contains(m->position().toPoint())) LblHpAddress_Click();
+  }
+  return forms::ModalDialog::eventFilter(watched, event);
 }
 
 bool frmSelectAnchorList::ShowForm(db::Connection& cn, const std::shared_ptr<CSelectAncList>& list,
@@ -227,6 +348,16 @@ bool frmSelectAnchorList::ShowForm(db::Connection& cn, const std::shared_ptr<CSe
 
 void frmSelectAnchorList::Form_Load() {
   CommonControl::SetSpreadStyle(*SprdKouhou);
+  for (int i = 0; i < 3; ++i) MakeCharaPicture(i);
+  DrawChara(false);
+  // The program folder's pointer; the default one when it cannot be read.
+  mouseIcon_ = forms::PointerFromFile(QString::fromStdString(sys::NativePath(morlak::g.MainEXEPath + "Common\\ubi.ico")),
+                                      QCursor(Qt::PointingHandCursor));
+  // The maker's page for studying anchors is a setting: greyed without one,
+  // as the program's other web pages are.
+  studyPage_ = sorvantini::WebPage(morlak::g.MainEXEPath, kStudyPageKey);
+  if (studyPage_.empty()) CommonControl::SetNotAvailable(LblHpAddress);
+  else LblHpAddress->setToolTip(QString::fromStdString(studyPage_));
   loading_ = true;
   ChangePage(0);
   SetCheckData();

@@ -2,9 +2,13 @@
 // conditions page, their standards ticked on the standards page.
 #pragma once
 
+#include <QtGui/QCursor>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "anchor/selection/SelectionCores.h"
@@ -51,7 +55,20 @@ class frmSelectAnchorList : public forms::ModalDialog {
   QPushButton* CmdCancel = nullptr;
   QPushButton* CmdJyoukenTable = nullptr;
   QLabel* DestPictureBox = nullptr;
+  QLabel* DestPictureBox2 = nullptr;  // the balloon, shown while the pointer rests on the link
+  QLabel* Label3 = nullptr;
   QLabel* LblHpAddress = nullptr;
+  QFrame* LineHpAddress = nullptr;  // the link's underline
+  // The key under [WebPage] of Sorvant/Sorvant.ini of the study page's address.
+  static constexpr const char* kStudyPageKey = "AncBenkyou";
+  // The pointer, picture, balloon and underline of the pointer on the link.
+  void SetLinkHover(bool on);
+  bool IsLinkHover() const;
+  // The pictures: 0 the character, 1 the character on the link, 2 the
+  // balloon, on pure blue; composed over the button face.
+  std::array<QImage, 3> ChaPictureBox;
+  std::array<QPixmap, 3> ChaMaskPictureBox;
+  const QCursor& MouseIcon() const { return mouseIcon_; }
   // The groups in their fixed order: frames, hidden switch boxes, value boxes.
   std::array<QGroupBox*, CDataCheck::kGroups> GroupFrame{};
   std::array<QCheckBox*, CDataCheck::kGroups> SwitchBox{};  // ChkZairyou, ChkKata, ...
@@ -72,6 +89,10 @@ class frmSelectAnchorList : public forms::ModalDialog {
   void CmdBackNext_Click(int index);
   void CmdOK_Click();
   void CmdJyoukenTable_Click();
+  void MakeCharaPicture(int i);
+  void DrawChara(bool hover);
+  void LblHpAddress_Click();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // A search that fails after the opening is said so; the list stays empty.
   bool SearchReported();
 
@@ -80,4 +101,7 @@ class frmSelectAnchorList : public forms::ModalDialog {
   int16_t selectType_ = 0;
   bool confirmed_ = false;
   bool loading_ = false;
+  bool linkHover_ = false;
+  std::string studyPage_;
+  QCursor mouseIcon_;
 };

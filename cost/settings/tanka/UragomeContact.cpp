@@ -1,6 +1,7 @@
 #include "cost/settings/tanka/UragomeContact.h"
 
-#include "cost/settings/SorvantIni.h"
+#include "common/fileutil/SorvantIni.h"
+#include "cost/files/CostFolder.h"
 
 namespace uragome {
 
@@ -15,7 +16,7 @@ std::array<ContactRow, kRows> ContactRows() {
       {"E-mail", "Mail", {}},
   }};
   for (ContactRow& r : rows)
-    if (r.key) r.text = sorvantini::Value("Contact", r.key);
+    if (r.key) r.text = sorvantini::Value(costfile::ProgramFolders().MainEXEPath, "Contact", r.key);
   return rows;
 }
 

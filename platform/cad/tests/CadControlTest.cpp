@@ -181,10 +181,11 @@ TEST(CadControl, FormatsThatCannotBeWrittenAreRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
   EXPECT_EQ(cad::FormatOfPath("x/sheet.DXF"), cad::Format::Dxf);
   EXPECT_EQ(cad::FormatOfPath("a.b/sheet"), cad::Format::Unknown);
-  // Our sheet file is the preview's; the user's ZMV output is refused.
-  EXPECT_TRUE(cad::RefusalOf(cad::Format::Zmv).empty());
-  EXPECT_NE(cad::OutputRefusalOf(cad::Format::Zmv).find("ZEMRA5形式"), std::string::npos);
-  EXPECT_TRUE(cad::OutputRefusalOf(cad::Format::Dxf).empty());
+  // Our sheet file is the ZMV format, written and read as DXF is.
+  for (cad::Format f : {cad::Format::Zmv, cad::Format::Dxf}) {
+    EXPECT_TRUE(cad::RefusalOf(f).empty());
+    EXPECT_TRUE(cad::InputRefusalOf(f).empty());
+  }
 }
 
 }  // namespace

@@ -128,6 +128,49 @@ TEST(SheetFile, FuzzedFilesAreReadOrRefused) {
   EXPECT_GT(refused, 1000);
 }
 
+// The file as the CAD import opens it, damaged in its lines and bytes, each
+// case in a child with a time limit: read or refused with the reader's
+// message, never a crash or a hang; a damage to the lines' count or order is
+// refused unless it only swapped two lines (which the layout cannot tell).
+TEST(SheetFile, DamagedFilesAsTheImportOpensThemAreReadOrRefused) {
+  cad::Drawing sample = cadtest::SampleDrawing();
+  sample.shapes[0].text = "地形 線%";
+  const std::string good = cad::SheetText(sample);
+  std::mt19937 rng(6868);
+  std::vector<testsupport::DamagedFile> cases;
+  for (int round = 0; round < 400; ++round)
+    cases.push_back(round % 4 == 3 ? testsupport::DamageBytes(good, rng) : testsupport::Damage(good, rng));
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "damaged.zmv").string();
+  enum { kRead = 1, kSame = 2, kSaid = 4 };
+  const auto results = testsupport::RunEachWithin(static_cast<int>(cases.size()), 20, [&](int i, std::string& note) {
+    testsupport::WriteAll(path, cases[static_cast<size_t>(i)].bytes);
+    try {
+      const cad::Drawing d = cad::ReadSheetFile(path);
+      return kRead | (d == sample ? kSame : 0);
+    } catch (const vb::VbError& e) {
+      note = e.Description();
+      return e.Description().rfind("図面ファイル", 0) == 0 ? kSaid : 0;
+    }
+  });
+  testsupport::FuzzCounts counts;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const testsupport::DamagedFile& d = cases[i];
+    const int r = results[i].code;
+    ASSERT_GE(r, 0) << d.what << (r == -1 ? ": the read did not end" : ": the read crashed");
+    if (!(r & kRead)) {
+      EXPECT_TRUE(r & kSaid) << d.what << ": " << results[i].note;
+      counts.Add(d, testsupport::Outcome::Refused, false);
+      continue;
+    }
+    const bool same = r & kSame;
+    counts.Add(d, testsupport::Outcome::Accepted, same);
+    EXPECT_FALSE(!same && d.Structural() && d.kind != testsupport::DamageKind::SwapLines) << d.what;
+  }
+  std::cout << counts.Line("sheet file (.zmv)") << "\n";
+  EXPECT_GT(counts.refused, 200);
+}
+
 // Bounded fuzzing under the sanitizers, each case in a child with a time
 // limit: a damaged sheet is read or refused; one read holds only finite
 // numbers and is written and read back to the same drawing.

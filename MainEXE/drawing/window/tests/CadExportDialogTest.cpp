@@ -13,12 +13,14 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <array>
 #include <set>
 #include <sys/stat.h>
 
 #include "MainEXE/drawing/CadSheet.h"
 #include "MainEXE/drawing/basZemra5ocx.h"
 #include "MainEXE/drawing/window/DlgExportCAD.h"
+#include "MainEXE/interchange/cadimport/window/CadInsertDlg.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "MainEXE/terrain/window/DlgXML.h"
@@ -66,6 +68,15 @@ struct CadExport : Runner {
     w->PmFBPlimoFile_Click();
   }
   const cad::Drawing& Sheet() { return w->ZE5.Model(); }
+  // The sample's automatic calculation, its fourth fitting case shown in
+  // the cross-section window.
+  bool ShowSampleCase() {
+    RunFlowStep2(Close);
+    const int k = FitCase(4);
+    if (k < 0) return false;
+    w->Index_Set(k);
+    return true;
+  }
   const cad::Layer* LayerNamed(const std::string& name) {
     for (const auto& l : Sheet().layers)
       if (l.name2 == name) return &l;
@@ -349,17 +360,18 @@ TEST_F(CadExport, CancelRefusedFormatsAndAFailedWrite) {
     EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
     EXPECT_TRUE(x->isVisible());
     const auto& req = ft::ShownFileDialogs().back().request;
-    EXPECT_TRUE(req.filter.startsWith(QString::fromUtf8("DXFファイル (*.dxf)|*.dxf|")));
+    // Only the formats written here are offered.
+    EXPECT_EQ(req.filter, QString::fromUtf8("DXFファイル (*.dxf)|*.dxf|ZEMRA5ファイル (*.zmv)|*.zmv|"));
     // The file dialog gives a name typed without extension the DXF one.
     EXPECT_EQ(req.defaultExt, QStringLiteral("dxf"));
-    // Refused formats: their message, no file.
-    for (const char* name : {"sheet.dwg", "sheet.sfc", "sheet.p21", "sheet.zmv", "sheet"}) {
+    // Formats chosen by name that are not written here: their message, no file.
+    for (const char* name : {"sheet.dwg", "sheet.sfc", "sheet.p21", "sheet"}) {
       const auto path = out.Path() / name;
       ft::ScriptFileDialog({Q(path.string())});
       ft::ScriptMsgBox({0});
       x->OKButton->click();
       ASSERT_FALSE(ft::ShownMsgBoxes().empty());
-      EXPECT_EQ(ft::ShownMsgBoxes().back().text, Q(cad::OutputRefusalOf(cad::FormatOfPath(path.string())))) << name;
+      EXPECT_EQ(ft::ShownMsgBoxes().back().text, Q(cad::RefusalOf(cad::FormatOfPath(path.string())))) << name;
       EXPECT_FALSE(std::filesystem::exists(path)) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
@@ -382,6 +394,37 @@ TEST_F(CadExport, CancelRefusedFormatsAndAFailedWrite) {
     EXPECT_TRUE(std::filesystem::exists(good));
   });
   EXPECT_EQ(script.Unused(), "");
+}
+
+// A sheet written as ZMV is read back by the CAD import as it was composed:
+// the same layers, line types and entities, and the import's layer lists
+// offer the layers that hold entities.
+TEST_F(CadExport, ZmvSheetIsReadBackByTheImport) {
+  testsupport::TempDir out;
+  const auto path = out.Path() / "sheet.zmv";
+  cad::Drawing written;
+  WithDialog([&](Dlg* x) {
+    ft::ScriptFileDialog({Q(path.string())});
+    ft::ScriptMsgBox({0});
+    x->OKButton->click();
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("CAD出力が完了しました。"));
+    written = Sheet();
+  });
+  ASSERT_TRUE(std::filesystem::is_regular_file(path));
+  ASSERT_FALSE(written.shapes.empty());
+  cadimport::CadImporter importer;
+  cadimport::CCadInsertDlg dlg(importer);
+  ASSERT_TRUE(dlg.OpenFile(Q(path.string())));
+  EXPECT_EQ(dlg.CadFile->Control().Model(), written);
+  EXPECT_EQ(dlg.TxtScale->text(), QStringLiteral("1")) << "a ZMV sheet is in metres";
+  std::set<std::string> withShapes;
+  for (const cad::Shape& sh : written.shapes)
+    for (const cad::Layer& l : written.layers)
+      if (l.number == sh.layer) withShapes.insert(l.name2);
+  std::set<std::string> offered;
+  for (int i = 1; i < dlg.CmbLayer[0]->count(); ++i) offered.insert(dlg.CmbLayer[0]->itemText(i).toStdString());
+  EXPECT_EQ(offered, withShapes);
+  EXPECT_GT(offered.size(), 5u);
 }
 
 // A read-only folder: the write is refused with the reason and the file
@@ -410,11 +453,50 @@ TEST_F(CadExport, ReadOnlyFolderKeepsTheOldFile) {
 
 // The sample's layout case through the dialog to a DXF file, read back by
 // ezdxf and drawn to a picture beside the dialog's own preview.
+// The sample's section fills an A1 sheet at 1:100: the dialog says that it
+// cannot clear the tables there; at 1:200 the paper is placed so that
+// neither table nor the title covers it, and the note goes.
+TEST_F(CadExport, SampleSheetKeepsItsTablesOffTheSectionWhereThePaperHoldsIt) {
+  ASSERT_TRUE(ShowSampleCase());
+  testsupport::TempDir out;
+  const auto dxf = out.Path() / "sample-200.dxf";
+  auto box = [&](const std::string& layer) {
+    std::array<double, 4> b{1e9, 1e9, -1e9, -1e9};
+    for (const cad::Shape& sh : Sheet().shapes)
+      for (const cad::Layer& l : Sheet().layers)
+        if (l.number == sh.layer && l.name2 == layer)
+          for (const cad::Point& p : sh.points)
+            b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+    return b;
+  };
+  auto overlaps = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
+    return std::min(a[2], b[2]) > std::max(a[0], b[0]) && std::min(a[3], b[3]) > std::max(a[1], b[1]);
+  };
+  WithDialog([&](Dlg* x) {
+    x->CmdON->click();  // every row, both tables on the left
+    EXPECT_TRUE(x->LblFit->isVisibleTo(x)) << "the section fills the A1 sheet at 1:100";
+    x->CmbScale->setCurrentIndex(2);
+    emit x->CmbScale->activated(2);
+    EXPECT_FALSE(x->LblFit->isVisibleTo(x));
+    const auto ground = box("D-BGD"), slip = box(cadent::SheetState().CadLayerName2[4]);
+    for (const char* table : {"D-MTR-TABLE", "D-WORK-RESULT-LIST"}) {
+      EXPECT_FALSE(overlaps(box(table), ground)) << table;
+      EXPECT_FALSE(overlaps(box(table), slip)) << table;
+    }
+    x->CADOUT->ZoomAll();
+    EXPECT_TRUE(testsupport::RenderPicture(x->CADOUT, "preview_sample_200.png"));
+    ft::ScriptFileDialog({Q(dxf.string())});
+    ft::ScriptMsgBox({0});
+    x->OKButton->click();
+  });
+  ASSERT_TRUE(std::filesystem::exists(dxf));
+  const auto info = cadtest::ReadWithEzdxf(dxf.string(), testsupport::PicturePath("sheet_ezdxf_200.png").string());
+  if (!info) GTEST_SKIP() << "no python with ezdxf";
+  EXPECT_EQ(info->auditErrors, 0) << info->raw;
+}
+
 TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
-  RunFlowStep2(Close);
-  const int k = FitCase(4);
-  ASSERT_GE(k, 0);
-  w->Index_Set(k);
+  ASSERT_TRUE(ShowSampleCase());
   testsupport::TempDir out;
   const auto dxf = out.Path() / "sample.dxf";
   WithDialog([&](Dlg* x) {

@@ -87,7 +87,7 @@ TEST_F(CadImportRoad, TheSurveyReachesTheBufferThroughTheReader) {
     EXPECT_FALSE(seen.showBottom);
     EXPECT_EQ(seen.controlFlag, -1);
     EXPECT_TRUE(seen.roundTo3);
-    EXPECT_EQ(seen.defaultExt, "dxf");
+    EXPECT_EQ(seen.defaultExt, "") << "the dialog then proposes ZMV";
     EXPECT_EQ(seen.initialPath, "");
     EXPECT_EQ(seen.roleCaptions, (std::array<std::string, kRoles>{"地形", "地層", "水位", "すべり面", "原地形"}));
     EXPECT_EQ(seen.xMin, kUnset);

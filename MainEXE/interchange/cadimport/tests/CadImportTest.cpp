@@ -408,15 +408,13 @@ TEST(CadImportFiles, MessagesOfFilesThatCannotBeOpened) {
     EXPECT_EQ(OpenFailureText(CauseOfErrno(r.err)), r.text) << r.err;
   EXPECT_EQ(OpenFailureText(0), "正常処理です。");
   EXPECT_EQ(OpenFailureText(99), "原因不明のエラーです。");
-  EXPECT_EQ(FileFilter(false, false), "DXF ﾌｧｲﾙ(*.dxf)|*.dxf|ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|全てのﾌｧｲﾙ(*.*)|*.*||");
-  EXPECT_EQ(FileFilter(true, true),
-            "DXF ﾌｧｲﾙ(*.dxf)|*.dxf|ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|DWG ﾌｧｲﾙ(*.dwg)|*.dwg|SXF ﾌｧｲﾙ (*.sfc)|*.sfc|"
-            "STEP AP202 ﾌｧｲﾙ (*.p21)|*.p21|全てのﾌｧｲﾙ(*.*)|*.*||");
-  for (const auto& [path, name] : {std::pair{"a.DWG", "DWG形式（*.dwg）"}, {"b.zmv", "ZEMRA5形式（*.zmv）"},
-                                   {"c.sfc", "SXF形式（*.sfc）"}, {"d.p21", "STEP AP202形式（*.p21）"}})
+  // Only what is read here is listed, whatever the caller's flags offer.
+  EXPECT_EQ(FileFilter(), "ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|DXF ﾌｧｲﾙ(*.dxf)|*.dxf|全てのﾌｧｲﾙ(*.*)|*.*||");
+  for (const auto& [path, name] : {std::pair{"a.DWG", "DWG形式（*.dwg）"}, {"c.sfc", "SXF形式（*.sfc）"},
+                                   {"d.p21", "STEP AP202形式（*.p21）"}})
     EXPECT_EQ(cad::InputRefusalOf(cad::FormatOfPath(path)),
               std::string(name) + "のファイルはこのバージョンでは読み込めません。DXF形式（*.dxf）で保存したファイルを選んでください。");
-  EXPECT_EQ(cad::InputRefusalOf(cad::FormatOfPath("x.dxf")), "");
+  for (const char* path : {"x.dxf", "b.ZMV"}) EXPECT_EQ(cad::InputRefusalOf(cad::FormatOfPath(path)), "") << path;
 }
 
 // The buffer into the cross-section: the limits of 400 points, the copy and

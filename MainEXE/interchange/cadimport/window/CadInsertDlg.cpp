@@ -20,7 +20,9 @@
 #include "platform/cad/DxfAdapter.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/cad/SheetFile.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/sheet/CellHelpers.h"
 #include "platform/vb/vb.h"
 #include "platform/forms/Utf8.h"
 
@@ -49,21 +51,18 @@ forms::Grid* EndGrid(QWidget* parent, const char* name, bool distance) {
   return g;
 }
 
-std::string Cell(double v) { return v == kUnset ? "" : vb::Format(v, "0.0000"); }
-double CellValue(const forms::Grid* g, int col, int row) {
-  const std::string t = vb::Trim(g->GetText(col, row));
-  return t.empty() || !vb::IsNumeric(t) ? kUnset : vb::CDbl(t);
-}
+// The grids' cells: 4 decimals, an unset value an empty cell and back.
+double CellValue(forms::Grid* g, int col, int row) { return gridcell::GetText(*g, col, row, kUnset); }
 double Distance(double a, double b) { return a == kUnset || b == kUnset ? kUnset : std::fabs(a - b); }
 
 void FillGrid(forms::Grid* g, const CadEndPoints& e, bool distance) {
-  g->SetText(1, 1, Cell(e.leftX));
-  g->SetText(2, 1, Cell(e.leftY));
-  g->SetText(1, 2, Cell(e.rightX));
-  g->SetText(2, 2, Cell(e.rightY));
+  gridcell::SetText(*g, 1, 1, e.leftX, 4);
+  gridcell::SetText(*g, 2, 1, e.leftY, 4);
+  gridcell::SetText(*g, 1, 2, e.rightX, 4);
+  gridcell::SetText(*g, 2, 2, e.rightY, 4);
   if (!distance) return;
-  g->SetText(1, 3, Cell(Distance(e.leftX, e.rightX)));
-  g->SetText(2, 3, Cell(Distance(e.leftY, e.rightY)));
+  gridcell::SetText(*g, 1, 3, Distance(e.leftX, e.rightX), 4);
+  gridcell::SetText(*g, 2, 3, Distance(e.leftY, e.rightY), 4);
 }
 
 QColor Bgr(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -318,11 +317,8 @@ void CCadInsertDlg::UpdateMoveControls() {
   OptRight->setEnabled(c_.moveCoords);
   for (int row = 1; row <= 2; ++row) {
     const bool typed = c_.moveCoords && row - 1 == c_.specifiedEnd;
-    for (int col = 1; col <= 2; ++col) {
-      GrdMoved->SetCol(col), GrdMoved->SetRow(row);
-      GrdMoved->SetLock(!typed);
-      GrdMoved->SetBackColor(!c_.moveCoords ? 0xD0D0D0 : typed ? 0xFFFFFF : 0xD2FFFF);
-    }
+    gridcell::SetLock(*GrdMoved, 1, row, 2, row, typed ? 0 : 1);
+    gridcell::SetBackColorBlock(*GrdMoved, 1, row, 2, row, !c_.moveCoords ? 0xD0D0D0 : typed ? 0xFFFFFF : 0xD2FFFF);
   }
   GrdMoved->SetProtect(true);
 }
@@ -353,12 +349,12 @@ bool CCadInsertDlg::OpenFile(const QString& path) {
   bool stated = false;
   cad::Drawing d;
   try {
-    d = cad::ReadDxf(p, &stated);
+    d = format == cad::Format::Zmv ? cad::ReadSheetFile(p) : cad::ReadDxf(p, &stated);
   } catch (const vb::VbError& e) {
     Warn(this, e.Description());
     return false;
   }
-  c_.SetDrawing(d, "dxf", stated);
+  c_.SetDrawing(d, format == cad::Format::Zmv ? "zmv" : "dxf", stated);
   CadFile->Control().Model() = c_.Drawing();
   CadFile->ZoomAll();
   filling_ = true;
@@ -379,7 +375,7 @@ bool CCadInsertDlg::OpenFile(const QString& path) {
 void CCadInsertDlg::OnOpenFile() {
   forms::FileDialogRequest r;
   r.title = Q("ファイルを開く");
-  r.filter = Q(FileFilter(c_.offerSxfStep, c_.offerDwg));
+  r.filter = Q(FileFilter());
   const std::string ext = c_.defaultExt.empty() ? "zmv" : c_.defaultExt;
   r.defaultExt = Q(ext);
   r.fileName = Q("*." + ext);

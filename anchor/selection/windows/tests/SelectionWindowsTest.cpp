@@ -12,6 +12,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <fstream>
+
+#include "anchor/calc/engine/MorlakState.h"
 #include "anchor/selection/SelectionRS.h"
 #include "anchor/selection/basSelectAnc.h"
 #include "anchor/selection/windows/DlgAncKensaku.h"
@@ -24,6 +29,8 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/system/system.h"
+#include "common/spread/CommonControl.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -333,6 +340,103 @@ TEST_F(SelectionWindows, ConditionTableEditSaveAndReopenedSearch) {
   basSelectAnc::SearchAncList(again, found, conditions);
   ASSERT_EQ(found.Count(), 1);
   EXPECT_EQ(found.Item(1)->AncNo, 28);
+}
+
+// "アンカーの勉強へ": the address set under [WebPage] of Sorvant.ini, opened
+// only when it is a web address; while the pointer rests on the link it is
+// underlined, the pointer is the program folder's icon, the character shows
+// its second picture and the balloon speaks; the frame's background undoes it.
+TEST_F(SelectionWindows, StudyLinkOpensItsSetAddressWithItsPointerPictureAndBalloon) {
+  morlak::g.MainEXEPath = folder.Path().string() + "/";
+  std::vector<std::vector<std::string>> launched;
+  sys::SetLauncher([&](const std::vector<std::string>& argv) {
+    launched.push_back(argv);
+    return true;
+  });
+  auto move = [](QWidget* on) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), on->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(on, &e);
+  };
+  auto click = [](QWidget* on) {
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(3, 3), on->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(on, &e);
+    }
+  };
+  const struct {
+    const char* line;
+    const char* opens;  // "" the link is greyed
+  } cases[] = {
+      {"AncBenkyou=https://example.com/anchor-study", "https://example.com/anchor-study"},
+      {"AncBenkyou=", ""},
+      {"AncBenkyou=file:///etc/passwd", ""},
+      {"AncBenkyou=javascript:alert(1)", ""},
+      {"AncBenkyou=https://example.com/a b", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::ofstream(folder.Path() / "Sorvant" / "Sorvant.ini") << "[WebPage]\r\n" << c.line << "\r\n";
+    launched.clear();
+    auto list = std::make_shared<CSelectAncList>();
+    int16_t type = 1;
+    CDataCheck conditions;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* win = static_cast<frmSelectAnchorList*>(w);
+      QLabel* link = win->LblHpAddress;
+      if (!*c.opens) {
+        EXPECT_FALSE(link->isEnabled());
+        EXPECT_EQ(link->toolTip(), QString::fromUtf8(CommonControl::kNotAvailable));
+        move(link);
+        EXPECT_FALSE(win->IsLinkHover());
+        ft::Click(w, QStringLiteral("CmdCancel"));
+        return;
+      }
+      EXPECT_TRUE(link->isEnabled());
+      const QImage standing = win->DestPictureBox->pixmap().toImage();
+      EXPECT_FALSE(win->DestPictureBox2->isVisible());
+      // The pictures lie over the button face where their blue ground was.
+      const QColor face = win->palette().color(QPalette::Button);
+      EXPECT_EQ(standing.pixelColor(0, 0), face);
+      EXPECT_EQ(win->ChaMaskPictureBox[2].toImage().pixelColor(143, 0), face);
+      EXPECT_EQ(win->ChaPictureBox[2].size(), QSize(144, 41));
+      EXPECT_EQ(win->ChaPictureBox[0].size(), QSize(87, 93));
+
+      move(link);
+      EXPECT_TRUE(win->IsLinkHover());
+      EXPECT_TRUE(win->LineHpAddress->isVisible());
+      EXPECT_TRUE(win->DestPictureBox2->isVisible());
+      EXPECT_EQ(win->Label3->text(), QStringLiteral("アンカーについて勉強をしよう！！"));
+      EXPECT_NE(win->DestPictureBox->pixmap().toImage(), standing);  // the second picture
+      EXPECT_EQ(win->DestPictureBox->pixmap().toImage(), win->ChaMaskPictureBox[1].toImage());
+      // The pointer is the icon of the program folder, pointing with its centre.
+      EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+      EXPECT_EQ(w->cursor().pixmap().size(), QSize(32, 32));
+      EXPECT_EQ(w->cursor().hotSpot(), QPoint(16, 16));
+      EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("frmSelectAnchorList_study_link.png")));
+
+      move(win->Frame1);
+      EXPECT_FALSE(win->IsLinkHover());
+      EXPECT_FALSE(win->LineHpAddress->isVisible());
+      EXPECT_FALSE(win->DestPictureBox2->isVisible());
+      EXPECT_EQ(win->DestPictureBox->pixmap().toImage(), standing);
+      EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+
+      move(link);
+      click(link);
+      EXPECT_FALSE(win->IsLinkHover());  // opening undoes the hover
+      ft::Click(w, QStringLiteral("CmdCancel"));
+    });
+    EXPECT_FALSE(frmSelectAnchorList::ShowForm(cn, list, type, conditions, IdConvertor(), {}));
+    if (*c.opens) {
+      ASSERT_EQ(launched.size(), 1u);
+      EXPECT_EQ(launched[0].back(), c.opens);
+    } else {
+      EXPECT_TRUE(launched.empty());
+    }
+  }
+  sys::SetLauncher({});
 }
 
 TEST_F(SelectionWindows, ConditionTableSaveThatFailsKeepsTheMarksAndTheWindow) {

@@ -8,12 +8,13 @@
 
 #include "common/fileutil/PmFileUtil.h"
 #include "common/spread/CommonControl.h"
-#include "cost/settings/SorvantIni.h"
 #include "cost/settings/tanka/UragomeContact.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/Utf8.h"
+#include "platform/system/system.h"
+#include "platform/vb/vb.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ void DlgUragomeTanka::SprdContact_Click(int /*col*/, int row) {
   if (row != kRowUrl) return;
   // Only a web address goes to the shell, never a file. Nothing is reported
   // when it cannot open it.
-  const std::string url = sorvantini::WebAddress(SprdContact->GetText(1, kRowUrl));
-  if (!url.empty()) CommonConst::OpenDocument(0, url);
+  const std::string url = vb::Trim(SprdContact->GetText(1, kRowUrl));
+  if (sys::IsWebAddress(url)) CommonConst::OpenDocument(0, url);
 }
 
 void DlgUragomeTanka::ShowForm(QWidget* owner) {

@@ -221,9 +221,10 @@ TEST_F(CadImport, SurveyImportedWithLayerChoiceAndCorrection) {
     ft::ScriptFileDialog({Q(*survey)});
     x->CmdOpenFile->click();
     const auto& shown = ft::ShownFileDialogs().back().request;
-    EXPECT_TRUE(shown.filter.startsWith(QString::fromUtf8("DXF ﾌｧｲﾙ(*.dxf)|*.dxf|")));
-    EXPECT_EQ(shown.defaultExt, "dxf") << "the extension the reader was set to";
-    EXPECT_EQ(shown.fileName, "*.dxf");
+    // The program offers every file type (flags 6 and 7); only those read here are listed.
+    EXPECT_EQ(shown.filter, QString::fromUtf8("ZEMRA5 ﾌｧｲﾙ(*.zmv)|*.zmv|DXF ﾌｧｲﾙ(*.dxf)|*.dxf|全てのﾌｧｲﾙ(*.*)|*.*||"));
+    EXPECT_EQ(shown.defaultExt, "zmv") << "the reader's own when the program sets none";
+    EXPECT_EQ(shown.fileName, "*.zmv");
     ASSERT_EQ(x->CmbLayer[0]->count(), 7) << "(未設定) and the six layers";
     EXPECT_EQ(x->CmbLayer[0]->itemText(0), QString::fromUtf8("(未設定)"));
     EXPECT_EQ(x->TxtScale->text(), "1") << "the file says it is in millimetres, read as metres";
@@ -293,7 +294,7 @@ TEST_F(CadImport, RefusalsAndLimitsLeaveTheCrossSection) {
   const std::vector<Row> rows = {
       {Path("none.dxf"), "ファイルが見つかりませんでした。"},
       {Path("plan.dwg"), "DWG形式（*.dwg）のファイルはこのバージョンでは読み込めません。DXF形式（*.dxf）で保存したファイルを選んでください。"},
-      {Path("plan.zmv"), "ZEMRA5形式（*.zmv）のファイルはこのバージョンでは読み込めません。DXF形式（*.dxf）で保存したファイルを選んでください。"},
+      {Path("plan.zmv"), "図面ファイルではありません。"},  // read as ours, and refused as damaged
   };
   std::vector<int> oks(rows.size() + 1, forms::vbOK);
   Import(
