@@ -138,6 +138,7 @@ def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=
             elif isinstance(t, tuple):
                 _, fname, w, align = t[:4]
                 if align == 'right' and name.startswith(WIDE): w = max(w, 800)
+                w = max(w, label_width(fname, size))
                 extra = ' super' if len(t) > 4 else ''
                 body.append(f"field {fname} {x} {w} align={align}{extra}")
                 x += w + 60
@@ -152,6 +153,19 @@ def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=
     out.append(f"form {name}.jfm size 21000 {h}")
     out.extend(body)
     out.append("")
+
+# The unit-label fields the reports fill (named by their gravitational text,
+# with the system's unit at run time): a field is at least as wide as that
+# text, which is never narrower than its SI twin.
+LABELS = ('tf／本', 'tf／m', 'kgf／cm', 'kgf／cm1', '（kgf／cm1', 'tf・m', 'tf', 'tf／ヶ所', 'cm', 'kgf', 'kgf・cm',
+          '（tf／本', '（tf／m', '（kgf／cm', '（tf・m', '（tf', '（tf／ヶ所', '（cm', 'cm／m', '（kgf', '（kgf・cm',
+          '（tf／本）', '（tf／m）', '（kgf／cm）', '（tf・m）', '（tf）', '（tf／ヶ所）', '（cm）', '（kgf）', '（kgf・cm）', 'kg／m）')
+
+def label_width(fname, size):
+    base = re.sub(r'_\d+$', '', fname)
+    if base not in LABELS: return 0
+    grav = base.translate(str.maketrans('／（）・', '/()･')).rstrip('1')
+    return tw(grav, size)
 
 # Unit-label fields whose unit text opens a bracket it does not close: the
 # text after the field must close it.

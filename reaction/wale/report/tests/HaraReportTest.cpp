@@ -613,7 +613,8 @@ TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
   const std::string text = w.PlainText();
   EXPECT_NE(text.find("7　．　鋼製台座の設計"), std::string::npos) << text;
   EXPECT_NE(text.find("8　．　支圧板の設計（日本アンカー協会）"), std::string::npos);
-  EXPECT_NE(text.find("50.0　mm）"), std::string::npos);  // G / 2 under the Word name "X'" of the printer's "X’"
+  // G / 2 under the Word name "X'" of the printer's "X’", its unit a label of its own
+  EXPECT_NE(text.find("50.0　mm　）"), std::string::npos);
   w.EndOutput();
   EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
 }
