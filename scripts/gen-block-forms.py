@@ -136,7 +136,7 @@ form('H124', [[('f', '許容応力度', 8000, 'left')],
 def bearing(name, head, rows):
     form(name, [('h', head)] + rows)
 
-bearing('H131_2', '地盤の許容支持力の検討', [
+bearing('H131_2', '３．地盤の許容支持力の検討', [
     '地盤の許容支持力度　qa ＝ {qa:1200} {（tf／m:900:left}²)',
     '接地面積　A ＝ {エル:300}1 × {エル_1:300}2 ＝ {l1:1000} × {l2:1000} ＝ {A:1000} m²',
     '{Td名:500:left} ＝ {Td:1300} kN/本',
@@ -150,7 +150,7 @@ for name, two in (('J131_3', False), ('J131_4', True)):
         rows.append('A ＝ b・(L1 ＋ L2 － b) ＝ {b:900} × ({L1_2:900} ＋ {L2_2:900} － {b_1:900})')
     rows += ['　＝ {A:1000} m²', '{Td名:500:left} ＝ {Td:1300} kN/本',
              'q ＝ {Td名_1:500:left}／A ＝ {Td_1:1200}／{A_1:900} ＝ {q:1000} {比較1:400:center} qa ＝ {qa_2:1000}　{判定1:700:left}']
-    bearing(name, '地盤の許容支持力の検討', rows)
+    bearing(name, '３．地盤の許容支持力の検討', rows)
 for name, per in (('R131_2', True), ('R131_4', False)):
     rows = ['地盤の許容支持力度　qa ＝ {qa:1200} {（tf／m:900:left}²)',
             '全長　{エル:300}1 ＝ {l1:1000} m　{エル_1:300}2 ＝ {l2:1000} m　アンカー本数 {本数:600} 本']
@@ -158,7 +158,7 @@ for name, per in (('R131_2', True), ('R131_4', False)):
                 '接地面積　A ＝ {エル_2:300}1 × {エル_3:300}2 ＝ {A:1000} m²')
     rows += ['{Td名:500:left} ＝ {Td:1300} kN/本',
              'q ＝ {Td名_1:500:left}／A ＝ {q:1000} {比較1:400:center} qa ＝ {qa_1:1000}　{OK1:700:left}']
-    bearing(name, '地盤の許容支持力の検討', rows)
+    bearing(name, '３．地盤の許容支持力の検討', rows)
 
 # ------------------------------------------------------------ virtual beam width
 WIDTH = ['b ＝ u ＋ d', 'b ＝ u ＋ 2・d', 'b ＝ u ＋ h', 'b ＝ u ＋ 2・h', 'b ＝ d', 'b ＝ 2・d', 'b ＝ h', 'b ＝ 2・h',

@@ -360,7 +360,7 @@ for n in (1, 2):
 
 # ------------------------------------------------------------ elastic foundation, ground bearing
 def elastic_beam(name, av):
-    rows = [[('f', '枠1', 17000, 'left')], '-', '３．弾性床上の梁の設計条件 {soeji:400:left}（{項:400:left}）',
+    rows = [[('f', '枠1', 17000, 'left')], '-', '２．{項:400:left}弾性床上の梁の設計条件 {soeji:400:left}',
             '地盤反力係数　K ＝ {K_1:1200} {フィールド:500:left}{乗:300:left:super} {（kgf／cm1:900:left}³)',
             '梁の弾性係数　E ＝ {E:1100} ×10{Eべき乗:300:left:super} kN/m²']
     if av:
@@ -378,7 +378,7 @@ def elastic_beam(name, av):
 elastic_beam('NS124_2', True)
 elastic_beam('NS124_4', False)
 for n, separate in (('3', False), ('4', True)):
-    rows = [('h', '地盤の許容支持力の検討'),
+    rows = [('h', '３．地盤の許容支持力の検討'),
             '地盤の許容支持力度　qa ＝ {qa:1200} {（tf／m:900:left}²)',
             '縦梁長 {エル:300}1 ＝ {l1:1000} m　横梁長 {エル_1:300}2 ＝ {l2:1000} m',
             '梁幅　b1 ＝ {b1:1000} m　b2 ＝ {b2:1000} m' if separate else '梁幅　b ＝ {b:1000} m',

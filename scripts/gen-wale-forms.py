@@ -5,7 +5,7 @@ import os, sys
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..')
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import unicodedata
-from hanforms import split_unit, _label_name
+from hanforms import split_unit, _label_name, UNITS, LENGTHS
 out=[]
 def tw(s, size):
     w=0
@@ -15,31 +15,34 @@ def tw(s, size):
 class F:
     def __init__(s,name,w=1800,align='right',fmt=None): s.name=name; s.w=w; s.align=align
 def f(name,w=1800,align='right'): return F(name,w,align)
-def unit_fields(row, used, size):
+def unit_fields(row, used, size, units=None):
     """The steel-wale row with every unit after a value field turned into a
     label field, which the report fills with the unit of its system."""
     res=[]
     for t in row:
         prev=next((r for r in reversed(res) if not isinstance(r,int)), None)
         name=prev.name if isinstance(prev,F) else prev.p if isinstance(prev,Pair) else None
-        u=split_unit(t,name) if isinstance(t,str) and name else None
+        u=split_unit(t,name,units) if isinstance(t,str) and name else None
         if not u:
             res.append(t); continue
         lab,si,grav,tail,rest=u
-        res.append(f(_label_name(lab,used),max(tw(si,size),tw(grav,size)),'left'))
+        res.append(f(_label_name(lab,used),max(tw(si[:len(si)-len(tail)],size),tw(grav,size)),'left'))
         if tail: res.append(tail)
         if rest: res.append(rest)
     return res
 
 def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, rowh=560, top=0, pages=()):
-    if name.startswith('O'):  # the wale pages: their values follow the unit system
+    # The wale and pedestal pages: their values follow the unit system (the
+    # pedestal's lengths too); the bracket pages are SI in both.
+    if name.startswith(('O','KD_')):
+        units=sorted(UNITS+LENGTHS, key=lambda u: -len(u[0])) if name.startswith('KD_') else None
         used=set()
         for r in rows:
             if isinstance(r,list):
                 for t in r:
                     if isinstance(t,F): used.add(t.name)
                     if isinstance(t,Pair): used.update((t.p,t.w))
-        rows=[unit_fields(r,used,size) if isinstance(r,list) else r for r in rows]
+        rows=[unit_fields(r,used,size,units) if isinstance(r,list) else r for r in rows]
     y=top
     body=[]
     body.append(f"font ＭＳ明朝 {size}")
@@ -355,7 +358,7 @@ for name,shear in (("B151",False),("B151_2",True)):
     else: rows.append(['τ ＝ √(σb² ＋ τs²) ＝',f('Tau'),'N/mm²',f('Fugou',400,'center'),'τa ＝',f('Taua_1'),'N/mm²',f('Hantei',800,'center')])
     form(name, rows)
 open(os.path.join(ROOT,'data/program/HanData/form/bracket-report.forms'),'w').write(
- "# The bracket calculation report (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units are SI.\n\n"+"\n".join(out))
+ "# The bracket calculation report (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units are SI: the bracket calculation is SI in both unit systems.\n\n"+"\n".join(out))
 
 # ---------------- pedestal report
 out.clear()
@@ -454,4 +457,4 @@ form("KD_Syutyu3",[chap2('支圧板の設計（集中荷重モデル）',False),
   ['支圧板　辺長 u ＝',f('u'),'mm　板厚 t2 ＝',f('t2'),'mm'],
   ['台座フランジ幅　G ＝',f('G'),'mm']])
 open(os.path.join(ROOT,'data/program/HanData/form/pedestal-report.forms'),'w').write(
- "# The steel pedestal report (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units are SI.\n\n"+"\n".join(out))
+ "# The steel pedestal report (generated layout; see ../../KorvelData/form/README.md\n# for the format). Units follow the unit system: every unit beside a value is a label field.\n\n"+"\n".join(out))

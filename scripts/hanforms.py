@@ -36,6 +36,9 @@ UNITS = [('kN/ヶ所', 'tf／ヶ所', '', 'tf/ヶ所'), ('kN/本', 'tf／本', '
          ('kN/m³', 'kgf／cm1', '³', 'kgf/cm'), ('kN/m²', 'tf／m', '²', 'tf/m'), ('kN/m', 'tf／m', '', 'tf/m'),
          ('N･mm/mm', 'kgf・cm', '/', 'kgf･cm'), ('N･mm', 'kgf・cm', '', 'kgf･cm'), ('N/mm²', 'kgf／cm', '²', 'kgf/cm'),
          ('kN', 'tf', '', 'tf'), ('N', 'kgf', '', 'kgf')]
+# Pages whose lengths are millimetres in SI and centimetres in the
+# gravitational system (the steel pedestal) add these.
+LENGTHS = [('N/mm', 'kgf／cm', '', 'kgf/cm'), ('mm³', 'cm', '³', 'cm'), ('mm²', 'cm', '²', 'cm'), ('mm', 'cm', '', 'cm')]
 # A modulus "×10{power} kN/m²" is kgf/cm² in the gravitational system.
 MODULUS = ('kgf／cm1', '²', 'kgf/cm')
 # Forms whose values are SI in both systems (set by the generator): their
@@ -50,11 +53,11 @@ def _label_name(base, used):
     used.add(name)
     return name
 
-def split_unit(text, prev_field):
+def split_unit(text, prev_field, units=None):
     """The unit that text begins with, after the value field prev_field:
     (label, SI text, gravitational text, text kept after the label, the rest),
-    or None when text begins with no unit of the list."""
-    for si, lab, tail, grav in UNITS:
+    or None when text begins with no unit of the list (UNITS, or units)."""
+    for si, lab, tail, grav in units or UNITS:
         if not text.startswith(si): continue
         rest = text[len(si):]
         if rest and ((rest[0].isascii() and rest[0].isalnum()) or rest[0] in '²³/'): continue
@@ -72,7 +75,7 @@ def unit_fields(row, used):
             res.append(t)
             continue
         lab, si, grav, tail, rest = u
-        res.append(('f', _label_name(lab, used), max(tw(si), tw(grav)), 'left'))
+        res.append(('f', _label_name(lab, used), max(tw(si[:len(si) - len(tail)]), tw(grav)), 'left'))
         if si == 'N･mm/mm':
             res += ['/', ('f', _label_name('cm', used), max(tw('mm'), tw('cm')), 'left')]
         elif tail:
@@ -135,6 +138,7 @@ def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=
             elif isinstance(t, tuple):
                 _, fname, w, align = t[:4]
                 if align == 'right' and name.startswith(WIDE): w = max(w, 800)
+                w = max(w, label_width(fname, size))
                 extra = ' super' if len(t) > 4 else ''
                 body.append(f"field {fname} {x} {w} align={align}{extra}")
                 x += w + 60
@@ -149,6 +153,19 @@ def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=
     out.append(f"form {name}.jfm size 21000 {h}")
     out.extend(body)
     out.append("")
+
+# The unit-label fields the reports fill (named by their gravitational text,
+# with the system's unit at run time): a field is at least as wide as that
+# text, which is never narrower than its SI twin.
+LABELS = ('tf／本', 'tf／m', 'kgf／cm', 'kgf／cm1', '（kgf／cm1', 'tf・m', 'tf', 'tf／ヶ所', 'cm', 'kgf', 'kgf・cm',
+          '（tf／本', '（tf／m', '（kgf／cm', '（tf・m', '（tf', '（tf／ヶ所', '（cm', 'cm／m', '（kgf', '（kgf・cm',
+          '（tf／本）', '（tf／m）', '（kgf／cm）', '（tf・m）', '（tf）', '（tf／ヶ所）', '（cm）', '（kgf）', '（kgf・cm）', 'kg／m）')
+
+def label_width(fname, size):
+    base = re.sub(r'_\d+$', '', fname)
+    if base not in LABELS: return 0
+    grav = base.translate(str.maketrans('／（）・', '/()･')).rstrip('1')
+    return tw(grav, size)
 
 # Unit-label fields whose unit text opens a bracket it does not close: the
 # text after the field must close it.

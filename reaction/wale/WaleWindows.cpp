@@ -18,6 +18,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/out/ReportOut.h"
 #include "reaction/wale/WalePictures.h"
 #include "reaction/wale/WaleReports.h"
 
@@ -32,6 +33,12 @@ using walepic::Radio;
 
 forms::CommandButton* WaleWindowsButton(QWidget* p, const QString& text, const QString& name) {
   return new forms::CommandButton(text, p, name);
+}
+
+// A unit caption in the component's unit system, from the labels the
+// reports fill: "（tf／本）" reads "(tf/本)" or "(kN/本)"; tail follows it.
+QString WaleUnit(const char* label, const char* tail = "") {
+  return QString::fromStdString(hanreport::UnitLabel(label, static_cast<int16_t>(g.UnitFlag + 1)) + tail);
 }
 
 // The box's value into a Single field, the not-entered marker when empty.
@@ -90,7 +97,7 @@ frmCalc5::frmCalc5(QWidget* owner) : forms::FormDialog(owner) {
   imnTd = hanform::NumberBox(fraCond, "imnTd", "###0.0", 0.1, 9999.9);
   gc->addWidget(Label(fraCond, QStringLiteral("設計アンカー力　  　Td  ＝")), 0, 0);
   gc->addWidget(imnTd, 0, 1);
-  gc->addWidget(Label(fraCond, "(kN/本)"), 0, 2);
+  gc->addWidget(Label(fraCond, WaleUnit("（tf／本）")), 0, 2);
   auto* fraSteel = new QGroupBox(QStringLiteral("腹起こし鋼材"), fraCond);
   auto* gs = new QGridLayout(fraSteel);
   CmbKouzaiType = new QComboBox(fraSteel);
@@ -378,13 +385,13 @@ frmKHRes1::frmKHRes1(QWidget* owner) : forms::FormDialog(owner) {
   gf->addWidget(lblKHtype, 0, 0, 1, 3);
   gf->addWidget(Label(fix, "Td  ＝"), 1, 0);
   gf->addWidget(lblKH7_21_2, 1, 1);
-  gf->addWidget(Label(fix, "(kN/本)"), 1, 2);
+  gf->addWidget(Label(fix, WaleUnit("（tf／本）")), 1, 2);
   gf->addWidget(Label(fix, QStringLiteral("許容曲げ応力度　σsa  ＝")), 2, 0);
   gf->addWidget(lblKH7_21_9, 2, 1);
-  gf->addWidget(Label(fix, "(N/mm²)"), 2, 2);
+  gf->addWidget(Label(fix, WaleUnit("（kgf／cm", "²)")), 2, 2);
   gf->addWidget(Label(fix, QStringLiteral("許容せん断応力度　τsa  ＝")), 3, 0);
   gf->addWidget(lblKH7_21_10, 3, 1);
-  gf->addWidget(Label(fix, "(N/mm²)"), 3, 2);
+  gf->addWidget(Label(fix, WaleUnit("（kgf／cm", "²)")), 3, 2);
   top->addWidget(fix);
   auto* forces = new QGroupBox(this);
   auto* gd = new QGridLayout(forces);
@@ -400,23 +407,23 @@ frmKHRes1::frmKHRes1(QWidget* owner) : forms::FormDialog(owner) {
   gd->addWidget(fraJoubu, 0, 0);
   gd->addWidget(Label(forces, "Mxmax ="), 0, 1);
   gd->addWidget(forceLabels[0], 0, 2);
-  gd->addWidget(Label(forces, "(kN･m)"), 0, 3);
+  gd->addWidget(Label(forces, WaleUnit("（tf・m）")), 0, 3);
   gd->addWidget(Label(forces, "Sxmax ="), 0, 4);
   gd->addWidget(forceLabels[1], 0, 5);
-  gd->addWidget(Label(forces, "(kN)"), 0, 6);
+  gd->addWidget(Label(forces, WaleUnit("（tf）")), 0, 6);
   gd->addWidget(lower, 1, 0);
   gd->addWidget(Label(forces, "Mxmax ="), 1, 1);
   gd->addWidget(forceLabels[2], 1, 2);
-  gd->addWidget(Label(forces, "(kN･m)"), 1, 3);
+  gd->addWidget(Label(forces, WaleUnit("（tf・m）")), 1, 3);
   gd->addWidget(Label(forces, "Sxmax ="), 1, 4);
   gd->addWidget(forceLabels[3], 1, 5);
-  gd->addWidget(Label(forces, "(kN)"), 1, 6);
+  gd->addWidget(Label(forces, WaleUnit("（tf）")), 1, 6);
   gd->addWidget(Label(forces, "Mymax ="), 2, 1);
   gd->addWidget(forceLabels[4], 2, 2);
-  gd->addWidget(Label(forces, "(kN･m)"), 2, 3);
+  gd->addWidget(Label(forces, WaleUnit("（tf・m）")), 2, 3);
   gd->addWidget(Label(forces, "Symax ="), 2, 4);
   gd->addWidget(forceLabels[5], 2, 5);
-  gd->addWidget(Label(forces, "(kN)"), 2, 6);
+  gd->addWidget(Label(forces, WaleUnit("（tf）")), 2, 6);
   top->addWidget(forces);
   PicModel = new forms::PictureBox(this, "PicModel");
   PicModel->setFixedSize(130, 110);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -215,6 +216,57 @@ inline std::vector<std::string> ChapterHeadings(const report::PageList& pl) {
       }
     }
   return out;
+}
+
+// The numbers of the chapter headings of the printed pages in their order,
+// the fixed ones of a form's text and those of its number field alike: a
+// row (texts and field values left to right) that opens with full-width
+// digits and then "．" or an ideographic space, not followed by a digit
+// ("２．設計条件", "８　押し抜き…"; "２．１ 形状寸法" is a section).
+inline std::vector<int> ChapterNumbers(const report::PageList& pl) {
+  static const std::string kDot = "．", kIdeo = "　";
+  auto digit = [](const std::string& s, size_t i) {  // a full-width digit at i: its value, else -1
+    return s.size() >= i + 3 && s.compare(i, 2, "\xEF\xBC") == 0 && static_cast<unsigned char>(s[i + 2]) >= 0x90 &&
+                   static_cast<unsigned char>(s[i + 2]) <= 0x99
+               ? static_cast<unsigned char>(s[i + 2]) - 0x90
+               : -1;
+  };
+  std::vector<int> out;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm& f : pg.forms) {
+      const report::FormPage* fp = f.Page();
+      if (!fp) continue;
+      std::map<double, std::map<double, std::string>> rows;
+      for (const report::FormItem& it : fp->items) {
+        if (it.kind == report::ItemKind::Text) rows[it.y][it.x] += it.text;
+        if (it.kind == report::ItemKind::Field)
+          if (const std::string* v = f.FieldText(it.name)) rows[it.y][it.x] += *v;
+      }
+      for (const auto& [y, items] : rows) {
+        std::string line;
+        for (const auto& [x, t] : items) line += t;
+        size_t i = line.find_first_not_of(' ');
+        if (i == std::string::npos) continue;
+        int n = -1;
+        for (int d; (d = digit(line, i)) >= 0; i += 3) n = (n < 0 ? 0 : n * 10) + d;
+        if (n < 0) continue;
+        while (i < line.size() && line[i] == ' ') ++i;
+        const bool dot = line.compare(i, kDot.size(), kDot) == 0, ideo = line.compare(i, kIdeo.size(), kIdeo) == 0;
+        if (!dot && !ideo) continue;
+        i += kDot.size();
+        while (i < line.size() && line[i] == ' ') ++i;
+        if (digit(line, i) < 0) out.push_back(n);
+      }
+    }
+  return out;
+}
+
+// True when the chapters count 1, 2, 3, ... in order, each number once.
+inline ::testing::AssertionResult CountedThrough(const std::vector<int>& numbers) {
+  for (size_t i = 0; i < numbers.size(); ++i)
+    if (numbers[i] != static_cast<int>(i) + 1)
+      return ::testing::AssertionFailure() << "chapters " << ::testing::PrintToString(numbers);
+  return ::testing::AssertionSuccess();
 }
 
 // True when no chapter number heads two chapters.

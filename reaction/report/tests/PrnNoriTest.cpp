@@ -165,6 +165,21 @@ TEST_F(PrnNoriTest, EveryChapterNumberHeadsOneChapter) {
   EXPECT_TRUE(EachChapterNumberOnce(h));
 }
 
+// The printed chapters count through, each number once, the fixed headings
+// of the first chapters and the ground bearing among them: with the ground
+// bearing checked it is chapter 3 and the loads are 4.
+TEST_F(PrnNoriTest, ChaptersCountThroughWithAndWithoutTheGroundBearing) {
+  for (bool bearing : {false, true}) {
+    SCOPED_TRACE(bearing);
+    Frame f(1);
+    f.h.IsSiji = bearing ? vb::vbTrue : vb::vbFalse;
+    f.h.Siji = 200;
+    const std::vector<int> n = ChapterNumbers(f.Print(1, Data()));
+    EXPECT_TRUE(CountedThrough(n));
+    EXPECT_EQ(n.size(), bearing ? 7u : 6u) << ::testing::PrintToString(n);
+  }
+}
+
 // In the gravitational system every unit of the frame report by allowable
 // stress is the gravitational one, the summary tables included.
 TEST_F(PrnNoriTest, GravitationalFrameReportPrintsEveryUnitOfItsSystem) {

@@ -125,6 +125,20 @@ TEST_F(TypeReport, EveryChapterNumberHeadsOneChapter) {
   }
 }
 
+// The block and slab reports count their chapters through, the ground
+// bearing (chapter 3 when it is checked) among them.
+TEST_F(TypeReport, ChaptersCountThroughWithAndWithoutTheGroundBearing) {
+  for (bool bearing : {true, false})
+    for (Body b : {FlatBlock(), CrossBlock(), Slab()}) {
+      b.h.IsSiji = bearing ? vb::vbTrue : vb::vbFalse;
+      ASSERT_TRUE(b.Design());
+      SCOPED_TRACE(std::to_string(b.h.Type_Han) + (bearing ? " with the ground bearing" : ""));
+      const std::vector<int> n = noritest::ChapterNumbers(b.Print(1, Data()));
+      EXPECT_TRUE(noritest::CountedThrough(n));
+      EXPECT_GE(n.size(), 5u) << ::testing::PrintToString(n);
+    }
+}
+
 // In the gravitational system every unit of the block and slab reports is
 // the gravitational one: the summary's Td in tf/本, the loads in tf/m, the
 // stresses in kgf/cm², the modulus E in kgf/cm².

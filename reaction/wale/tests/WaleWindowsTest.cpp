@@ -104,6 +104,51 @@ TEST_F(WaleWindows, NewRecordStopsOnTheAnchorForceAndCancelKeepsTheRecord) {
   EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力条件エラー"));
 }
 
+// The texts of every label of a window, one per line.
+std::string LabelTexts(QWidget* w) {
+  std::string all;
+  for (QLabel* l : w->findChildren<QLabel*>()) all += l->text().toStdString() + "\n";
+  return all;
+}
+
+// The anchor force is entered in the unit of the component's system, and so
+// it is labelled; the results window, which opens in SI only, labels every
+// force and stress in SI.
+TEST_F(WaleWindows, UnitCaptionsFollowTheUnitSystem) {
+  const struct {
+    bool si;
+    const char* td;
+    const char* otherTd;
+  } cases[] = {{false, "(tf/本)\n", "(kN/本)\n"}, {true, "(kN/本)\n", "(tf/本)\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.si ? "SI" : "gravitational");
+    han.SIunit(c.si);
+    Conditions();
+    std::string cond, res;
+    ft::OnNextModal([&](QWidget* w) {
+      cond = LabelTexts(w);
+      Snap(w, c.si ? "frmCalc5-si.png" : "frmCalc5-gravitational.png");
+      EXPECT_EQ(NotWhole(w), "");
+      if (c.si) {
+        ft::OnNextModal([&](QWidget* r) {
+          res = LabelTexts(r);
+          Snap(r, "frmKHRes1-si.png");
+          ft::Click(r, "cmdKHRES1_27");
+        });
+        ft::Click(w, "cmdButton(0)");
+      }
+      ft::Click(w, "cmdButton(2)");
+    });
+    bool ok = false;
+    han.ExecCalcKH(rec, rec2, ok);
+    EXPECT_NE(cond.find(c.td), std::string::npos) << cond;
+    EXPECT_EQ(cond.find(c.otherTd), std::string::npos) << cond;
+    if (c.si)
+      for (const char* u : {"(kN/本)\n", "(kN･m)\n", "(kN)\n", "(N/mm²)\n"})
+        EXPECT_NE(res.find(u), std::string::npos) << u << "\n" << res;
+  }
+}
+
 // A span count of 0 or a span length of 0 is refused with the range of the
 // box, as the other input windows refuse a value out of range; the box keeps
 // what it had and nothing reaches the record.

@@ -587,7 +587,7 @@ TEST_F(ReportWordTest, ListAndSummaryWriteTheirSharedFormEachInItsOwnFormats) {
 
 // The heads of the delivered list twin stay whole in their narrow columns:
 // "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
-// the case's) set to fit "Td (kN/本)" on one line.
+// the case's) fitted to "Td (kN/本)" on one line.
 TEST_F(ReportWordTest, DeliveredListHeadsStayWhole) {
   pugi::xml_document doc;
   ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(fs::path(Forms()) / "一覧C-21.docx", "word/document.xml").c_str()));
@@ -599,8 +599,99 @@ TEST_F(ReportWordTest, DeliveredListHeadsStayWhole) {
   }
   EXPECT_EQ(size["傾角"], "18");
   EXPECT_EQ(size["α(°)"], "18");
-  EXPECT_EQ(size["#単位#"], "17");  // 45.0 pt in 15.8 mm (44.8 pt) at 9 pt: 8.5 pt
+  EXPECT_EQ(size["#単位#"], "18");  // 45.0 pt in 17.5 mm (49.5 pt) at 9 pt: whole at the heads' size
   EXPECT_EQ(size["種別"], "18");
+}
+
+// A head form drawn as the report draws it, with the length symbol in
+// its symbol fields.
+report::PageList DrawHead(const std::string& folder, const std::string& form, std::initializer_list<const char*> ells) {
+  report::ReportEngine e;
+  e.FormPath(folder);
+  e.Start();
+  e.FormName(form);
+  for (const char* f : ells) e.SetFieldText(f, "l");
+  e.DrawForm();
+  e.End();
+  return e.TakePages();
+}
+
+// The bond-length heads of the RSI table (lsa, lsa', la) each carry the
+// length symbol of its own field, right before the head's text in the head's
+// cell, on paper and in Word.
+TEST_F(ReportWordTest, RsiHeadsCarryTheirOwnLengthSymbol) {
+  const report::PageList pl = DrawHead(Forms(), "共通C-RSI1.jfm", {"エル_1", "エル_2", "エル_3"});
+  const report::FormPage* fp = pl.pages.at(0).forms.at(0).Page();
+  ASSERT_NE(fp, nullptr);
+  auto item = [&](report::ItemKind k, const std::string& key) -> const report::FormItem* {
+    for (const report::FormItem& i : fp->items)
+      if (i.kind == k && (k == report::ItemKind::Field ? i.name : i.text) == key) return &i;
+    return nullptr;
+  };
+  std::vector<double> cols;  // the column lines of the head
+  for (const report::FormItem& i : fp->items)
+    if (i.kind == report::ItemKind::Line && i.w == 0) cols.push_back(i.x);
+  std::sort(cols.begin(), cols.end());
+  for (const auto& [ell, head] : std::vector<std::pair<const char*, const char*>>{
+           {"エル_1", "sa (m)"}, {"エル_2", "sa' (m)"}, {"エル_3", "a (m)"}}) {
+    SCOPED_TRACE(ell);
+    const report::FormItem* l = item(report::ItemKind::Field, ell);
+    const report::FormItem* t = item(report::ItemKind::Text, head);
+    ASSERT_TRUE(l && t);
+    // Right before the text: starting at most 3 mm before it.
+    EXPECT_LT(l->x, t->x);
+    EXPECT_LE(t->x - l->x, 300);
+    // In the same cell as its text.
+    const auto cell = std::upper_bound(cols.begin(), cols.end(), t->x);
+    ASSERT_NE(cell, cols.begin());
+    EXPECT_GE(l->x, *(cell - 1));
+  }
+  const std::vector<std::string> paras = DocxParagraphs(Written(pl, 2));
+  for (const char* head : {"lsa (m)", "lsa' (m)", "la (m)"})
+    EXPECT_EQ(std::count(paras.begin(), paras.end(), head), 1) << head << "\n" << ::testing::PrintToString(paras);
+  EXPECT_EQ(std::count(paras.begin(), paras.end(), "l"), 0) << ::testing::PrintToString(paras);
+}
+
+// The list tables over several tendon methods have a column for each value
+// of their lines and none more: the head, its line and its Word twin end at
+// the last value's column, across the table's full width.
+TEST_F(ReportWordTest, SeveralMethodListsEndAtTheirLastColumn) {
+  struct Case {
+    const char *head, *line;
+    size_t columns;  // the values of a line
+    const char* last;  // the field of the last column
+  } cases[] = {{"一覧C-11.jfm", "一覧C-12.jfm", 9, "L"}, {"一覧C-21.jfm", "一覧C-22.jfm", 10, "La"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    report::ReportEngine e;
+    e.FormPath(Forms());
+    e.Start();
+    e.FormName(c.head);
+    e.DrawForm();
+    e.FormName(c.line);
+    e.DrawForm();
+    e.End();
+    const report::PageList pl = e.TakePages();
+    for (const report::PlacedForm& f : pl.pages.at(0).forms) {
+      SCOPED_TRACE(f.formName);
+      const report::FormPage* fp = f.Page();
+      ASSERT_NE(fp, nullptr);
+      double right = 0, lastLine = 0, lastField = 0;
+      size_t lines = 0;
+      for (const report::FormItem& i : fp->items) {
+        if (i.kind == report::ItemKind::Box) right = i.x + i.w;
+        if (i.kind == report::ItemKind::Line && i.w == 0) ++lines, lastLine = std::max(lastLine, i.x);
+        if (i.kind == report::ItemKind::Field && i.name == c.last) lastField = i.x;
+      }
+      EXPECT_EQ(right, 19500);  // the width of the page's other tables
+      EXPECT_EQ(lines + 1, c.columns);
+      if (f.formName == c.line) EXPECT_GT(lastField, lastLine);  // the last value in the last cell
+    }
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(Written(pl, 2), "word/document.xml").c_str()));
+    for (const pugi::xpath_node& row : doc.select_nodes("//w:tr"))
+      EXPECT_EQ(row.node().select_nodes("w:tc").size(), c.columns);
+  }
 }
 
 // The Word list over several tendon methods names the kind before the

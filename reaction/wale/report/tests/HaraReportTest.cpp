@@ -86,12 +86,13 @@ class HaraReportTest : public ::testing::Test {
     return e.TakePages();
   }
   // The Word twin of the request into w, to be written as file.
-  void Word(word::KorvelWord& w, const HaraInput& in, const char* file) {
+  void Word(word::KorvelWord& w, const HaraInput& in, const char* file, int16_t unit = 2) {
     w.OutputPath = (pf_.Path() / file).string();
     w.BeginOutput();
     w.SetTemplateFolder(in.dataPath + "form\\");
     PrnRtnDoc::Doc d(w);
-    WordOut o(d, 2);
+    d.SetUnit(unit);
+    WordOut o(d, unit);
     PrintReport(in, o);
     EXPECT_EQ(w.LastErrorText(), "");
     EXPECT_TRUE(d.Missing().empty());
@@ -519,6 +520,83 @@ TEST_F(HaraReportTest, PedestalPlateModelsAndVerdicts) {
   EXPECT_EQ(Field(pl, "KD_1.jfm", "t1"), "9.0");
 }
 
+// The rows of the first placed form of that name as printed: texts and
+// field values left to right, blanks left out.
+std::vector<std::string> Rows(const report::PageList& pl, const std::string& form) {
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm* f : p.FormsNamed(form)) {
+      const report::FormPage* fp = f->Page();
+      if (!fp) return {};
+      std::map<double, std::map<double, std::string>> rows;
+      for (const report::FormItem& i : fp->items) {
+        if (i.kind == report::ItemKind::Text) rows[i.y][i.x] += i.text;
+        if (i.kind == report::ItemKind::Field)
+          if (const std::string* v = f->FieldText(i.name)) rows[i.y][i.x] += *v;
+      }
+      std::vector<std::string> out;
+      for (const auto& [y, items] : rows) {
+        std::string line;
+        for (const auto& [x, t] : items) line += t;
+        for (const char* blank : {"　", " "})
+          for (size_t k; (k = line.find(blank)) != std::string::npos;) line.erase(k, std::strlen(blank));
+        out.push_back(line);
+      }
+      return out;
+    }
+  return {};
+}
+
+bool HasRow(const std::vector<std::string>& rows, const std::string& row) {
+  return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+// The pedestal's values are in the unit system's units (forces tf or kN,
+// lengths cm or mm, stresses kgf/cm² or N/mm²), and so are the units printed
+// beside them, on paper and in Word.
+TEST_F(HaraReportTest, PedestalUnitsFollowTheUnitSystem) {
+  Pedestal(h_, st_, 0);
+  const struct {
+    int16_t unit;
+    std::vector<std::pair<const char*, std::string>> rows;
+  } cases[] = {
+      {1,
+       {{"KD_1.jfm", "アンカー設計力Td＝100tf"},
+        {"KD_1.jfm", "許容応力度(長期)σsa＝140kgf/cm²τsa＝80kgf/cm²"},
+        {"KD_1.jfm", "台座の板厚（2枚）t1＝9.0cm"},
+        {"KD_2.jfm", "曲げモーメントMmax＝Tdx・a・b／l＝7500000.0kgf･cm"},
+        {"KD_2.jfm", "反力SA＝Tdx・b／l＝50000.0kgfSB＝Tdx・a／l＝50000.0kgf"},
+        {"KD_Toubunpu4.jfm", "w＝833.3kgf/cmB＝100cmG＝100cm"},
+        {"KD_Toubunpu4.jfm", "Z＝u・t2²／6＝3600cm³A＝u・t2＝1800cm²"}}},
+      {2,
+       {{"KD_1.jfm", "アンカー設計力Td＝100.0kN"},
+        {"KD_1.jfm", "許容応力度(長期)σsa＝140.0N/mm²τsa＝80.0N/mm²"},
+        {"KD_1.jfm", "台座の板厚（2枚）t1＝9mm"},
+        {"KD_2.jfm", "曲げモーメントMmax＝Tdx・a・b／l＝7500000N･mm"},
+        {"KD_2.jfm", "反力SA＝Tdx・b／l＝50000NSB＝Tdx・a／l＝50000N"},
+        {"KD_Toubunpu4.jfm", "w＝833.3N/mmB＝100mmG＝100mm"},
+        {"KD_Toubunpu4.jfm", "Z＝u・t2²／6＝3600mm³A＝u・t2＝1800mm²"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    h_.KD_CalcType = 0;
+    const report::PageList model0 = Print(In(4), false, c.unit);
+    h_.KD_CalcType = 1;
+    const report::PageList model1 = Print(In(4), false, c.unit);
+    for (const auto& [form, row] : c.rows) {
+      const std::vector<std::string> rows = Rows(std::string(form).rfind("KD_Toubunpu", 0) == 0 ? model1 : model0, form);
+      EXPECT_TRUE(HasRow(rows, row)) << form << ": " << row << "\n" << ::testing::PrintToString(rows);
+    }
+  }
+  // The Word document of a gravitational report carries the same units.
+  h_.KD_CalcType = 0;
+  word::KorvelWord w;
+  Word(w, In(4), "pedestal-gravitational.docx", 1);
+  const std::string text = w.PlainText();
+  for (const char* t : {"tf", "kgf･cm", "kgf/cm", "cm"}) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+  for (const char* t : {"kN", "N･mm", "N/mm", "mm"}) EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
+  w.EndOutput();
+}
+
 TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
   AngleBrackets(h_, st_.Br);
   Pedestal(h_, st_, 0);
@@ -535,7 +613,8 @@ TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
   const std::string text = w.PlainText();
   EXPECT_NE(text.find("7　．　鋼製台座の設計"), std::string::npos) << text;
   EXPECT_NE(text.find("8　．　支圧板の設計（日本アンカー協会）"), std::string::npos);
-  EXPECT_NE(text.find("50.0　mm）"), std::string::npos);  // G / 2 under the Word name "X'" of the printer's "X’"
+  // G / 2 under the Word name "X'" of the printer's "X’", its unit a label of its own
+  EXPECT_NE(text.find("50.0　mm　）"), std::string::npos);
   w.EndOutput();
   EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
 }
