@@ -251,8 +251,9 @@ TEST_F(DdeServerProcess, SecondInstanceAndAnotherUser) {
     ::chmod(runtime.Str().c_str(), 0755);
     ::chmod(dir.c_str(), 0777);
     ::chmod(socket.c_str(), 0666);
-    const Run other = Command("setpriv --reuid=65534 --regid=65534 --clear-groups " +
-                              std::string(KORVEL18_DDE_PEER) + " " + Q(socket.string()) +
+    // From inside the folder: the temporary folders above may be closed to it.
+    const Run other = Command("cd " + Q(dir.string()) + " && setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                              std::string(KORVEL18_DDE_PEER) + " " + Q(socket.filename().string()) +
                               " KorvelServer KorvelTopic APPLI_END 2>&1");
     ::chmod(dir.c_str(), 0700);
     ::chmod(socket.c_str(), 0600);
