@@ -15,7 +15,12 @@
 #include <string>
 
 #include "platform/forms/Application.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Window.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestFolder.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -31,6 +36,20 @@ void EndPoolThreadsBeforeFork() {
   QThreadPool* pool = QThreadPool::globalInstance();
   if (pool && !pool->contains(QThread::currentThread())) pool->waitForDone();
 }
+
+// Each case starts as in a process of its own: message boxes of the code
+// without windows not routed to the window layer (as the program runs
+// headless), and no scripted answer, file or printer choice or hook on the
+// next modal window left over from the case before.
+class FreshCase : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    msgbox::SetHandler({});
+    forms::testing::ResetMsgBox();
+    forms::testing::ResetFileDialog();
+    forms::testing::ResetModal();
+    forms::testing::ResetPrintDialog();
+  }
+};
 
 }  // namespace
 
@@ -64,6 +83,7 @@ int main(int argc, char** argv) {
     });
     testing::InitGoogleTest(&argc, argv);
     testsupport::RunCasesInTheirFolders();
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshCase);
     rc = RUN_ALL_TESTS();
   }
   return rc;

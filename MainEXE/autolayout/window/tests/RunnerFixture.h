@@ -71,6 +71,10 @@ struct Runner : ::testing::Test {
     han.SIunit(mdlMain::Project().SIUnitFlag == 1);
     han.HanData(projectfile::Records().HanInf);
     frmKekka::intSelectRow = 0;
+    // The results window without the steps a program's start hands it.
+    frmKekka::SortDialog = nullptr;
+    frmKekka::AnchorReport = nullptr;
+    frmKekka::CostSummary = nullptr;
     w = std::make_unique<coordinate_INPUT>();
     w->resize(1100, 720);
     w->show();
