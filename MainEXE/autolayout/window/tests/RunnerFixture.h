@@ -53,6 +53,7 @@ struct Runner : ::testing::Test {
     shellsettings::DataInit();
     shellsettings::ReadColorIni();
     ResetProjectToNew();
+    layoutcond::DataInit();  // the sample sets what it holds of them
     sampleproject::Build();
     autolayout::ResultsInit();
     // The sample leaves the frame's box-out diameter to the engineer.
