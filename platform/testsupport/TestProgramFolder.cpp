@@ -2,6 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -281,17 +285,52 @@ void WriteAll(const fs::path& p, const std::string& bytes) {
 
 namespace testsupport {
 
-int RunUnprivileged(const std::function<int()>& fn) {
-  if (geteuid() != 0) return fn();
-  pid_t pid = fork();
+namespace {
+
+// Gives up every capability for good (none can come back through an exec):
+// the process keeps root's user id, so it still owns root's files and
+// folders, but the permission bits now hold for it as for their owner.
+bool DropCapabilities() {
+  for (int cap = 0; cap <= 63; ++cap) ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+  __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  return ::syscall(SYS_capset, &head, data) == 0;
+}
+
+// Runs fn in a child after prepare (in the child) succeeded: fn's result,
+// -1 when prepare failed or the child died.
+int InChild(const std::function<bool()>& prepare, const std::function<int()>& fn) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
   if (pid == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
-    _exit(fn() & 0xFF);
+    if (!prepare()) _exit(255);
+    const int r = fn() & 0xFF;
+    std::fflush(nullptr);
+    _exit(r);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
   if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
   return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+int RunUnprivileged(const std::function<int()>& fn) {
+  if (geteuid() != 0) return fn();
+  return InChild(DropCapabilities, fn);
+}
+
+int RunAsAnotherUser(const std::filesystem::path& folder, const std::function<int()>& fn) {
+  if (geteuid() != 0) return -1;
+  return InChild(
+      [&folder] {
+        return ::chdir(folder.c_str()) == 0 && ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 &&
+               ::setuid(65534) == 0;
+      },
+      fn);
 }
 
 namespace {

@@ -56,10 +56,20 @@ class TestProgramFolder {
   bool hadHome_ = false, hadTemp_ = false;
 };
 
-// Runs fn as an unprivileged user when the tests run as root (root ignores
-// file permissions); fn's result (0 to 254), or -1 when privileges cannot be
-// dropped. fn runs in a child process: report through the result.
+// Runs fn without root's rights over files when the tests run as root
+// (root ignores file permissions): in a child process that keeps root's user
+// id, and so reaches the test's folders inside a private temporary folder,
+// but has given up every capability, so a read-only file or folder refuses
+// it. fn's result (0 to 254), or -1 when the rights cannot be given up. fn
+// runs in a child process: report through the result. As an ordinary user
+// fn runs in this process.
 int RunUnprivileged(const std::function<int()>& fn);
+
+// Runs fn as another user (nobody) in a child process, for the checks of
+// who a peer is; the child first enters folder, so paths relative to it
+// reach it even where the folders above are closed to that user. -1 when
+// the tests do not run as root or the user cannot be taken.
+int RunAsAnotherUser(const std::filesystem::path& folder, const std::function<int()>& fn);
 
 // The source tree (for fixtures checked in beside the tests).
 std::filesystem::path SourceDir();

@@ -3,8 +3,11 @@
 // of the size the windows are laid out for. Every window a test shows must
 // lie inside that screen's available area, as it is placed and as it stood
 // last while shown.
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,11 +15,46 @@
 #include <string>
 
 #include "platform/forms/Application.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/Modal.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Window.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestFolder.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
+namespace {
+
+// A case that forks (to give up root's rights, to survive a damaged file)
+// goes on in the child with only the forking thread. Qt's raster painting
+// hands large fills to the global thread pool and waits for them: in the
+// child the pool still counts its idle threads of the parent, hands them
+// the fill and waits forever. The pool's threads end before each fork; the
+// child (and the parent after it) starts new ones as it needs them.
+void EndPoolThreadsBeforeFork() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool && !pool->contains(QThread::currentThread())) pool->waitForDone();
+}
+
+// Each case starts as in a process of its own: message boxes of the code
+// without windows not routed to the window layer (as the program runs
+// headless), and no scripted answer, file or printer choice or hook on the
+// next modal window left over from the case before.
+class FreshCase : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    msgbox::SetHandler({});
+    forms::testing::ResetMsgBox();
+    forms::testing::ResetFileDialog();
+    forms::testing::ResetModal();
+    forms::testing::ResetPrintDialog();
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  pthread_atfork(EndPoolThreadsBeforeFork, nullptr, nullptr);
   // The offscreen platform's own screen is 800 x 600; it takes others from a
   // file named in the platform argument.
   testsupport::TempDir scratch;
@@ -45,6 +83,7 @@ int main(int argc, char** argv) {
     });
     testing::InitGoogleTest(&argc, argv);
     testsupport::RunCasesInTheirFolders();
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshCase);
     rc = RUN_ALL_TESTS();
   }
   return rc;

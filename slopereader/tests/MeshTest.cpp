@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/testsupport/OwnProcess.h"
 #include "slopereader/Brenik11.h"
 #include "slopereader/TvekDoc.h"
 
@@ -147,6 +148,8 @@ TEST_F(Mesh, BlankAreasWaterAndTerrainOfALoadedCase) {
 }
 
 TEST_F(Mesh, TheTerrainLinkBuildsThePolygonsAtTheModelBottom) {
+  // The bottom a CAD import set stays for the process: 0 before any.
+  if (!testsupport::InAProcessOfItsOwn()) return;
   EXPECT_EQ(Brenik_GetTikeiLink(nullptr, 0), -1);  // no case
   EXPECT_EQ(Brenik_GetNodeCount(), -1);
   EXPECT_EQ(Brenik_GetPolygonCount(), 0);

@@ -352,6 +352,9 @@ void frmAnchorCalc::Calculate() {
   bas_Gaisan::ClearSakkouTyoList(cost.anc, bas_Gaisan::kListSize);
   costKeeper.SetDefault_frmDigLData();
   anchor.IsIjikanri(projectfile::Records().CondChoice.IsIjikanri != 0);
+  // Slope anchors count their maintenance by the row: a retaining-wall
+  // calculation before this one must not ask for its horizontal spacing.
+  anchor.DodomeSuihei(false);
   anchor.SetResultRequests(true, true, true);
 
   typ_Anc chosen{};

@@ -10,6 +10,7 @@
 #include "MainEXE/project/SerzData.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "platform/testsupport/Bytes.h"
+#include "platform/testsupport/OwnProcess.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 using testsupport::ReadAll;
@@ -71,6 +72,7 @@ TEST(TerrainDataTest, ProgramStartState) {
 // must find that same set, in its program-start state, however the threads
 // meet at its making.
 TEST(TerrainDataTest, TheSetMadeFirstOnOtherThreadsIsTheOneEveryThreadFinds) {
+  if (!testsupport::InAProcessOfItsOwn()) return;  // the set is made once a process
   std::array<TerrainData*, 4> seen{};
   {
     std::vector<std::thread> threads;

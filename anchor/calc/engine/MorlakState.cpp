@@ -6,6 +6,7 @@
 
 #include "anchor/calc/engine/RecordCopy.h"
 #include "anchor/designdata/basAncIni.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
 
 namespace morlak {
 
@@ -20,7 +21,10 @@ const bool kTablesFollowStore = [] {
 }();
 }  // namespace
 
-void DataInit() { g = ComponentState{}; }
+void DataInit() {
+  g = ComponentState{};
+  catalogue::ResetLocation();  // where the databases are read is the component's too
+}
 
 // The record is its three texts, numbers, the tendon entries, numbers: the
 // numbers on either side of the entries are copied as the blocks they are,

@@ -7,10 +7,16 @@
 
 namespace catalogue {
 
+namespace {
+DbLocation DefaultLocation() { return {sys::GetAppPath() + "KorvelData\\", "AncDB00\\"}; }
+}  // namespace
+
 DbLocation& Location() {
-  static DbLocation loc{sys::GetAppPath() + "KorvelData\\", "AncDB00\\"};
+  static DbLocation loc = DefaultLocation();
   return loc;
 }
+
+void ResetLocation() { Location() = DefaultLocation(); }
 
 std::string DbFilePath(const std::string& fileName) {
   const DbLocation& loc = Location();

@@ -25,6 +25,8 @@ struct DbLocation {
   std::string DatabaseFolder;  // default: "AncDB00\"
 };
 DbLocation& Location();
+// Back to the default location, as the component starts.
+void ResetLocation();
 // Native path of a database file of the component.
 std::string DbFilePath(const std::string& fileName);
 

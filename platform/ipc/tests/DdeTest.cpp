@@ -329,8 +329,9 @@ TEST_F(DdeTest, AConnectionFromAnotherUserIsClosedUnread) {
   ::chmod(dir_.Str().c_str(), 0755);
   ::chmod(Folder().c_str(), 0777);
   ::chmod(path.c_str(), 0666);
-  const int rc = testsupport::RunUnprivileged([&] {
-    const int fd = RawConnect(path);
+  // From inside the folder: the temporary folders above may be closed to it.
+  const int rc = testsupport::RunAsAnotherUser(Folder(), [] {
+    const int fd = RawConnect("dde.svc");
     if (fd < 0) return 1;  // could not even connect: the test proves nothing
     const std::string b = ipc::EncodeFrame(ConnectFrame(1, "T", "Svc"));
     ::send(fd, b.data(), b.size(), MSG_NOSIGNAL);

@@ -198,7 +198,8 @@ TEST_F(IpcTest, AMessageFromAnotherUserIsDroppedUnread) {
   ::chmod(dir_.Str().c_str(), 0755);
   ::chmod(Folder().c_str(), 0777);
   ::chmod(path.c_str(), 0666);
-  const int rc = testsupport::RunUnprivileged([&] { return RawSend(path, "intruder") == 8 ? 0 : 1; });
+  // From inside the folder: the temporary folders above may be closed to it.
+  const int rc = testsupport::RunAsAnotherUser(Folder(), [] { return RawSend("guarded", "intruder") == 8 ? 0 : 1; });
   ::chmod(Folder().c_str(), 0700);
   ASSERT_EQ(rc, 0) << "the other user could not send";
   ASSERT_TRUE(ipc::Send("guarded", "own"));

@@ -53,6 +53,7 @@ struct Runner : ::testing::Test {
     shellsettings::DataInit();
     shellsettings::ReadColorIni();
     ResetProjectToNew();
+    layoutcond::DataInit();  // the sample sets what it holds of them
     sampleproject::Build();
     autolayout::ResultsInit();
     // The sample leaves the frame's box-out diameter to the engineer.
@@ -71,6 +72,10 @@ struct Runner : ::testing::Test {
     han.SIunit(mdlMain::Project().SIUnitFlag == 1);
     han.HanData(projectfile::Records().HanInf);
     frmKekka::intSelectRow = 0;
+    // The results window without the steps a program's start hands it.
+    frmKekka::SortDialog = nullptr;
+    frmKekka::AnchorReport = nullptr;
+    frmKekka::CostSummary = nullptr;
     w = std::make_unique<coordinate_INPUT>();
     w->resize(1100, 720);
     w->show();

@@ -99,6 +99,8 @@ struct HanRept : ::testing::Test {
     mdlMain::DataInit();
     projectfile::DataInit();
     layoutcond::DataInit();
+    ResultsInit();
+    CurrentHanRept() = HanReptCase{};  // no range case of an earlier run
     ResetProjectToNew();
     ProjectFileRecords& r = projectfile::Records();
     r.HanInf.Type_Han = 0;  // cast-in-place frame

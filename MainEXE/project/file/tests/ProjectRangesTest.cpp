@@ -153,9 +153,12 @@ TEST_F(ProjectRangesTest, ADisplayRangeThatCannotBeDrawnIsResetWithANotice) {
     EXPECT_EQ(prompts[0], "ファイル名：" + path + "\n表示範囲の値が正しくないため、初期値に戻しました。");
     EXPECT_TRUE(RecordsEqual(ProjectState::Current().t.HyoujiHani, typHyoujiHani{}));
   }
-  // The sample itself opens without a word.
+  // The sample itself opens without a word (a copy of its own: the
+  // delivered file may be read-only for the user, which the opening says).
+  const std::string sample = PathIn("slope-anchor-sample.kw18");
+  std::filesystem::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", sample);
   std::vector<std::string> prompts;
-  ASSERT_TRUE(Open((testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18").string(), prompts));
+  ASSERT_TRUE(Open(sample, prompts));
   EXPECT_TRUE(prompts.empty());
 }
 

@@ -20,9 +20,13 @@ TEST_F(ProjectFileFixture, TheGeneratorStillWritesTheDeliveredSampleByteForByte)
 }
 
 TEST_F(ProjectFileFixture, TheDeliveredSampleOpensAsASlopeAnchorDesign) {
+  // A copy of its own: the delivered file may be read-only for the user,
+  // which the opening says.
+  const std::string sample = PathIn("slope-anchor-sample.kw18");
+  std::filesystem::copy_file(testsupport::SourceDir() / kSample, sample);
   msgbox::Recorder rec;
   frmMainMenuCore w;
-  ASSERT_TRUE(w.Load_AncFile((testsupport::SourceDir() / kSample).string()));
+  ASSERT_TRUE(w.Load_AncFile(sample));
   EXPECT_TRUE(rec.Boxes().empty());
   EXPECT_FALSE(w.OldFormatFile);
   EXPECT_EQ(w.Caption, "KORVEL - [slope-anchor-sample.kw18]");

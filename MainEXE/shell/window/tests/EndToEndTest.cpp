@@ -27,6 +27,7 @@
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "platform/vb/vb.h"
 #include <iostream>
 #include "platform/testsupport/RenderCheck.h"
@@ -351,6 +352,10 @@ TEST_F(EndToEnd, SampleProjectMaintenanceFromTheResultDialog) {
     mdlMain::Project().MainAncInf.usrTENDON[static_cast<size_t>(i)].LiftoffIndex = 0;
     mdlMain::Project().MainAncInf.usrTENDON[static_cast<size_t>(i)].FixingIndex = 0;
   }
+  // A retaining-wall calculation of the session counted its maintenance by
+  // the number of anchors: the slope anchors' request is served all the same.
+  clsAnchor().IsIjikanri(true);
+  clsAnchor().DodomeSuihei(true);
   bool offered = false, resultAgain = false;
   std::string caption;
   std::vector<std::string> qty;

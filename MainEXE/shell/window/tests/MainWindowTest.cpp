@@ -42,10 +42,12 @@
 #include "MainEXE/shell/startup/StartupMode.h"
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/DlgAncDataRefer.h"
+#include "MainEXE/shell/window/frmAnchorCalc.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/ProductPicture.h"
 #include "MainEXE/shell/startup/tests/OldDatabases.h"
 #include "platform/db/access/tests/JetFixture.h"
+#include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -89,6 +91,11 @@ class MainWindowTest : public ::testing::Test {
     mdlMain::DataInit();
     projectfile::DataInit();
     shellsettings::DataInit();
+    morlak::DataInit();  // the anchor component as loaded, without another case's folders
+    // No component steps but those a case installs (a program's start
+    // installs them all).
+    shellwin::Steps() = {};
+    frmAnchorCalc::SetExecCalc({});
     ResetProjectToNew();
     w = std::make_unique<MainWindow>();
     w->EndProgram = [this] { ++ended; };

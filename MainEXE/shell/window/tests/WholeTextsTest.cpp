@@ -13,6 +13,7 @@
 #include <map>
 
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
+#include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
 #include "MainEXE/layout/window/Norimen_Select.h"
@@ -55,6 +56,9 @@ class WholeTexts : public ::testing::Test {
     mdlMain::DataInit();
     mdlMain::StartupDataInit();
     projectfile::DataInit();
+    // No run of an earlier case in the results window.
+    autolayout::ResultsInit();
+    frmKekka::intSelectRow = 0;
     r = shellwin::StartUp({project.string()});
     ASSERT_NE(r.window, nullptr);
     r.window->EndProgram = {};

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <bit>
 
+#include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/layout/window/LayoutHelpDialogs.h"
 #include "MainEXE/project/ProjectData.h"
@@ -57,6 +58,7 @@ struct CoordinateInput : ::testing::Test {
     shellsettings::DataInit();
     shellsettings::ReadColorIni();
     ResetProjectToNew();
+    autolayout::ResultsInit();  // no run of an earlier case
     w = std::make_unique<coordinate_INPUT>();
     w->resize(1100, 720);
     w->show();

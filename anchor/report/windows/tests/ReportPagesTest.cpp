@@ -197,9 +197,13 @@ TEST_F(ReportPagesTest, WholeReportPrintedFromTheDialogToThePdf) {
 
 TEST_F(ReportPagesTest, SampleProjectReportPrintedFromTheDialogToThePdf) {
   // The delivered sample project, designed, its first designed row printed
-  // with the documents the dialog offers.
+  // with the documents the dialog offers. A copy of its own: the delivered
+  // file may be read-only for the user, which the opening says.
+  testsupport::TempDir dir;
+  const std::filesystem::path sample = dir.Path() / "slope-anchor-sample.kw18";
+  std::filesystem::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", sample);
   frmMainMenuCore w;
-  ASSERT_TRUE(w.Load_AncFile((testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18").string()));
+  ASSERT_TRUE(w.Load_AncFile(sample.string()));
   morlak::g.PosCheckNo = Design(ProjectState::Current().p.MainAncInf);
   ASSERT_GT(morlak::g.PosCheckNo, 0);
   morlak::g.pintDlgMode = 1;

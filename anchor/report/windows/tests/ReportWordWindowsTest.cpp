@@ -183,9 +183,13 @@ TEST_F(ReportWordWindowsTest, SampleProjectReportToWordFromTheDialog) {
   // The delivered sample project, designed, its first designed row written
   // to Word with the documents the dialog offers and page numbers: the
   // pages of the printed report, one by one (kept for a look beside the
-  // printed PDF when KORVEL18_PNG_DIR is set).
+  // printed PDF when KORVEL18_PNG_DIR is set). A copy of its own: the
+  // delivered file may be read-only for the user, which the opening says.
+  testsupport::TempDir dir;
+  const fs::path sample = dir.Path() / "slope-anchor-sample.kw18";
+  fs::copy_file(testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18", sample);
   frmMainMenuCore w;
-  ASSERT_TRUE(w.Load_AncFile((testsupport::SourceDir() / "data/samples/slope-anchor-sample.kw18").string()));
+  ASSERT_TRUE(w.Load_AncFile(sample.string()));
   typANCINF a = ProjectState::Current().p.MainAncInf;
   int16_t numType = 0, selType = 1;
   anchor.ExecCalcA(a, numType, selType);

@@ -27,6 +27,7 @@
 #include "platform/sheet/SheetFile.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Unprivileged.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
@@ -42,13 +43,6 @@ namespace ft = forms::testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A read-only file is read-only only for a user without root's rights: the
-// whole program runs as one.
-[[maybe_unused]] const bool gUnprivileged = [] {
-  if (geteuid() == 0 && setgid(65534) == 0 && setuid(65534) == 0) return true;
-  return geteuid() != 0;
-}();
 
 // Keeps a picture of the window and checks that its texts read whole.
 void Snap(QWidget* w, const std::string& name) {
@@ -182,37 +176,40 @@ TEST_F(Editors, EachSavesTheEditReopensOnItAndTheTablesFollow) {
 }
 
 TEST_F(Editors, AFileThatCannotBeWrittenIsSaidAndTheEditStays) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: no file is read-only";
-  for (const Case& c : Cases()) {
-    SCOPED_TRACE(c.name);
-    const std::string path = dp + c.file;
-    const std::string before = testsupport::ReadAll(path);
-    const double tableBefore = c.table ? c.table(basKikaku::Tables()) : 0;
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    ft::ScriptMsgBox({forms::vbYes, forms::vbOK});
-    ft::OnNextModal([&](QWidget* w) {
-      auto* g = ft::ChildAs<forms::Grid>(w, c.grid);
-      Type(g, c.col, c.row, QStringLiteral("7"));
-      ft::Click(w, c.ok);
-      // The question, then the failure naming the file; the window is still
-      // open with the edit.
-      ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
-      const QString said = ft::ShownMsgBoxes()[1].text;
-      EXPECT_TRUE(said.contains(QString::fromStdString(c.file))) << said.toStdString();
-      EXPECT_TRUE(said.contains(QStringLiteral("保存できませんでした"))) << said.toStdString();
-      EXPECT_TRUE(w->isVisible());
-      EXPECT_EQ(g->GetText(c.col, c.row).rfind('7', 0), 0u) << g->GetText(c.col, c.row);
-      ft::Click(w, c.cancel);
-    });
-    c.open(han);
-    ::chmod(path.c_str(), 0644);
-    EXPECT_EQ(testsupport::ReadAll(path), before);
-    if (c.table) {
-      EXPECT_DOUBLE_EQ(c.table(basKikaku::Tables()), tableBefore);
+  // A read-only file is read-only only for a user without root's rights.
+  const bool ran = testsupport::WithoutRootsRights([&] {
+    for (const Case& c : Cases()) {
+      SCOPED_TRACE(c.name);
+      const std::string path = dp + c.file;
+      const std::string before = testsupport::ReadAll(path);
+      const double tableBefore = c.table ? c.table(basKikaku::Tables()) : 0;
+      ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+      ft::ScriptMsgBox({forms::vbYes, forms::vbOK});
+      ft::OnNextModal([&](QWidget* w) {
+        auto* g = ft::ChildAs<forms::Grid>(w, c.grid);
+        Type(g, c.col, c.row, QStringLiteral("7"));
+        ft::Click(w, c.ok);
+        // The question, then the failure naming the file; the window is still
+        // open with the edit.
+        ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+        const QString said = ft::ShownMsgBoxes()[1].text;
+        EXPECT_TRUE(said.contains(QString::fromStdString(c.file))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("保存できませんでした"))) << said.toStdString();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(g->GetText(c.col, c.row).rfind('7', 0), 0u) << g->GetText(c.col, c.row);
+        ft::Click(w, c.cancel);
+      });
+      c.open(han);
+      ::chmod(path.c_str(), 0644);
+      EXPECT_EQ(testsupport::ReadAll(path), before);
+      if (c.table) {
+        EXPECT_DOUBLE_EQ(c.table(basKikaku::Tables()), tableBefore);
+      }
+      ft::ResetMsgBox();
     }
-    ft::ResetMsgBox();
-  }
-  EXPECT_EQ(script.Unused(), "");
+    EXPECT_EQ(script.Unused(), "");
+  });
+  if (!ran) GTEST_SKIP() << "root's rights cannot be given up";
 }
 
 TEST_F(Editors, AMissingOrDamagedFileIsSaidAndNoWindowOpens) {
@@ -361,7 +358,7 @@ TEST_F(Editors, ZivovMembersSaveTheLowerSolePlates) {
   basKikaku::LoadPlateTables(dp, fresh);
   EXPECT_EQ(fresh.KabuShikiitaTable, rows);
   // A database that cannot be written: its message, and the window stays.
-  if (geteuid() != 0) {
+  testsupport::WithoutRootsRights([&] {
     const std::string db = dp + basKikaku::kHanryokuDbName;
     ASSERT_EQ(::chmod(db.c_str(), 0444), 0);
     ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
@@ -374,7 +371,7 @@ TEST_F(Editors, ZivovMembersSaveTheLowerSolePlates) {
     han.mnuSetZivov();
     ::chmod(db.c_str(), 0644);
     ft::ResetMsgBox();
-  }
+  });
   // View mode from the settings form: "閉じる" only.
   ft::OnNextModal([&](QWidget* w) {
     EXPECT_FALSE(ft::Child(w, "cmdOk")->isVisible());
@@ -413,26 +410,27 @@ TEST_F(Editors, StandardSectionsSaveTheEditedSection) {
     ft::Click(w, "CancelButton");
   });
   EXPECT_FALSE(han.mnuHDanmenShow(24, true, false, true, 0, 0, 9000, 12000));
-  if (geteuid() == 0) return;
   // A database that cannot be written: said, the dialog stays, memory keeps
   // the saved list.
-  const std::string db = dp + basKikaku::kHanryokuDbName;
-  ASSERT_EQ(::chmod(db.c_str(), 0444), 0);
-  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
-  ft::OnNextModal([&](QWidget* w) {
-    auto* ctl = ft::ChildAs<SectionListControl>(w, "UCtrlDanmenTable");
-    ctl->EditCell(1, SectionListControl::colB, QString::number(b + 90));
-    ft::Click(w, "OKButton");
-    ASSERT_FALSE(ft::ShownMsgBoxes().empty());
-    EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QStringLiteral("標準断面を保存できませんでした")))
-        << ft::ShownMsgBoxes().back().text.toStdString();
-    EXPECT_TRUE(w->isVisible());
-    ft::Click(w, "CancelButton");
+  testsupport::WithoutRootsRights([&] {
+    const std::string db = dp + basKikaku::kHanryokuDbName;
+    ASSERT_EQ(::chmod(db.c_str(), 0444), 0);
+    ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+    ft::OnNextModal([&](QWidget* w) {
+      auto* ctl = ft::ChildAs<SectionListControl>(w, "UCtrlDanmenTable");
+      ctl->EditCell(1, SectionListControl::colB, QString::number(b + 90));
+      ft::Click(w, "OKButton");
+      ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+      EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QStringLiteral("標準断面を保存できませんでした")))
+          << ft::ShownMsgBoxes().back().text.toStdString();
+      EXPECT_TRUE(w->isVisible());
+      ft::Click(w, "CancelButton");
+    });
+    EXPECT_FALSE(han.mnuHDanmenShow(0, true, false, true, 0, 0, 9000, 12000));
+    ::chmod(db.c_str(), 0644);
+    EXPECT_EQ(han.GetGenbaFrameListClone()->item(1)->DanmenList->item(1)->b, b + 50);
+    ft::ResetMsgBox();
   });
-  EXPECT_FALSE(han.mnuHDanmenShow(0, true, false, true, 0, 0, 9000, 12000));
-  ::chmod(db.c_str(), 0644);
-  EXPECT_EQ(han.GetGenbaFrameListClone()->item(1)->DanmenList->item(1)->b, b + 50);
-  ft::ResetMsgBox();
 }
 
 // "代入" of the condition windows hands back the section the user clicked,

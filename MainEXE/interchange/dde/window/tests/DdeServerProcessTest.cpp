@@ -252,18 +252,10 @@ TEST_F(DdeServerProcess, SecondInstanceAndAnotherUser) {
     ::chmod(runtime.Str().c_str(), 0755);
     ::chmod(dir.c_str(), 0777);
     ::chmod(socket.c_str(), 0666);
-    // A private temporary folder above stops the other user on its way to
-    // the socket: let it pass through (not read) for the time of the call.
-    std::vector<std::pair<fs::path, mode_t>> closed;
-    for (fs::path p = runtime.Path().parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
-      struct stat st {};
-      if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0 && ::chmod(p.c_str(), (st.st_mode & 07777) | S_IXOTH) == 0)
-        closed.emplace_back(p, st.st_mode & 07777);
-    }
-    const Run other = Command("setpriv --reuid=65534 --regid=65534 --clear-groups " +
-                              std::string(KORVEL18_DDE_PEER) + " " + Q(socket.string()) +
+    // From inside the folder: the temporary folders above may be closed to it.
+    const Run other = Command("cd " + Q(dir.string()) + " && setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                              std::string(KORVEL18_DDE_PEER) + " " + Q(socket.filename().string()) +
                               " KorvelServer KorvelTopic APPLI_END 2>&1");
-    for (const auto& [p, mode] : closed) ::chmod(p.c_str(), mode);
     ::chmod(dir.c_str(), 0700);
     ::chmod(socket.c_str(), 0600);
     EXPECT_EQ(other.out, "closed\n");  // reached the server, which hung up unread
