@@ -99,14 +99,6 @@ TEST(CatalogueEditing, AReadOnlyFileKeepsEveryFileAndTable) {
   const std::string before400 = ReadAll(f.dp + kSteel400File), before490 = ReadAll(f.dp + kSteel490File);
   // The first file may be replaced, the second is read-only: the first one
   // must not be replaced either.
-  // The unprivileged user must reach the folder: a private temporary folder
-  // of root's keeps it out.
-  for (fs::path up = fs::path(f.dp).parent_path().parent_path(); ::geteuid() == 0 && !up.empty() && up != up.root_path();
-       up = up.parent_path()) {
-    std::error_code ec;
-    if ((fs::status(up, ec).permissions() & fs::perms::others_exec) == fs::perms::none)
-      GTEST_SKIP() << up << " is closed to other users";
-  }
   ::chmod(f.dp.c_str(), 0777);
   ::chmod((f.dp + kSteel400File).c_str(), 0666);
   ::chmod((f.dp + kSteel490File).c_str(), 0444);
