@@ -56,10 +56,15 @@ double CellValue(forms::Grid* g, int col, int row) { return gridcell::GetText(*g
 double Distance(double a, double b) { return a == kUnset || b == kUnset ? kUnset : std::fabs(a - b); }
 
 void FillGrid(forms::Grid* g, const CadEndPoints& e, bool distance) {
-  gridcell::SetText(*g, 1, 1, e.leftX, 4);
-  gridcell::SetText(*g, 2, 1, e.leftY, 4);
-  gridcell::SetText(*g, 1, 2, e.rightX, 4);
-  gridcell::SetText(*g, 2, 2, e.rightY, 4);
+  // The sine of a whole turn is a few 1e-16 below zero: a point at 0 reads
+  // 0.0000, not -0.0000.
+  auto cell = [g](int col, int row, double v) {
+    gridcell::SetText(*g, col, row, v != kUnset && std::fabs(v) < 0.00005 ? 0.0 : v, 4);
+  };
+  cell(1, 1, e.leftX);
+  cell(2, 1, e.leftY);
+  cell(1, 2, e.rightX);
+  cell(2, 2, e.rightY);
   if (!distance) return;
   gridcell::SetText(*g, 1, 3, Distance(e.leftX, e.rightX), 4);
   gridcell::SetText(*g, 2, 3, Distance(e.leftY, e.rightY), 4);
