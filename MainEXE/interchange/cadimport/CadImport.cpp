@@ -264,6 +264,11 @@ void CadImporter::EstimateBottom() {
 std::string CadImporter::CheckRange() const {
   const CadEndPoints& e = moveCoords ? movedEnds : correctedEnds;
   auto out = [](double v, double lo, double hi) { return v < lo || v > hi; };
+  // No chosen layer has a line: there is nothing to correct, and the
+  // range's words would only mislead.
+  const bool limited = xMin > -kOpen || xMax < kOpen || yMin > -kOpen || yMax < kOpen;
+  if (limited && (Unset(e.leftX) || Unset(e.rightX)))
+    return "選択したレイヤーに線がないため、読み込めません。線のあるレイヤーを選択してください。";
   std::string msg;
   if (out(e.leftX, xMin, xMax) || out(e.rightX, xMin, xMax)) msg = RangeMessageX(xMin, xMax);
   if (out(e.leftY, yMin, yMax) || out(e.rightY, yMin, yMax)) msg += (msg.empty() ? "" : "\n") + RangeMessageY(yMin, yMax);

@@ -181,7 +181,9 @@ TEST(CadImportEnds, RangeCheckMessages) {
     std::string want;
   };
   for (const Row& r : {Row{{-5, 10, 80, 20}, x}, {{0, 0, 100, 50}, ""}, {{-5, 60, 80, 20}, x + "\n" + y},
-                       {{5, 10, 80, 51}, y}, {{}, x + "\n" + y}}) {
+                       {{5, 10, 80, 51}, y},
+                       // No line in the chosen layers: said so, not as a range.
+                       {{}, "選択したレイヤーに線がないため、読み込めません。線のあるレイヤーを選択してください。"}}) {
     CadImporter c;
     c.SetLimit(100, 0, 50, 0);
     c.correctedEnds = r.ends;

@@ -46,8 +46,10 @@ forms::Grid* EndGrid(QWidget* parent, const char* name, bool distance) {
   g->SetText(0, 1, "左端");
   g->SetText(0, 2, "右端");
   if (distance) g->SetText(0, 3, "距離");
-  g->SetColWidth(1, 11);
-  g->SetColWidth(2, 11);
+  // Room for a survey in millimetres, "-12345678.1234"; a wider number
+  // widens its column.
+  g->SetColWidth(1, 14);
+  g->SetColWidth(2, 14);
   return g;
 }
 
@@ -65,9 +67,14 @@ void FillGrid(forms::Grid* g, const CadEndPoints& e, bool distance) {
   cell(2, 1, e.leftY);
   cell(1, 2, e.rightX);
   cell(2, 2, e.rightY);
-  if (!distance) return;
-  gridcell::SetText(*g, 1, 3, Distance(e.leftX, e.rightX), 4);
-  gridcell::SetText(*g, 2, 3, Distance(e.leftY, e.rightY), 4);
+  if (distance) {
+    cell(1, 3, Distance(e.leftX, e.rightX));
+    cell(2, 3, Distance(e.leftY, e.rightY));
+  }
+  // A number wider than its cell widens the column instead of losing its
+  // last digits.
+  g->FitColToText(1);
+  g->FitColToText(2);
 }
 
 QColor Bgr(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
