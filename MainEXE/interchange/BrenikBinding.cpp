@@ -69,7 +69,8 @@ void Load() {
              Bind(h, f.GetCasePac, "Brenik_GetCasePac");
   if (g_fileOk) g_file = f;
   BrenikCadApi c{};
-  g_cadOk = g_fileOk && Bind(h, c.OpenCadFile, "Brenik_OpenCadFile") && Bind(h, c.SetDefaultExt, "Brenik_SetDefaultExt");
+  g_cadOk = g_fileOk && Bind(h, c.OpenCadFile, "Brenik_OpenCadFile") && Bind(h, c.SetDefaultExt, "Brenik_SetDefaultExt") &&
+            Bind(h, c.SetLimit, "Brenik_SetLimit");
   if (g_cadOk) g_cad = c;
 }
 

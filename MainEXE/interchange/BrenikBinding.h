@@ -40,6 +40,8 @@ struct BrenikCadApi {
   BrenikLong (*OpenCadFile)(const char*, BrenikLong, BrenikLong, BrenikLong, BrenikLong, BrenikLong, BrenikLong,
                             BrenikLong, BrenikLong, BrenikLong, BrenikLong);
   void (*SetDefaultExt)(const char*);
+  // The range the dialog's OK holds the corrected end points to.
+  void (*SetLimit)(double, double, double, double);
 };
 
 // The library's exports; nullptr when it cannot be opened or lacks one

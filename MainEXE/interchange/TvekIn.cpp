@@ -9,6 +9,7 @@
 #include "MainEXE/drawing/ViewSizes.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/interchange/BrenikBinding.h"
+#include "MainEXE/terrain/TerrainData.h"
 #include "platform/vb/vb.h"
 
 namespace TvekIn {
@@ -227,6 +228,10 @@ int16_t ReadCadFile(const typBrenikHost& host) {
   if (!api || !file || !cad) return 0;
   // No default extension of its own: the file dialog proposes ZMV.
   cad->SetDefaultExt("");
+  // The terrain takes coordinates of -9999.999 to 9999.999 only: the
+  // dialog's OK says so for ends beyond them (the user corrects the scale
+  // or moves the drawing) instead of the import dropping those points.
+  cad->SetLimit(kCoordinateRange.lo, kCoordinateRange.hi, kCoordinateRange.lo, kCoordinateRange.hi);
   tvekin::BrenikSession session(*api);
   file->SetHost(&host);
   const BrenikLong r = cad->OpenCadFile("", -1, -1, 0, -1, 0, -1, -1, 0, -1, -1);

@@ -26,8 +26,8 @@ std::string Variant(int16_t days, bool ijikanri) {
 double Step(double units, int16_t zoom) { return static_cast<double>(vb::CLng(units * zoom / 100.0)); }
 
 // The method note of a page: its lines 400 apart from 3600 below the last
-// row's place, down to 20000 (the page number stands at 20100).
-constexpr double kNoteTop = 3600, kNoteStep = 400, kNoteEnd = 20000;
+// row's place (kekkalist::PageMethodNote holds them above the page number).
+constexpr double kNoteStep = 400;
 
 // The engine's own message of a failed step, then the next step.
 void Tell(const vb::VbError& e) { msgbox::Show(e.Description(), msgbox::vbOKOnly); }
@@ -169,18 +169,8 @@ void PrintKekkaListPage(report::ReportEngine& e, int16_t page, int16_t zoom, int
     e.DrawForm();
   });
   // Under the closing line, the method of each case of the page: the kind
-  // the tendon column stands for is not printed otherwise. As many lines
-  // as fit above the page number; the rest is said to follow.
-  std::vector<std::string> note = kekkalist::MethodNote(in.methods, rows.first, rows.last);
-  const double used = (rows.header ? 8700 : 0) + 520.0 * std::max(0, rows.last - rows.first + 1) + kNoteTop;
-  const int fit = std::max(0, static_cast<int>((kNoteEnd - used) / kNoteStep));
-  if (static_cast<int>(note.size()) > fit && fit > 0) {
-    const int left = static_cast<int>(note.size()) - fit + 1;
-    note.resize(static_cast<size_t>(fit - 1));
-    note.push_back("　ほか " + std::to_string(left) + " 工法");
-  } else if (fit == 0) {
-    note.clear();
-  }
+  // the tendon column stands for is not printed otherwise.
+  const std::vector<std::string> note = kekkalist::PageMethodNote(in.methods, rows);
   for (size_t k = 0; k < note.size(); ++k)
     step([&] {
       e.TopMargin = offset + Step(kNoteStep * static_cast<double>(k), zoom);

@@ -114,4 +114,21 @@ std::vector<std::string> MethodNote(const std::vector<std::string>& methods, int
   return out;
 }
 
+std::vector<std::string> PageMethodNote(const std::vector<std::string>& methods, const PageRows& rows) {
+  // The printed page: the header 8700, rows 520 each, the note from 3600
+  // below the last row's place, lines 400 apart, down to 20000 (the page
+  // number stands at 20100).
+  constexpr double kHeader = 8700, kRow = 520, kTop = 3600, kStep = 400, kEnd = 20000;
+  std::vector<std::string> note = MethodNote(methods, rows.first, rows.last);
+  const double used = (rows.header ? kHeader : 0) + kRow * std::max(0, rows.last - rows.first + 1) + kTop;
+  const int fit = std::max(0, static_cast<int>((kEnd - used) / kStep));
+  if (fit == 0) return {};
+  if (static_cast<int>(note.size()) > fit) {
+    const int left = static_cast<int>(note.size()) - fit + 1;
+    note.resize(static_cast<size_t>(fit - 1));
+    note.push_back("　ほか " + std::to_string(left) + " 工法");
+  }
+  return note;
+}
+
 }  // namespace kekkalist

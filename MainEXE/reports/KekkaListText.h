@@ -39,6 +39,11 @@ PageRows RowsOfPage(int page, int n);
 // the note covers the cases first..last (from 1; last 0: to the end) and
 // is empty when none of them names a method.
 std::vector<std::string> MethodNote(const std::vector<std::string>& methods, int first = 1, int last = 0);
+// The note of one page of the printed and the Word list: as many lines as
+// the printed page holds between its last row and its page number (the
+// Word page holds more), the methods beyond them said to follow ("　ほか 6
+// 工法"), so both lists keep their pages.
+std::vector<std::string> PageMethodNote(const std::vector<std::string>& methods, const PageRows& rows);
 
 // The values of the condition header, with the choice of each pair taken.
 struct HeaderValues {

@@ -148,6 +148,12 @@ void KekkaListFrame(word::KorvelWord& w, int16_t days, const kekkalist::Input& i
     w.SetRowBorder(4, -3, 6);
     w.SetTableBorder(-3, 6);
     w.GetApplication().GetSelection().EndKey(6);
+    // Under the table, the method of each case of the page, as the printed
+    // list names them.
+    for (const std::string& line : kekkalist::PageMethodNote(in.methods, rows)) {
+      Insert(w, "List_Note.doc");
+      Replace(w, "#注記#", line);
+    }
     if (p < pages) w.InsertPageBreak();
   }
   if (in.printPageNo) w.SetPageNumbers(1, 0);

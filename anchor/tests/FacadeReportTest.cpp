@@ -4,6 +4,9 @@
 // caller fixed.
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +85,11 @@ TEST_F(FacadeReportTest, PrintTypeOtherThanZeroWritesTheCalculationReportToWord)
   EXPECT_FLOAT_EQ(k[0].Kettei_La, 7.0f);
 }
 
-TEST_F(FacadeReportTest, PrintTypeZeroPreviewsTheReportAlone) {
+// The preview opens at 80 %, and the zoom holds: the scale box says so, the
+// page is laid out at 80 % (the head form 1000 x 0.8 = 800 below the top),
+// a resize of the window keeps it, and a click on the page toggles 100 %
+// and back to 80 %.
+TEST_F(FacadeReportTest, PrintTypeZeroPreviewsTheReportAloneAtEightyPercent) {
   const typANCINF a = enginetest::SlopeCase();
   CDataCheck conditions;
   bool shown = false, freeLength = false, length = false, selection = false;
@@ -91,6 +98,31 @@ TEST_F(FacadeReportTest, PrintTypeZeroPreviewsTheReportAlone) {
     auto* p = qobject_cast<report::PreviewWindow*>(w);
     ASSERT_NE(p, nullptr);
     shown = true;
+    EXPECT_TRUE(p->isVisible());
+    auto zoomIs = [p](double percent, const char* when) {
+      EXPECT_EQ(p->JiveViewCtrl1->ViewZoom(), percent) << when;
+      EXPECT_EQ(p->cboScale->currentText(), QString::number(percent) + QStringLiteral("%")) << when;
+      const auto& laid = p->JiveViewCtrl1->Pages().pages;
+      ASSERT_EQ(laid.size(), 1u) << when;
+      ASSERT_FALSE(laid[0].forms.empty()) << when;
+      EXPECT_EQ(laid[0].forms[0].scale, percent) << when;
+      for (const report::PlacedForm& f : laid[0].forms)
+        if (f.formName == "共通A.jfm") EXPECT_DOUBLE_EQ(f.top, 10 * percent) << when;
+    };
+    zoomIs(80, "opened");
+    p->resize(p->width() / 2, p->height() / 2);
+    QCoreApplication::processEvents();
+    zoomIs(80, "resized");
+    auto click = [p] {
+      QWidget* page = p->JiveViewCtrl1->View();
+      const QPointF at(10, 10);
+      QMouseEvent press(QEvent::MouseButtonPress, at, page->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(page, &press);
+    };
+    click();
+    zoomIs(100, "clicked");
+    click();
+    zoomIs(80, "clicked again");
     pages = p->JiveViewCtrl1->ViewPageCount();
     for (int n = 1; n <= pages; ++n) {
       p->GoToPage(n);

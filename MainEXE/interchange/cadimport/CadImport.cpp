@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/vb/vb.h"
 
@@ -16,6 +17,8 @@ bool Unset(double v) { return v == kUnset; }
 std::string Fixed3(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.3f", v);
+  // A value a hair below zero (the sine of a whole turn) reads 0.000.
+  if (std::string_view(buf) == "-0.000") return "0.000";
   return buf;
 }
 
@@ -261,6 +264,11 @@ void CadImporter::EstimateBottom() {
 std::string CadImporter::CheckRange() const {
   const CadEndPoints& e = moveCoords ? movedEnds : correctedEnds;
   auto out = [](double v, double lo, double hi) { return v < lo || v > hi; };
+  // No chosen layer has a line: there is nothing to correct, and the
+  // range's words would only mislead.
+  const bool limited = xMin > -kOpen || xMax < kOpen || yMin > -kOpen || yMax < kOpen;
+  if (limited && (Unset(e.leftX) || Unset(e.rightX)))
+    return "選択したレイヤーに線がないため、読み込めません。線のあるレイヤーを選択してください。";
   std::string msg;
   if (out(e.leftX, xMin, xMax) || out(e.rightX, xMin, xMax)) msg = RangeMessageX(xMin, xMax);
   if (out(e.leftY, yMin, yMax) || out(e.rightY, yMin, yMax)) msg += (msg.empty() ? "" : "\n") + RangeMessageY(yMin, yMax);
@@ -297,6 +305,11 @@ std::optional<ImportLine> CadImporter::BuildSlipSurface(const std::string& layer
   ImportLine line;
   double px = -999.9, py = -999.9;
   std::string overlaps, gaps;
+  // Where the pieces meet badly, in the x the import gives them (scaled and
+  // moved, in metres), not in the file's units.
+  auto Span = [this](double from, double to) {
+    return "\n  x = " + Fixed3(ConvertX(from)) + " ～ " + Fixed3(ConvertX(to)) + " (m)";
+  };
   for (const CadPiece& p : pieces) {
     size_t from = 0;
     if (!line.x.empty() && p.size()) {
@@ -304,12 +317,12 @@ std::optional<ImportLine> CadImporter::BuildSlipSurface(const std::string& layer
       // out, so the line never runs back.
       const double end = line.x.back();
       if (p.xs.front() < end - 0.001) {
-        overlaps += "\n  x " + Fixed3(p.xs.front()) + "～" + Fixed3(std::min(end, p.xs.back()));
+        overlaps += Span(p.xs.front(), std::min(end, p.xs.back()));
         while (from < p.size() && p.xs[from] <= end + 0.001) ++from;
         // The point where the piece leaves the line joins it there.
         if (from < p.size() && from > 0 && std::fabs(p.xs[from - 1] - end) <= 0.001) --from;
       } else if (std::fabs(p.xs.front() - end) > 0.001 || std::fabs(p.ys.front() - line.y.back()) > 0.001) {
-        gaps += "\n  x " + Fixed3(end) + "～" + Fixed3(p.xs.front());
+        gaps += Span(end, p.xs.front());
       }
     }
     for (size_t k = from; k < p.size(); ++k) {

@@ -121,7 +121,8 @@ class CadImporter {
   void UpdateMoved() { UpdateMoved(movedEnds); }
   void StepScale(int change);
   void EstimateBottom();
-  // Empty when the checked end points lie within the limits.
+  // Empty when the checked end points lie within the limits; with limits
+  // set and no end point found, says that the chosen layers hold no line.
   std::string CheckRange() const;
   double ConvertX(double x) const;
   double ConvertY(double y) const;

@@ -249,4 +249,63 @@ TEST_F(KekkaListWordTest, ListsOpenInLibreOffice) {
   }
 }
 
+// Under each page's table a note names the method of the page's cases, cut
+// as the printed page cuts it (page 1 holds the heading and 5 lines, a page
+// of 25 rows 7), so every list page stays one page: LibreOffice lays the
+// 36 cases out on 3 pages, each with its own note.
+TEST_F(KekkaListWordTest, MethodNoteUnderEachPageKeepsItsPage) {
+  kekkalist::Input in = FrameList(36, folder_);
+  for (int i = 1; i <= 36; ++i) in.methods.push_back("工法" + std::to_string(i));
+  in.methods[2] = "工法1";  // case 3 as case 1
+  basWordOut::WordOutKekkaList("現場吹付法枠", 0, in);
+  ASSERT_EQ(basWordOut::State().LastError, "");
+  EXPECT_EQ(basWordOut::KorvelWord().TableCount(), 4);
+  const std::vector<std::vector<std::string>> pages = {
+      // 9 methods: 4 named, "ほか 5": 9 - 4.
+      {"※アンカー種別の工法", "No.1, 3　工法1", "No.2　工法2", "No.4　工法4", "No.5　工法5", "ほか 5 工法"},
+      // 25 methods: 6 named, 19 following.
+      {"※アンカー種別の工法", "No.11　工法11", "No.16　工法16", "ほか 19 工法"},
+      {"※アンカー種別の工法", "No.36　工法36"}};
+  const std::string text = basWordOut::KorvelWord().PlainText();
+  size_t at = 0;
+  for (const auto& lines : pages)
+    for (const std::string& line : lines) {
+      at = text.find(line, at);
+      ASSERT_NE(at, std::string::npos) << line;
+    }
+  EXPECT_EQ(text.find("No.6　工法6"), std::string::npos);
+  EXPECT_EQ(text.find("No.17　工法17"), std::string::npos);
+  testsupport::KeepCopy(out_, "kekka-list-method-note.docx");
+
+  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+  const std::string root = home_.Path().string();
+  const std::string cmd = "cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
+                          "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + out_.string() +
+                          "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const fs::path pdf = home_.Path() / "pdf" / "list.pdf";
+  for (size_t p = 0; p <= pages.size(); ++p) {
+    const fs::path txt = home_.Path() / ("page" + std::to_string(p + 1) + ".txt");
+    const std::string n = std::to_string(p + 1);
+    const std::string get = "pdftotext -f " + n + " -l " + n + " '" + pdf.string() + "' '" + txt.string() +
+                            "' >/dev/null 2>&1";
+    const bool read = std::system(get.c_str()) == 0;
+    if (p == pages.size()) {
+      EXPECT_FALSE(read) << "a page more than the list's";  // past the last page
+      break;
+    }
+    ASSERT_TRUE(read) << n;
+    // The PDF's text keeps the words, not the blanks between them.
+    auto words = [](std::string t) {
+      for (const std::string blank : {"　", " ", "\n"})
+        for (size_t k; (k = t.find(blank)) != std::string::npos;) t.erase(k, blank.size());
+      return t;
+    };
+    const std::string page = words(testsupport::ReadAll(txt));
+    for (const std::string& line : pages[p])
+      EXPECT_NE(page.find(words(line)), std::string::npos) << "page " << n << ": " << line;
+  }
+}
+
 }  // namespace

@@ -174,6 +174,8 @@ frmTanenko::frmTanenko(QWidget* owner) : forms::ModalDialog(owner) {
   const char* labels[3] = {"中心　Ｘ", "中心　Ｙ", "半径　Ｒ"};
   for (int i = 0; i < 3; ++i) {
     imNumber[i] = Box(fra, QString("imNumber(%1)").arg(i), i == 2 ? 0 : -9999.999, 9999.999);
+    // A value typed beyond the range is said, not cut to it.
+    imNumber[i]->SetRangeMessage(Q(labels[i]));
     g->addWidget(new QLabel(Q(labels[i]), fra), i, 0);
     g->addWidget(imNumber[i], i, 1);
     g->addWidget(new QLabel(Q("（m）"), fra), i, 2);
@@ -289,9 +291,19 @@ landform_M::landform_M(typHyoujiHani& range, QWidget* owner)
   auto* g = new QGridLayout(axes);
   const char* names[10] = {"imNumber(0)", "imNumber(1)", "imNumber(2)", "imNumber(3)", "imNumber(4)",
                            "imNumber(5)", "imNumber(6)", "imNumber(7)", "imNumber(8)", "imNumber(9)"};
+  // A value typed beyond the range is said with the box's item and range,
+  // not cut to it; the width and the height, worked out from two bounds,
+  // reach twice the range of one.
+  const char* items[10] = {"Ｘ座標", "Ｘ座標", "Ｙ座標", "Ｙ座標", "", "",
+                           "グリッドの間隔　Ｘ方向", "グリッドの間隔　Ｙ方向", "目盛数値の間隔　Ｘ方向", "目盛数値の間隔　Ｙ方向"};
   for (int i = 0; i < 10; ++i) {
     const TerrainRange r = i >= 6 ? kIntervalRange : kCoordinateRange;
+    if (i == 4 || i == 5) {
+      imNumber[i] = Box(this, Q(names[i]), 0, r.hi - r.lo);
+      continue;
+    }
     imNumber[i] = Box(this, Q(names[i]), r.lo, r.hi);
+    imNumber[i]->SetRangeMessage(Q(items[i]));
   }
   g->addWidget(new QLabel(Q("Ｘ座標："), axes), 0, 0);
   g->addWidget(imNumber[0], 0, 1);

@@ -16,6 +16,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "anchor/calc/engine/MorlakState.h"
@@ -160,7 +161,7 @@ class AnchorPages : public report::PreviewSource {
   cdlgPreview* owner_;
 };
 
-cdlgPreview::cdlgPreview(QWidget* parent)
+cdlgPreview::cdlgPreview(QWidget* parent, int32_t openZoom)
     : report::PreviewWindow(nullptr, true, {"cdlgPreview", "cmdPre", "cmdNext", "cmdPrt", "cmdClose"}, parent) {
   cboScale->setEditable(true);
   picArea = JiveViewCtrl1->Area();
@@ -185,13 +186,30 @@ cdlgPreview::cdlgPreview(QWidget* parent)
   intPreviewPages = st.intPreviewKind == 0 ? st.intListPages : st.intTotalPages;
   if (intPreviewPages < 1) intPreviewPages = 1;
   JiveViewCtrl1->ViewSource(std::make_shared<AnchorPages>(this));
+  if (openZoom <= 0) {
+    loaded_ = true;
+    ChooseScale(6);
+    return;
+  }
+  // The opener's zoom: shown in the scale box as a choice of its own, so
+  // neither the first resize nor a later one refits it.
+  st.intZoom = std::clamp<int32_t>(openZoom, 25, 150);
+  lngChosenZoom = st.intZoom;
+  intScaleIndex = -1;
+  cboScale->setCurrentIndex(-1);
+  cboScale->setEditText(QString::number(st.intZoom) + QStringLiteral("%"));
   loaded_ = true;
-  ChooseScale(6);
+  ApplyZoom();
 }
 
 int cdlgPreview::FitZoom(int how) const {
-  const QWidget* vp = JiveViewCtrl1->Area()->viewport();
-  return reportwin::FitZoom(how, vp->width() * kTwPerPx, vp->height() * kTwPerPx);
+  // The area is the viewer less the scroll bars it shows: the viewer's size
+  // is set at once, while its scroll area follows only when the window has
+  // been shown, so the first fit would otherwise see the area's old size.
+  const QScrollArea* area = JiveViewCtrl1->Area();
+  const int w = JiveViewCtrl1->width() - (area->verticalScrollBar()->isVisible() ? area->verticalScrollBar()->width() : 0);
+  const int h = JiveViewCtrl1->height() - (area->horizontalScrollBar()->isVisible() ? area->horizontalScrollBar()->height() : 0);
+  return reportwin::FitZoom(how, w * kTwPerPx, h * kTwPerPx);
 }
 
 void cdlgPreview::ChooseScale(int index) {
@@ -610,7 +628,7 @@ void VEK3DReportOut(int16_t PrintType, QWidget* owner) {
   g.pintDlgMode = 0;
   st.intZoom = 80;
   st.intPreviewKind = 1;
-  cdlgPreview p(owner);
+  cdlgPreview p(owner, st.intZoom);
   forms::ExecModal(&p);
 }
 

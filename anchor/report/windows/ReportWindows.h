@@ -39,11 +39,13 @@ ScrollSteps ScrollBarSteps(double pictureTw, double areaTw, bool vertical);
 
 // "印刷プレビュー" of the anchor report (kind 1) or the result list (kind 0):
 // the one preview window, each page a fresh preview run at the zoom shown; a
-// click on the page toggles 100 %.
+// click on the page toggles 100 %. It opens with the whole page fitted,
+// unless the opener asks for a zoom of its own (openZoom, per cent), which
+// then holds when the window is shown and resized, as a fixed choice would.
 class cdlgPreview : public report::PreviewWindow {
   Q_OBJECT
  public:
-  explicit cdlgPreview(QWidget* parent = nullptr);
+  explicit cdlgPreview(QWidget* parent = nullptr, int32_t openZoom = 0);
   QPushButton*& cmdPre = cmdPrev;
   QPushButton*& cmdPrt = CmdPrint;
   QPushButton*& cmdClose = CmdClose;

@@ -90,8 +90,11 @@ TEST_F(CadImportRoad, TheSurveyReachesTheBufferThroughTheReader) {
     EXPECT_EQ(seen.defaultExt, "") << "the dialog then proposes ZMV";
     EXPECT_EQ(seen.initialPath, "");
     EXPECT_EQ(seen.roleCaptions, (std::array<std::string, kRoles>{"地形", "地層", "水位", "すべり面", "原地形"}));
-    EXPECT_EQ(seen.xMin, kUnset);
-    EXPECT_EQ(seen.yMax, kOpen);
+    // The dialog's OK holds the ends to what the terrain can take.
+    EXPECT_EQ(seen.xMin, -9999.999);
+    EXPECT_EQ(seen.xMax, 9999.999);
+    EXPECT_EQ(seen.yMin, -9999.999);
+    EXPECT_EQ(seen.yMax, 9999.999);
 
     auto moved = [](std::vector<surveytest::Pt> p) {
       for (auto& q : p) q = {0.5 * q.x + 100, 0.5 * (q.y - 30) + 50};

@@ -181,7 +181,9 @@ TEST(CadImportEnds, RangeCheckMessages) {
     std::string want;
   };
   for (const Row& r : {Row{{-5, 10, 80, 20}, x}, {{0, 0, 100, 50}, ""}, {{-5, 60, 80, 20}, x + "\n" + y},
-                       {{5, 10, 80, 51}, y}, {{}, x + "\n" + y}}) {
+                       {{5, 10, 80, 51}, y},
+                       // No line in the chosen layers: said so, not as a range.
+                       {{}, "選択したレイヤーに線がないため、読み込めません。線のあるレイヤーを選択してください。"}}) {
     CadImporter c;
     c.SetLimit(100, 0, 50, 0);
     c.correctedEnds = r.ends;
@@ -250,11 +252,11 @@ TEST(CadImportSlip, OverlapsAreLeftOutAndGapsSaid) {
        {Poly(0, {{0, 20}, {45, 5}}), Poly(0, {{17, 15}, {30, 10}, {60, 0}})},
        {0, 45, 60},
        {20, 5, 0},
-       "すべり面の線が重なっているため、重なった部分を除いてつなぎました。\n  x 17.000～45.000"},
+       "すべり面の線が重なっているため、重なった部分を除いてつなぎました。\n  x = 17.000 ～ 45.000 (m)"},
       {"gap: 45 to 50", {Poly(0, {{0, 20}, {45, 5}}), Poly(0, {{50, 4}, {60, 0}})}, {0, 45, 50, 60}, {20, 5, 4, 0},
-       "すべり面の線が途切れているため、直線でつなぎました。\n  x 45.000～50.000"},
+       "すべり面の線が途切れているため、直線でつなぎました。\n  x = 45.000 ～ 50.000 (m)"},
       {"a piece inside another", {Poly(0, {{0, 20}, {60, 0}}), Poly(0, {{10, 15}, {20, 12}})}, {0, 60}, {20, 0},
-       "すべり面の線が重なっているため、重なった部分を除いてつなぎました。\n  x 10.000～20.000"},
+       "すべり面の線が重なっているため、重なった部分を除いてつなぎました。\n  x = 10.000 ～ 20.000 (m)"},
       {"pieces that meet", {Poly(0, {{45, 5}, {0, 20}}), Poly(0, {{45, 5}, {60, 0}})}, {0, 45, 60}, {20, 5, 0}, ""},
   };
   for (const Case& c : cases) {
@@ -273,6 +275,22 @@ TEST(CadImportSlip, OverlapsAreLeftOutAndGapsSaid) {
     imp.layers[kRoleSlip] = "SLIP";
     EXPECT_EQ(imp.ConvertToModel().notice, c.notice) << c.what;
   }
+  // A drawing in millimetres, moved so that its left end lies at x = 5 m:
+  // the notice names the x of the section, 5 + 0.001 (17000 - 0) = 22.000
+  // to 5 + 45 = 50.000.
+  CadImporter mm;
+  cad::Drawing d = Layers({"SLIP"});
+  d.shapes = {Poly(0, {{0, 20000}, {45000, 5000}}), Poly(0, {{17000, 15000}, {60000, 0}})};
+  mm.SetDrawing(d, "zmv", false);
+  mm.layers[kRoleSlip] = "SLIP";
+  mm.scaleFactor = 0.001;
+  mm.moveCoords = true;
+  mm.specifiedEnd = 0;
+  mm.readEnds.leftX = 0;
+  mm.movedEnds.leftX = 5;
+  std::string notice;
+  ASSERT_TRUE(mm.BuildSlipSurface("SLIP", &notice));
+  EXPECT_EQ(notice, "すべり面の線が重なっているため、重なった部分を除いてつなぎました。\n  x = 22.000 ～ 50.000 (m)");
 }
 
 // Reference ends that nearly meet (an arc of 0 to 720 degrees: its ends lie

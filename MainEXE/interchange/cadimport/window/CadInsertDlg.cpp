@@ -46,8 +46,10 @@ forms::Grid* EndGrid(QWidget* parent, const char* name, bool distance) {
   g->SetText(0, 1, "左端");
   g->SetText(0, 2, "右端");
   if (distance) g->SetText(0, 3, "距離");
-  g->SetColWidth(1, 11);
-  g->SetColWidth(2, 11);
+  // Room for a survey in millimetres, "-12345678.1234"; a wider number
+  // widens its column.
+  g->SetColWidth(1, 14);
+  g->SetColWidth(2, 14);
   return g;
 }
 
@@ -56,13 +58,23 @@ double CellValue(forms::Grid* g, int col, int row) { return gridcell::GetText(*g
 double Distance(double a, double b) { return a == kUnset || b == kUnset ? kUnset : std::fabs(a - b); }
 
 void FillGrid(forms::Grid* g, const CadEndPoints& e, bool distance) {
-  gridcell::SetText(*g, 1, 1, e.leftX, 4);
-  gridcell::SetText(*g, 2, 1, e.leftY, 4);
-  gridcell::SetText(*g, 1, 2, e.rightX, 4);
-  gridcell::SetText(*g, 2, 2, e.rightY, 4);
-  if (!distance) return;
-  gridcell::SetText(*g, 1, 3, Distance(e.leftX, e.rightX), 4);
-  gridcell::SetText(*g, 2, 3, Distance(e.leftY, e.rightY), 4);
+  // The sine of a whole turn is a few 1e-16 below zero: a point at 0 reads
+  // 0.0000, not -0.0000.
+  auto cell = [g](int col, int row, double v) {
+    gridcell::SetText(*g, col, row, v != kUnset && std::fabs(v) < 0.00005 ? 0.0 : v, 4);
+  };
+  cell(1, 1, e.leftX);
+  cell(2, 1, e.leftY);
+  cell(1, 2, e.rightX);
+  cell(2, 2, e.rightY);
+  if (distance) {
+    cell(1, 3, Distance(e.leftX, e.rightX));
+    cell(2, 3, Distance(e.leftY, e.rightY));
+  }
+  // A number wider than its cell widens the column instead of losing its
+  // last digits.
+  g->FitColToText(1);
+  g->FitColToText(2);
 }
 
 QColor Bgr(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }

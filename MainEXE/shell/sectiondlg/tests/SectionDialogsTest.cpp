@@ -86,6 +86,50 @@ TEST(SectionDialogs, DisplayRangeRefusesZeroSizes) {
   EXPECT_EQ(h.GridX, 10);
 }
 
+// A value typed beyond a box's range is refused with the box's item and
+// range, and the box keeps what it had; the width of the widest range,
+// -9999.999 to 9999.999, reads 19999.998.
+TEST(SectionDialogs, DisplayRangeSaysValuesBeyondTheRange) {
+  ft::ScriptSession s;
+  typHyoujiHani h{0, 100, 0, 50, 1, 1, 10, 10, 20, 20};
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto box = [w](int i) { return ft::ChildAs<forms::NumberBox>(w, QString("imNumber(%1)").arg(i)); };
+    EXPECT_FALSE(box(0)->UserEnter("99999"));
+    EXPECT_EQ(box(0)->Value(), 0.0);
+    EXPECT_FALSE(box(3)->UserEnter("-10000"));
+    EXPECT_EQ(box(3)->Value(), 50.0);
+    EXPECT_FALSE(box(8)->UserEnter("10000"));
+    EXPECT_EQ(box(8)->Value(), 20.0);
+    box(0)->UserEnter("-9999.999");
+    box(1)->UserEnter("9999.999");
+    ft::Click(w, "CmdOK");
+    EXPECT_EQ(box(4)->Value(), 19999.998);
+  });
+  EXPECT_EQ(landform_M::ShowForm(h), -1);
+  const auto shown = ft::ShownMsgBoxes();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].text, QString::fromUtf8("Ｘ座標に範囲外の数値が入力されました。\n入力範囲：-9999.999 ～ 9999.999"));
+  EXPECT_EQ(shown[1].text, QString::fromUtf8("Ｙ座標に範囲外の数値が入力されました。\n入力範囲：-9999.999 ～ 9999.999"));
+  EXPECT_EQ(shown[2].text, QString::fromUtf8("目盛数値の間隔　Ｘ方向に範囲外の数値が入力されました。\n入力範囲：0.000 ～ 9999.999"));
+  EXPECT_EQ(h.Xmin, -9999.999);
+  EXPECT_EQ(h.Xmax, 9999.999);
+  EXPECT_EQ(h.Ymax, 50);
+  EXPECT_EQ(h.ScaleX, 20);
+
+  // The single arc's boxes likewise.
+  float top = 0, left = 0;
+  double x = 1, y = 2, r = 3;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_FALSE(ft::ChildAs<forms::NumberBox>(w, "imNumber(2)")->UserEnter("12345"));
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(frmTanenko::ShowForm(top, left, x, y, r), -1);
+  EXPECT_EQ(r, 3);
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("半径　Ｒに範囲外の数値が入力されました。\n入力範囲：0.000 ～ 9999.999"));
+}
+
 TEST(SectionDialogs, RangeOrderSwapsPriorities) {
   ft::ScriptSession s;
   std::array<int16_t, 10> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};

@@ -118,7 +118,8 @@ TEST_F(ReportWindowsTest, PreviewPagesThroughTheReportOnePageARun) {
 }
 
 // The result list's preview opens as a window of its own: white paper on
-// grey (and inside the screen, the window tests' check).
+// grey (and inside the screen, the window tests' check), the whole page
+// fitted, whatever zoom the list's button set before.
 TEST_F(ReportWindowsTest, ResultListPreviewOpensAsAWindow) {
   bool seen = false;
   ft::OnNextModal([&](QWidget* w) {
@@ -126,6 +127,9 @@ TEST_F(ReportWindowsTest, ResultListPreviewOpensAsAWindow) {
     auto* p = qobject_cast<cdlgPreview*>(w);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->cboScale->currentText(), QStringLiteral("ページ全体を表示"));
+    EXPECT_EQ(p->intScaleIndex, 6);
+    EXPECT_EQ(p->JiveViewCtrl1->ViewZoom(), p->FitZoom(2));
     previewcheck::ExpectWhitePageOnGrey(*p);
     ft::Click(w, "cmdClose");
   });

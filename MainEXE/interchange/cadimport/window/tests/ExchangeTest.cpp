@@ -443,4 +443,29 @@ TEST(CadInsertDialog, ScaleFieldSpinBottomAndASecondFile) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// An arc of a whole turn ends a few 1e-16 below y = 0: the grids and the
+// preview read 0, without a minus sign, and the preview says what it
+// cannot show.
+TEST(CadInsertDialog, EndsAHairBelowZeroReadZero) {
+  ft::ScriptSession script;
+  const std::string file =
+      (testsupport::SourceDir() / "MainEXE/interchange/cadimport/tests/data/dxf-preview-overflow.dxf").string();
+  cadimport::CadImporter imp;
+  cadimport::ImportResult result;
+  ft::OnNextModal([&](QWidget* d) {
+    auto* x = qobject_cast<CCadInsertDlg*>(d);
+    ASSERT_NE(x, nullptr);
+    ASSERT_TRUE(x->OpenFile(Q(file)));
+    x->CmbLayer[0]->setCurrentIndex(x->CmbLayer[0]->findText("A"));
+    x->CmbLayer[1]->setCurrentIndex(x->CmbLayer[1]->findText("0"));
+    for (forms::Grid* g : {x->GrdRead, x->GrdCorrected})
+      for (int row : {1, 2}) EXPECT_EQ(g->GetText(2, row), "0.0000") << g->objectName().toStdString() << " " << row;
+    const cadimport::Preview v = cadimport::DrawPreview(imp, 0, 0, 400, 300);
+    for (const auto& t : v.texts) EXPECT_EQ(t.text.find('-'), std::string::npos) << t.text;
+    EXPECT_EQ(v.notice, "プレビューの枠に収まらない図形が1つあるため、表示していません。");
+    x->CmdCancel->click();
+  });
+  EXPECT_EQ(CCadInsertDlg::ShowForm(imp, result), 0);
+}
+
 }  // namespace
