@@ -14,6 +14,16 @@ hanforms.WIDE = ('N15S', 'NTugiteSeinou', 'N17', 'N191', 'NS124', 'N131')
 # The limit-state pages and the SSL plate print SI values in both systems.
 hanforms.SI_ONLY = ('F100_5', 'N15S', 'NTugiteSeinou', 'N113Seinou', 'N191_SSL')
 
+# The body words the report pages take (frames, blocks, slab, ZIVOV) and the
+# plate words: a field holding one is as wide as the widest it takes on its
+# page, so the text after it follows without a gap where it can and is never
+# narrowed.
+def word_field(name, words, extra=''):
+    return '{' + name + ':' + str(max(tw(w + extra) for w in words)) + ':left}'
+FRAME_SLAB = ('のり枠', '連続板')
+PLATE = ('のり枠', '独立板')
+SHARING = ('のり枠', '十字ブロック', '平板ブロック', 'ユニバーサルボード')
+
 def chapter(text):
     """A chapter heading with its number field "節"."""
     return [('f', '節', 450, 'left'), text]
@@ -183,12 +193,13 @@ def cand_list(name, double, two):
     size = 9 if double else 10
     rowh = 460 if two else 540
     body = [f"font ＭＳ明朝 {size}", "row 0 540", "text 1700 17000 bold : ■鉄筋の検討一覧"]
-    # The unit line: the label fields open the bracket, the texts close it.
+    # The unit line: each unit a label field with its exponent and brackets.
     body.append("row 600 480")
     x = 1800
-    for t, label, w in (('単位　応力度', '（kgf／cm', 1300), ('²)　鉄筋量', '（cm', 620), ('²)　間隔', '（cm）', 800)):
+    for t, label in (('単位　応力度', '（kgf／cm²）'), ('　鉄筋量', '（cm²）'), ('　間隔', '（cm）')):
         body.append(f"text {x} {tw(t, size)} : {t}")
         x += tw(t, size)
+        w = hanforms.label_width(label, size)
         body.append(f"field {label} {x} {w} align=left")
         x += w
     cols = cand_columns(double, two)
@@ -212,7 +223,7 @@ cand_list('I_7', True, False)
 
 # ------------------------------------------------------------ load sharing, design policy
 def load_sharing(name, script_l):
-    rows = [[('f', '枠1', 17000, 'left')], '-', '１．設計方針', '-', '{枠2:2000:left}の荷重分担']
+    rows = [[('f', '枠1', 17000, 'left')], '-', '１．設計方針', '-', word_field('枠2', SHARING) + 'の荷重分担']
     for i in range(1, 5):
         rows.append(f'　{{荷重負担{i}:17000:left}}')
     if script_l:
@@ -266,7 +277,7 @@ form('N123', [('h', '■許容応力度'),
 
 # ------------------------------------------------------------ loads
 def loads(name, v, w, b, per):
-    rows = [chapter('．荷重'), '{枠1:3000:left}に作用する荷重']
+    rows = [chapter('．荷重'), word_field('枠1', FRAME_SLAB, '　') + 'に作用する荷重']
     rows.append('{Td名:500:left} ＝ {Td:1600} kN/本')
     if v:
         rows.append('縦梁　スパン {l1n1:500}×{l1:1100} m　張出し {l1a:1100} m　{l1b:1100} m　（{l1n2:500}スパン）')
@@ -276,7 +287,7 @@ def loads(name, v, w, b, per):
         rows.append('　荷重長 {エル_1:300}w ＝ {lw:1200} m　w2 ＝ {w2:1400} {（tf／m）_1:1000:left}')
     if per == 2:
         rows.append('梁幅　b ＝ {b:1200} m')
-    rows.append('{枠2:3000:left}の梁に作用する等分布荷重として算定する。')
+    rows.append(word_field('枠2', FRAME_SLAB) + 'の梁に作用する等分布荷重として算定する。')
     form(name, rows)
 for v in (1, 2):
     for w in (1, 2):
@@ -288,7 +299,7 @@ loads('N141_225', True, False, 2, 1)
 loads('N141_317', False, True, 3, 1)
 loads('N141_327', False, True, 3, 1)
 for k in (2, 3, 4):
-    rows = [chapter('．荷重'), '{枠1:3000:left}に作用する集中荷重', '{Td名:500:left} ＝ {Td:1600} kN/本']
+    rows = [chapter('．荷重'), word_field('枠1', PLATE) + 'に作用する集中荷重', '{Td名:500:left} ＝ {Td:1600} kN/本']
     if k == 2:
         rows += ['張出し長　縦 {l1a:1100} {l1b:1100} m　横 {l2a:1100} {l2b:1100} m　1/β ＝ {1／β:1100} m',
                  '分担率　Dv ＝ {Dv:1100}　Dh ＝ {Dh:1100}',
@@ -389,7 +400,7 @@ for n, separate in (('3', False), ('4', True)):
 
 # ------------------------------------------------------------ elastic section forces
 for n, corr, limit in ((1, True, True), (2, True, False), (3, False, False)):
-    rows = [[('f', '段', 2600, 'left'), '曲げモーメント'], '{枠1:3000:left}に作用する集中荷重　p ＝ {p:1300}',
+    rows = [[('f', '段', 2600, 'left'), '曲げモーメント'], word_field('枠1', PLATE) + 'に作用する集中荷重　p ＝ {p:1300}',
             '特性値　β ＝ {β:1100}',
             'Mmax ＝ p／(4・β) ＝ {Mmax:1300} {（tf・m）:900:left}']
     if corr:

@@ -81,6 +81,30 @@ def unit_fields(row, used):
         elif tail:
             res.append(tail)
         if rest: res.append(rest)
+    return with_exponents(res)
+
+EXPONENTS = ('²', '³')
+
+def with_exponents(row):
+    """The row with the exponent written after a unit-label field (and the
+    bracket such a label opens, closed right after it) taken into the label:
+    "{（kgf／cm}²)" becomes "{（kgf／cm²）}", so that the exponent sits against
+    the unit in both systems, whichever unit text is the wider."""
+    res = []
+    for t in row:
+        prev = res[-1] if res else None
+        if (isinstance(t, str) and t[:1] in EXPONENTS and isinstance(prev, tuple) and prev[0] == 'f'
+                and label_base(prev[1]) in LABELS and not label_base(prev[1]).endswith('）')):
+            base = label_base(prev[1])
+            copy = prev[1][len(base):]
+            name, rest = base + t[0], t[1:]
+            if base.startswith('（') and rest[:1] in (')', '）'):
+                name, rest = name + '）', rest[1:]
+            name += copy
+            res[-1] = ('f', name, 0, 'left') + prev[4:]
+            if rest.strip(' '): res.append(rest.lstrip(' '))
+            continue
+        res.append(t)
     return res
 
 def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=0):
@@ -161,23 +185,36 @@ LABELS = ('tf／本', 'tf／m', 'kgf／cm', 'kgf／cm1', '（kgf／cm1', 'tf・m
           '（tf／本', '（tf／m', '（kgf／cm', '（tf・m', '（tf', '（tf／ヶ所', '（cm', 'cm／m', '（kgf', '（kgf・cm',
           '（tf／本）', '（tf／m）', '（kgf／cm）', '（tf・m）', '（tf）', '（tf／ヶ所）', '（cm）', '（kgf）', '（kgf・cm）', 'kg／m）')
 
+def label_base(fname):
+    """A label field's name without its copy number."""
+    return re.sub(r'_\d+$', '', fname)
+
+def is_label(fname):
+    base = label_base(fname)
+    if base.startswith('（') and base.endswith('）') and base[-2:-1] in EXPONENTS: base = base[:-1]
+    if base[-1:] in EXPONENTS: base = base[:-1]
+    return base in LABELS
+
 def label_width(fname, size):
-    base = re.sub(r'_\d+$', '', fname)
-    if base not in LABELS: return 0
-    grav = base.translate(str.maketrans('／（）・', '/()･')).rstrip('1')
+    if not is_label(fname): return 0
+    grav = label_base(fname).translate(str.maketrans('／（）・', '/()･')).replace('1', '')
     return tw(grav, size)
 
 # Unit-label fields whose unit text opens a bracket it does not close: the
 # text after the field must close it.
-OPEN_LABELS = ('（kgf／cm', '（kgf／cm1', '（cm', 'cm／m', '（tf／m', '（tf／本', '（tf・m', '（tf', '（kgf',
-               '（kgf・cm', '（tf／ヶ所')
+def opens_bracket(fname):
+    base = label_base(fname)
+    return is_label(fname) and (base.startswith('（') or base.startswith('cm／m')) and not base.endswith('）')
 
 def check_labels(name, row):
     row = [t for t in row if not isinstance(t, int)]
     for i, t in enumerate(row):
-        if isinstance(t, tuple) and t[0] == 'f' and t[1].split('_')[0] in OPEN_LABELS:
+        if isinstance(t, tuple) and t[0] == 'f' and opens_bracket(t[1]):
             nxt = row[i + 1] if i + 1 < len(row) else ''
             assert isinstance(nxt, str) and nxt[:1] in ')²³', (name, t[1], 'unit label left open')
+        if isinstance(t, tuple) and t[0] == 'f' and is_label(t[1]):
+            nxt = row[i + 1] if i + 1 < len(row) else ''
+            assert not (isinstance(nxt, str) and nxt[:1] in EXPONENTS), (name, t[1], 'exponent apart from its unit')
 
 # Forms whose number fields are 800 wide at least (four digits and more):
 # set by the generator.

@@ -74,7 +74,7 @@ TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
   EXPECT_EQ(F(pl, "H131_2", "qa"), "150    ");
   EXPECT_EQ(F(pl, "H131_2", "比較1"), "≦");
   EXPECT_EQ(F(pl, "H131_2", "OK1"), "OK");
-  EXPECT_EQ(F(pl, "H131_2", "（tf／m"), "(kN/m");
+  EXPECT_EQ(F(pl, "H131_2", "（tf／m²）"), "(kN/m²)");
   EXPECT_EQ(F(pl, "H141_1", "節"), "４");
   EXPECT_EQ(F(pl, "H141_1", "u"), "0.200");
   EXPECT_EQ(F(pl, "H141_1", "b"), "0.440");
@@ -103,12 +103,12 @@ TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
   EXPECT_EQ(F(pl, "H181", "τpa"), "0.900");
   EXPECT_EQ(F(pl, "H181", "比較1"), "≦");
   EXPECT_EQ(F(pl, "H181", "OK1"), "OK");
-  EXPECT_EQ(F(pl, "H181", "（kgf／cm"), "(N/mm");
+  EXPECT_EQ(F(pl, "H181", "（kgf／cm²）"), "(N/mm²)");
   // The printer's gravitational formats and unit texts.
   const report::PageList grav = b.Print(1, Data(), 1);
   EXPECT_EQ(F(grav, "HH100_1T_1", "Td"), "250.00  ");
   EXPECT_EQ(F(grav, "H131_2", "qa"), "150.0  ");
-  EXPECT_EQ(F(grav, "H131_2", "（tf／m"), "(tf/m");
+  EXPECT_EQ(F(grav, "H131_2", "（tf／m²）"), "(tf/m²)");
   EXPECT_EQ(F(grav, "H181", "τp"), "0.67");
   EXPECT_EQ(F(grav, "H1431_4", "MmaxA"), "13.720");
 }
