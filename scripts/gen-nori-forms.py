@@ -23,6 +23,7 @@ def word_field(name, words, extra=''):
 FRAME_SLAB = ('のり枠', '連続板')
 PLATE = ('のり枠', '独立板')
 SHARING = ('のり枠', '十字ブロック', '平板ブロック', 'ユニバーサルボード')
+MATERIALS = ('コンクリート', 'モルタル')
 
 def chapter(text):
     """A chapter heading with its number field "節"."""
@@ -41,7 +42,7 @@ form('Title', [
 
 form('F100_2', [
     ('h', '■使用材料'),
-    '{Wakuzai:3000:left}の設計基準強度　σck ＝ {σck:1800} N/mm²',
+    word_field('Wakuzai', MATERIALS) + 'の設計基準強度　σck ＝ {σck:1800} N/mm²',
     '許容圧縮応力度　σca ＝ {σca:1800} N/mm²　　許容せん断応力度　τca ＝ {τca:1800} N/mm²',
     '許容付着応力度　τoa ＝ {τoa:1800} N/mm²　　鉄筋の許容引張応力度　σsa ＝ {σsa:1800} N/mm²',
 ], height=3800)
@@ -49,25 +50,30 @@ form('F100_2', [
 form('F100_3_1', [
     ('h', '■断面力'),
     '縦梁　Mmax ＝ {縦Mmax:1800} kN･m　Smax ＝ {縦Smax:1800} kN',
-    '　　　必要鉄筋量　As ＝ {縦Asbar:1600} mm²　As\' ＝ {縦Asdashbar:1600} mm²',
+    '　　　必要鉄筋量　As ＝ {縦Asbar:1600} {cm²:0:left}　As\' ＝ {縦Asdashbar:1600} {cm²_1:0:left}',
     '横梁　Mmax ＝ {横Mmax:1800} kN･m　Smax ＝ {横Smax:1800} kN',
-    '　　　必要鉄筋量　As ＝ {横Asbar:1600} mm²　As\' ＝ {横Asdashbar:1600} mm²',
+    '　　　必要鉄筋量　As ＝ {横Asbar:1600} {cm²_2:0:left}　As\' ＝ {横Asdashbar:1600} {cm²_3:0:left}',
 ], height=3200)
 form('F100_3_2', [
     ('h', '■断面力'),
     'Mmax ＝ {Mmax:1800} kN･m　　Smax ＝ {Smax:1800} kN',
-    '必要鉄筋量　As ＝ {Asbar:1600} mm²　　As\' ＝ {Asdashbar:1600} mm²',
+    '必要鉄筋量　As ＝ {Asbar:1600} {cm²:0:left}　　As\' ＝ {Asdashbar:1600} {cm²_1:0:left}',
 ], height=3200)
+
+def area(pre, k):
+    """The copy number of the area label of a bar table row."""
+    n = ('縦', '横', '').index(pre) * 2 + k if pre else k
+    return f'_{n}' if n else ''
 
 def tekkin(name, double, two):
     rows = [('h', '■使用鉄筋と応力度')]
     for pre, label in ([('縦', '縦梁'), ('横', '横梁')] if two else [('', '')]):
         if label: rows.append(f'{label}　判定 {{判定{pre}:900:left}}')
         if double:
-            rows.append(f'引張鉄筋 {{{pre}引張鉄筋径:900:left}}×{{{pre}引張本数:600}}本　As ＝ {{{pre}引張鉄筋量:1400}} mm²'
-                        f'　圧縮鉄筋 {{{pre}圧縮鉄筋径:900:left}}×{{{pre}圧縮本数:600}}本　As\' ＝ {{{pre}圧縮鉄筋量:1400}} mm²')
+            rows.append(f'引張鉄筋 {{{pre}引張鉄筋径:900:left}}×{{{pre}引張本数:600}}本　As ＝ {{{pre}引張鉄筋量:1400}} {{cm²{area(pre, 0)}:0:left}}'
+                        f'　圧縮鉄筋 {{{pre}圧縮鉄筋径:900:left}}×{{{pre}圧縮本数:600}}本　As\' ＝ {{{pre}圧縮鉄筋量:1400}} {{cm²{area(pre, 1)}:0:left}}')
         else:
-            rows.append(f'鉄筋 {{{pre}鉄筋径:900:left}}×{{{pre}本数:600}}本　As ＝ {{{pre}鉄筋量:1400}} mm²')
+            rows.append(f'鉄筋 {{{pre}鉄筋径:900:left}}×{{{pre}本数:600}}本　As ＝ {{{pre}鉄筋量:1400}} {{cm²{area(pre, 0)}:0:left}}')
         s = f'σs ＝ {{{pre}σs:1200}}　σc ＝ {{{pre}σc:1000}}　τc ＝ {{{pre}τc:1000}}　τo ＝ {{{pre}τo:1000}} N/mm²'
         if double: s += f'　σs\' ＝ {{{pre}σsdash:1200}}'
         rows.append(s)
@@ -232,7 +238,7 @@ def load_sharing(name, script_l):
 load_sharing('N111_0', False)
 load_sharing('N111_1', True)
 load_sharing('NS111_0', False)
-form('N113', [('h', '■設計方針'), '{Text1:17500:left}', '{Text2:17500:left}', '{Text3:17500:left}',
+form('N113', [('h', '■設計方針'), '{Text1:17500:left}', ('wrap', 'Text2', 2), '{Text3:17500:left}',
               '　・曲げ圧縮応力度', '　・曲げ引張応力度', '　・せん断応力度', '　・付着応力度', '　{Oshinuki:8000:left}'])
 form('N113Seinou', [('h', '■設計方針'),
                     '限界状態設計法にて、のり枠の安全性を照査する。',
@@ -335,15 +341,15 @@ form('N142_5', ['縦梁・横梁の断面力のうち大きい値を用いる。
 # ------------------------------------------------------------ allowable-stress checks
 form('N152_1', [chapter('．応力度の照査'), [('f', '枠1', 6000, 'left')],
                 '断面　b ＝ {b:1000}　h ＝ {h:1000}　d ＝ {d:1000} mm',
-                '引張鉄筋 {引張鉄筋径:800:left}×{引張本数:500}本　As ＝ {As:1400} mm²　as ＝ {引張as:1400} mm²',
+                '引張鉄筋 {引張鉄筋径:800:left}×{引張本数:500}本　As ＝ {As:1400} {cm²:0:left}　as ＝ {引張as:1400} {cm²_1:0:left}',
                 'p ＝ {p:1200}　k ＝ {k:1000}　j ＝ {j:1000}　m ＝ {m:1000}'])
 form('N152_2', [chapter('．応力度の照査'), [('f', '枠1', 6000, 'left')],
-                '断面　b ＝ {b:1000}　h ＝ {h:1000}　d ＝ {d:1000}　d\' ＝ {ddash:1000} {（cm）:800:left}',
+                '断面　b ＝ {b:1000}　h ＝ {h:1000}　d ＝ {d:1000}　d\' ＝ {ddash:1000} (mm)',
                 '圧縮鉄筋 {圧縮鉄筋径:800:left}×{圧縮本数:500}本　As\' ＝ {Asdash:1400}　as\' ＝ {圧縮as:1400}',
                 '引張鉄筋 {引張鉄筋径:800:left}×{引張本数:500}本　As ＝ {As:1400}　as ＝ {引張as:1400} {（cm:600:left}²)',
                 'As\'/As ＝ {比率:900}　p\' ＝ {pdash:1100}　p ＝ {p:1100}　k ＝ {k:900}　j ＝ {j:900}　x ＝ {x:1000}'])
 form('N152_3', [('h', '(1) 曲げ応力度'),
-                'b ＝ {b:1000}　d ＝ {d:1000} {（cm）:800:left}　As ＝ {As:1400} {（cm:600:left}²)　j ＝ {j:900}　m ＝ {m:900}',
+                'b ＝ {b:1000}　d ＝ {d:1000} (mm)　As ＝ {As:1400} {（cm:600:left}²)　j ＝ {j:900}　m ＝ {m:900}',
                 '{Mmax名:800:left} ＝ {Mmax:1400} ×10{べき乗:300:left:super}',
                 '鉄筋の引張応力度　σs ＝ {σs:1200} {比較1:400:center} σsa ＝ {σsa:1200} {（kgf／cm:900:left}²)　{判定1:700:left}',
                 '{Titleσc:5000:left}　σc ＝ {σc:1200} {比較2:400:center} σca ＝ {σca:1200}　{判定2:700:left}'], height=7500)
@@ -555,9 +561,11 @@ form('N15S09', ls('(7) 曲げひび割れ幅の照査に用いる値') + [
 form('N15S10', [('h', '(8) 曲げひび割れ幅の照査'),
     '鋼材の表面形状がひび割れ幅に及ぼす影響を表す係数　k1 ＝ {k1:700}',
     '{Title_k2:13500:left}　k2 ＝ {k2:700}',
-    '{Title_Ecsd:14500:left}　ε\'csd ＝ {Ecsd:600} ×10⁻⁶',
+    '{Title_Ecsd:13000:left}　ε\'csd ＝ {Ecsd:600} ×10⁻⁶',
     'w ＝ 1.1・k1・k2・(4・c ＋ 0.7・(cs － φ))・(σse／Es ＋ ε\'csd)',
-    '　＝ 1.1 × {k1_1:600} × {k2_1:600} × (4 × {c:600} ＋ 0.7 × ({cs:600} － {Phai:500})) × ({Sigmase:900}／({Es:600} × 10³) ＋ {Ecsd_1:600} × 10⁻⁶)',
+    # the formula's figures on two lines: one would run to the paper's edge
+    '　＝ 1.1 × {k1_1:600} × {k2_1:600} × (4 × {c:600} ＋ 0.7 × ({cs:600} － {Phai:500}))',
+    '　　× ({Sigmase:900}／({Es:600} × 10³) ＋ {Ecsd_1:600} × 10⁻⁶)',
     '　＝ {w:800} mm',
     '照査　γi・w／wa ＝ {Gammai:700} × {w_1:800}／{wa:800} ＝ {Syousaw:700} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
 form('N15S11', ls('(9) せん断ひび割れの照査') + [
@@ -588,13 +596,13 @@ def bearing_area(name, hollow):
     rows = [chapter('．支圧応力度の照査'), '-',
             '{Titleσck:6000:left}　{Kigou:400:left}ck ＝ {σck:900}',
             'プレート幅 u ＝ {u_1:800} mm　アンカー箱抜き径 D ＝ {D_1:800} mm',
-            '梁幅 b ＝ {b_1:800}（縦梁 b1 ＝ {b1_1:800}　横梁 b2 ＝ {b2_1:800}） {（cm:600:left})',
+            '梁幅 b ＝ {b_1:800}（縦梁 b1 ＝ {b1_1:800}　横梁 b2 ＝ {b2_1:800}） (mm)',
             '{TitleA:6000:left}']
     if hollow:
         rows += ['A ＝ b1・b2 － π・D²／4 ＝ {b1_2:700} × {b2_2:700} － π × {D_2:700}²／4',
-                 '　＝ {A:1300}　（b ＝ {b_2:700}、D ＝ {D_3:700}、u ＝ {u_2:700}）']
+                 '　＝ {A:1300} {（cm:600:left}²)　（b ＝ {b_2:700}、D ＝ {D_3:700}、u ＝ {u_2:700}）']
     else:
-        rows += ['A ＝ b1・b2 ＝ {b1_2:700} × {b2_2:700} ＝ {A:1300}　（b ＝ {b_2:700}）',
+        rows += ['A ＝ b1・b2 ＝ {b1_2:700} × {b2_2:700} ＝ {A:1300} {（cm:600:left}²)　（b ＝ {b_2:700}）',
                  '（u ＝ {u_2:700}、D ＝ {D_2:700}、{D_3:700}）']
     form(name, rows, height=5600 if not hollow else 6200)
 bearing_area('N171_1', False)
@@ -635,7 +643,8 @@ form('N191_KTB', [chapter('．アンカープレートの検討（ＫＴＢプ�
                   '　　せん断抵抗周長 U ＝ {U:800} mm　せん断面積 As ＝ {As:800} mm²',
                   '　　τ ＝ {tau_1:900} {FugouTau:400:center} τsa　… {HanteiTau:700:left}'], height=10600)
 form('N191_KTB_1', ['2) 曲げの検討', ('wrap', 'Comment', 2),
-                    '　　{TdKigou:500:left} ＝ {Td:1100} kN　σsa ＝ {σsa:1100} N/mm²　u ＝ {u:700}　t ＝ {t:700}　c ＝ {c:700}　D1 ＝ {D1:700}　D2 ＝ {D2:700} mm',
+                    '　　{TdKigou:500:left} ＝ {Td:1100} kN　σsa ＝ {σsa:1100} N/mm²',
+                    '　　u ＝ {u:700}　t ＝ {t:700}　c ＝ {c:700}　D1 ＝ {D1:700}　D2 ＝ {D2:700} mm',
                     '　　M ＝ {M:900} N･m　Z ＝ {Z:900} mm³',
                     '　　σ ＝ M／Z ＝ {Sigma_1:900} {FugouSigma:400:center} σsa　… {HanteiSigma:700:left}'], top=10600)
 form('N191_KTB_2', ['2) 曲げの検討',

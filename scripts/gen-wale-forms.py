@@ -447,8 +447,9 @@ form("KD_4_1",[
   ['必要辺長　u ≧ Dr ＋ G／2 ＝',f('u'),'mm　（G／2 ＝',*both('X’','X\'_1'),'mm）'],
   ['曲げの有効幅　be ＝ Dr ＋ G／2 － d ＝',*fboth('beM'),'mm'],
   ['曲げモーメント　M ＝ Td×10³／2・X ＝',*fboth('Mmax',2200),'N･mm'],
-  ['必要板厚　t2 ≧ √(6・M／(σsa・be)) ＝',*fboth('t2'),'mm　（Td ＝',f('td2'),'kN　σsa ＝',*fboth('σsa'),'N/mm²）'],
-  ['使用する支圧板　辺長 u ＝',f('辺長'),'mm　板厚 t2 ＝',f('厚さ'),'mm']], top=3200, height=7000)
+  ['必要板厚　t2 ≧ √(6・M／(σsa・be)) ＝',*fboth('t2'),'mm'],
+  ['　（Td ＝',f('td2'),'kN　σsa ＝',*fboth('σsa'),'N/mm²）'],
+  ['使用する支圧板　辺長 u ＝',f('辺長'),'mm　板厚 t2 ＝',f('厚さ'),'mm']], top=3200, height=7600)
 form("KD_4_2",[[f('Comment',12000,'left')]], top=3200, height=4400)
 def load_figure(whole, y0):
     # the lower plate between the flanges (span G) loaded over B, below the

@@ -332,19 +332,6 @@ Frame Elastic() {
   return f;
 }
 
-// The width a text takes at a size in page units: a full-width character
-// one em, any other half of it (the report faces' proportions).
-double EmWidth(const std::string& s, double pt) {
-  double w = 0;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    w += n == 3 ? 1.0 : 0.5;
-    i += n;
-  }
-  return w * pt * 35.28;
-}
-
 // The load pages name the body the loads act on, the text following it
 // without a blank between ("のり枠　に作用する荷重", "のり枠の梁に作用する
 // 等分布荷重…"), the word never narrowed into its field.
@@ -375,7 +362,7 @@ TEST_F(PrnNoriTest, LoadPagesNameTheBodyRightBeforeTheirText) {
           if (t.kind == report::ItemKind::Text && t.y == field->y && t.x > field->x && (!next || t.x < next->x)) next = &t;
         ASSERT_TRUE(next) << f.formName;
         EXPECT_EQ(*value + next->text.substr(0, std::string(c.text).size() - value->size()), c.text);
-        const double used = EmWidth(*value, field->size);
+        const double used = TextEm(*value, field->size);
         EXPECT_GE(field->w, used) << f.formName << " narrows \"" << *value << "\"";
         EXPECT_LT(next->x - (field->x + used), 0.5 * field->size * 35.28) << f.formName << " leaves a blank after \"" << *value << "\"";
         ++seen;

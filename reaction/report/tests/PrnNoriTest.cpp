@@ -193,7 +193,22 @@ TEST_F(PrnNoriTest, GravitationalFrameReportPrintsEveryUnitOfItsSystem) {
     EXPECT_EQ(F(pl, "F100_1T_2", "tf／本"), "tf/本");
     EXPECT_EQ(F(pl, "F100_2", "kgf／cm²"), "kgf/cm²");
     EXPECT_EQ(F(pl, "F100_3_2", "tf・m"), "tf･m");
+    // The bar areas are cm² in this system (their formats carry its decimals).
+    EXPECT_EQ(F(pl, "F100_3_2", "cm²"), "cm²");
+    EXPECT_EQ(F(pl, "F100_4_2", "cm²"), "cm²");
+    EXPECT_EQ(F(pl, "N152_1", "cm²_1"), "cm²");
   }
+  // The section of the bending-stress block is printed as stored, in
+  // millimetres in both systems, and says so.
+  Frame f(1);
+  const report::PageList pl = f.Print(1, Data(), true, 1);
+  EXPECT_EQ(F(pl, "N152_3", "b"), "300");
+  bool mm = false;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm* pf : pg.FormsNamed("N152_3.jfm"))
+      for (const report::FormItem& it : pf->Page()->items) mm = mm || (it.kind == report::ItemKind::Text && it.text.rfind("(mm)", 0) == 0);
+  EXPECT_TRUE(mm);
+  EXPECT_EQ(F(f.Print(1, Data(), true, 2), "F100_3_2", "cm²"), "mm²");
 }
 
 TEST_F(PrnNoriTest, CastInPlaceFrameWithTwoSectionsNumbersTheHorizontalChecksOneHigher) {
@@ -466,6 +481,16 @@ void ForEachUnitLabel(const std::filesystem::path& folder,
         fn(entry.path().filename().string(), f, si, next);
       }
   }
+}
+
+// No value of the frame reports is drawn narrowed into its field, in either
+// system, the formats' trailing blanks counted (they place the digits).
+TEST_F(PrnNoriTest, NoFrameValueIsNarrowedIntoItsField) {
+  for (int16_t type : {0, 1})
+    for (int16_t unit : {1, 2}) {
+      Frame f(type);
+      EXPECT_EQ(NarrowedFields(f.Print(1, Data(), true, unit)), std::vector<std::string>{}) << type << " " << unit;
+    }
 }
 
 // A unit label whose text opens a bracket ("(N/mm", "(mm") is closed by

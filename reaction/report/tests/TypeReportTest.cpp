@@ -142,6 +142,17 @@ TEST_F(TypeReport, ChaptersCountThroughWithAndWithoutTheGroundBearing) {
 // In the gravitational system every unit of the block and slab reports is
 // the gravitational one: the summary's Td in tf/本, the loads in tf/m, the
 // stresses in kgf/cm², the modulus E in kgf/cm².
+// No value of the block and slab reports is drawn narrowed into its field,
+// in either system, the formats' trailing blanks counted.
+TEST_F(TypeReport, NoValueIsNarrowedIntoItsField) {
+  for (Body b : {FlatBlock(), FlatBlock(hantype::Universal), CrossBlock(), Slab()}) {
+    ASSERT_TRUE(b.Design());
+    for (int16_t unit : {1, 2})
+      EXPECT_EQ(noritest::NarrowedFields(b.Print(1, Data(), unit)), std::vector<std::string>{})
+          << b.h.Type_Han << " " << unit;
+  }
+}
+
 TEST_F(TypeReport, GravitationalReportsPrintEveryUnitOfTheirSystem) {
   for (Body b : {FlatBlock(), FlatBlock(hantype::Universal), CrossBlock(), Slab()}) {
     ASSERT_TRUE(b.Design());
