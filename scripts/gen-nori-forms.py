@@ -14,6 +14,17 @@ hanforms.WIDE = ('N15S', 'NTugiteSeinou', 'N17', 'N191', 'NS124', 'N131')
 # The limit-state pages and the SSL plate print SI values in both systems.
 hanforms.SI_ONLY = ('F100_5', 'N15S', 'NTugiteSeinou', 'N113Seinou', 'N191_SSL')
 
+# The body words the report pages take (frames, blocks, slab, ZIVOV) and the
+# plate words: a field holding one is as wide as the widest it takes on its
+# page, so the text after it follows without a gap where it can and is never
+# narrowed.
+def word_field(name, words, extra=''):
+    return '{' + name + ':' + str(max(tw(w + extra) for w in words)) + ':left}'
+FRAME_SLAB = ('のり枠', '連続板')
+PLATE = ('のり枠', '独立板')
+SHARING = ('のり枠', '十字ブロック', '平板ブロック', 'ユニバーサルボード')
+MATERIALS = ('コンクリート', 'モルタル')
+
 def chapter(text):
     """A chapter heading with its number field "節"."""
     return [('f', '節', 450, 'left'), text]
@@ -31,7 +42,7 @@ form('Title', [
 
 form('F100_2', [
     ('h', '■使用材料'),
-    '{Wakuzai:3000:left}の設計基準強度　σck ＝ {σck:1800} N/mm²',
+    word_field('Wakuzai', MATERIALS) + 'の設計基準強度　σck ＝ {σck:1800} N/mm²',
     '許容圧縮応力度　σca ＝ {σca:1800} N/mm²　　許容せん断応力度　τca ＝ {τca:1800} N/mm²',
     '許容付着応力度　τoa ＝ {τoa:1800} N/mm²　　鉄筋の許容引張応力度　σsa ＝ {σsa:1800} N/mm²',
 ], height=3800)
@@ -39,25 +50,30 @@ form('F100_2', [
 form('F100_3_1', [
     ('h', '■断面力'),
     '縦梁　Mmax ＝ {縦Mmax:1800} kN･m　Smax ＝ {縦Smax:1800} kN',
-    '　　　必要鉄筋量　As ＝ {縦Asbar:1600} mm²　As\' ＝ {縦Asdashbar:1600} mm²',
+    '　　　必要鉄筋量　As ＝ {縦Asbar:1600} {cm²:0:left}　As\' ＝ {縦Asdashbar:1600} {cm²_1:0:left}',
     '横梁　Mmax ＝ {横Mmax:1800} kN･m　Smax ＝ {横Smax:1800} kN',
-    '　　　必要鉄筋量　As ＝ {横Asbar:1600} mm²　As\' ＝ {横Asdashbar:1600} mm²',
+    '　　　必要鉄筋量　As ＝ {横Asbar:1600} {cm²_2:0:left}　As\' ＝ {横Asdashbar:1600} {cm²_3:0:left}',
 ], height=3200)
 form('F100_3_2', [
     ('h', '■断面力'),
     'Mmax ＝ {Mmax:1800} kN･m　　Smax ＝ {Smax:1800} kN',
-    '必要鉄筋量　As ＝ {Asbar:1600} mm²　　As\' ＝ {Asdashbar:1600} mm²',
+    '必要鉄筋量　As ＝ {Asbar:1600} {cm²:0:left}　　As\' ＝ {Asdashbar:1600} {cm²_1:0:left}',
 ], height=3200)
+
+def area(pre, k):
+    """The copy number of the area label of a bar table row."""
+    n = ('縦', '横', '').index(pre) * 2 + k if pre else k
+    return f'_{n}' if n else ''
 
 def tekkin(name, double, two):
     rows = [('h', '■使用鉄筋と応力度')]
     for pre, label in ([('縦', '縦梁'), ('横', '横梁')] if two else [('', '')]):
         if label: rows.append(f'{label}　判定 {{判定{pre}:900:left}}')
         if double:
-            rows.append(f'引張鉄筋 {{{pre}引張鉄筋径:900:left}}×{{{pre}引張本数:600}}本　As ＝ {{{pre}引張鉄筋量:1400}} mm²'
-                        f'　圧縮鉄筋 {{{pre}圧縮鉄筋径:900:left}}×{{{pre}圧縮本数:600}}本　As\' ＝ {{{pre}圧縮鉄筋量:1400}} mm²')
+            rows.append(f'引張鉄筋 {{{pre}引張鉄筋径:900:left}}×{{{pre}引張本数:600}}本　As ＝ {{{pre}引張鉄筋量:1400}} {{cm²{area(pre, 0)}:0:left}}'
+                        f'　圧縮鉄筋 {{{pre}圧縮鉄筋径:900:left}}×{{{pre}圧縮本数:600}}本　As\' ＝ {{{pre}圧縮鉄筋量:1400}} {{cm²{area(pre, 1)}:0:left}}')
         else:
-            rows.append(f'鉄筋 {{{pre}鉄筋径:900:left}}×{{{pre}本数:600}}本　As ＝ {{{pre}鉄筋量:1400}} mm²')
+            rows.append(f'鉄筋 {{{pre}鉄筋径:900:left}}×{{{pre}本数:600}}本　As ＝ {{{pre}鉄筋量:1400}} {{cm²{area(pre, 0)}:0:left}}')
         s = f'σs ＝ {{{pre}σs:1200}}　σc ＝ {{{pre}σc:1000}}　τc ＝ {{{pre}τc:1000}}　τo ＝ {{{pre}τo:1000}} N/mm²'
         if double: s += f'　σs\' ＝ {{{pre}σsdash:1200}}'
         rows.append(s)
@@ -183,12 +199,13 @@ def cand_list(name, double, two):
     size = 9 if double else 10
     rowh = 460 if two else 540
     body = [f"font ＭＳ明朝 {size}", "row 0 540", "text 1700 17000 bold : ■鉄筋の検討一覧"]
-    # The unit line: the label fields open the bracket, the texts close it.
+    # The unit line: each unit a label field with its exponent and brackets.
     body.append("row 600 480")
     x = 1800
-    for t, label, w in (('単位　応力度', '（kgf／cm', 1300), ('²)　鉄筋量', '（cm', 620), ('²)　間隔', '（cm）', 800)):
+    for t, label in (('単位　応力度', '（kgf／cm²）'), ('　鉄筋量', '（cm²）'), ('　間隔', '（cm）')):
         body.append(f"text {x} {tw(t, size)} : {t}")
         x += tw(t, size)
+        w = hanforms.label_width(label, size)
         body.append(f"field {label} {x} {w} align=left")
         x += w
     cols = cand_columns(double, two)
@@ -212,7 +229,7 @@ cand_list('I_7', True, False)
 
 # ------------------------------------------------------------ load sharing, design policy
 def load_sharing(name, script_l):
-    rows = [[('f', '枠1', 17000, 'left')], '-', '１．設計方針', '-', '{枠2:2000:left}の荷重分担']
+    rows = [[('f', '枠1', 17000, 'left')], '-', '１．設計方針', '-', word_field('枠2', SHARING) + 'の荷重分担']
     for i in range(1, 5):
         rows.append(f'　{{荷重負担{i}:17000:left}}')
     if script_l:
@@ -221,7 +238,7 @@ def load_sharing(name, script_l):
 load_sharing('N111_0', False)
 load_sharing('N111_1', True)
 load_sharing('NS111_0', False)
-form('N113', [('h', '■設計方針'), '{Text1:17500:left}', '{Text2:17500:left}', '{Text3:17500:left}',
+form('N113', [('h', '■設計方針'), '{Text1:17500:left}', ('wrap', 'Text2', 2), '{Text3:17500:left}',
               '　・曲げ圧縮応力度', '　・曲げ引張応力度', '　・せん断応力度', '　・付着応力度', '　{Oshinuki:8000:left}'])
 form('N113Seinou', [('h', '■設計方針'),
                     '限界状態設計法にて、のり枠の安全性を照査する。',
@@ -266,7 +283,7 @@ form('N123', [('h', '■許容応力度'),
 
 # ------------------------------------------------------------ loads
 def loads(name, v, w, b, per):
-    rows = [chapter('．荷重'), '{枠1:3000:left}に作用する荷重']
+    rows = [chapter('．荷重'), word_field('枠1', FRAME_SLAB, '　') + 'に作用する荷重']
     rows.append('{Td名:500:left} ＝ {Td:1600} kN/本')
     if v:
         rows.append('縦梁　スパン {l1n1:500}×{l1:1100} m　張出し {l1a:1100} m　{l1b:1100} m　（{l1n2:500}スパン）')
@@ -276,7 +293,7 @@ def loads(name, v, w, b, per):
         rows.append('　荷重長 {エル_1:300}w ＝ {lw:1200} m　w2 ＝ {w2:1400} {（tf／m）_1:1000:left}')
     if per == 2:
         rows.append('梁幅　b ＝ {b:1200} m')
-    rows.append('{枠2:3000:left}の梁に作用する等分布荷重として算定する。')
+    rows.append(word_field('枠2', FRAME_SLAB) + 'の梁に作用する等分布荷重として算定する。')
     form(name, rows)
 for v in (1, 2):
     for w in (1, 2):
@@ -288,7 +305,7 @@ loads('N141_225', True, False, 2, 1)
 loads('N141_317', False, True, 3, 1)
 loads('N141_327', False, True, 3, 1)
 for k in (2, 3, 4):
-    rows = [chapter('．荷重'), '{枠1:3000:left}に作用する集中荷重', '{Td名:500:left} ＝ {Td:1600} kN/本']
+    rows = [chapter('．荷重'), word_field('枠1', PLATE) + 'に作用する集中荷重', '{Td名:500:left} ＝ {Td:1600} kN/本']
     if k == 2:
         rows += ['張出し長　縦 {l1a:1100} {l1b:1100} m　横 {l2a:1100} {l2b:1100} m　1/β ＝ {1／β:1100} m',
                  '分担率　Dv ＝ {Dv:1100}　Dh ＝ {Dh:1100}',
@@ -324,15 +341,15 @@ form('N142_5', ['縦梁・横梁の断面力のうち大きい値を用いる。
 # ------------------------------------------------------------ allowable-stress checks
 form('N152_1', [chapter('．応力度の照査'), [('f', '枠1', 6000, 'left')],
                 '断面　b ＝ {b:1000}　h ＝ {h:1000}　d ＝ {d:1000} mm',
-                '引張鉄筋 {引張鉄筋径:800:left}×{引張本数:500}本　As ＝ {As:1400} mm²　as ＝ {引張as:1400} mm²',
+                '引張鉄筋 {引張鉄筋径:800:left}×{引張本数:500}本　As ＝ {As:1400} {cm²:0:left}　as ＝ {引張as:1400} {cm²_1:0:left}',
                 'p ＝ {p:1200}　k ＝ {k:1000}　j ＝ {j:1000}　m ＝ {m:1000}'])
 form('N152_2', [chapter('．応力度の照査'), [('f', '枠1', 6000, 'left')],
-                '断面　b ＝ {b:1000}　h ＝ {h:1000}　d ＝ {d:1000}　d\' ＝ {ddash:1000} {（cm）:800:left}',
+                '断面　b ＝ {b:1000}　h ＝ {h:1000}　d ＝ {d:1000}　d\' ＝ {ddash:1000} (mm)',
                 '圧縮鉄筋 {圧縮鉄筋径:800:left}×{圧縮本数:500}本　As\' ＝ {Asdash:1400}　as\' ＝ {圧縮as:1400}',
                 '引張鉄筋 {引張鉄筋径:800:left}×{引張本数:500}本　As ＝ {As:1400}　as ＝ {引張as:1400} {（cm:600:left}²)',
                 'As\'/As ＝ {比率:900}　p\' ＝ {pdash:1100}　p ＝ {p:1100}　k ＝ {k:900}　j ＝ {j:900}　x ＝ {x:1000}'])
 form('N152_3', [('h', '(1) 曲げ応力度'),
-                'b ＝ {b:1000}　d ＝ {d:1000} {（cm）:800:left}　As ＝ {As:1400} {（cm:600:left}²)　j ＝ {j:900}　m ＝ {m:900}',
+                'b ＝ {b:1000}　d ＝ {d:1000} (mm)　As ＝ {As:1400} {（cm:600:left}²)　j ＝ {j:900}　m ＝ {m:900}',
                 '{Mmax名:800:left} ＝ {Mmax:1400} ×10{べき乗:300:left:super}',
                 '鉄筋の引張応力度　σs ＝ {σs:1200} {比較1:400:center} σsa ＝ {σsa:1200} {（kgf／cm:900:left}²)　{判定1:700:left}',
                 '{Titleσc:5000:left}　σc ＝ {σc:1200} {比較2:400:center} σca ＝ {σca:1200}　{判定2:700:left}'], height=7500)
@@ -389,7 +406,7 @@ for n, separate in (('3', False), ('4', True)):
 
 # ------------------------------------------------------------ elastic section forces
 for n, corr, limit in ((1, True, True), (2, True, False), (3, False, False)):
-    rows = [[('f', '段', 2600, 'left'), '曲げモーメント'], '{枠1:3000:left}に作用する集中荷重　p ＝ {p:1300}',
+    rows = [[('f', '段', 2600, 'left'), '曲げモーメント'], word_field('枠1', PLATE) + 'に作用する集中荷重　p ＝ {p:1300}',
             '特性値　β ＝ {β:1100}',
             'Mmax ＝ p／(4・β) ＝ {Mmax:1300} {（tf・m）:900:left}']
     if corr:
@@ -544,9 +561,11 @@ form('N15S09', ls('(7) 曲げひび割れ幅の照査に用いる値') + [
 form('N15S10', [('h', '(8) 曲げひび割れ幅の照査'),
     '鋼材の表面形状がひび割れ幅に及ぼす影響を表す係数　k1 ＝ {k1:700}',
     '{Title_k2:13500:left}　k2 ＝ {k2:700}',
-    '{Title_Ecsd:14500:left}　ε\'csd ＝ {Ecsd:600} ×10⁻⁶',
+    '{Title_Ecsd:13000:left}　ε\'csd ＝ {Ecsd:600} ×10⁻⁶',
     'w ＝ 1.1・k1・k2・(4・c ＋ 0.7・(cs － φ))・(σse／Es ＋ ε\'csd)',
-    '　＝ 1.1 × {k1_1:600} × {k2_1:600} × (4 × {c:600} ＋ 0.7 × ({cs:600} － {Phai:500})) × ({Sigmase:900}／({Es:600} × 10³) ＋ {Ecsd_1:600} × 10⁻⁶)',
+    # the formula's figures on two lines: one would run to the paper's edge
+    '　＝ 1.1 × {k1_1:600} × {k2_1:600} × (4 × {c:600} ＋ 0.7 × ({cs:600} － {Phai:500}))',
+    '　　× ({Sigmase:900}／({Es:600} × 10³) ＋ {Ecsd_1:600} × 10⁻⁶)',
     '　＝ {w:800} mm',
     '照査　γi・w／wa ＝ {Gammai:700} × {w_1:800}／{wa:800} ＝ {Syousaw:700} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
 form('N15S11', ls('(9) せん断ひび割れの照査') + [
@@ -577,13 +596,13 @@ def bearing_area(name, hollow):
     rows = [chapter('．支圧応力度の照査'), '-',
             '{Titleσck:6000:left}　{Kigou:400:left}ck ＝ {σck:900}',
             'プレート幅 u ＝ {u_1:800} mm　アンカー箱抜き径 D ＝ {D_1:800} mm',
-            '梁幅 b ＝ {b_1:800}（縦梁 b1 ＝ {b1_1:800}　横梁 b2 ＝ {b2_1:800}） {（cm:600:left})',
+            '梁幅 b ＝ {b_1:800}（縦梁 b1 ＝ {b1_1:800}　横梁 b2 ＝ {b2_1:800}） (mm)',
             '{TitleA:6000:left}']
     if hollow:
         rows += ['A ＝ b1・b2 － π・D²／4 ＝ {b1_2:700} × {b2_2:700} － π × {D_2:700}²／4',
-                 '　＝ {A:1300}　（b ＝ {b_2:700}、D ＝ {D_3:700}、u ＝ {u_2:700}）']
+                 '　＝ {A:1300} {（cm:600:left}²)　（b ＝ {b_2:700}、D ＝ {D_3:700}、u ＝ {u_2:700}）']
     else:
-        rows += ['A ＝ b1・b2 ＝ {b1_2:700} × {b2_2:700} ＝ {A:1300}　（b ＝ {b_2:700}）',
+        rows += ['A ＝ b1・b2 ＝ {b1_2:700} × {b2_2:700} ＝ {A:1300} {（cm:600:left}²)　（b ＝ {b_2:700}）',
                  '（u ＝ {u_2:700}、D ＝ {D_2:700}、{D_3:700}）']
     form(name, rows, height=5600 if not hollow else 6200)
 bearing_area('N171_1', False)
@@ -624,7 +643,8 @@ form('N191_KTB', [chapter('．アンカープレートの検討（ＫＴＢプ�
                   '　　せん断抵抗周長 U ＝ {U:800} mm　せん断面積 As ＝ {As:800} mm²',
                   '　　τ ＝ {tau_1:900} {FugouTau:400:center} τsa　… {HanteiTau:700:left}'], height=10600)
 form('N191_KTB_1', ['2) 曲げの検討', ('wrap', 'Comment', 2),
-                    '　　{TdKigou:500:left} ＝ {Td:1100} kN　σsa ＝ {σsa:1100} N/mm²　u ＝ {u:700}　t ＝ {t:700}　c ＝ {c:700}　D1 ＝ {D1:700}　D2 ＝ {D2:700} mm',
+                    '　　{TdKigou:500:left} ＝ {Td:1100} kN　σsa ＝ {σsa:1100} N/mm²',
+                    '　　u ＝ {u:700}　t ＝ {t:700}　c ＝ {c:700}　D1 ＝ {D1:700}　D2 ＝ {D2:700} mm',
                     '　　M ＝ {M:900} N･m　Z ＝ {Z:900} mm³',
                     '　　σ ＝ M／Z ＝ {Sigma_1:900} {FugouSigma:400:center} σsa　… {HanteiSigma:700:left}'], top=10600)
 form('N191_KTB_2', ['2) 曲げの検討',

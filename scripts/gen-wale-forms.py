@@ -5,7 +5,7 @@ import os, sys
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..')
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import unicodedata
-from hanforms import split_unit, _label_name, UNITS, LENGTHS
+from hanforms import split_unit, _label_name, is_label, label_base, UNITS, LENGTHS, EXPONENTS
 out=[]
 def tw(s, size):
     w=0
@@ -17,7 +17,9 @@ class F:
 def f(name,w=1800,align='right'): return F(name,w,align)
 def unit_fields(row, used, size, units=None):
     """The steel-wale row with every unit after a value field turned into a
-    label field, which the report fills with the unit of its system."""
+    label field, which the report fills with the unit of its system; the
+    exponent of a unit goes into its label, so that it sits against the unit
+    in both systems."""
     res=[]
     for t in row:
         prev=next((r for r in reversed(res) if not isinstance(r,int)), None)
@@ -26,10 +28,41 @@ def unit_fields(row, used, size, units=None):
         if not u:
             res.append(t); continue
         lab,si,grav,tail,rest=u
-        res.append(f(_label_name(lab,used),max(tw(si[:len(si)-len(tail)],size),tw(grav,size)),'left'))
-        if tail: res.append(tail)
+        if tail in EXPONENTS:
+            res.append(f(_label_name(lab+tail,used),max(tw(si,size),tw(grav+tail,size)),'left'))
+        else:
+            res.append(f(_label_name(lab,used),max(tw(si[:len(si)-len(tail)],size),tw(grav,size)),'left'))
+            if tail: res.append(tail)
         if rest: res.append(rest)
     return res
+
+def word_lines(rows, size, title):
+    """The Word twin of a page written out, one paragraph per row as the form
+    generator derives it, but with the Word name alone where the printer and
+    Word fill a value under two names at one place."""
+    lines=[]
+    if title: lines.append(f"wordpara size=12 bold : {title}")
+    for r in rows:
+        if r=='-': continue
+        if isinstance(r,tuple):
+            if r[0]=='h': lines.append(f"wordpara size={size} bold : {r[1]}")
+            elif r[0]=='imgw': lines.append(f"wordpara size={size} : #{r[1]}#")
+            continue
+        parts=[]
+        for t in r:
+            if isinstance(t,int): continue
+            if isinstance(t,Pair): parts.append((f"#{t.w}#",False))
+            elif isinstance(t,F): parts.append((f"#{t.name}#","べき乗" in t.name))
+            elif isinstance(t,tuple): parts.append((t[1],False))
+            else: parts.append((t,False))
+        text=''
+        after_raised=False
+        for p,raised in parts:
+            if text and not raised and not after_raised: text+='　'
+            text+=('^{'+p+'}') if raised else p
+            after_raised=raised
+        lines.append(f"wordpara size={size} : {text}")
+    return lines
 
 def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, rowh=560, top=0, pages=()):
     # The wale and pedestal pages: their values follow the unit system (the
@@ -66,8 +99,8 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
         x=x0+500
         for t in r:
             if isinstance(t,Pair):
-                body.append(f"field {t.p} {x} {t.width} align=right")
-                body.append(f"field {t.w} {x} {t.width} align=right")
+                body.append(f"field {t.p} {x} {t.width} align={t.align}")
+                body.append(f"field {t.w} {x} {t.width} align={t.align}")
                 x+=t.width+80
             elif isinstance(t,F):
                 # a power of ten is set as its exponent
@@ -86,6 +119,8 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
     h=height or (y+300)
     out.append(f"form {name}.jfm size 21000 {h}" + (f" word={name}.doc" if word else ""))
     out.extend(body)
+    if word and any(isinstance(t,Pair) for r in rows if isinstance(r,list) for t in r):
+        out.extend(word_lines(rows,size,title))
     for no,ph,items in pages:  # further pages: printer-only drawings
         out.append(f"page {no} size 21000 {ph}")
         out.append(f"font ＭＳ明朝 {size}")
@@ -94,9 +129,9 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
     assert y<=h, (name,y,h)
 
 class Pair:
-    def __init__(s,p,w,width): s.p=p; s.w=w; s.width=width
-def both(p,w,width=1800):  # printer name and Word name at one place
-    return [Pair(p,w,width)] if p!=w else [f(p,width)]
+    def __init__(s,p,w,width,align='right'): s.p=p; s.w=w; s.width=width; s.align=align
+def both(p,w,width=1800,align='right'):  # printer name and Word name at one place
+    return [Pair(p,w,width,align)] if p!=w else [f(p,width,align)]
 
 # ---------------- page 1
 def first(P, lst, dist):
@@ -129,7 +164,8 @@ def first(P, lst, dist):
         rows += ['-',('imgw','Image',8000,6000)]
     else:
         rows += ['-',('h','３．使用断面と応力度'),
-          ['使用断面　',f('鋼材種別_1',600,'left'),'－',f('H',1000),'×',f('B',1000),'×',f('t1',1000),'×',f('t2',1000)],
+          # the printer fills the kind's copy here, Word its one placeholder
+          ['使用断面　',*both('鋼材種別_1','鋼材種別',600,'left'),'－',f('H',1000),'×',f('B',1000),'×',f('t1',1000),'×',f('t2',1000)],
           ['単位重量　W ＝',f('W'),'kg/m','　Zx ＝',f('Zx'),'mm³','　Zy ＝',f('Zy'),'mm³'],
           ['上部腹起こし材　σx ＝',f('上部σx_1'),'N/mm²','　τx ＝',f('上部τx_1'),'N/mm²'],
           ['下部腹起こし材　σ　＝',f('下部σ_1'),'N/mm²','　τx ＝',*both('下部τｘ_1','下部τx_1',1500),'N/mm²'],
@@ -411,8 +447,9 @@ form("KD_4_1",[
   ['必要辺長　u ≧ Dr ＋ G／2 ＝',f('u'),'mm　（G／2 ＝',*both('X’','X\'_1'),'mm）'],
   ['曲げの有効幅　be ＝ Dr ＋ G／2 － d ＝',*fboth('beM'),'mm'],
   ['曲げモーメント　M ＝ Td×10³／2・X ＝',*fboth('Mmax',2200),'N･mm'],
-  ['必要板厚　t2 ≧ √(6・M／(σsa・be)) ＝',*fboth('t2'),'mm　（Td ＝',f('td2'),'kN　σsa ＝',*fboth('σsa'),'N/mm²）'],
-  ['使用する支圧板　辺長 u ＝',f('辺長'),'mm　板厚 t2 ＝',f('厚さ'),'mm']], top=3200, height=7000)
+  ['必要板厚　t2 ≧ √(6・M／(σsa・be)) ＝',*fboth('t2'),'mm'],
+  ['　（Td ＝',f('td2'),'kN　σsa ＝',*fboth('σsa'),'N/mm²）'],
+  ['使用する支圧板　辺長 u ＝',f('辺長'),'mm　板厚 t2 ＝',f('厚さ'),'mm']], top=3200, height=7600)
 form("KD_4_2",[[f('Comment',12000,'left')]], top=3200, height=4400)
 def load_figure(whole, y0):
     # the lower plate between the flanges (span G) loaded over B, below the

@@ -81,6 +81,30 @@ def unit_fields(row, used):
         elif tail:
             res.append(tail)
         if rest: res.append(rest)
+    return with_exponents(res)
+
+EXPONENTS = ('²', '³')
+
+def with_exponents(row):
+    """The row with the exponent written after a unit-label field (and the
+    bracket such a label opens, closed right after it) taken into the label:
+    "{（kgf／cm}²)" becomes "{（kgf／cm²）}", so that the exponent sits against
+    the unit in both systems, whichever unit text is the wider."""
+    res = []
+    for t in row:
+        prev = res[-1] if res else None
+        if (isinstance(t, str) and t[:1] in EXPONENTS and isinstance(prev, tuple) and prev[0] == 'f'
+                and label_base(prev[1]) in LABELS and not label_base(prev[1]).endswith('）')):
+            base = label_base(prev[1])
+            copy = prev[1][len(base):]
+            name, rest = base + t[0], t[1:]
+            if base.startswith('（') and rest[:1] in (')', '）'):
+                name, rest = name + '）', rest[1:]
+            name += copy
+            res[-1] = ('f', name, 0, 'left') + prev[4:]
+            if rest.strip(' '): res.append(rest.lstrip(' '))
+            continue
+        res.append(t)
     return res
 
 def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=0):
@@ -138,7 +162,7 @@ def form(name, rows, height=None, title=None, x0=1500, rowh=540, size=10.5, top=
             elif isinstance(t, tuple):
                 _, fname, w, align = t[:4]
                 if align == 'right' and name.startswith(WIDE): w = max(w, 800)
-                w = max(w, label_width(fname, size))
+                w = max(w, label_width(fname, size), FIT.get(name, {}).get(label_base(fname), 0))
                 extra = ' super' if len(t) > 4 else ''
                 body.append(f"field {fname} {x} {w} align={align}{extra}")
                 x += w + 60
@@ -161,23 +185,58 @@ LABELS = ('tf／本', 'tf／m', 'kgf／cm', 'kgf／cm1', '（kgf／cm1', 'tf・m
           '（tf／本', '（tf／m', '（kgf／cm', '（tf・m', '（tf', '（tf／ヶ所', '（cm', 'cm／m', '（kgf', '（kgf・cm',
           '（tf／本）', '（tf／m）', '（kgf／cm）', '（tf・m）', '（tf）', '（tf／ヶ所）', '（cm）', '（kgf）', '（kgf・cm）', 'kg／m）')
 
+def label_base(fname):
+    """A label field's name without its copy number."""
+    return re.sub(r'_\d+$', '', fname)
+
+def is_label(fname):
+    base = label_base(fname)
+    if base.startswith('（') and base.endswith('）') and base[-2:-1] in EXPONENTS: base = base[:-1]
+    if base[-1:] in EXPONENTS: base = base[:-1]
+    return base in LABELS
+
 def label_width(fname, size):
-    base = re.sub(r'_\d+$', '', fname)
-    if base not in LABELS: return 0
-    grav = base.translate(str.maketrans('／（）・', '/()･')).rstrip('1')
+    if not is_label(fname): return 0
+    grav = label_base(fname).translate(str.maketrans('／（）・', '/()･')).replace('1', '')
     return tw(grav, size)
 
 # Unit-label fields whose unit text opens a bracket it does not close: the
 # text after the field must close it.
-OPEN_LABELS = ('（kgf／cm', '（kgf／cm1', '（cm', 'cm／m', '（tf／m', '（tf／本', '（tf・m', '（tf', '（kgf',
-               '（kgf・cm', '（tf／ヶ所')
+def opens_bracket(fname):
+    base = label_base(fname)
+    return is_label(fname) and (base.startswith('（') or base.startswith('cm／m')) and not base.endswith('）')
 
 def check_labels(name, row):
     row = [t for t in row if not isinstance(t, int)]
     for i, t in enumerate(row):
-        if isinstance(t, tuple) and t[0] == 'f' and t[1].split('_')[0] in OPEN_LABELS:
+        if isinstance(t, tuple) and t[0] == 'f' and opens_bracket(t[1]):
             nxt = row[i + 1] if i + 1 < len(row) else ''
             assert isinstance(nxt, str) and nxt[:1] in ')²³', (name, t[1], 'unit label left open')
+        if isinstance(t, tuple) and t[0] == 'f' and is_label(t[1]):
+            nxt = row[i + 1] if i + 1 < len(row) else ''
+            assert not (isinstance(nxt, str) and nxt[:1] in EXPONENTS), (name, t[1], 'exponent apart from its unit')
+
+# The widths fields of a form need for the widest text they take, where the
+# row gives them less (a format's trailing blanks count: the page narrows a
+# text wider than its field): form name -> field (copies alike) -> width.
+FIT = {
+    'H124': {'σsa': 1500, 'σck': 1500, 'σca': 1500, 'τca': 1500, 'τpa': 1500, 'τoa': 1500},
+    'H131_2': {'l1': 1150, 'l2': 1150, 'qa': 1350}, 'J131_3': {'qa': 1350, 'b': 1000, 'Td名': 600},
+    'J131_4': {'qa': 1350, 'b': 1000, 'Td名': 600}, 'R131_2': {'qa': 1350}, 'R131_4': {'qa': 1350},
+    'H141_1': {'b': 1000, 'd': 1000, 'h': 1000, 'u': 1000}, 'H142_2': {'b': 1000}, 'H181': {'up': 1150},
+    'HH100_1T_1': {'d': 1500}, 'HH100_1T_1_Universal': {'d': 1500}, 'RR100_1T_1': {'d': 1500, 'l1n': 1150, 'l2n': 1150},
+    'J121e_2': {'b': 1150, 'd': 1150, 'h': 1150}, 'JJ100_1S': {'フィールド': 800},
+    'N123': {'Titleτoa': 6400, 'Titleσck': 6400, 'Titleσca': 6400, 'Titleτca': 6400},
+    'N152_1': {'As': 1500, '引張as': 1500}, 'N152_2': {'As': 1500, '引張as': 1500, 'Asdash': 1500, '圧縮as': 1500},
+    'N152_3': {'As': 1500, 'j': 1000, 'm': 1000},
+    'N15X_1': {'Titleτo': 5600, 'Titleτc': 5600, 'j': 1000}, 'N15X_2': {'Titleτo': 5600, 'Titleτc': 5600, 'j': 1000},
+    'N15X_3': {'Titleτo': 5600, 'Titleτc': 5600, 'j': 1000}, 'N15X_4': {'Titleτo': 5600, 'Titleτc': 5600, 'j': 1000},
+    'N15y_1': {'As': 1500, 'as': 1500, 'asbar': 1500, 'j': 1000}, 'N15y_2': {'As': 1500, 'as': 1500, 'asbar': 1500, 'j': 1000},
+    'N172_1': {'Aa': 1500}, 'N172_2': {'Aa': 1500}, 'N173': {'A': 1700, 'Aa': 1500, 'Td名': 600},
+    'NS124_2': {'β': 1150, 'β1': 1150, 'β2': 1150, 'フィールド': 800},
+    'NS124_4': {'β': 1150, 'β1': 1150, 'β2': 1150, 'フィールド': 800},
+    'NS141_2': {'Td名': 600}, 'NS141_3': {'Td名': 600}, 'NS141_4': {'Td名': 600}, 'NTugite': {'σsa': 1000},
+}
 
 # Forms whose number fields are 800 wide at least (four digits and more):
 # set by the generator.

@@ -84,12 +84,31 @@ const L kLabels[] = {
     {"kg／m）", "kg/m)", "kg/m)"},
 };
 
+// A label may carry the exponent of its unit and, after an opening bracket,
+// the closing one ("（kgf／cm²）" gives "(N/mm²)"), so that the exponent sits
+// against the unit whichever system's text is the wider.
+const char* const kExponents[] = {"²", "³"};
+
+const L* Find(const std::string& name) {
+  for (const L& l : kLabels)
+    if (name == l.name) return &l;
+  return nullptr;
+}
+
 }  // namespace
 
 const std::vector<std::string>& UnitLabelNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> v;
     for (const L& l : kLabels) v.emplace_back(l.name);
+    for (const L& l : kLabels) {
+      const std::string n = l.name;
+      if (n.ends_with("）")) continue;
+      for (const char* e : kExponents) {
+        v.push_back(n + e);
+        if (n.starts_with("（")) v.push_back(n + e + "）");
+      }
+    }
     return v;
   }();
   return names;
@@ -104,9 +123,19 @@ std::string LabelBase(const std::string& field) {
 }
 
 std::string UnitLabel(const std::string& name, int16_t unit) {
-
-  for (const L& l : kLabels)
-    if (name == l.name) return unit == 2 ? l.si : l.grav;
+  if (const L* l = Find(name)) return unit == 2 ? l->si : l->grav;
+  std::string base = name, close;
+  if (base.starts_with("（") && base.ends_with("）")) {
+    base.resize(base.size() - std::string("）").size());
+    close = ")";
+  }
+  for (const char* e : kExponents)
+    if (base.ends_with(e)) {
+      base.resize(base.size() - std::string(e).size());
+      const L* l = Find(base);
+      if (!l || base.ends_with("）")) return {};
+      return (unit == 2 ? l->si : l->grav) + std::string(e) + close;
+    }
   return {};
 }
 

@@ -33,7 +33,9 @@ std::string NumText(float v);  // a Single as a Single prints
 
 // The unit text of the current system (1 gravitational, 2 SI) for a label
 // field or placeholder named by its gravitational text ("（tf／本）");
-// empty for a name that is no label. Every report fills its labels from
+// empty for a name that is no label. A name may end in the unit's exponent
+// ("kgf／cm²", "（tf／m²）"): the exponent, and a bracket the name closes,
+// follow the unit in its text. Every report fills its labels from
 // here: the printer when it draws a form, the document when it inserts a
 // template.
 std::string UnitLabel(const std::string& name, int16_t unit);

@@ -332,6 +332,45 @@ Frame Elastic() {
   return f;
 }
 
+// The load pages name the body the loads act on, the text following it
+// without a blank between ("のり枠　に作用する荷重", "のり枠の梁に作用する
+// 等分布荷重…"), the word never narrowed into its field.
+TEST_F(PrnNoriTest, LoadPagesNameTheBodyRightBeforeTheirText) {
+  Frame supported(1);
+  Frame elastic = Elastic();
+  const struct {
+    report::PageList pl;
+    const char* form;
+    const char* field;
+    const char* text;  // what the row reads
+  } cases[] = {{supported.Print(1, Data()), "N141_", "枠1", "のり枠　に作用する荷重"},
+               {supported.Print(1, Data()), "N141_", "枠2", "のり枠の梁に作用する等分布荷重として算定する。"},
+               {elastic.Print(1, Data()), "NS141_", "枠1", "のり枠に作用する集中荷重"},
+               {elastic.Print(1, Data()), "NS142_", "枠1", "のり枠に作用する集中荷重"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.field);
+    int seen = 0;
+    for (const report::Page& pg : c.pl.pages)
+      for (const report::PlacedForm& f : pg.forms) {
+        const report::FormPage* fp = f.Page();
+        if (f.formName.rfind(c.form, 0) != 0 || !fp) continue;
+        const report::FormItem* field = fp->Field(c.field);
+        const std::string* value = f.FieldText(c.field);
+        ASSERT_TRUE(field && value) << f.formName;
+        const report::FormItem* next = nullptr;
+        for (const report::FormItem& t : fp->items)
+          if (t.kind == report::ItemKind::Text && t.y == field->y && t.x > field->x && (!next || t.x < next->x)) next = &t;
+        ASSERT_TRUE(next) << f.formName;
+        EXPECT_EQ(*value + next->text.substr(0, std::string(c.text).size() - value->size()), c.text);
+        const double used = TextEm(*value, field->size);
+        EXPECT_GE(field->w, used) << f.formName << " narrows \"" << *value << "\"";
+        EXPECT_LT(next->x - (field->x + used), 0.5 * field->size * 35.28) << f.formName << " leaves a blank after \"" << *value << "\"";
+        ++seen;
+      }
+    EXPECT_GT(seen, 0);
+  }
+}
+
 TEST_F(PrnNoriTest, ElasticFoundationFrameWithGroundBearing) {
   Frame f = Elastic();
   const report::PageList pl = f.Print(1, Data());
@@ -360,7 +399,7 @@ TEST_F(PrnNoriTest, ElasticFoundationFrameWithGroundBearing) {
   EXPECT_EQ(F(pl, "NS124_2", "b2"), "0.300");
   EXPECT_EQ(F(pl, "NS124_2", "I"), "0.68");
   EXPECT_EQ(F(pl, "NS124_2", "β1"), "0.85");
-  EXPECT_EQ(F(pl, "NS124_2", "（kgf／cm1"), "(kN/m");
+  EXPECT_EQ(F(pl, "NS124_2", "（kgf／cm1³）"), "(kN/m³)");
   EXPECT_EQ(F(pl, "NS124_2", "cm／m"), "(m");
   // Ground bearing: q 222 over qa 200 fails; the beam lengths of the elastic model.
   EXPECT_EQ(F(pl, "N131_3", "qa"), "200  ");
@@ -483,7 +522,7 @@ TEST_F(PrnNoriTest, BearingStressPagesByAreaPlateAndType) {
   EXPECT_EQ(F(pl, "N173", "べき乗"), "3");
   EXPECT_EQ(F(pl, "N173", "比較1") + F(pl, "N173", "判定1"), "≦OK");
   EXPECT_EQ(F(pl, "N173", "Td名"), "Td");
-  EXPECT_EQ(F(pl, "N173", "（kgf／cm"), "(N/mm");
+  EXPECT_EQ(F(pl, "N173", "（kgf／cm²）"), "(N/mm²)");
   EXPECT_EQ(Pic(pl, "N173", "Zu"), "PlateS.png");
 
   // Area without the box-out: the second block at 1400; a round plate; the

@@ -14,6 +14,7 @@
 #include "platform/testsupport/Pictures.h"
 
 #include "reaction/report/tests/TextOrder.h"
+#include "reaction/report/tests/WrittenDocx.h"
 #include "reaction/report/tests/FrameWordFixture.h"
 
 using framefix::Frame;
@@ -26,6 +27,14 @@ struct FrameWord : ::testing::Test {
   Frame f;
   framefix::Written Run() {
     return framefix::Write(f, w, prog, (prog.Path() / "report.docx").string());
+  }
+  // A document still being written is written out: it shows no placeholder
+  // left unfilled, nor an exponent apart from its unit.
+  void TearDown() override {
+    if (w.OutputState() != word::StateWriting) return;
+    w.EndDocument();
+    ASSERT_TRUE(std::filesystem::exists(w.WrittenPath()));
+    EXPECT_EQ(reporttest::DocxFaults(w.WrittenPath()), std::vector<std::string>{});
   }
 };
 
@@ -328,6 +337,7 @@ struct FrameWordInLibreOffice : FrameWord {
   void Save(const std::string& name) {
     w.OutputPath = prog.Path().string() + "/" + name + ".docx";
     w.EndDocument();
+    EXPECT_EQ(reporttest::DocxFaults(w.OutputPath), std::vector<std::string>{}) << name;
   }
   // The saved documents converted in one start of LibreOffice: each one's
   // text, empty when it did not open.

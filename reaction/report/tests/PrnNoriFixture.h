@@ -161,6 +161,44 @@ inline void Keep(const report::PageList& pl, const std::string& stem) {
   report::WritePdf(pl, testsupport::PicturePath(stem + ".pdf").string());
 }
 
+// The width the report engine gives a text at a size in page units: a
+// half-width character half an em, any other one em.
+inline double TextEm(const std::string& s, double pt) {
+  double w = 0;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    const bool halfKana = n == 3 && i + 1 < s.size() && c == 0xEF &&
+                          (static_cast<unsigned char>(s[i + 1]) == 0xBD || static_cast<unsigned char>(s[i + 1]) == 0xBE);
+    w += c < 0x80 || halfKana ? 0.5 : 1.0;
+    i += n;
+  }
+  return w * pt * 35.2778;
+}
+
+// The filled fields of the printed pages whose text (its blanks too) is
+// wider than the field, which the page then draws narrowed: "form field
+// "text"" for each; a wrapped field goes on over its lines and is none.
+inline std::vector<std::string> NarrowedFields(const report::PageList& pl) {
+  std::vector<std::string> out;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm& f : pg.forms) {
+      const report::FormPage* fp = f.Page();
+      if (!fp) continue;
+      for (const report::FormItem& it : fp->items) {
+        if (it.kind != report::ItemKind::Field || it.wrap) continue;
+        const std::string* t = f.FieldText(it.name);
+        if (!t || t->empty()) continue;
+        const double size = it.raised ? it.size * 0.6 : it.size;
+        if (TextEm(*t, size) > it.w * 1.02)
+          out.push_back(f.formName + " " + it.name + " \"" + *t + "\"");
+      }
+    }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 // The units of pages printed in the gravitational system: no fixed text of a
 // form shows a force or a stress in SI units, and every unit field (named by
 // its gravitational unit) shows a gravitational unit. Returns the number of

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "platform/system/system.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/PrnRtn.h"
+#include "reaction/report/PrnRtnDoc.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
 
 using namespace prndata;
@@ -189,9 +191,24 @@ TEST_F(PrnNoriTest, GravitationalFrameReportPrintsEveryUnitOfItsSystem) {
     if (type == 1) Keep(pl, "sprayed-gravitational");
     EXPECT_GT(ExpectGravitationalUnits(pl), 20);
     EXPECT_EQ(F(pl, "F100_1T_2", "tf／本"), "tf/本");
-    EXPECT_EQ(F(pl, "F100_2", "kgf／cm"), "kgf/cm");
+    EXPECT_EQ(F(pl, "F100_2", "kgf／cm²"), "kgf/cm²");
     EXPECT_EQ(F(pl, "F100_3_2", "tf・m"), "tf･m");
+    // The bar areas are cm² in this system (their formats carry its decimals).
+    EXPECT_EQ(F(pl, "F100_3_2", "cm²"), "cm²");
+    EXPECT_EQ(F(pl, "F100_4_2", "cm²"), "cm²");
+    EXPECT_EQ(F(pl, "N152_1", "cm²_1"), "cm²");
   }
+  // The section of the bending-stress block is printed as stored, in
+  // millimetres in both systems, and says so.
+  Frame f(1);
+  const report::PageList pl = f.Print(1, Data(), true, 1);
+  EXPECT_EQ(F(pl, "N152_3", "b"), "300");
+  bool mm = false;
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm* pf : pg.FormsNamed("N152_3.jfm"))
+      for (const report::FormItem& it : pf->Page()->items) mm = mm || (it.kind == report::ItemKind::Text && it.text.rfind("(mm)", 0) == 0);
+  EXPECT_TRUE(mm);
+  EXPECT_EQ(F(f.Print(1, Data(), true, 2), "F100_3_2", "cm²"), "mm²");
 }
 
 TEST_F(PrnNoriTest, CastInPlaceFrameWithTwoSectionsNumbersTheHorizontalChecksOneHigher) {
@@ -441,36 +458,74 @@ TEST_F(PrnNoriTest, LimitStateResultColumnsLineUpUnderTheirHeadings) {
   }
 }
 
-// A unit label whose text opens a bracket ("(N/mm", "(mm") is closed by the
-// fixed text right after it on every delivered form of the reaction-body
-// reports, so no page prints "σsa = 180.0 (N/mm".
-TEST_F(PrnNoriTest, UnitLabelsThatOpenABracketAreClosedOnEveryForm) {
-  namespace fs = std::filesystem;
-  int labels = 0;
-  for (const auto& entry : fs::directory_iterator(pf_.Path() / "HanData" / "form")) {
+// Every unit-label field of the delivered forms of the folder (the reaction-
+// body and steel-wale reports): fn(form file, the field, its SI text, the
+// fixed text right after it on its row or null).
+void ForEachUnitLabel(const std::filesystem::path& folder,
+                      const std::function<void(const std::string&, const report::FormItem&, const std::string&,
+                                               const report::FormItem*)>& fn) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".jfm") continue;
     const auto form = report::LoadForm(entry.path().string());
     ASSERT_TRUE(form) << entry.path();
     for (const report::FormPage& pg : form->pages)
       for (const report::FormItem& f : pg.items) {
         if (f.kind != report::ItemKind::Field) continue;
-        std::string base = f.name;
-        if (const auto u = base.rfind('_'); u != std::string::npos && base.find_first_not_of("0123456789", u + 1) == std::string::npos)
-          base.resize(u);
-        const std::string si = hanreport::UnitLabel(base, 2);
-        if (si.empty() || si[0] != '(' || si.find(')') != std::string::npos) continue;
-        ++labels;
+        const std::string si = hanreport::UnitLabel(PrnRtnDoc::LabelBase(f.name), 2);
+        if (si.empty()) continue;
         const report::FormItem* next = nullptr;
         for (const report::FormItem& t : pg.items)
           if (t.kind == report::ItemKind::Text && std::abs(t.y - f.y) < 1 && t.x >= f.x + f.w - 1 &&
               (!next || t.x < next->x))
             next = &t;
-        const std::string closer = next ? next->text : "";
-        EXPECT_TRUE(closer.rfind(")", 0) == 0 || closer.rfind("²)", 0) == 0 || closer.rfind("³)", 0) == 0)
-            << entry.path().filename() << " " << f.name << " followed by \"" << closer << "\"";
+        fn(entry.path().filename().string(), f, si, next);
       }
   }
+}
+
+// No value of the frame reports is drawn narrowed into its field, in either
+// system, the formats' trailing blanks counted (they place the digits).
+TEST_F(PrnNoriTest, NoFrameValueIsNarrowedIntoItsField) {
+  for (int16_t type : {0, 1})
+    for (int16_t unit : {1, 2}) {
+      Frame f(type);
+      EXPECT_EQ(NarrowedFields(f.Print(1, Data(), true, unit)), std::vector<std::string>{}) << type << " " << unit;
+    }
+}
+
+// A unit label whose text opens a bracket ("(N/mm", "(mm") is closed by
+// itself ("(N/mm²)") or by the fixed text right after it on every delivered
+// form of the reaction-body reports, so no page prints "σsa = 180.0 (N/mm".
+TEST_F(PrnNoriTest, UnitLabelsThatOpenABracketAreClosedOnEveryForm) {
+  int labels = 0;
+  ForEachUnitLabel(pf_.Path() / "HanData" / "form",
+                   [&](const std::string& form, const report::FormItem& f, const std::string& si,
+                       const report::FormItem* next) {
+                     if (si[0] != '(') return;
+                     ++labels;
+                     if (si.find(')') != std::string::npos) return;  // closed by the label itself
+                     const std::string closer = next ? next->text : "";
+                     EXPECT_TRUE(closer.rfind(")", 0) == 0 || closer.rfind("²)", 0) == 0 || closer.rfind("³)", 0) == 0)
+                         << form << " " << f.name << " followed by \"" << closer << "\"";
+                   });
   EXPECT_GT(labels, 20);
+}
+
+// The exponent of a unit is part of its label on every delivered form of the
+// reaction-body and steel-wale reports ("kgf／cm²"), never a text after the
+// label field: the field is as wide as the wider system's unit, so a text
+// after it stands apart from the narrower one ("N/mm ²").
+TEST_F(PrnNoriTest, UnitExponentsSitInTheirLabelsOnEveryForm) {
+  int raised = 0;
+  ForEachUnitLabel(pf_.Path() / "HanData" / "form",
+                   [&](const std::string& form, const report::FormItem& f, const std::string& si,
+                       const report::FormItem* next) {
+                     if (si.find("²") != std::string::npos || si.find("³") != std::string::npos) ++raised;
+                     if (!next || next->x > f.x + f.w + 200) return;
+                     EXPECT_FALSE(next->text.rfind("²", 0) == 0 || next->text.rfind("³", 0) == 0)
+                         << form << " " << f.name << " followed by \"" << next->text << "\"";
+                   });
+  EXPECT_GT(raised, 50);
 }
 
 // The printed candidate lists of the allowable-stress method: every value

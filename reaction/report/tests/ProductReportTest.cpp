@@ -276,12 +276,12 @@ TEST_F(ProductReport, PrecastCheckOfTheCorrectedForceAndWithoutTheBearing) {
   EXPECT_EQ(F(pl, "Niji", "（tf／本）"), "(tf/本)");
   // The bearing block's units follow the unit system as the check block's do.
   b.h.IsSiji = vb::vbTrue;
-  for (const auto& [unit, force, stress] : {std::tuple<int16_t, const char*, const char*>{1, "tf/本", "tf/m"},
-                                            {2, "kN/本", "kN/m"}}) {
+  for (const auto& [unit, force, stress] : {std::tuple<int16_t, const char*, const char*>{1, "tf/本", "tf/m²"},
+                                            {2, "kN/本", "kN/m²"}}) {
     pl = b.Print(1, Data(), unit);
     if (unit == 1) noritest::Keep(pl, "precast-gravitational");
     EXPECT_EQ(F(pl, "NijiJiban", "tf／本"), force) << unit;
-    EXPECT_EQ(F(pl, "NijiJiban", "tf／m"), stress) << unit;
+    EXPECT_EQ(F(pl, "NijiJiban", "tf／m²"), stress) << unit;
   }
 }
 

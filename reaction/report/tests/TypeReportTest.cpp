@@ -74,7 +74,7 @@ TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
   EXPECT_EQ(F(pl, "H131_2", "qa"), "150    ");
   EXPECT_EQ(F(pl, "H131_2", "比較1"), "≦");
   EXPECT_EQ(F(pl, "H131_2", "OK1"), "OK");
-  EXPECT_EQ(F(pl, "H131_2", "（tf／m"), "(kN/m");
+  EXPECT_EQ(F(pl, "H131_2", "（tf／m²）"), "(kN/m²)");
   EXPECT_EQ(F(pl, "H141_1", "節"), "４");
   EXPECT_EQ(F(pl, "H141_1", "u"), "0.200");
   EXPECT_EQ(F(pl, "H141_1", "b"), "0.440");
@@ -103,12 +103,12 @@ TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
   EXPECT_EQ(F(pl, "H181", "τpa"), "0.900");
   EXPECT_EQ(F(pl, "H181", "比較1"), "≦");
   EXPECT_EQ(F(pl, "H181", "OK1"), "OK");
-  EXPECT_EQ(F(pl, "H181", "（kgf／cm"), "(N/mm");
+  EXPECT_EQ(F(pl, "H181", "（kgf／cm²）"), "(N/mm²)");
   // The printer's gravitational formats and unit texts.
   const report::PageList grav = b.Print(1, Data(), 1);
   EXPECT_EQ(F(grav, "HH100_1T_1", "Td"), "250.00  ");
   EXPECT_EQ(F(grav, "H131_2", "qa"), "150.0  ");
-  EXPECT_EQ(F(grav, "H131_2", "（tf／m"), "(tf/m");
+  EXPECT_EQ(F(grav, "H131_2", "（tf／m²）"), "(tf/m²)");
   EXPECT_EQ(F(grav, "H181", "τp"), "0.67");
   EXPECT_EQ(F(grav, "H1431_4", "MmaxA"), "13.720");
 }
@@ -142,6 +142,17 @@ TEST_F(TypeReport, ChaptersCountThroughWithAndWithoutTheGroundBearing) {
 // In the gravitational system every unit of the block and slab reports is
 // the gravitational one: the summary's Td in tf/本, the loads in tf/m, the
 // stresses in kgf/cm², the modulus E in kgf/cm².
+// No value of the block and slab reports is drawn narrowed into its field,
+// in either system, the formats' trailing blanks counted.
+TEST_F(TypeReport, NoValueIsNarrowedIntoItsField) {
+  for (Body b : {FlatBlock(), FlatBlock(hantype::Universal), CrossBlock(), Slab()}) {
+    ASSERT_TRUE(b.Design());
+    for (int16_t unit : {1, 2})
+      EXPECT_EQ(noritest::NarrowedFields(b.Print(1, Data(), unit)), std::vector<std::string>{})
+          << b.h.Type_Han << " " << unit;
+  }
+}
+
 TEST_F(TypeReport, GravitationalReportsPrintEveryUnitOfTheirSystem) {
   for (Body b : {FlatBlock(), FlatBlock(hantype::Universal), CrossBlock(), Slab()}) {
     ASSERT_TRUE(b.Design());

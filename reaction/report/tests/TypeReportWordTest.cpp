@@ -13,6 +13,7 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/report/tests/ProductCases.h"
 #include "reaction/report/tests/TextOrder.h"
+#include "reaction/report/tests/WrittenDocx.h"
 
 using reporttest::InOrder;
 using typetest::Body;
@@ -77,6 +78,8 @@ struct TypeWord : ::testing::Test {
     const std::string text = w.PlainText();
     EXPECT_EQ(OwnLeftovers(text), std::vector<std::string>{}) << name;
     w.EndDocument();
+    EXPECT_EQ(reporttest::DocxFaults(w.WrittenPath()), std::vector<std::string>{}) << name;
+    testsupport::KeepCopy(w.WrittenPath(), name + ".docx");
     return text;
   }
 };

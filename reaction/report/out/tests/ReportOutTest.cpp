@@ -3,8 +3,11 @@
 // parentheses the name carries) and the script-l symbol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/report/Report.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/report/PrnRtnDoc.h"
 #include "reaction/report/out/ReportOut.h"
 
 using hanreport::UnitLabel;
@@ -27,6 +30,33 @@ TEST(ReportOutUnitLabel, EachNameGivesItsUnitInBothSystems) {
   }
   EXPECT_EQ(UnitLabel("N/mm2", 2), "");
   EXPECT_EQ(UnitLabel("（tf・m)", 1), "");
+}
+
+// A label may carry its unit's exponent, and a bracket it opens may close
+// after the exponent: the text is the unit of the system, then the exponent,
+// then the bracket.
+TEST(ReportOutUnitLabel, ALabelCarriesItsExponentAndItsClosingBracket) {
+  struct Case {
+    const char* name;
+    const char* grav;
+    const char* si;
+  };
+  const Case cases[] = {
+      {"kgf／cm²", "kgf/cm²", "N/mm²"},       {"（kgf／cm²）", "(kgf/cm²)", "(N/mm²)"},
+      {"（kgf／cm²", "(kgf/cm²", "(N/mm²"},   {"（tf／m²）", "(tf/m²)", "(kN/m²)"},
+      {"（kgf／cm1³）", "(kgf/cm³)", "(kN/m³)"}, {"kgf／cm1²", "kgf/cm²", "kN/m²"},
+      {"cm³", "cm³", "mm³"},                 {"（cm²）", "(cm²)", "(mm²)"},
+      // no exponent after a closed bracket, no second exponent, none alone
+      {"（cm）²", "", ""}, {"cm²²", "", ""}, {"²", "", ""}, {"（²）", "", ""}, {"kgf／cm²）", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnitLabel(c.name, 1), c.grav) << c.name;
+    EXPECT_EQ(UnitLabel(c.name, 2), c.si) << c.name;
+  }
+  // the Word templates' placeholders of such labels are filled as well
+  const auto& names = PrnRtnDoc::UnitLabelNames();
+  for (const char* n : {"kgf／cm²", "（tf／m²）", "（kgf／cm1³）", "cm³"})
+    EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
 }
 
 // The script-l symbol on the printer: drawn in "MT Extra" (or italic "Times

@@ -15,11 +15,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/report/Report.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/word/Word.h"
 #include "reaction/report/PrnRtnDoc.h"
+#include "reaction/report/tests/WrittenDocx.h"
 #include "reaction/wale/core/WaleCalc.h"
 #include "reaction/wale/report/basPrnHara.h"
 
@@ -96,6 +98,17 @@ class HaraReportTest : public ::testing::Test {
     PrintReport(in, o);
     EXPECT_EQ(w.LastErrorText(), "");
     EXPECT_TRUE(d.Missing().empty());
+  }
+  // Ends the document: the report filled every placeholder of its templates
+  // but those of a line the case leaves out (unfilled, for the end of the
+  // output to take away), and the written document shows none, nor an
+  // exponent apart from its unit.
+  void End(word::KorvelWord& w, const std::set<std::string>& unfilled = {}) {
+    const std::vector<std::string> left = reporttest::Placeholders(w.PlainText());
+    EXPECT_EQ(std::set<std::string>(left.begin(), left.end()), unfilled);
+    w.EndOutput();
+    ASSERT_TRUE(std::filesystem::exists(w.WrittenPath()));
+    EXPECT_EQ(reporttest::DocxFaults(w.WrittenPath()), std::vector<std::string>{});
   }
   testsupport::TestProgramFolder pf_;
   typHanInf h_;
@@ -314,8 +327,7 @@ TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
   EXPECT_NE(text.find("100.0"), std::string::npos);  // Td "###0.0"
   EXPECT_NE(text.find("できる。"), std::string::npos);
   EXPECT_NE(text.find("298.0"), std::string::npos);  // H_2 reduced
-  w.EndOutput();
-  EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
+  End(w);
   // The exponents of the stress formulas are superscripts: "×10⁶", "×10³".
   const std::string xml = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
   pugi::xml_document doc;
@@ -335,6 +347,11 @@ TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
   }
   EXPECT_GE(powers, 4);
 }
+
+// The placeholders of the bracket pages that the long-term allowable stress
+// leaves out: the line of the short-term increase.
+const std::set<std::string> kLongTermBracket = {"#Tanki#",     "#Tanki_Sigma#", "#Tanki_sa#",     "#Tanki_Equal#",
+                                                "#Tankiσsa#",  "#Tanki_Tani#",  "#Tanki_Jijyou#", "#Tanki_TaniEnd#"};
 
 // The bracket values of an angle bracket pair: lambda 28.5 of the lower
 // selects the middle buckling rule; the weld's combined stress equals tau_a.
@@ -414,7 +431,7 @@ TEST_F(HaraReportTest, BracketReportInWordHasPlainChapterDigits) {
   const std::string text = w.PlainText();
   EXPECT_NE(text.find("2　．　下部"), std::string::npos) << text;
   EXPECT_NE(text.find("2.0×250＋30.0×300"), std::string::npos);
-  w.EndOutput();
+  End(w, kLongTermBracket);
   // The figures come at their own size, as the report gives none: the 40 x 30
   // pixel figure at 96 dpi is 40 / 96 x 25.4 = 10.583 mm = 381000 EMU wide
   // and 285750 high (never 0 x 0).
@@ -594,7 +611,30 @@ TEST_F(HaraReportTest, PedestalUnitsFollowTheUnitSystem) {
   const std::string text = w.PlainText();
   for (const char* t : {"tf", "kgf･cm", "kgf/cm", "cm"}) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
   for (const char* t : {"kN", "N･mm", "N/mm", "mm"}) EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
-  w.EndOutput();
+  End(w);
+}
+
+// The Word pedestal of each plate model, the association's with X above and
+// at most 0 among them, in both systems: the printer's names of a value
+// ("X’", "2・bes_1") are no placeholders of the Word twin, so the report
+// fills all there are; G / 2 stands once after its formula.
+TEST_F(HaraReportTest, PedestalWordOfEveryPlateModelFillsEveryPlaceholder) {
+  const struct {
+    int16_t model;
+    float x;
+    const char* text;
+  } cases[] = {{0, 30, "（G／2 ＝　50.0　"}, {0, 0, "X≦0より、曲げモーメントは発生しない。"},
+               {1, 30, "線荷重　w ＝ Td×10³／u' ＝"}, {2, 30, "（支圧板の中央に集中荷重）"}};
+  for (const auto& c : cases)
+    for (int16_t unit : {1, 2}) {
+      SCOPED_TRACE(std::to_string(c.model) + " X " + std::to_string(c.x) + " unit " + std::to_string(unit));
+      Pedestal(h_, st_, c.model);
+      st_.KD.X = c.x;
+      word::KorvelWord w;
+      Word(w, In(4), "pedestal.docx", unit);
+      EXPECT_NE(w.PlainText().find(c.text), std::string::npos) << w.PlainText();
+      End(w);
+    }
 }
 
 TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
@@ -615,8 +655,7 @@ TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
   EXPECT_NE(text.find("8　．　支圧板の設計（日本アンカー協会）"), std::string::npos);
   // G / 2 under the Word name "X'" of the printer's "X’", its unit a label of its own
   EXPECT_NE(text.find("50.0　mm　）"), std::string::npos);
-  w.EndOutput();
-  EXPECT_TRUE(std::filesystem::exists(w.WrittenPath()));
+  End(w, kLongTermBracket);
 }
 
 
