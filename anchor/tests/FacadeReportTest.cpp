@@ -107,7 +107,7 @@ TEST_F(FacadeReportTest, PrintTypeZeroPreviewsTheReportAloneAtEightyPercent) {
       ASSERT_FALSE(laid[0].forms.empty()) << when;
       EXPECT_EQ(laid[0].forms[0].scale, percent) << when;
       for (const report::PlacedForm& f : laid[0].forms)
-        if (f.formName == "共通A.jfm") EXPECT_DOUBLE_EQ(f.top, 10 * percent) << when;
+        if (f.formName == "共通A.jfm") { EXPECT_DOUBLE_EQ(f.top, 10 * percent) << when; }
     };
     zoomIs(80, "opened");
     p->resize(p->width() / 2, p->height() / 2);

@@ -28,7 +28,8 @@
 
 using namespace autolayout;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace samplerun {
 
 struct SampleRun : ::testing::Test {
   testsupport::TestProgramFolder folder;
@@ -47,7 +48,9 @@ struct SampleRun : ::testing::Test {
   }
 };
 
-}  // namespace
+}  // namespace samplerun
+
+using samplerun::SampleRun;
 
 TEST_F(SampleRun, RunsEveryPatternAndPlacesTheRowsOnTheFace) {
   PreparedRun p;
@@ -370,7 +373,7 @@ class CheckedDesigner : public IAnchorDesigner {
     const std::span<const TypKekka> got = inner.Design(anc, numType, type, err, change);
     clsAnchor c;
     std::vector<TypKekka> copy(static_cast<size_t>(std::max<int16_t>(c.ResultCount(), 0)));
-    if (!copy.empty()) EXPECT_TRUE(c.MVkekka(copy));
+    if (!copy.empty()) { EXPECT_TRUE(c.MVkekka(copy)); }
     EXPECT_EQ(got.size(), copy.size());
     for (size_t i = 0; i < got.size() && i < copy.size(); ++i) EXPECT_TRUE(got[i] == copy[i]) << designs << " " << i;
     ++designs;

@@ -252,7 +252,7 @@ TEST_F(PrnNoriTest, LimitStateNotesAtTheirLimitsAndVerdictCodes) {
     const std::string none = "<unset>";
     EXPECT_EQ(F(pl, "N15S04", "AlphaComent") != none, c.noted) << c.alpha;
     EXPECT_EQ(F(pl, "N15S04", "E") != none, c.noted) << c.ecu;
-    if (c.noted) EXPECT_EQ(F(pl, "N15S04", "EcuAns"), c.ecu < 0.003f ? "=0.0025" : "=0.0035");
+    if (c.noted) { EXPECT_EQ(F(pl, "N15S04", "EcuAns"), c.ecu < 0.003f ? "=0.0025" : "=0.0035"); }
     EXPECT_EQ(F(pl, "N15S05", "k1Ans") != none, c.noted) << c.k1;
     EXPECT_EQ(F(pl, "N15S06", "fvcdAns") != none, c.noted) << c.fvcd;
     EXPECT_EQ(F(pl, "N15S06", "BetadAns") != none, c.noted) << c.betad;

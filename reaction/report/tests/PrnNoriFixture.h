@@ -215,7 +215,7 @@ inline int ExpectGravitationalUnits(const report::PageList& pl) {
       const report::FormPage* fp = f.Page();
       if (!fp) continue;
       for (const report::FormItem& it : fp->items) {
-        if (it.kind == report::ItemKind::Text) EXPECT_FALSE(si(it.text)) << f.formName << ": " << it.text;
+        if (it.kind == report::ItemKind::Text) { EXPECT_FALSE(si(it.text)) << f.formName << ": " << it.text; }
         if (it.kind != report::ItemKind::Field) continue;
         const bool unit = it.name.find("tf") != std::string::npos || it.name.find("kgf") != std::string::npos ||
                           it.name.rfind("cm", 0) == 0 || it.name.rfind("（cm", 0) == 0;

@@ -54,7 +54,7 @@ void ExpectShows(coordinate_INPUT* w, const Listed& l, int counter, int total) {
   EXPECT_EQ(vb::Format(vb::Val(Box(w, "imNumber7")), "0"), l[0]);
   EXPECT_EQ(vb::Format(vb::Val(Box(w, "imNumber5")), "0.00"), l[1]);
   EXPECT_EQ(vb::Format(vb::Val(Box(w, "imNumber8")), "0.0"), l[2]);
-  if (!l[3].empty()) EXPECT_EQ(Box(w, "imNumber11"), l[3]);
+  if (!l[3].empty()) { EXPECT_EQ(Box(w, "imNumber11"), l[3]); }
   EXPECT_EQ(Lab(w, "Label15"), l[4]);
   EXPECT_EQ(Lab(w, "Label16"), l[5]);
   EXPECT_EQ(Box(w, "imNCounter(1)"), std::to_string(counter));

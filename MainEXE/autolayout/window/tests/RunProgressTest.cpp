@@ -199,8 +199,9 @@ TEST_F(Runner, CostPassRunsBehindTheWaitWindowAndCancelKeepsTheCasesDone) {
     asked.push_back(k);
     QPushButton* b = WaitCancel();
     waitShown = waitShown || b != nullptr;
-    if (k == 3 && b && cancelAt7)
+    if (k == 3 && b && cancelAt7) {
       EXPECT_TRUE(testsupport::RenderPicture(b->window(), "results_cost_wait.png"));
+    }
     if (k == 6 && b && cancelAt7) b->click();
     autolayout::CaseCost g;
     g.lngSumAnc = 1000 * (k + 1) + 999;  // k + 1 thousand yen, cut down

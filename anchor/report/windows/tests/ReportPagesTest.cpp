@@ -233,9 +233,10 @@ TEST_F(ReportPagesTest, SampleProjectReportPrintedFromTheDialogToThePdf) {
     EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.endsWith(QStringLiteral("アンカーの設計計算報告書のみを出力します。")));
   }
   // its pages as pictures, to be seen beside the Word document's
-  if (testsupport::KeepingPictures() && std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
+  if (testsupport::KeepingPictures() && std::system("command -v pdftoppm >/dev/null 2>&1") == 0) {
     EXPECT_EQ(std::system(("pdftoppm -r 50 -png '" + testsupport::PicturePath("sample-report.pdf").string() + "' '" +
                            testsupport::PicturePath("printed").string() + "'")
                               .c_str()),
               0);
+  }
 }

@@ -267,7 +267,7 @@ TEST_F(ReportWindowsTest, NoteOnTheSelectionDocumentBesideItsBox) {
     EXPECT_EQ(d.PmFlatBtn->isVisibleTo(&d), selectType != 1);
     EXPECT_EQ(d.CheckAncReport->isVisibleTo(&d), selectType != 1);
     if (selectType == 1) continue;
-    if (selectType == 0) EXPECT_TRUE(testsupport::RenderPicture(&d, "cdlgLength.png"));
+    if (selectType == 0) { EXPECT_TRUE(testsupport::RenderPicture(&d, "cdlgLength.png")); }
     QString shown;
     ft::OnNextModal([&](QWidget* w) {
       for (const QLabel* l : w->findChildren<QLabel*>()) shown += l->text();

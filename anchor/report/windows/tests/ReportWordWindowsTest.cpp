@@ -240,8 +240,9 @@ TEST_F(ReportWordWindowsTest, SampleProjectReportToWordFromTheDialog) {
     for (const report::PlacedForm& f : pl.pages[i].forms)
       if (const report::FormPage* fp = f.Page())
         for (const report::FormItem& it : fp->items)
-          if (it.kind == report::ItemKind::Text && it.bold && it.size >= 12 && it.text.size() > 3)
+          if (it.kind == report::ItemKind::Text && it.bold && it.size >= 12 && it.text.size() > 3) {
             EXPECT_NE(text.find(it.text), std::string::npos) << "page " << page << ": " << it.text;
+          }
   }
 }
 

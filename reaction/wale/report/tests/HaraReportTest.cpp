@@ -824,7 +824,7 @@ TEST_F(HaraReportTest, EveryPrintedFormulaGivesItsValueFromThePrintedInputs) {
     const std::vector<std::string> checked = CheckFormulas(pl);
     for (const std::string& m : c.must)
       EXPECT_NE(std::find(checked.begin(), checked.end(), m), checked.end()) << m << " not checked (" << c.ln << ")";
-    if (c.ln == 3) EXPECT_EQ(Field(pl, "O131_1.jfm", "Wxn_1"), "161.46");
+    if (c.ln == 3) { EXPECT_EQ(Field(pl, "O131_1.jfm", "Wxn_1"), "161.46"); }
   }
 }
 

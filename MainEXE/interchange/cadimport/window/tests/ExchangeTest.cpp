@@ -181,8 +181,8 @@ TEST_F(Exchange, DamagedOrEntityLadenXmlRefusedWithNothingChanged) {
     ReadXml(r.path, r.answers);
     const auto m = Messages();
     ASSERT_FALSE(m.empty()) << r.name;
-    if (!r.message.empty()) EXPECT_EQ(m.back(), r.message) << r.name;
-    if (r.name == "vertex not a number") EXPECT_EQ(m.front(), "現在表示している地形データが消去されます。よろしいですか？");
+    if (!r.message.empty()) { EXPECT_EQ(m.back(), r.message) << r.name; }
+    if (r.name == "vertex not a number") { EXPECT_EQ(m.front(), "現在表示している地形データが消去されます。よろしいですか？"); }
     Snapshot::Take().ExpectSame(before);
   }
 }
