@@ -1,11 +1,14 @@
 // The toolkit's least main window, the bound of the whole-process start-up:
-// an application object, one main window with a line of text shown, and the
-// end as Korvel18's KORVEL18_SMOKE_QUIT=shown ends (painted once at the first
-// turn of the event loop).
+// an application object, one main window with a menu bar (one menu of one
+// item, as the main window's bar has menus) and a line of text shown, and
+// the end as Korvel18's KORVEL18_SMOKE_QUIT=shown ends (painted once at the
+// first turn of the event loop).
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QMainWindow w;
   w.setWindowTitle("least");
+  // Without the bar the bound would leave out what any window with a menu
+  // pays at its first show (the bar's extension button reads its icon).
+  w.menuBar()->addMenu("File")->addAction("Quit");
   w.setCentralWidget(new QLabel("least"));
   w.resize(800, 600);
   w.show();

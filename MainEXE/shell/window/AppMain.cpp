@@ -1,13 +1,15 @@
 #include "MainEXE/shell/window/AppMain.h"
 
-#include <QtCore/QBuffer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
-#include <QtGui/QImageReader>
+#include <QtGui/QIconEngine>
+#include <QtGui/QPainter>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProxyStyle>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -83,17 +85,60 @@ std::unique_ptr<QLabel> ShowSplash() {
   return s;
 }
 
-void LoadImageFormatPlugins() {
-  // Bytes of no format the reader is told of, from a device without a file
-  // name: the reader asks every plugin whether it reads them, which loads
-  // them all, as the menu bar's first icon read does. The plugins' objects
-  // belong to the main thread whichever thread loads them.
-  QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
-  QBuffer device(&bytes);
-  if (!device.open(QIODevice::ReadOnly)) return;
-  QImageReader reader(&device);
-  (void)reader.canRead();
-}
+namespace {
+
+// The style's icon, read from the style only when it is first drawn or
+// measured. The icon files are read through the image readers, and the
+// first read of a file consults every image-format plugin, which loads
+// them all; the menu bar's extension button, shown only when the bar
+// does not fit its window, would do that at every start.
+class IconOnFirstUse : public QIconEngine {
+ public:
+  IconOnFirstUse(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+  void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
+    Icon().paint(p, r, Qt::AlignCenter, m, s);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode m, QIcon::State s) override { return Icon().actualSize(size, m, s); }
+  QPixmap pixmap(const QSize& size, QIcon::Mode m, QIcon::State s) override { return Icon().pixmap(size, m, s); }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode m, QIcon::State s, qreal scale) override {
+    return Icon().pixmap(size, scale, m, s);
+  }
+  QList<QSize> availableSizes(QIcon::Mode m, QIcon::State s) override { return Icon().availableSizes(m, s); }
+  // The style's own icon for these buttons is never empty; asked before
+  // it is drawn, the answer must not read it.
+  bool isNull() override { return icon_ ? icon_->isNull() : style_.isNull(); }
+  QString key() const override { return QStringLiteral("KorvelIconOnFirstUse"); }
+  QIconEngine* clone() const override {
+    auto* c = new IconOnFirstUse(style_, which_);
+    c->icon_ = icon_;
+    return c;
+  }
+
+ private:
+  QIcon& Icon() {
+    if (!icon_) icon_ = style_ ? style_->standardIcon(which_) : QIcon();
+    return *icon_;
+  }
+  QPointer<QStyle> style_;
+  QStyle::StandardPixmap which_;
+  std::optional<QIcon> icon_;
+};
+
+// The application's style, which hands out the extension buttons' icons
+// (of menu bars and toolbars) as icons read at their first use.
+class ExtensionIconsOnFirstUse : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+      return QIcon(new IconOnFirstUse(baseStyle(), which));
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+};
+
+}  // namespace
+
+QStyle* NewApplicationStyle() { return new ExtensionIconsOnFirstUse; }
 
 namespace {
 
@@ -379,19 +424,6 @@ StartResult StartUp(const std::vector<std::string>& args) {
     }
   } cursorBack{!dde};
   mdlMain::SetFontFlags(st, PrinterFonts());
-  // The main window's menu bar reads an icon before the window shows; the
-  // plugins that read consults load on a thread beside the loads.
-  // Not beside the splash: while a library loads, the first calls into a
-  // library loaded at run time (the platform plugin) wait for it.
-  sys::Beside<void> imagePlugins;
-  if (!dde) {
-    try {
-      imagePlugins = sys::StartBeside(LoadImageFormatPlugins);
-    } catch (const std::system_error&) {
-      // The menu bar loads them itself.
-    }
-  }
-
   // While the components load, what the window's first layout and paint
   // would ask of the font database, and its picture; a picture left over
   // when start-up ends before the window goes with the application's fonts.
@@ -485,6 +517,9 @@ StartResult StartUp(const std::vector<std::string>& args) {
 
 int Main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Before the application's fonts and palette are set up: a style set
+  // after them would set them up again.
+  QApplication::setStyle(NewApplicationStyle());
   forms::SetUpApplication();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QStyle;
 class QWidget;
 
 namespace shellwin {
@@ -17,11 +18,11 @@ class frmMainMenu;
 // Shows the splash window, painted, and returns it; start-up closes it.
 std::unique_ptr<QLabel> ShowSplash();
 
-// Loads the image-format plugins that the first read of an image of no
-// given format consults (the main window's menu bar makes one); start-up
-// calls it on a thread of its own once the splash is up. Any thread may
-// call it.
-void LoadImageFormatPlugins();
+// The executable's style: the toolkit's own, but for the icons of the menu
+// bars' and toolbars' extension buttons, which it reads at their first use
+// (they show only when a bar does not fit: read at once, the first icon
+// read loads every image-format plugin).
+QStyle* NewApplicationStyle();
 
 // What start-up made; the window lives until the event loop ends.
 struct StartResult {

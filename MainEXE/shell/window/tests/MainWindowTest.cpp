@@ -13,15 +13,12 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtCore/QBuffer>
 #include <QtCore/QDir>
-#include <QtCore/QPluginLoader>
-#include <QtGui/QImageReader>
-#include <QtGui/QImageWriter>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
@@ -1171,42 +1168,47 @@ std::vector<std::pair<std::string, bool>> ImagePluginsLoaded() {
   return out;
 }
 
-TEST(StartUpPlugins, ImagePluginsLoadedOnAThreadServeTheMainThreadsReads) {
+// The program's style hands out the extension buttons' icons unread (a
+// menu bar asks for one as it is made): asking for them, and whether they
+// are empty, loads no image-format plugin. Drawn or measured, each is the
+// toolkit style's own.
+TEST(StartUpPlugins, TheExtensionButtonsIconIsReadAtItsFirstUse) {
   const auto before = ImagePluginsLoaded();
   ASSERT_FALSE(before.empty()) << "no image-format plugins to load";
   // ctest starts each case in a process of its own; run among other cases
   // in one process, an earlier case may have loaded them already.
   for (const auto& [path, loaded] : before)
     if (loaded) GTEST_SKIP() << path << " was loaded before: the case needs a process of its own";
-  std::thread t(shellwin::LoadImageFormatPlugins);
-  t.join();
-  for (const auto& [path, loaded] : ImagePluginsLoaded()) {
-    EXPECT_TRUE(loaded) << path;
-    // The plugin's object, made on the thread that has ended, belongs to
-    // the main thread.
-    QObject* plugin = QPluginLoader(QString::fromStdString(path)).instance();
-    ASSERT_NE(plugin, nullptr) << path;
-    EXPECT_EQ(plugin->thread(), QCoreApplication::instance()->thread()) << path;
+  std::unique_ptr<QStyle> style(shellwin::NewApplicationStyle());
+  auto* proxy = dynamic_cast<QProxyStyle*>(style.get());
+  ASSERT_NE(proxy, nullptr);
+  QIcon icons[2];
+  const QStyle::StandardPixmap which[2] = {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                           QStyle::SP_ToolBarVerticalExtensionButton};
+  for (int i = 0; i < 2; ++i) {
+    icons[i] = style->standardIcon(which[i]);
+    EXPECT_FALSE(icons[i].isNull());
   }
+  for (const auto& [path, loaded] : ImagePluginsLoaded()) EXPECT_FALSE(loaded) << path;
 
-  // Read back on the main thread, the format found from the bytes, what a
-  // plugin wrote: the same image as read with the format named.
-  QImage img(13, 7, QImage::Format_RGB32);
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb(x * 19, y * 31, (x + y) * 7));
-  for (const QByteArray format : {QByteArray("ico"), QByteArray("jpeg")}) {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(QImageWriter(&out, format).write(img)) << format.constData();
-    QBuffer found(&bytes), named(&bytes);
-    ASSERT_TRUE(found.open(QIODevice::ReadOnly) && named.open(QIODevice::ReadOnly));
-    QImageReader byBytes(&found), byName(&named, format);
-    EXPECT_EQ(byBytes.format(), format);
-    const QImage a = byBytes.read(), b = byName.read();
-    ASSERT_FALSE(a.isNull()) << format.constData();
-    EXPECT_EQ(a, b) << format.constData();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const QIcon own = proxy->baseStyle()->standardIcon(which[i]);
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(icons[i].availableSizes(), own.availableSizes());
+    for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
+      EXPECT_EQ(icons[i].actualSize(size), own.actualSize(size));
+      EXPECT_EQ(icons[i].pixmap(size).toImage(), own.pixmap(size).toImage());
+    }
+    // A copy taken before the first use reads the same icon.
+    QIcon copy = style->standardIcon(which[i]);
+    QIcon detached = copy;
+    detached.detach();
+    EXPECT_EQ(detached.pixmap(QSize(16, 16)).toImage(), own.pixmap(QSize(16, 16)).toImage());
   }
+  // Other icons are the toolkit style's as they were.
+  EXPECT_EQ(style->standardIcon(QStyle::SP_DialogOkButton).availableSizes(),
+            proxy->baseStyle()->standardIcon(QStyle::SP_DialogOkButton).availableSizes());
 }
 
 // ------------------------------------------------------------ start-up
