@@ -10,6 +10,8 @@
 // their ratio. Under callgrind (bench/report/pdf-pair) each of the two is one
 // dump of its own: the report's run (pages counted, laid out, written) first,
 // then the reference; the script prints their instructions and the ratio.
+// A third dump, for comparison only: the same texts all in the Mincho, one
+// face, as a report would be that gave up the roman face of its l and 1.
 #include <valgrind/callgrind.h>
 
 #include <QtGui/QFontMetricsF>
@@ -40,10 +42,11 @@ struct Reference {
 
 // The faces a text of the report needs: the Mincho's Latin letters and
 // digits in the roman face, the rest in the Mincho.
-QFont FaceFor(const std::string& family, double sizePx, bool bold) {
+QFont FaceFor(const std::string& family, double sizePx, bool bold, bool minchoAlone) {
   QFont f;
   if (family.find("明朝") != std::string::npos || family.find("Mincho") != std::string::npos)
-    f.setFamilies({QStringLiteral("C059"), QStringLiteral("IPAMincho")});
+    f.setFamilies(minchoAlone ? QStringList{QStringLiteral("IPAMincho")}
+                              : QStringList{QStringLiteral("C059"), QStringLiteral("IPAMincho")});
   else
     f.setFamilies({QStringLiteral("IPAGothic")});
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(sizePx))));
@@ -53,12 +56,12 @@ QFont FaceFor(const std::string& family, double sizePx, bool bold) {
 
 // The texts of the pages with their fonts and points, worked out before
 // anything is counted (k: device pixels per 1/100 mm).
-Reference ReferenceOf(const report::PageList& list, double k) {
+Reference ReferenceOf(const report::PageList& list, double k, bool minchoAlone = false) {
   Reference ref;
   auto add = [&](const std::string& family, double sizePx, bool bold, const QRectF& r, int16_t align,
                  const QString& text, std::vector<RefText>& out) {
     if (text.isEmpty()) return;
-    const QFont f = FaceFor(family, sizePx, bold);
+    const QFont f = FaceFor(family, sizePx, bold, minchoAlone);
     size_t i = 0;
     while (i < ref.fonts.size() && !(ref.fonts[i] == f)) ++i;
     if (i == ref.fonts.size()) ref.fonts.push_back(f);
@@ -133,10 +136,13 @@ int main(int argc, char** argv) {
   auto runReport = [&] { report::WritePdf(sample.Pages(), reportPdf); };
   const report::PageList pages = sample.Pages();
   const Reference ref = ReferenceOf(pages, WriterScale());
+  const Reference mincho = ReferenceOf(pages, WriterScale(), true);
+  const QString minchoPdf = QString::fromStdString((out / "reference-mincho.pdf").string());
   size_t texts = 0;
   for (const auto& p : ref.pages) texts += p.size();
   runReport();
   WriteReference(ref, referencePdf);
+  WriteReference(mincho, minchoPdf);
 
   using clock = std::chrono::steady_clock;
   const auto t0 = clock::now();
@@ -150,9 +156,16 @@ int main(int argc, char** argv) {
   CALLGRIND_TOGGLE_COLLECT;
   CALLGRIND_DUMP_STATS_AT("reference");
   const auto t2 = clock::now();
+  CALLGRIND_TOGGLE_COLLECT;
+  WriteReference(mincho, minchoPdf);
+  CALLGRIND_TOGGLE_COLLECT;
+  CALLGRIND_DUMP_STATS_AT("mincho");
+  const auto t3 = clock::now();
   const double a = std::chrono::duration<double, std::milli>(t1 - t0).count();
   const double b = std::chrono::duration<double, std::milli>(t2 - t1).count();
-  std::printf("%zu pages, %zu texts, %zu reference fonts\nreport    %8.1f ms\nreference %8.1f ms\nratio %.2f\n",
-              pages.pages.size(), texts, ref.fonts.size(), a, b, b > 0 ? a / b : 0);
+  const double c = std::chrono::duration<double, std::milli>(t3 - t2).count();
+  std::printf("%zu pages, %zu texts, %zu reference fonts\nreport    %8.1f ms\nreference %8.1f ms\nratio %.2f\n"
+              "(all in the Mincho %.1f ms)\n",
+              pages.pages.size(), texts, ref.fonts.size(), a, b, b > 0 ? a / b : 0, c);
   return 0;
 }
