@@ -7,7 +7,6 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetricsF>
-#include <QtGui/QGlyphRun>
 #include <QtGui/QTextLayout>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -86,61 +85,24 @@ QString ShownText(const FormItem& it, const std::string& text) {
 }
 
 // A text shaped once for its face on one painter: what placing it in its
-// rectangle needs and the glyphs that draw it. The pages of a job share one
+// rectangle needs and the layout that draws it. The pages of a job share one
 // set, so the texts they repeat (captions, units, headings) are shaped once,
 // not once to measure and again to draw.
 struct ShapedText {
   double advance = 0, ascent = 0, height = 0;
-  double lineAscent = 0;  // the glyph runs' baseline below their origin
+  double lineAscent = 0;  // the layout's baseline below its origin
   double inkTop = 0;      // a superscript's ink above its baseline (negative)
   bool haveInkTop = false;
   bool direct = false;    // control characters: the painter lays it out itself
-  QList<QGlyphRun> runs;
+  std::unique_ptr<QTextLayout> layout;  // one line at the origin
 };
-
-// The layout hands its glyphs merged into one run per face; split again
-// into the runs of one face in the order they stand (left to right), the
-// glyph runs draw as the painter draws the text, so a PDF reader reads
-// the text in the same order.
-QList<QGlyphRun> InTextOrder(const QList<QGlyphRun>& merged) {
-  if (merged.size() < 2) return merged;
-  struct At {
-    double x;
-    int run, glyph;
-  };
-  std::vector<At> order;
-  for (int r = 0; r < merged.size(); ++r) {
-    const QList<QPointF> pos = merged[r].positions();
-    for (int g = 0; g < pos.size(); ++g) order.push_back({pos[g].x(), r, g});
-  }
-  std::stable_sort(order.begin(), order.end(), [](const At& a, const At& b) { return a.x < b.x; });
-  QList<QGlyphRun> runs;
-  for (size_t i = 0; i < order.size();) {
-    const QGlyphRun& from = merged[order[i].run];
-    const QList<quint32> glyphs = from.glyphIndexes();
-    const QList<QPointF> pos = from.positions();
-    QList<quint32> g;
-    QList<QPointF> p;
-    size_t j = i;
-    for (; j < order.size() && order[j].run == order[i].run; ++j) {
-      g.push_back(glyphs[order[j].glyph]);
-      p.push_back(pos[order[j].glyph]);
-    }
-    QGlyphRun run = from;
-    run.setGlyphIndexes(g);
-    run.setPositions(p);
-    runs.push_back(run);
-    i = j;
-  }
-  return runs;
-}
 
 class TextShapes {
  public:
   // The text in the report face of family at sizePx, shaped for the painter's
   // device; the painter's font is left on that face when it is shaped here.
   ShapedText& Get(QPainter& p, const std::string& family, double sizePx, bool bold, bool italic,
-                        const QString& text) {
+                  const QString& text) {
     const int px = std::max(1, static_cast<int>(std::lround(sizePx)));
     QString key = QString::number(px);
     key += QChar(u'0' + (bold ? 1 : 0) + (italic ? 2 : 0));
@@ -155,24 +117,25 @@ class TextShapes {
     t.ascent = fm.ascent();
     t.height = fm.height();
     bool control = false;
-    for (QChar c : text) control = control || c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    for (QChar c : text)
+      control = control || c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     if (control) {
       t.direct = true;
       t.advance = fm.horizontalAdvance(text);
       return t;
     }
-    QTextLayout layout(text, p.font(), p.device());
+    t.layout = std::make_unique<QTextLayout>(text, p.font(), p.device());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
+    t.layout->setTextOption(option);
+    // Kept after endLayout, or each drawing would shape the text again.
+    t.layout->setCacheEnabled(true);
+    t.layout->beginLayout();
+    QTextLine line = t.layout->createLine();
     line.setPosition(QPointF(0, 0));
-    layout.endLayout();
+    t.layout->endLayout();
     t.advance = line.horizontalAdvance();
     t.lineAscent = line.ascent();
-    t.runs = InTextOrder(layout.glyphRuns());
     return t;
   }
   // A superscript's ink top (the face's ascent does not tell where it starts).
@@ -213,7 +176,7 @@ void TextInRect(QPainter& p, TextShapes& shapes, const std::string& family, doub
     p.setFont(ReportFont(family, sizePx, bold, italic));
     p.drawText(QPointF(0, 0), text);
   } else {
-    for (const QGlyphRun& run : t.runs) p.drawGlyphRun(QPointF(0, -t.lineAscent), run);
+    t.layout->draw(&p, QPointF(0, -t.lineAscent));
   }
   p.setTransform(before);
 }
