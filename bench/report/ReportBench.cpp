@@ -5,7 +5,9 @@
 // once before timing; the forms are read on the first run and kept.
 // The delivered sample project (data/samples): its report run with the
 // output dialog's choices against the rendering of the same pages alone,
-// both timed in one run, with their ratio.
+// both timed in one run, with their ratio. The report's PDF against the
+// same texts drawn straight into a PDF, in instructions: report_pdf_pair
+// (bench/report/pdf-pair).
 #include <benchmark/benchmark.h>
 
 #include <QtWidgets/QApplication>

@@ -5,7 +5,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QTextLayout>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -17,6 +19,7 @@
 
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "platform/profile/replacefile.h"
 #include "platform/forms/MsgBox.h"
@@ -32,6 +35,19 @@ namespace {
 
 constexpr double kUnitsPerPoint = 35.27778;  // 1/100 mm per point
 
+// The roman face of the Mincho's Latin text: the first of these installed.
+// Only that one goes before the Mincho: a face further down would draw the
+// signs the roman face lacks (≒, ℃, Ⅰ) in place of the Mincho, and be
+// embedded in every PDF for them.
+const QStringList& LatinFace() {
+  static const QStringList face = [] {
+    const QStringList faces{QStringLiteral("Century Schoolbook"), QStringLiteral("C059"), QStringLiteral("DejaVu Serif")};
+    for (const QString& f : faces)
+      if (QFontDatabase::hasFamily(f)) return QStringList{f};
+    return faces;
+  }();
+  return face;
+}
 
 }  // namespace
 
@@ -44,9 +60,8 @@ QFont ReportFont(const std::string& family, double sizePx, bool bold, bool itali
     // The faces that stand in for the Mincho (the forms write it "ＭＳ明朝"
     // or "ＭＳ 明朝") stay those of the Japanese text.
     forms::InstallJapaneseFonts(),
-        f.setFamilies(QStringList{QStringLiteral("Century Schoolbook"), QStringLiteral("C059"),
-                                  QStringLiteral("DejaVu Serif"), Q(family)} +
-                      QFont::substitutes(Q(family)) + QFont::substitutes(QStringLiteral("ＭＳ 明朝")));
+        f.setFamilies(LatinFace() + QStringList{Q(family)} + QFont::substitutes(Q(family)) +
+                      QFont::substitutes(QStringLiteral("ＭＳ 明朝")));
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(sizePx))));
   f.setBold(bold);
   f.setItalic(italic);
@@ -54,10 +69,6 @@ QFont ReportFont(const std::string& family, double sizePx, bool bold, bool itali
 }
 
 namespace {
-
-QFont FontOf(const std::string& family, double sizePx, bool bold, bool italic) {
-  return ReportFont(family, sizePx, bold, italic);
-}
 
 // The Japanese faces the forms name draw the backslash code as the yen sign
 // (texts such as "平均単価(\\3,333)" rely on it); the faces standing in for
@@ -73,12 +84,82 @@ QString ShownText(const FormItem& it, const std::string& text) {
   return t;
 }
 
-// Draws text into a rectangle, vertically centred (a superscript: at the
-// top), narrowed to fit its width.
-void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align, bool raised = false) {
+// A text shaped once for its face on one painter: what placing it in its
+// rectangle needs and the layout that draws it. The pages of a job share one
+// set, so the texts they repeat (captions, units, headings) are shaped once,
+// not once to measure and again to draw.
+struct ShapedText {
+  double advance = 0, ascent = 0, height = 0;
+  double lineAscent = 0;  // the layout's baseline below its origin
+  double inkTop = 0;      // a superscript's ink above its baseline (negative)
+  bool haveInkTop = false;
+  bool direct = false;    // control characters: the painter lays it out itself
+  std::unique_ptr<QTextLayout> layout;  // one line at the origin
+};
+
+class TextShapes {
+ public:
+  // The text in the report face of family at sizePx, shaped for the painter's
+  // device; the painter's font is left on that face when it is shaped here.
+  ShapedText& Get(QPainter& p, const std::string& family, double sizePx, bool bold, bool italic,
+                  const QString& text) {
+    const int px = std::max(1, static_cast<int>(std::lround(sizePx)));
+    QString key = QString::number(px);
+    key += QChar(u'0' + (bold ? 1 : 0) + (italic ? 2 : 0));
+    key += Q(family);
+    key += QChar(u'\x1f');
+    key += text;
+    auto it = shapes_.find(key);
+    if (it != shapes_.end()) return it->second;
+    p.setFont(ReportFont(family, sizePx, bold, italic));
+    ShapedText& t = shapes_[key];
+    const QFontMetricsF fm(p.font());
+    t.ascent = fm.ascent();
+    t.height = fm.height();
+    bool control = false;
+    for (QChar c : text)
+      control = control || c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    if (control) {
+      t.direct = true;
+      t.advance = fm.horizontalAdvance(text);
+      return t;
+    }
+    t.layout = std::make_unique<QTextLayout>(text, p.font(), p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    t.layout->setTextOption(option);
+    // Kept after endLayout, or each drawing would shape the text again.
+    t.layout->setCacheEnabled(true);
+    t.layout->beginLayout();
+    QTextLine line = t.layout->createLine();
+    line.setPosition(QPointF(0, 0));
+    t.layout->endLayout();
+    t.advance = line.horizontalAdvance();
+    t.lineAscent = line.ascent();
+    return t;
+  }
+  // A superscript's ink top (the face's ascent does not tell where it starts).
+  double InkTop(QPainter& p, const std::string& family, double sizePx, bool bold, bool italic, const QString& text,
+                ShapedText& t) {
+    if (!t.haveInkTop) {
+      p.setFont(ReportFont(family, sizePx, bold, italic));
+      t.inkTop = QFontMetricsF(p.font()).tightBoundingRect(text).top();
+      t.haveInkTop = true;
+    }
+    return t.inkTop;
+  }
+
+ private:
+  std::unordered_map<QString, ShapedText> shapes_;
+};
+
+// Draws text in the report face into a rectangle, vertically centred (a
+// superscript: at the top), narrowed to fit its width.
+void TextInRect(QPainter& p, TextShapes& shapes, const std::string& family, double sizePx, bool bold, bool italic,
+                const QRectF& r, const QString& text, int16_t align, bool raised = false) {
   if (text.isEmpty()) return;
-  QFontMetricsF fm(p.font());
-  const double w = fm.horizontalAdvance(text);
+  ShapedText& t = shapes.Get(p, family, sizePx, bold, italic, text);
+  const double w = t.advance;
   double sx = 1;
   if (w > r.width() && w > 0) sx = r.width() / w;
   const double tw = w * sx;
@@ -86,12 +167,18 @@ void TextInRect(QPainter& p, const QRectF& r, const QString& text, int16_t align
   if (align == 1) x = r.left() + (r.width() - tw) / 2;
   else if (align == 2) x = r.right() - tw;
   // An exponent: its ink from the top of the rectangle, whatever the face's ascent.
-  const double y = raised ? r.top() - fm.tightBoundingRect(text).top() : r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
-  p.save();
+  const double y = raised ? r.top() - shapes.InkTop(p, family, sizePx, bold, italic, text, t)
+                          : r.top() + (r.height() - t.height) / 2 + t.ascent;
+  const QTransform before = p.transform();
   p.translate(x, y);
   p.scale(sx, 1);
-  p.drawText(QPointF(0, 0), text);
-  p.restore();
+  if (t.direct) {
+    p.setFont(ReportFont(family, sizePx, bold, italic));
+    p.drawText(QPointF(0, 0), text);
+  } else {
+    t.layout->draw(&p, QPointF(0, -t.lineAscent));
+  }
+  p.setTransform(before);
 }
 
 const QImage& Picture(const std::string& path) {
@@ -101,7 +188,7 @@ const QImage& Picture(const std::string& path) {
   return it->second;
 }
 
-void PaintForm(QPainter& p, const PlacedForm& f, double k) {
+void PaintForm(QPainter& p, const PlacedForm& f, double k, TextShapes& shapes) {
   const FormPage* page = f.Page();
   if (!page) return;
   const double s = f.scale / 100.0;
@@ -127,13 +214,14 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k) {
         p.setPen(Qt::black);
         // An exponent is set at 60 % of the text it belongs to.
         const double size = it.raised ? it.size * 0.6 : it.size;
-        p.setFont(FontOf(it.font, size * kUnitsPerPoint * s * k, it.bold, it.italic));
+        const double px = size * kUnitsPerPoint * s * k;
         if (it.wrap) {
           // Japanese sentences break between any two characters.
+          p.setFont(ReportFont(it.font, px, it.bold, it.italic));
           const int h = it.align == 1 ? Qt::AlignHCenter : it.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
           p.drawText(r, h | Qt::AlignTop | Qt::TextWrapAnywhere, ShownText(it, *v));
         } else {
-          TextInRect(p, r, ShownText(it, *v), it.align, it.raised);
+          TextInRect(p, shapes, it.font, px, it.bold, it.italic, r, ShownText(it, *v), it.align, it.raised);
         }
         break;
       }
@@ -184,22 +272,29 @@ void SetPaper(print::Printer& printer, const PageList& list) {
   printer.Device().setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
+void PaintPageWith(QPainter& p, const Page& page, double k, TextShapes& shapes) {
+  forms::InstallJapaneseFonts();
+  for (const PlacedForm& f : page.forms) PaintForm(p, f, k, shapes);
+  for (const PlacedText& t : page.texts) {
+    p.setPen(Qt::black);
+    TextInRect(p, shapes, t.font, t.size * kUnitsPerPoint * k, false, t.italic,
+               QRectF(t.x1 * k, t.y1 * k, (t.x2 - t.x1) * k, (t.y2 - t.y1) * k), Q(t.text), t.align);
+  }
+}
+
+// The pages of a job share the shaped texts (one painter, one device).
 void PrintList(print::Printer& printer, const PageList& list) {
   const double k = printer.paperRect().width() / list.paperWidth;
+  TextShapes shapes;
   PrintOn(printer, 0, static_cast<int>(list.pages.size()) - 1,
-          [&](QPainter& p, int i) { PaintPage(p, list.pages[static_cast<size_t>(i)], k); });
+          [&](QPainter& p, int i) { PaintPageWith(p, list.pages[static_cast<size_t>(i)], k, shapes); });
 }
 
 }  // namespace
 
 void PaintPage(QPainter& p, const Page& page, double k) {
-  forms::InstallJapaneseFonts();
-  for (const PlacedForm& f : page.forms) PaintForm(p, f, k);
-  for (const PlacedText& t : page.texts) {
-    p.setPen(Qt::black);
-    p.setFont(FontOf(t.font, t.size * kUnitsPerPoint * k, false, t.italic));
-    TextInRect(p, QRectF(t.x1 * k, t.y1 * k, (t.x2 - t.x1) * k, (t.y2 - t.y1) * k), Q(t.text), t.align);
-  }
+  TextShapes shapes;
+  PaintPageWith(p, page, k, shapes);
 }
 
 QImage PageImage(const PageList& list, int index, double zoomPercent, double dpi) {

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/forms/Testing.h"
 #include "platform/print/Printer.h"
@@ -387,4 +388,96 @@ TEST(ReportView, JapaneseFacesPrintTheBackslashAsTheYenSign) {
   EXPECT_NE(text.find("平均単価(¥45)"), std::string::npos) << text;
   EXPECT_NE(text.find("C:\\data"), std::string::npos) << text;
   EXPECT_EQ(text.find("(\\"), std::string::npos) << text;
+}
+
+namespace {
+
+// The faces a PDF embeds, as pdffonts names them.
+std::vector<std::string> EmbeddedFaces(const std::string& pdf, const testsupport::TempDir& dir) {
+  const std::string list = (dir.Path() / "fonts.txt").string();
+  if (std::system(("pdffonts '" + pdf + "' > '" + list + "'").c_str()) != 0) return {};
+  std::vector<std::string> faces;
+  std::istringstream in(testsupport::ReadAll(list));
+  std::string line;
+  for (int n = 0; std::getline(in, line); ++n)
+    if (n >= 2 && !line.empty()) faces.push_back(line.substr(0, line.find(' ')));
+  return faces;
+}
+
+std::string PdfPageText(const std::string& pdf, int page, const testsupport::TempDir& dir) {
+  const std::string txt = (dir.Path() / ("p" + std::to_string(page) + ".txt")).string();
+  const std::string n = std::to_string(page);
+  if (std::system(("pdftotext -raw -f " + n + " -l " + n + " '" + pdf + "' '" + txt + "'").c_str()) != 0) return {};
+  return testsupport::ReadAll(txt);
+}
+
+}  // namespace
+
+// A Mincho text embeds its roman face and the Mincho, no third face for the
+// signs the roman face lacks: those come from the Mincho.
+TEST(ReportView, AMinchoTextEmbedsItsRomanFaceAndTheMinchoOnly) {
+  testsupport::TempDir dir;
+  testsupport::WriteAll(dir.Path() / "m.jfm",
+                        "page 1 size 21000 3000\n"
+                        "text 1500 1000 12000 800 size=12 font=ＭＳ明朝 : 温度 20℃ ≒ Ⅰ型 l1\n");
+  ReportEngine e;
+  e.FormPath(dir.Str() + "/");
+  e.Start();
+  e.FormName("m.jfm");
+  e.DrawForm();
+  e.End();
+  const std::string pdf = (dir.Path() / "m.pdf").string();
+  WritePdf(e.TakePages(), pdf);
+  const std::vector<std::string> faces = EmbeddedFaces(pdf, dir);
+  std::string names;
+  for (const std::string& f : faces) names += f + " ";
+  ASSERT_EQ(faces.size(), 2u) << names;
+  EXPECT_EQ(std::count_if(faces.begin(), faces.end(), [](const std::string& f) { return f.find("Mincho") != std::string::npos; }), 1)
+      << names;
+  EXPECT_NE(PdfPageText(pdf, 1, dir).find("温度 20℃ ≒ Ⅰ型 l1"), std::string::npos);
+}
+
+// Texts of two faces (the roman and the Mincho), repeated on a second page
+// and in fields of other widths: each reads in its order on every page, and
+// each copy is placed and narrowed in its own field.
+TEST(ReportView, RepeatedTextsOfTwoFacesReadInOrderAndFitTheirOwnFields) {
+  testsupport::TempDir dir;
+  testsupport::WriteAll(dir.Path() / "r.jfm",
+                        "page 1 size 21000 6000\n"
+                        "text 1500 500 12000 800 size=12 : 測線名：No.12測線\n"
+                        "field a 1000 2000 1500 800 size=14\n"
+                        "field b 1000 4000 12000 800 size=14 align=right\n");
+  const std::string digits = "12345678901234567890";
+  ReportEngine e;
+  e.FormPath(dir.Str() + "/");
+  e.Start();
+  for (int page = 0; page < 2; ++page) {
+    if (page) e.NewPage();
+    e.FormName("r.jfm");
+    e.SetFieldText("a", digits);
+    e.SetFieldText("b", digits);
+    e.DrawForm();
+    e.FontSize = 120;
+    e.DrawText(1500, 5000, 13500, 5800, 0, 0, 0, 0, 0, 0, 0, "α＋θ=12.5°（No.3）");
+  }
+  e.End();
+  const PageList pl = e.TakePages();
+  const std::string pdf = (dir.Path() / "r.pdf").string();
+  WritePdf(pl, pdf);
+  for (int page = 1; page <= 2; ++page) {
+    const std::string text = PdfPageText(pdf, page, dir);
+    EXPECT_NE(text.find("測線名：No.12測線"), std::string::npos) << page << ": " << text;
+    EXPECT_NE(text.find("α＋θ=12.5°（No.3）"), std::string::npos) << page << ": " << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '1'), 2 * 2 + 2) << page << ": " << text;
+  }
+  // 200 % at 96 dpi: 1/100 mm is 0.0756 px.
+  const QImage img = PageImage(pl, 1, 200);
+  auto ink = [&](double x1, double y1, double x2, double y2) {
+    return Ink(img, QRect(static_cast<int>(x1 * 0.0756), static_cast<int>(y1 * 0.0756),
+                          static_cast<int>((x2 - x1) * 0.0756), static_cast<int>((y2 - y1) * 0.0756)));
+  };
+  EXPECT_GT(ink(1000, 2000, 2500, 2800), 0.05);   // narrowed into its 15 mm
+  EXPECT_LT(ink(2600, 2000, 13000, 2800), 0.001);
+  EXPECT_GT(ink(10000, 4000, 13000, 4800), 0.03);  // at full width, against the right
+  EXPECT_LT(ink(1000, 4000, 6500, 4800), 0.001);
 }
