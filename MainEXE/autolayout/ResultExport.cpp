@@ -23,14 +23,14 @@ excel::CellFormat Format(const SheetCell& c) {
 
 }  // namespace
 
-void WriteListBook(const std::string& path, const ListSheet& s) {
+bool WriteListBook(const std::string& path, const ListSheet& s, const std::function<bool()>& cancelled) {
   excel::Workbook wb(path);
   excel::Sheet& ws = wb.AddSheet(s.name);
   // One page across, as the printed list is.
   ws.PageSetup(s.landscape, 20, 20, 15, 15, 1);
   ws.Paper(s.paper);
   for (int c = 1; c <= s.Cols(); ++c) ws.ColumnWidth(c - 1, s.widths[static_cast<size_t>(c)]);
-  for (int r = 1; r <= s.Rows(); ++r)
+  for (int r = 1; r <= s.Rows(); ++r) {
     for (int c = 1; c <= s.Cols(); ++c) {
       const SheetCell& cell = s.At(r, c);
       // Cells left as they are need no record; every other one carries its
@@ -41,15 +41,16 @@ void WriteListBook(const std::string& path, const ListSheet& s) {
       else
         ws.Write(r - 1, c - 1, cell.text, Format(cell));
     }
+    if (cancelled && cancelled()) return false;  // the unclosed book is discarded
+  }
   wb.Close();
+  return true;
 }
 
 bool ExportIchiranBook(const std::string& path, const std::vector<KekkaRow>& rows, const IchiranOptions& o,
                        const std::function<bool()>& cancelled) {
   ListSheet s;
-  if (!WriteIchiranSheet(CopyListToIchiranText(rows), o, s, cancelled)) return false;
-  WriteListBook(path, s);
-  return true;
+  return WriteIchiranSheet(CopyListToIchiranText(rows), o, s, cancelled) && WriteListBook(path, s, cancelled);
 }
 
 }  // namespace autolayout

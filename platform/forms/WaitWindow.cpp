@@ -7,10 +7,28 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/forms/Modal.h"
 
 namespace forms {
+
+namespace {
+
+WaitWindow::Clock& TheClock() {
+  static WaitWindow::Clock clock;
+  return clock;
+}
+
+int64_t NowMs() {
+  if (const WaitWindow::Clock& c = TheClock()) return c();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+void WaitWindow::SetClock(Clock clock) { TheClock() = std::move(clock); }
 
 WaitWindow::WaitWindow(QObject* parent) : QObject(parent) {}
 
@@ -48,9 +66,40 @@ void WaitWindow::Show(QWidget* owner, const QString& message) {
   window_->show();
   window_->raise();
   DoEvents();
+  pumped_ = NowMs();
+}
+
+void WaitWindow::ShowWhenDue(QWidget* owner, const QString& message, std::function<void(bool)> busy) {
+  Close();
+  cancelled_ = false;
+  pending_ = true;
+  owner_ = owner;
+  message_ = message;
+  busy_ = std::move(busy);
+  pumped_ = NowMs();
+}
+
+bool WaitWindow::Pump() {
+  if (NowMs() - pumped_ >= kPumpEveryMs) {
+    if (pending_) {
+      pending_ = false;
+      if (busy_) {
+        busyOn_ = true;
+        busy_(true);
+      }
+      Show(owner_, message_);  // lets the events run
+      return cancelled_;
+    }
+    DoEvents();
+    // From the end of the events: a slow repaint does not make the next
+    // step pump again at once.
+    pumped_ = NowMs();
+  }
+  return cancelled_;
 }
 
 void WaitWindow::Close() {
+  pending_ = false;
   if (window_) {
     window_->hide();
     window_->deleteLater();
@@ -58,6 +107,10 @@ void WaitWindow::Close() {
     label_ = nullptr;
     bar_ = nullptr;
     cancel_ = nullptr;
+  }
+  if (busyOn_) {
+    busyOn_ = false;
+    if (busy_) busy_(false);
   }
 }
 

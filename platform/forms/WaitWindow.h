@@ -1,18 +1,20 @@
 // The wait window shown while long work runs on the user-interface thread.
-// The work lets events run between its steps (DoEvents); a press of the
-// window's cancel button then sets Cancelled() and raises
+// The work lets events run between its steps (Pump, or DoEvents); a press
+// of the window's cancel button then sets Cancelled() and raises
 // OnCancelButtonClicked at once, while the work is still running.
 #pragma once
 
 #include <QtCore/QObject>
+#include <cstdint>
+#include <functional>
 #include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 #include <QtCore/QString>
 
 class QDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QWidget;
 
 namespace forms {
 
@@ -24,6 +26,12 @@ class WaitWindow : public QObject {
 
   // Shows the window over its owner (the owner takes no input meanwhile).
   void Show(QWidget* owner, const QString& message = QStringLiteral("処理中です。しばらくお待ちください。"));
+  // For work that calls Pump between its steps: the window comes up at the
+  // first Pump once kPumpEveryMs has passed, so that work quicker than that
+  // shows and paints nothing. busy(true) runs just before it comes up (the
+  // owner's busy state, which goes with the window), busy(false) at Close.
+  void ShowWhenDue(QWidget* owner, const QString& message = QStringLiteral("処理中です。しばらくお待ちください。"),
+                   std::function<void(bool)> busy = {});
   void Close();
   bool IsShown() const;
 
@@ -36,6 +44,18 @@ class WaitWindow : public QObject {
   void ResetCancel();
   // What the cancel button does; tests press it through here too.
   void PressCancel();
+
+  // What work calls between its steps, as often as it likes (every row):
+  // events run (the window paints, a cancel is seen) only once
+  // kPumpEveryMs has passed since Show or the last time they ran, so a
+  // step costs a clock read. Returns Cancelled().
+  static constexpr int64_t kPumpEveryMs = 50;
+  bool Pump();
+
+  // The clock Pump reads, in milliseconds; empty restores the steady clock.
+  // Tests set their own so that nothing depends on how fast they run.
+  using Clock = std::function<int64_t()>;
+  static void SetClock(Clock clock);
 
   // The window while shown (objectName "WaitWindow", cancel button "cmdCancel").
   QDialog* Window() const { return window_; }
@@ -50,6 +70,13 @@ class WaitWindow : public QObject {
   QProgressBar* bar_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool cancelled_ = false;
+  int64_t pumped_ = 0;  // the clock when events last ran
+  // ShowWhenDue's window until it comes up, and its busy state.
+  bool pending_ = false;
+  QPointer<QWidget> owner_;
+  QString message_;
+  std::function<void(bool)> busy_;
+  bool busyOn_ = false;
 };
 
 }  // namespace forms

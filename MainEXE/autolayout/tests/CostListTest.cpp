@@ -1,6 +1,8 @@
 // The cost list by layout as a worksheet, and the workbook read back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -234,6 +236,26 @@ print(ws["A9"].value, ws["A10"].value, ws["A11"].value, ws.max_row)
   EXPECT_EQ(l[3], "－ s 300×300 2345 合計 金額");
   EXPECT_EQ(l[4], "hair None hair left");
   EXPECT_EQ(l[5], "None ※アンカー種別の工法 No.1～2　KTB(引張型) 11");
+}
+
+// A cancel while the list is laid out or while its cells are written (the
+// n-th question) leaves the folder as it was: no book, no temporary file.
+// Never asked to stop, the book is written after as many questions as the
+// list has rows laid out and written.
+TEST(CostListBook, CancelAtAnyRowLeavesNothing) {
+  testsupport::TempDir dir;
+  const std::string book = dir.Str() + "/一覧表.xlsx";
+  IchiranOptions o{2, 1, false, false};
+  int asked = 0;
+  ASSERT_TRUE(ExportIchiranBook(book, TwoRows(), o, [&] { return ++asked < 0; }));
+  // 2 rows, the edges and the end laid out; 6 head rows and 2 written
+  EXPECT_EQ(asked, 4 + 8);
+  std::filesystem::remove(book);
+  for (int stopAt : {1, 3, 4, 5, 12}) {
+    int n = 0;
+    EXPECT_FALSE(ExportIchiranBook(book, TwoRows(), o, [&] { return ++n >= stopAt; })) << stopAt;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Str())) << stopAt;
+  }
 }
 
 // The kind column names only the steel type ("SEEE" for two methods alike):

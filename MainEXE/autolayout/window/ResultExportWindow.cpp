@@ -1,7 +1,6 @@
 // The results window's export of the list: the cost list by layout written
-// as a workbook, inside the window's busy state with the wait window and
-// its cancel.
-#include <QtCore/QCoreApplication>
+// as a workbook, with the wait window and its cancel (and the window's busy
+// state) once the writing lasts.
 #include <QtWidgets/QFileDialog>
 
 #include "MainEXE/autolayout/ResultExport.h"
@@ -31,22 +30,20 @@ void frmKekka::CmdExcelSelf_Click() {
   o.ijikanri = rec.CondChoice.IsIjikanri != 0;
   o.methods = RowMethods();
 
-  SetBusy(0);
+  // A list written quicker than the wait window's first pump shows no
+  // window and leaves the grids as they are; the busy state comes with it.
   forms::WaitWindow wait;
-  wait.Show(this);
+  wait.ShowWhenDue(this, QStringLiteral("処理中です。しばらくお待ちください。"),
+                   [this](bool busy) { SetBusy(busy ? 0 : 1); });
   bool done = false;
   std::string error;
   try {
-    done = autolayout::ExportIchiranBook(path, rows_, o, [&] {
-      QCoreApplication::processEvents();
-      return wait.Cancelled();
-    });
+    done = autolayout::ExportIchiranBook(path, rows_, o, [&wait] { return wait.Pump(); });
   } catch (const vb::VbError& e) {
     error = e.Description();
   }
   // Every way out closes the wait window and ends the busy state.
   wait.Close();
-  SetBusy(1);
   if (!error.empty()) {
     forms::MsgBox(QString::fromUtf8("Excelの起動に失敗しました。\r\n\r\n" + error), forms::vbOKOnly, {}, this);
     return;

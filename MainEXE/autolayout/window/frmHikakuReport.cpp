@@ -1,6 +1,5 @@
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -247,10 +246,7 @@ void frmHikakuReport::CmdExcel_Click() {
     forms::WaitCursor busy;
     setEnabled(false);
     try {
-      done = WriteBook(path.toStdString(), [&] {
-        QCoreApplication::processEvents();
-        return wait.Cancelled();
-      });
+      done = WriteBook(path.toStdString(), [&wait] { return wait.Pump(); });
     } catch (const vb::VbError& e) {
       error = e.Description();
     } catch (const std::exception& e) {

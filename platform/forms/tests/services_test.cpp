@@ -73,6 +73,82 @@ TEST(WaitWindow, CancelReachesWorkRunningOnTheUiThread) {
   wait.Close();
 }
 
+// The clock the wait window reads, set by a test: nothing depends on how
+// fast the test runs.
+struct WaitClock {
+  int64_t now = 1000;
+  WaitClock() { forms::WaitWindow::SetClock([this] { return now; }); }
+  ~WaitClock() { forms::WaitWindow::SetClock({}); }
+};
+
+// Work calls Pump after every row; events run (a press of cancel is seen,
+// the window paints) only once 50 ms have passed on the window's clock
+// since Show or since they last ran.
+TEST(WaitWindow, PumpLetsEventsRunAtMostEvery50Ms) {
+  WaitClock clock;
+  QWidget owner;
+  owner.show();
+  forms::WaitWindow wait;
+  wait.Show(&owner);
+  QPushButton* cancel = wait.Window()->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+  ASSERT_NE(cancel, nullptr);
+  int ran = 0;
+  QObject counter;
+  struct Step {
+    int64_t at;
+    bool events;  // what is queued runs at this step
+  } steps[] = {{1000, false}, {1049, false}, {1050, true}, {1050, false},
+               {1099, false}, {1100, true},  {1400, true}, {1449, false}};
+  for (const Step& s : steps) {
+    clock.now = s.at;
+    QTimer::singleShot(0, &counter, [&ran] { ++ran; });
+    const int before = ran;
+    EXPECT_FALSE(wait.Pump());
+    EXPECT_EQ(ran > before, s.events) << s.at;
+    QCoreApplication::processEvents();  // what stayed queued
+  }
+  // A cancel pressed now is seen at the first pump that is due.
+  QTimer::singleShot(0, cancel, &QPushButton::click);
+  EXPECT_FALSE(wait.Pump());  // at 1449
+  clock.now = 1450;
+  EXPECT_TRUE(wait.Pump());
+  EXPECT_TRUE(wait.Cancelled());
+  wait.Close();
+}
+
+// Shown when due, the window (and the owner's busy state) comes up at the
+// first pump 50 ms after the start; work done sooner never shows it.
+TEST(WaitWindow, ShownWhenDueComesUpWithTheBusyStateOnceTheWorkLasts) {
+  WaitClock clock;
+  QWidget owner;
+  owner.show();
+  std::vector<bool> busy;
+  forms::WaitWindow wait;
+  wait.ShowWhenDue(&owner, QStringLiteral("出力しています"), [&busy](bool b) { busy.push_back(b); });
+  for (clock.now = 1000; clock.now < 1050; clock.now += 7) EXPECT_FALSE(wait.Pump());
+  EXPECT_FALSE(wait.IsShown());
+  wait.Close();
+  EXPECT_TRUE(busy.empty());  // quick work: no window, no busy state
+
+  clock.now = 2000;
+  wait.ShowWhenDue(&owner, QStringLiteral("出力しています"), [&busy](bool b) { busy.push_back(b); });
+  clock.now = 2049;
+  wait.Pump();
+  EXPECT_FALSE(wait.IsShown());
+  // A press of cancel as soon as the window lets events through.
+  QTimer::singleShot(0, [&wait] {
+    if (wait.IsShown()) wait.Window()->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+  });
+  clock.now = 2050;
+  EXPECT_TRUE(wait.Pump());
+  ASSERT_TRUE(wait.IsShown());
+  EXPECT_EQ(wait.Window()->findChild<QLabel*>(QStringLiteral("lblMessage"))->text(), QStringLiteral("出力しています"));
+  EXPECT_EQ(busy, (std::vector<bool>{true}));
+  wait.Close();
+  EXPECT_FALSE(wait.IsShown());
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+}
+
 TEST(FileDialogs, FilterConversion) {
   struct Case {
     const char* in;

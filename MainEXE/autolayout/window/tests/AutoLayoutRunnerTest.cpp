@@ -2,6 +2,7 @@
 // window on the sample project: the layout conditions committed, the run
 // with its wait window, the cases published; cancel from the wait window.
 #include <QtCore/QFileInfo>
+#include <set>
 
 #include "platform/system/Desktop.h"
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
@@ -14,6 +15,7 @@
 #include "MainEXE/reports/basWordOut.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Tabs.h"
+#include "platform/forms/WaitWindow.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/report/ReportView.h"
 #include "platform/testsupport/Pictures.h"
@@ -569,6 +571,66 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_EQ(books, (std::vector<std::string>{book}));
     EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
+    // No events run per row: on a clock that stands still the list is
+    // written without the wait window or the busy state, and what is queued
+    // waits until the click is over.
+    int64_t now = 0;
+    forms::WaitWindow::SetClock([&now] { return now; });
+    int ticks = 0;
+    {
+      QTimer tick;
+      tick.setInterval(0);
+      QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+      tick.start();
+      ft::ScriptFileDialog({QString::fromStdString(book)});
+      ft::ScriptMsgBox({forms::vbOK});  // written, no application to open it
+      ft::Click(k, "CmdExcelSelf");
+      EXPECT_EQ(ticks, 0);
+    }
+    EXPECT_EQ(books.size(), 2u);
+    // A clock that moves on: the wait window comes up over the greyed
+    // window, and a press of cancel there stops the export while the list
+    // is laid out or while it is written. The book written before stays as
+    // it was and no temporary file is left beside it.
+    const std::string written = testsupport::ReadAll(book);
+    const auto entries = [&] {
+      std::set<std::string> names;
+      for (const auto& e : std::filesystem::directory_iterator(folder.Path())) names.insert(e.path().filename().string());
+      return names;
+    };
+    const std::set<std::string> before = entries();
+    struct Cancel {
+      const char* when;
+      std::function<int64_t()> clock;
+    } cancels[] = {
+        {"while laid out", [&now] { return now += 10; }},                         // due at the 6th reading
+        {"while written", [&now] { return ++now >= 120 ? 1000 : int64_t{0}; }},  // past the 90 rows laid out
+    };
+    for (const Cancel& c : cancels) {
+      now = 0;
+      forms::WaitWindow::SetClock(c.clock);
+      bool pressed = false, greyed = false;
+      QTimer press;
+      press.setInterval(0);
+      QObject::connect(&press, &QTimer::timeout, [&] {
+        if (QPushButton* b = WaitCancel()) {
+          press.stop();
+          pressed = true;
+          greyed = !k->CmdClose->isEnabled();
+          b->click();
+        }
+      });
+      press.start();
+      ft::ScriptFileDialog({QString::fromStdString(book)});
+      ft::Click(k, "CmdExcelSelf");
+      EXPECT_TRUE(pressed) << c.when;
+      EXPECT_TRUE(greyed) << c.when;
+      EXPECT_TRUE(k->CmdClose->isEnabled()) << c.when;
+      EXPECT_EQ(books.size(), 2u) << c.when;  // nothing opened
+      EXPECT_EQ(testsupport::ReadAll(book), written) << c.when;
+      EXPECT_EQ(entries(), before) << c.when;
+    }
+    forms::WaitWindow::SetClock({});
     sys::SetDocumentOpener({});
     // Under the table a note names the method of every row, which the kind
     // column (the steel type alone) cannot tell apart.
