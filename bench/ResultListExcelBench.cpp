@@ -13,7 +13,7 @@
 //     --benchmark_filter=BM_ListExportClickAgainstBook/clock:N --benchmark_min_time=0.01
 //   callgrind_annotate --inclusive=yes cg.out | grep -E 'ClickOnce|BookAlone'
 // On the steady clock callgrind's slowness makes the list last long enough
-// for the window to come up and be pumped, as on a much slower machine.
+// for the window to be pumped and painted, as on a much slower machine.
 #include <benchmark/benchmark.h>
 
 #include <QtWidgets/QApplication>
@@ -145,7 +145,7 @@ BENCHMARK(BM_ListBookAlone)->Unit(benchmark::kMillisecond);
 // wait window's clock given by the argument: 0 the steady clock; 1 a clock
 // that stands still (the list is written before the window's first pump is
 // due, as on this machine, also under callgrind); 2 a millisecond at every
-// reading (the window comes up after 50 rows and events run every 50 rows,
+// reading (the window paints after 50 rows and events run every 50 rows,
 // as for a list that takes a fifth of a second).
 void BM_ListExportClickAgainstBook(benchmark::State& state) {
   Setup& s = S();

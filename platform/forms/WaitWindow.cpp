@@ -35,6 +35,17 @@ WaitWindow::WaitWindow(QObject* parent) : QObject(parent) {}
 WaitWindow::~WaitWindow() { Close(); }
 
 void WaitWindow::Show(QWidget* owner, const QString& message) {
+  ShowWindow(owner, message);
+  DoEvents();
+  pumped_ = NowMs();
+}
+
+void WaitWindow::ShowForWork(QWidget* owner, const QString& message) {
+  ShowWindow(owner, message);
+  pumped_ = NowMs();
+}
+
+void WaitWindow::ShowWindow(QWidget* owner, const QString& message) {
   cancelled_ = false;
   if (!window_) {
     window_ = new QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -65,31 +76,10 @@ void WaitWindow::Show(QWidget* owner, const QString& message) {
   window_->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   window_->show();
   window_->raise();
-  DoEvents();
-  pumped_ = NowMs();
-}
-
-void WaitWindow::ShowWhenDue(QWidget* owner, const QString& message, std::function<void(bool)> busy) {
-  Close();
-  cancelled_ = false;
-  pending_ = true;
-  owner_ = owner;
-  message_ = message;
-  busy_ = std::move(busy);
-  pumped_ = NowMs();
 }
 
 bool WaitWindow::Pump() {
   if (NowMs() - pumped_ >= kPumpEveryMs) {
-    if (pending_) {
-      pending_ = false;
-      if (busy_) {
-        busyOn_ = true;
-        busy_(true);
-      }
-      Show(owner_, message_);  // lets the events run
-      return cancelled_;
-    }
     DoEvents();
     // From the end of the events: a slow repaint does not make the next
     // step pump again at once.
@@ -99,7 +89,6 @@ bool WaitWindow::Pump() {
 }
 
 void WaitWindow::Close() {
-  pending_ = false;
   if (window_) {
     window_->hide();
     window_->deleteLater();
@@ -107,10 +96,6 @@ void WaitWindow::Close() {
     label_ = nullptr;
     bar_ = nullptr;
     cancel_ = nullptr;
-  }
-  if (busyOn_) {
-    busyOn_ = false;
-    if (busy_) busy_(false);
   }
 }
 

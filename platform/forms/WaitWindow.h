@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <QtCore/QPointer>
-#include <QtWidgets/QWidget>
 #include <QtCore/QString>
 
 class QDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QWidget;
 
 namespace forms {
 
@@ -26,12 +26,10 @@ class WaitWindow : public QObject {
 
   // Shows the window over its owner (the owner takes no input meanwhile).
   void Show(QWidget* owner, const QString& message = QStringLiteral("処理中です。しばらくお待ちください。"));
-  // For work that calls Pump between its steps: the window comes up at the
-  // first Pump once kPumpEveryMs has passed, so that work quicker than that
-  // shows and paints nothing. busy(true) runs just before it comes up (the
-  // owner's busy state, which goes with the window), busy(false) at Close.
-  void ShowWhenDue(QWidget* owner, const QString& message = QStringLiteral("処理中です。しばらくお待ちください。"),
-                   std::function<void(bool)> busy = {});
+  // For work that calls Pump between its steps: shown as Show shows it, but
+  // without letting events run, so that it paints (and a cancel is seen) at
+  // the first Pump that is due; work quicker than that costs no painting.
+  void ShowForWork(QWidget* owner, const QString& message = QStringLiteral("処理中です。しばらくお待ちください。"));
   void Close();
   bool IsShown() const;
 
@@ -65,18 +63,13 @@ class WaitWindow : public QObject {
 
  private:
   void FitToMessage();
+  void ShowWindow(QWidget* owner, const QString& message);
   QPointer<QDialog> window_;
   QLabel* label_ = nullptr;
   QProgressBar* bar_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool cancelled_ = false;
   int64_t pumped_ = 0;  // the clock when events last ran
-  // ShowWhenDue's window until it comes up, and its busy state.
-  bool pending_ = false;
-  QPointer<QWidget> owner_;
-  QString message_;
-  std::function<void(bool)> busy_;
-  bool busyOn_ = false;
 };
 
 }  // namespace forms

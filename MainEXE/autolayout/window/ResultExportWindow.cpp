@@ -1,6 +1,6 @@
 // The results window's export of the list: the cost list by layout written
-// as a workbook, with the wait window and its cancel (and the window's busy
-// state) once the writing lasts.
+// as a workbook, inside the window's busy state with the wait window and
+// its cancel.
 #include <QtWidgets/QFileDialog>
 
 #include "MainEXE/autolayout/ResultExport.h"
@@ -30,11 +30,11 @@ void frmKekka::CmdExcelSelf_Click() {
   o.ijikanri = rec.CondChoice.IsIjikanri != 0;
   o.methods = RowMethods();
 
-  // A list written quicker than the wait window's first pump shows no
-  // window and leaves the grids as they are; the busy state comes with it.
+  SetBusy(0);
+  // The window paints at the first pump that is due: a list written sooner
+  // spends nothing on painting it.
   forms::WaitWindow wait;
-  wait.ShowWhenDue(this, QStringLiteral("処理中です。しばらくお待ちください。"),
-                   [this](bool busy) { SetBusy(busy ? 0 : 1); });
+  wait.ShowForWork(this);
   bool done = false;
   std::string error;
   try {
@@ -44,6 +44,7 @@ void frmKekka::CmdExcelSelf_Click() {
   }
   // Every way out closes the wait window and ends the busy state.
   wait.Close();
+  SetBusy(1);
   if (!error.empty()) {
     forms::MsgBox(QString::fromUtf8("Excelの起動に失敗しました。\r\n\r\n" + error), forms::vbOKOnly, {}, this);
     return;

@@ -116,37 +116,28 @@ TEST(WaitWindow, PumpLetsEventsRunAtMostEvery50Ms) {
   wait.Close();
 }
 
-// Shown when due, the window (and the owner's busy state) comes up at the
-// first pump 50 ms after the start; work done sooner never shows it.
-TEST(WaitWindow, ShownWhenDueComesUpWithTheBusyStateOnceTheWorkLasts) {
+// Shown for work, the window is up at once with its message, but nothing
+// queued runs (it has not painted, a cancel waits) until the first pump 50 ms
+// after the start.
+TEST(WaitWindow, ShownForWorkLetsEventsRunAtTheFirstDuePump) {
   WaitClock clock;
   QWidget owner;
   owner.show();
-  std::vector<bool> busy;
   forms::WaitWindow wait;
-  wait.ShowWhenDue(&owner, QStringLiteral("出力しています"), [&busy](bool b) { busy.push_back(b); });
-  for (clock.now = 1000; clock.now < 1050; clock.now += 7) EXPECT_FALSE(wait.Pump());
-  EXPECT_FALSE(wait.IsShown());
-  wait.Close();
-  EXPECT_TRUE(busy.empty());  // quick work: no window, no busy state
-
-  clock.now = 2000;
-  wait.ShowWhenDue(&owner, QStringLiteral("出力しています"), [&busy](bool b) { busy.push_back(b); });
-  clock.now = 2049;
-  wait.Pump();
-  EXPECT_FALSE(wait.IsShown());
-  // A press of cancel as soon as the window lets events through.
-  QTimer::singleShot(0, [&wait] {
-    if (wait.IsShown()) wait.Window()->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
-  });
-  clock.now = 2050;
-  EXPECT_TRUE(wait.Pump());
+  int ran = 0;
+  QObject counter;
+  QTimer::singleShot(0, &counter, [&ran] { ++ran; });
+  wait.ShowForWork(&owner, QStringLiteral("出力しています"));
   ASSERT_TRUE(wait.IsShown());
   EXPECT_EQ(wait.Window()->findChild<QLabel*>(QStringLiteral("lblMessage"))->text(), QStringLiteral("出力しています"));
-  EXPECT_EQ(busy, (std::vector<bool>{true}));
+  QTimer::singleShot(0, wait.Window()->findChild<QPushButton*>(QStringLiteral("cmdCancel")), &QPushButton::click);
+  for (clock.now = 1000; clock.now < 1050; clock.now += 7) EXPECT_FALSE(wait.Pump());
+  EXPECT_EQ(ran, 0);
+  clock.now = 1050;
+  EXPECT_TRUE(wait.Pump());
+  EXPECT_EQ(ran, 1);
   wait.Close();
   EXPECT_FALSE(wait.IsShown());
-  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
 }
 
 TEST(FileDialogs, FilterConversion) {

@@ -572,8 +572,9 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended
     // No events run per row: on a clock that stands still the list is
-    // written without the wait window or the busy state, and what is queued
-    // waits until the click is over.
+    // written inside the busy state without letting anything queued run (the
+    // wait window paints at its first due pump), and what is queued waits
+    // until the click is over.
     int64_t now = 0;
     forms::WaitWindow::SetClock([&now] { return now; });
     int ticks = 0;
