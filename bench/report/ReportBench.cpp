@@ -21,6 +21,7 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/report/engine/ReportFacade.h"
 #include "anchor/report/engine/cdlgLengthCore.h"
+#include "bench/report/SampleReport.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "platform/report/ReportView.h"
@@ -88,14 +89,9 @@ void BM_WholeReportPdf(benchmark::State& state) {
   const std::string pdf = (S().pf.Path() / "report.pdf").string();
   size_t pages = 0;
   for (auto _ : state) {
-    basReport::ReportState st;
-    report::ReportEngine e;
-    st.intTotalPages = basReport::CountPages(in, st, e, 1);
-    st.intReportMode = 1;
-    int16_t none = 0;
-    basReport::PrintReport(in, st, e, none);
-    report::WritePdf(e.Pages(), pdf);
-    pages = e.Pages().pages.size();
+    const report::PageList laid = benchreport::LaidOut(in);
+    report::WritePdf(laid, pdf);
+    pages = laid.pages.size();
   }
   state.counters["pages"] = static_cast<double>(pages);
 }

@@ -16,6 +16,18 @@
 
 namespace benchreport {
 
+// The report of in as the output dialog runs it: the pages counted, then
+// laid out.
+inline report::PageList LaidOut(const basReport::ReportInput& in) {
+  basReport::ReportState st;
+  report::ReportEngine e;
+  st.intTotalPages = basReport::CountPages(in, st, e, 1);
+  st.intReportMode = 1;
+  int16_t none = 0;
+  basReport::PrintReport(in, st, e, none);
+  return e.TakePages();
+}
+
 struct SampleReport {
   testsupport::TestProgramFolder pf;
   clsAnchor anchor;
@@ -53,16 +65,7 @@ struct SampleReport {
     if (error.empty()) anchor.ExecCalcAEnd();
   }
 
-  // The report as the output dialog runs it: the pages counted, then laid out.
-  report::PageList Pages() const {
-    basReport::ReportState st;
-    report::ReportEngine e;
-    st.intTotalPages = basReport::CountPages(in, st, e, 1);
-    st.intReportMode = 1;
-    int16_t none = 0;
-    basReport::PrintReport(in, st, e, none);
-    return e.TakePages();
-  }
+  report::PageList Pages() const { return LaidOut(in); }
   report::PageList ListPages() const {
     basReport::ReportState st;
     report::ReportEngine e;
