@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "MainEXE/autolayout/tests/SampleAnchor.h"
 #include "MainEXE/autolayout/AnchorDesigner.h"
 #include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/cost/bas_Gaisan.h"
@@ -45,19 +46,12 @@ struct Setup {
   autolayout::PreparedRun prep;
   bool ok = false;
   Setup() {
-    std::error_code ec;
-    std::filesystem::copy_file(std::filesystem::path(KORVEL_BENCH_BIN_DIR) / "libBrenik11.so",
-                               folder.Path() / "libBrenik11.so", std::filesystem::copy_options::skip_existing, ec);
-    sampleproject::Build();
+    const bool loaded = autolayouttest::LoadSample(folder, KORVEL_BENCH_BIN_DIR);
     LayoutConditions& lc = layoutcond::State();
     lc.AutoCalcRangeA = {2.0, 3.0, 0.25};
     lc.AutoCalcRangeM = {2, 6, 1};
     lc.AutoCalcRangeAlpha = {15, 42, 3};
-    clsAnchor anchor;
-    anchor.DataPath(folder.Path().string() + "/KorvelData/");
-    anchor.MainEXEPath(folder.Path().string() + "/");
-    anchor.DatabaseFolder("AncDB00\\");
-    ok = anchor.DataInit_LoadAnchorMDB() &&
+    ok = loaded &&
          autolayout::Prepare(prep, terrain::State(), lc, mdlMain::Project(), false, -10).empty();
     han.DataPath(folder.Path().string() + "/HanData\\");
     typHanInf h{};

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "MainEXE/autolayout/tests/SampleAnchor.h"
 #include "MainEXE/autolayout/AnchorDesigner.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/ResultExport.h"
@@ -52,16 +53,8 @@ struct Setup {
   Setup() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     app = std::make_unique<QApplication>(argc, argv);
-    std::error_code ec;
-    std::filesystem::copy_file(std::filesystem::path(KORVEL_BENCH_BIN_DIR) / "libBrenik11.so",
-                               folder.Path() / "libBrenik11.so", std::filesystem::copy_options::skip_existing, ec);
-    sampleproject::Build();
-    clsAnchor anchor;
-    anchor.DataPath(folder.Path().string() + "/KorvelData/");
-    anchor.MainEXEPath(folder.Path().string() + "/");
-    anchor.DatabaseFolder("AncDB00\\");
     autolayout::PreparedRun prep;
-    if (!anchor.DataInit_LoadAnchorMDB() ||
+    if (!autolayouttest::LoadSample(folder, KORVEL_BENCH_BIN_DIR) ||
         !autolayout::Prepare(prep, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10).empty()) {
       error = "the sample could not be prepared";
       return;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "MainEXE/autolayout/tests/SampleAnchor.h"
 #include "MainEXE/autolayout/AnchorDesigner.h"
 #include "MainEXE/autolayout/CaseCost.h"
 #include "MainEXE/autolayout/LayoutResults.h"
@@ -34,17 +35,7 @@ namespace samplerun {
 struct SampleRun : ::testing::Test {
   testsupport::TestProgramFolder folder;
   void SetUp() override {
-    // The reader is opened from the program folder (a sanitizer build's
-    // dlopen does not see the test's own library path).
-    std::error_code ec;
-    std::filesystem::copy_file(std::filesystem::path(KORVEL_TEST_BIN_DIR) / "libBrenik11.so",
-                               folder.Path() / "libBrenik11.so", std::filesystem::copy_options::skip_existing, ec);
-    sampleproject::Build();
-    clsAnchor anchor;
-    anchor.DataPath(folder.Path().string() + "/KorvelData/");
-    anchor.MainEXEPath(folder.Path().string() + "/");
-    anchor.DatabaseFolder("AncDB00\\");
-    ASSERT_TRUE(anchor.DataInit_LoadAnchorMDB());
+    ASSERT_TRUE(autolayouttest::LoadSample(folder, KORVEL_TEST_BIN_DIR));
   }
 };
 
