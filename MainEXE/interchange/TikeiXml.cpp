@@ -94,7 +94,7 @@ double RealField(const std::string& text) {
 struct OutOfRange {
   std::string text;
 };
-double RangedField(const std::string& text, const TerrainRange& r, const char* what) {
+double RangedField(const std::string& text, const geo::Range& r, const char* what) {
   const double v = RealField(text);
   if (!r.Holds(v))
     throw OutOfRange{std::string(what) + "（" + vb::Trim(text) + "）が範囲（" + vb::Format(r.lo, "0.000") + "～" +

@@ -25,9 +25,9 @@ std::string Variant(int16_t days, bool ijikanri) {
 // The vertical steps scale with the zoom, rounded as the list always did.
 double Step(double units, int16_t zoom) { return static_cast<double>(vb::CLng(units * zoom / 100.0)); }
 
-// The method note of a page: its lines 400 apart from 3600 below the last
-// row's place (kekkalist::PageMethodNote holds them above the page number).
-constexpr double kNoteStep = 400;
+// The method note of a page: its lines kekkalist::kNoteLineStep apart from
+// 3600 below the last row's place (PageMethodNote holds them above the page
+// number).
 
 // The engine's own message of a failed step, then the next step.
 void Tell(const vb::VbError& e) { msgbox::Show(e.Description(), msgbox::vbOKOnly); }
@@ -173,7 +173,7 @@ void PrintKekkaListPage(report::ReportEngine& e, int16_t page, int16_t zoom, int
   const std::vector<std::string> note = kekkalist::PageMethodNote(in.methods, rows);
   for (size_t k = 0; k < note.size(); ++k)
     step([&] {
-      e.TopMargin = offset + Step(kNoteStep * static_cast<double>(k), zoom);
+      e.TopMargin = offset + Step(kekkalist::kNoteLineStep * static_cast<double>(k), zoom);
       e.FormName("List_Note.jfm");
       e.SetFieldText("注記", note[k]);
       e.DrawForm();

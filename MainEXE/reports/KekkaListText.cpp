@@ -118,10 +118,10 @@ std::vector<std::string> PageMethodNote(const std::vector<std::string>& methods,
   // The printed page: the header 8700, rows 520 each, the note from 3600
   // below the last row's place, lines 400 apart, down to 20000 (the page
   // number stands at 20100).
-  constexpr double kHeader = 8700, kRow = 520, kTop = 3600, kStep = 400, kEnd = 20000;
+  constexpr double kHeader = 8700, kRow = 520, kTop = 3600, kEnd = 20000;
   std::vector<std::string> note = MethodNote(methods, rows.first, rows.last);
   const double used = (rows.header ? kHeader : 0) + kRow * std::max(0, rows.last - rows.first + 1) + kTop;
-  const int fit = std::max(0, static_cast<int>((kEnd - used) / kStep));
+  const int fit = std::max(0, static_cast<int>((kEnd - used) / kNoteLineStep));
   if (fit == 0) return {};
   if (static_cast<int>(note.size()) > fit) {
     const int left = static_cast<int>(note.size()) - fit + 1;

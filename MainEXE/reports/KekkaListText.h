@@ -44,6 +44,8 @@ std::vector<std::string> MethodNote(const std::vector<std::string>& methods, int
 // Word page holds more), the methods beyond them said to follow ("　ほか 6
 // 工法"), so both lists keep their pages.
 std::vector<std::string> PageMethodNote(const std::vector<std::string>& methods, const PageRows& rows);
+// The printed note's lines stand this far apart (report units).
+inline constexpr double kNoteLineStep = 400;
 
 // The values of the condition header, with the choice of each pair taken.
 struct HeaderValues {

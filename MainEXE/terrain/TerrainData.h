@@ -17,14 +17,10 @@
 
 // The ranges the windows give the cross-section's numbers; a reader takes
 // nothing outside them.
-struct TerrainRange {
-  double lo, hi;
-  bool Holds(double v) const { return v >= lo && v <= hi; }
-};
 // Imported coordinates and the ends of the display range ("表示範囲の設定").
-inline constexpr TerrainRange kCoordinateRange{-9999.999, 9999.999};
+inline constexpr geo::Range kCoordinateRange{-9999.999, 9999.999};
 // The grid and scale-number intervals of the display range.
-inline constexpr TerrainRange kIntervalRange{0, 9999.999};
+inline constexpr geo::Range kIntervalRange{0, 9999.999};
 
 struct typHyoujiHani {
   double Xmin = 0;

@@ -37,4 +37,11 @@ inline constexpr double kTwoPI = kPI * 2;
 
 // The value written with 15 significant digits and read back.
 double Round15(double v);
+
+// The closed range a window's box gives a number; readers of outside data
+// take nothing beyond it.
+struct Range {
+  double lo, hi;
+  bool Holds(double v) const { return v >= lo && v <= hi; }
+};
 }  // namespace geo

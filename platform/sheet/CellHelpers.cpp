@@ -37,10 +37,10 @@ std::string Fixed(double v, int decimals) {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The number text a text begins with ("-1234.5e3"), commas left out and
-// full-width characters read as their narrow forms; empty when no digit
-// comes first.
+// what an input method types read as every number box reads it; empty when
+// no digit comes first.
 std::string LeadingNumber(std::string_view text, bool fraction) {
-  const std::string t = vb::ToNarrow(text);
+  const std::string t = vb::NarrowNumberText(text);
   size_t i = 0;
   while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
   std::string out;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "anchor/calc/AncRecords.h"
+#include "common/geometry/GeoTypes.h"
 
 class clsEstyCalc;
 
@@ -35,14 +36,10 @@ struct CostRequest {
 // the drilling-length grid of the cost, the horizontal spacing and the
 // design anchor force of the anchor windows); a request with a value
 // outside is answered as a bad request.
-struct RequestRange {
-  double lo, hi;
-  bool Holds(double v) const { return v >= lo && v <= hi; }
-};
-inline constexpr RequestRange kLengthRange{0, 9999.9};      // total, free and anchorage length (m)
-inline constexpr RequestRange kSpacingRange{0, 9.99};       // horizontal spacing (m); 0 per anchor
-inline constexpr RequestRange kForceRange{0, 9999.9};       // required anchor force (kN)
-inline constexpr RequestRange kDrillingRange{0, 999.999};   // reaction-body thickness, drilling lengths (m)
+inline constexpr geo::Range kLengthRange{0, 9999.9};     // total, free and anchorage length (m)
+inline constexpr geo::Range kSpacingRange{0, 9.99};      // horizontal spacing (m); 0 per anchor
+inline constexpr geo::Range kForceRange{0, 9999.9};      // required anchor force (kN)
+inline constexpr geo::Range kDrillingRange{0, 999.999};  // reaction-body thickness, drilling lengths (m)
 
 enum class RequestRead {
   NotThisVersion,  // field 1 is not the version mark: no answer at all

@@ -297,7 +297,7 @@ landform_M::landform_M(typHyoujiHani& range, QWidget* owner)
   const char* items[10] = {"Ｘ座標", "Ｘ座標", "Ｙ座標", "Ｙ座標", "", "",
                            "グリッドの間隔　Ｘ方向", "グリッドの間隔　Ｙ方向", "目盛数値の間隔　Ｘ方向", "目盛数値の間隔　Ｙ方向"};
   for (int i = 0; i < 10; ++i) {
-    const TerrainRange r = i >= 6 ? kIntervalRange : kCoordinateRange;
+    const geo::Range r = i >= 6 ? kIntervalRange : kCoordinateRange;
     if (i == 4 || i == 5) {
       imNumber[i] = Box(this, Q(names[i]), 0, r.hi - r.lo);
       continue;

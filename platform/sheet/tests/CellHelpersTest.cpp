@@ -31,6 +31,8 @@ TEST(CellHelpers, TypedTextsReadBackAsNumbers) {
       {"-12,345,678.125", -12345678.125, -12345678},
       {"１２．５", 12.5, 12},      // full-width digits and point
       {"１，２３４", 1234, 1234},  // full-width separator
+      {"ー３。５", -3.5, -3},       // the minus and point keys of an input method
+      {"−２", -2, -2},             // the minus sign
       {"2.5e3", 2500, 2},
       {"2.5e", 2.5, 2},  // an exponent without digits is not read
       {"12abc", 12, 12},

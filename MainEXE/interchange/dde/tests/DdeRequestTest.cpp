@@ -214,7 +214,7 @@ TEST(DdeCostRequest, DamagedRequestsAreReadInTheirRangesOrRefused) {
     std::string t = f->data;
     VEK3DRead::CostRequest r;
     if (VEK3DRead::ReadRequest(t, r) != VEK3DRead::RequestRead::Read) return 0;
-    const VEK3DRead::RequestRange* ranges[] = {&VEK3DRead::kLengthRange, &VEK3DRead::kLengthRange, &VEK3DRead::kLengthRange,
+    const geo::Range* ranges[] = {&VEK3DRead::kLengthRange, &VEK3DRead::kLengthRange, &VEK3DRead::kLengthRange,
                                                &VEK3DRead::kSpacingRange, &VEK3DRead::kForceRange, &VEK3DRead::kDrillingRange};
     const double values[] = {r.anc.AncAllLen, r.anc.AncFreeLen, r.anc.AncFixLen, r.anc.HorzSpace, r.anc.AncNeedPower, r.thick};
     for (size_t i = 0; i < std::size(values); ++i)
