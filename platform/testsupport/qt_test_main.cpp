@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path config = scratch.Path() / "config";
   std::filesystem::create_directories(config);
   setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
+  // Threads without GLib's event loop: a thread the toolkit starts in a
+  // forked child (a pool thread for a large fill) makes its event loop
+  // first, and GLib's allocator lock may have been held by a thread of the
+  // parent at the fork, which leaves the child waiting forever.
+  setenv("QT_NO_GLIB", "1", 1);
   int rc = 0;
   {
     QApplication app(argc, argv);
