@@ -18,6 +18,24 @@ auto KeyOf(const typTENDONKEY& k) {
 }
 bool Within(int16_t v, int16_t lo, int16_t hi) { return v >= lo && v <= hi; }
 
+// StepTendonsWhile by a step of its catalogue.
+template <class StepFn>
+int16_t StepWhile(std::span<const uint64_t> keys, size_t& matched, const typTENDONREC*& other, StepFn step) {
+  matched = 0;
+  other = nullptr;
+  for (const uint64_t key : keys) {
+    const typTENDONREC* row = nullptr;
+    const int16_t rc = step(row);
+    if (rc != 0) return rc;
+    if (TendonKeyBits(row->Key) != key) {
+      other = row;
+      return 0;
+    }
+    ++matched;
+  }
+  return 0;
+}
+
 uint64_t NextStamp() {
   static std::atomic<uint64_t> next{0};
   return ++next;
@@ -29,6 +47,11 @@ int16_t ICalcCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) 
   const int16_t rc = direction == 0 ? ReadNextTendon(step_) : ReadPrevTendon(step_);
   row = rc == 0 ? &step_ : nullptr;
   return rc;
+}
+
+int16_t ICalcCatalogue::StepTendonsWhile(int16_t direction, std::span<const uint64_t> keys, size_t& matched,
+                                         const typTENDONREC*& other) {
+  return StepWhile(keys, matched, other, [&](const typTENDONREC*& row) { return StepTendon(direction, row); });
 }
 
 int16_t ICalcCatalogue::StepTmst(const typTMSTREC*& row) {
@@ -139,6 +162,26 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
   tFirst_ = tCount_ = 0;
   tPos_ = 0;
   tFresh_ = true;
+  // A design searches the same few steel types for every angle: the last
+  // runs found are kept (the rows never change while the object lives),
+  // and a search that finds one costs no more than this.
+  const uint64_t lowBits = TendonKeyBits(low), highBits = TendonKeyBits(high);
+  if (lowBits != highBits) {
+    for (const Run& r : runs_) {
+      if (r.valid && TendonKeyBits(r.low) == lowBits && TendonKeyBits(r.high) == highBits) {
+        tFirst_ = r.first;
+        tCount_ = r.count;
+        if (keepLast != 0 && tCount_ > 0) tPos_ = tCount_ - 1;
+        return static_cast<int16_t>(std::min<int32_t>(tCount_, 32767));
+      }
+    }
+  }
+  return SelectTendons(low, high, keepLast);
+}
+
+// The search of the rows, from the cursor SearchTendon set.
+[[gnu::noinline]] int16_t MemoryCatalogue::SelectTendons(const typTENDONKEY& low, const typTENDONKEY& high,
+                                                         int16_t keepLast) {
   if (low == high) {
     auto it = std::lower_bound(tendons_.begin(), tendons_.end(), KeyOf(low),
                                [](const typTENDONREC& r, const auto& k) { return KeyOf(r) < k; });
@@ -150,24 +193,6 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
   // Rows are in key order: no row before the first of (low code, low maker)
   // can match, and with one code none after its last maker; with one code
   // and one maker, none outside its steel types either.
-  // A design searches the same few steel types for every angle: the last
-  // runs found are kept (the rows never change while the object lives).
-  // The keys compared as their bits (four columns of 16 bits each).
-  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
-  const auto bits = [](const typTENDONKEY& k) {
-    uint64_t b;
-    std::memcpy(&b, &k, sizeof b);
-    return b;
-  };
-  const uint64_t lowBits = bits(low), highBits = bits(high);
-  for (const Run& r : runs_) {
-    if (r.valid && bits(r.low) == lowBits && bits(r.high) == highBits) {
-      tFirst_ = r.first;
-      tCount_ = r.count;
-      if (keepLast != 0 && tCount_ > 0) tPos_ = tCount_ - 1;
-      return static_cast<int16_t>(std::min<int32_t>(tCount_, 32767));
-    }
-  }
   const bool oneCode = low.intTdCode == high.intTdCode;
   const bool oneMaker = oneCode && low.intTdMeCode == high.intTdMeCode;
   const int16_t lowSt = oneMaker ? low.intTdStCode : int16_t{-32768};
@@ -227,9 +252,7 @@ bool MemoryCatalogue::FailNow() {
   return false;
 }
 
-int16_t MemoryCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) {
-  row = nullptr;
-  if (FailNow()) return 1;
+inline int16_t MemoryCatalogue::Step(int16_t direction, const typTENDONREC*& row) {
   const int32_t n = TSelSize();
   if (n == 0) return 2;
   if (!tFresh_) {
@@ -239,6 +262,48 @@ int16_t MemoryCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row)
   tFresh_ = false;
   row = &tendons_[static_cast<size_t>(tRun_ ? tFirst_ + tPos_ : tSel_[static_cast<size_t>(tPos_)])];
   return 0;
+}
+
+int16_t MemoryCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) {
+  row = nullptr;
+  if (FailNow()) return 1;
+  return Step(direction, row);
+}
+
+// The steps of StepTendon in one call: a design replays the candidates a
+// search refused before, a few for every row.
+int16_t MemoryCatalogue::StepTendonsWhile(int16_t direction, std::span<const uint64_t> keys, size_t& matched,
+                                          const typTENDONREC*& other) {
+  if (failAfter_ >= 0) return ICalcCatalogue::StepTendonsWhile(direction, keys, matched, other);
+  if (!tRun_ || direction != 0 || keys.empty())
+    return StepWhile(keys, matched, other, [&](const typTENDONREC*& row) { return Step(direction, row); });
+  // Forwards through a run of rows, the cursor held here: Step's moves.
+  matched = 0;
+  other = nullptr;
+  if (tCount_ == 0) return 2;
+  const typTENDONREC* const first = tendons_.data() + tFirst_;
+  int32_t pos = tPos_;
+  bool fresh = tFresh_;
+  int16_t rc = 0;
+  size_t i = 0;
+  for (; i < keys.size(); ++i) {
+    if (!fresh) {
+      if (pos + 1 >= tCount_) {
+        rc = 2;
+        break;
+      }
+      ++pos;
+    }
+    fresh = false;
+    if (TendonKeyBits(first[pos].Key) != keys[i]) {
+      other = first + pos;
+      break;
+    }
+  }
+  tPos_ = pos;
+  tFresh_ = fresh;
+  matched = i;
+  return rc;
 }
 
 int16_t MemoryCatalogue::ReadNextTendon(typTENDONREC& rec) {

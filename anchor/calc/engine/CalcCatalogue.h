@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
@@ -17,6 +19,14 @@ namespace basCal {
 using basDB_TENDON::typTENDONKEY;
 using basDB_TENDON::typTENDONREC;
 using basDB_TMST::typTMSTREC;
+
+// A key's four columns as one word: equal words, equal keys.
+inline uint64_t TendonKeyBits(const typTENDONKEY& k) {
+  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
+  uint64_t b = 0;
+  std::memcpy(&b, &k, sizeof b);
+  return b;
+}
 
 class ICalcCatalogue {
  public:
@@ -40,6 +50,13 @@ class ICalcCatalogue {
   // The next (direction 0) or previous row as ReadNextTendon / ReadPrevTendon
   // read it, without copying: the row stays valid until the next call.
   virtual int16_t StepTendon(int16_t direction, const typTENDONREC*& row);
+  // StepTendon once for each of keys (a key's four columns as one word, as
+  // TendonKeyBits gives them) while the row read has that key: matched
+  // counts the rows read with their key, a row read with another is handed
+  // back in other (null when none was) and ends the reading. The code is
+  // that of the first step that did not give 0, else 0.
+  virtual int16_t StepTendonsWhile(int16_t direction, std::span<const uint64_t> keys, size_t& matched,
+                                   const typTENDONREC*& other);
   // Nonzero when the rows never change while the object lives: rows copied
   // from it stay true as long as the stamp is the same (no two objects share
   // one), and a row StepTendon names is always at the same address. 0 when
@@ -82,6 +99,8 @@ class MemoryCatalogue : public ICalcCatalogue {
   int16_t ReadNextTendon(typTENDONREC& rec) override;
   int16_t ReadPrevTendon(typTENDONREC& rec) override;
   int16_t StepTendon(int16_t direction, const typTENDONREC*& row) override;
+  int16_t StepTendonsWhile(int16_t direction, std::span<const uint64_t> keys, size_t& matched,
+                           const typTENDONREC*& other) override;
   uint64_t Stamp() const override { return stamp_; }
 
   // Test hook: after n more tendon reads, one read fails with code 1.
@@ -115,6 +134,10 @@ class MemoryCatalogue : public ICalcCatalogue {
   int failAfter_ = -1;
   uint64_t stamp_;
   bool FailNow();
+  // SearchTendon past its kept runs.
+  int16_t SelectTendons(const typTENDONKEY& low, const typTENDONKEY& high, int16_t keepLast);
+  // StepTendon's move of the cursor, without the test hook.
+  int16_t Step(int16_t direction, const typTENDONREC*& row);
   void Select(int32_t tendonIndex);
 };
 

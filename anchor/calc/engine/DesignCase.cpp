@@ -72,21 +72,12 @@ inline void AppendTendon(CalcLists& l, const typTENDONREC& rec) {
 }
 }  // namespace
 
-// The key's four columns as one word: the list is scanned for every
-// candidate of every row.
-inline uint64_t KeyBits(const typTENDONKEY& k) {
-  static_assert(sizeof(typTENDONKEY) == sizeof(uint64_t));
-  uint64_t b = 0;
-  std::memcpy(&b, &k, sizeof b);
-  return b;
-}
-
 // A candidate read from the catalogue into the row; `entry` is its row in
 // the run's tendon list (read before, or added at the end).
 inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& rec,
                            const typTENDONREC*& entry) {
   row.intTdNum = rec.Key.intTdNum;
-  const uint64_t want = KeyBits(rec.Key);
+  const uint64_t want = TendonKeyBits(rec.Key);
   auto& l = c.lists;
   auto& list = l.usrCalTen;
   const size_t live = LiveTendons(l);
@@ -103,7 +94,7 @@ inline void PlaceCandidate(CalcContext& c, typCALREC& row, const typTENDONREC& r
     return;
   }
   for (size_t i = live; i-- > 0;) {
-    if (KeyBits(list[i].Key) == want) {
+    if (TendonKeyBits(list[i].Key) == want) {
       row.intTenIdx = static_cast<int16_t>(i);
       entry = &list[i];
       return;
@@ -162,9 +153,18 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, 
   std::vector<WalkStep>* steps = memo ? &memo->steps : nullptr;
   size_t skip = 0;
   if (memo) {
-    if (memo->valid && td >= memo->td && startSta == memo->sta) skip = steps->size();
-    else steps->clear();
+    if (memo->valid && td >= memo->td && startSta == memo->sta) {
+      skip = steps->size();
+    } else {
+      memo->keys.clear();
+      steps->clear();
+    }
   }
+  // The kept steps end at the first of them whose row is not read again.
+  const auto keepSteps = [&](size_t n) {
+    memo->keys.resize(n);
+    steps->resize(n);
+  };
   const auto done = [&](int16_t result) {
     if (memo) {
       memo->valid = true;
@@ -174,24 +174,24 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, 
     return result;
   };
   const typTENDONREC* pending = nullptr;  // read, where the kept steps end
-  for (size_t j = 0; j < skip; ++j) {
-    const typTENDONREC* rec = nullptr;
-    const int16_t rc = c.Catalogue().StepTendon(direction, rec);
+  if (skip > 0) {
+    // The kept steps read in one call; each would leave the row as the
+    // next one sets it again, so the row takes the last one's.
+    size_t kept = 0;
+    const int16_t rc = c.Catalogue().StepTendonsWhile(direction, {memo->keys.data(), skip}, kept, pending);
+    if (kept > 0) {
+      const WalkStep& k = (*steps)[kept - 1];
+      row.intTdNum = k.tdNum;
+      row.intTenIdx = k.tenIdx;
+      row.usrLa.intKind = 1;
+      row.usrLsa.intKind = 1;
+      row.usrTen.intStaNo = k.sta;
+    }
     if (rc != 0) {
-      steps->resize(j);
+      keepSteps(kept);
       return done(rc == 2 ? 2 : 1);
     }
-    const WalkStep& k = (*steps)[j];
-    if (KeyBits(rec->Key) != k.key) {
-      steps->resize(j);
-      pending = rec;
-      break;
-    }
-    row.intTdNum = k.tdNum;
-    row.intTenIdx = k.tenIdx;
-    row.usrLa.intKind = 1;
-    row.usrLsa.intKind = 1;
-    row.usrTen.intStaNo = k.sta;
+    if (pending) keepSteps(kept);
   }
   bool refusedOnly = memo != nullptr && record;  // no routine called yet
   for (;;) {
@@ -215,8 +215,10 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, 
     row.usrLsa.intKind = 1;
     row.usrTen.intStaNo = t.Key.intTdStCode;
     const auto refused = [&] {
-      if (refusedOnly)
-        steps->push_back({KeyBits(t.Key), row.intTdNum, row.intTenIdx, row.usrTen.intStaNo});
+      if (refusedOnly) {
+        memo->keys.push_back(TendonKeyBits(t.Key));
+        steps->push_back({row.intTdNum, row.intTenIdx, row.usrTen.intStaNo});
+      }
     };
     if (!FlagIsOne(t.strTdFlg) || !Usable(c.anc, t)) {
       refused();

@@ -111,15 +111,15 @@ inline void AssignRow(typCALREC& to, const typCALREC& from) { AssignRow(to, from
 // The candidates a row's search refused before any method routine was
 // called (by the flag, the fittings or the first tensile check: none of
 // these depends on more than the tendon and a force no greater than td),
-// as they were read: key, tendon number, list index, steel type.
+// as they were read: key, and tendon number, list index, steel type.
 struct WalkStep {
-  uint64_t key = 0;
   int16_t tdNum = 0, tenIdx = 0, sta = 0;
 };
 struct WalkMemo {
   bool valid = false;
   float td = 0;
   int16_t sta = 0;  // the steel type the search started from
+  std::vector<uint64_t> keys;  // the keys of the steps' rows (TendonKeyBits), apart to be read in one call
   std::vector<WalkStep> steps;
 };
 
@@ -348,8 +348,29 @@ int16_t CalcByMethod(CalcContext& c, typCALREC& row);
 // The tensile check CalcByMethod begins with for the row, before it changes
 // anything: 1 Tus and Tys (CheckTensile), 2 Tus only (CheckTensileTus), 0
 // when the routine does something else first. A candidate that fails it is
-// refused by CalcByMethod with 1 and the row as it was.
-int16_t FirstTensileCheck(const typCALREC& row);
+// refused by CalcByMethod with 1 and the row as it was. Inline: the
+// search asks it for every row.
+inline int16_t FirstTensileCheck(const typCALREC& row) {
+  const int code = row.usrTen.intCode, m = row.usrTen.intMeCode;
+  if (code == 1 && (m == 6 || m == 9)) return 0;  // the lengths first
+  if (code == 2 && m == 1) {
+    const int st = row.usrTen.intStaNo;
+    if (st == 2 || st == 3) return 1;  // CalcSEEE
+  } else if (code == 1) {
+    switch (m) {
+      case 11:  // CalcOPC
+      case 7:
+      case 20: return 1;  // CalcCompressionSSL: the drilling diameter is only read before
+      case 15:
+      case 16:
+      case 17:
+      case 19: return 0;
+      default: break;
+    }
+  }
+  // CalcStandard.
+  return row.intCalType == 5 || row.intCalType == 6 ? 2 : 1;
+}
 
 // ---- the candidate search and the design of a case
 // Whether the row's current candidate may be tried.

@@ -301,28 +301,6 @@ int16_t CalcRSI(CalcContext& c, typCALREC& row) {
 
 // ---------------------------------------------------- dispatch
 
-int16_t FirstTensileCheck(const typCALREC& row) {
-  const int code = row.usrTen.intCode, m = row.usrTen.intMeCode;
-  if (code == 1 && (m == 6 || m == 9)) return 0;  // the lengths first
-  if (code == 2 && m == 1) {
-    const int st = row.usrTen.intStaNo;
-    if (st == 2 || st == 3) return 1;  // CalcSEEE
-  } else if (code == 1) {
-    switch (m) {
-      case 11:  // CalcOPC
-      case 7:
-      case 20: return 1;  // CalcCompressionSSL: the drilling diameter is only read before
-      case 15:
-      case 16:
-      case 17:
-      case 19: return 0;
-      default: break;
-    }
-  }
-  // CalcStandard.
-  return row.intCalType == 5 || row.intCalType == 6 ? 2 : 1;
-}
-
 int16_t CalcByMethod(CalcContext& c, typCALREC& row) {
   const int code = row.usrTen.intCode, m = row.usrTen.intMeCode;
   const auto& tb = c.tables;
