@@ -631,7 +631,9 @@ float RoundUpTo(float x, float unit) {
   return static_cast<float>(FmtRound(static_cast<float>(b * unit), 2));
 }
 
-int16_t CalcStandard(CalcContext& c, typCALREC& row) {
+// The routine of most rows: its length routines are compiled into it, so
+// each row's lengths are worked out without the calls between them.
+[[gnu::flatten]] int16_t CalcStandard(CalcContext& c, typCALREC& row) {
   const bool tusOnly = row.intCalType == 5 || row.intCalType == 6;
   if ((tusOnly ? CheckTensileTus(c, row) : CheckTensile(c, row)) != 0) return 1;
   row.usrLsa = CalcTendonBondLength(c, row);
