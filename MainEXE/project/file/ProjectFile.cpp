@@ -508,8 +508,11 @@ void Blocks(BlockIO& io, ProjectState& s, const OldAncReader& readOldAnc) {
     }
   }
   io.Done(13);
-  double marker = kMarker;  // dropped on reading
+  // Every writer writes the marker: any other value means the blocks before
+  // it were cut, doubled or moved, and all that follows is out of step.
+  double marker = kMarker;
   io(marker);
+  if (io.loading && marker != kMarker) Damaged("区切り");
   io.Done(14);
   for (int l = 0; l < kLineSlots; ++l) {
     // The writer keeps 500 points of a line.

@@ -129,8 +129,9 @@ void Write(vb::BinFile& f, ProjectState& s, const BlockHook& hook = {},
 
 // Reads blocks 4 to 47 of a file of 15.002 to 18.002 (the header and blocks
 // 2 and 3 were read by the caller) into s. Every count and length is checked
-// against what its record allows and the bytes left; a short or damaged file
-// raises vb::VbError. Files before 18.000 need anchor records of an older
+// against what its record allows and the bytes left, and the marker after the
+// terrain lines must hold its value; a short or damaged file raises
+// vb::VbError. Files before 18.000 need anchor records of an older
 // layout: readOldAnc reads one such record and converts it; without it such a
 // file is refused. With `lines`, the checked coordinate lines are handed out
 // (pointing into f's bytes) and the terrain's coordinate table left as it

@@ -197,11 +197,14 @@ FrameRecord ReadFrame(vb::BinFile& f) {
 
 // ------------------------------------------------------------------ backfill
 
-// A count of a backfill list: an Integer, 0 or less for none, bounded by the
-// bytes left.
+// A count of a backfill list: an Integer, bounded by the bytes left. No
+// writer writes a negative count: read as an empty list it would take the
+// bytes after it as the next values, and a file shortened before the record
+// would read on in step again after it.
 int16_t ReadEntryCount(vb::BinFile& f, size_t entryBytes) {
   const int16_t n = f.GetInt();
-  if (n <= 0) return 0;
+  if (n < 0) throw vb::VbError(vb::errInvalidCall, "SerzDataUragome", "裏込めの件数が不正です。");
+  if (n == 0) return 0;
   if (static_cast<uint64_t>(n) * entryBytes > f.BytesLeft()) PastEnd("SerzDataUragome");
   return n;
 }

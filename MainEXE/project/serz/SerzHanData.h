@@ -68,8 +68,9 @@ class SerzDataSeinouKeisuu {
 
 // 82 bytes for the five rows of a new object. Writing always writes the three
 // lists (counts as Integers); reading reads the day list only from a file of
-// version 13 or later and leaves it as it was otherwise. Entries that cannot
-// be converted to numbers raise before anything is written.
+// version 13 or later and leaves it as it was otherwise; a negative count
+// raises. Entries that cannot be converted to numbers raise before anything
+// is written.
 class SerzDataUragome {
  public:
   void Serialize(CDataUragome& obj, vb::BinFile& f, bool loading, float version = 0) const;

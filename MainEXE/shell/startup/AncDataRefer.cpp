@@ -46,6 +46,21 @@ db::access::KeyColumns KeysOf(const std::string& path) {
   return keys;
 }
 
+// The names of the tables of the database at path, keyed or not (none when
+// it cannot be read).
+std::vector<std::string> TablesOf(const std::string& path) {
+  if (!IsFile(path)) return {};
+  try {
+    db::Connection c;
+    db::OpenOptions o;
+    o.readOnly = true;
+    c.Open(path, o);
+    return c.TableNames();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 // An INSERT of the named columns with their values bound.
 Statement Insert(const std::string& table, const std::vector<std::pair<const char*, db::Value>>& values) {
   Statement s;
@@ -186,8 +201,8 @@ void RequireTablesOf(const std::string& path, const std::string& defaultPath) {
   db::Connection c;
   db::OpenOptions o;
   o.readOnly = true;
-  c.Open(path, o);  // raises for a file that is no database
-  for (const auto& [table, keys] : KeysOf(defaultPath))
+  c.Open(path, o);  // raises for a file that is no database (an empty file opens as one without tables)
+  for (const std::string& table : TablesOf(defaultPath))
     if (c.FindTable(table).empty())
       throw vb::VbError(db::errTableNotFound, "AncDataRefer", "テーブル " + table + " がありません。");
   db::Recordset rs;

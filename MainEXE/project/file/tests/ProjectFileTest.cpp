@@ -389,6 +389,30 @@ TEST_F(DamagedFileTest, CountFieldsOutOfRangeAreRefused) {
   }
 }
 
+// Blocks taken out or moved that leave the file its length: the marker
+// after the terrain lines and the backfill's list counts show the blocks
+// out of step, where reading on would take other blocks' bytes as values.
+TEST_F(DamagedFileTest, BlocksOutOfStepAreRefusedAtTheMarkerOrTheBackfillCounts) {
+  auto block = [&](int n) { return bytes.substr(end.at(n - 1), end.at(n) - end.at(n - 1)); };
+  auto upTo = [&](int n) { return bytes.substr(0, end.at(n)); };
+  auto from = [&](int n) { return bytes.substr(end.at(n - 1)); };
+  struct Case {
+    const char* name;
+    std::string b;
+  };
+  const std::vector<Case> cases = {
+      // The soil table's 20 bytes gone: a backfill count then reads -32768.
+      {"block 40 taken out", upTo(39) + from(41)},
+      {"blocks 14 and 16 swapped", upTo(13) + block(16) + block(15) + block(14) + from(17)},
+      {"blocks 13 and 14 swapped", upTo(12) + block(14) + block(13) + from(15)},
+      {"marker 0", Patched<double>(end.at(13), 0.0)},
+      {"backfill size count -1", Patched<int16_t>(end.at(41) + 8, -1)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OpenFails(std::string(c.name) + ".kw18", c.b), "ファイル読み込みに失敗しました。") << c.name;
+  }
+}
+
 TEST_F(DamagedFileTest, RandomBytesAfterAValidHeaderAreRefused) {
   std::mt19937 rng(20261216);
   for (size_t len : {0u, 1u, 100u, 5000u, 200000u, 400000u}) {

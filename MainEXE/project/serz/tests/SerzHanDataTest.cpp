@@ -217,6 +217,21 @@ TEST_F(SerzTest, BackfillDefaultsByHandAndVersions) {
   EXPECT_EQ(Read(SerzDataUragome{}, old, v12, 12), 60u);
   EXPECT_EQ(old.SetDayList, dayList);
   EXPECT_EQ(old.SetDayList->Item(2), VbVariant::Single(3.5f));
+
+  // No writer writes a negative count: each of the three is refused, the
+  // object and the position left as they were.
+  for (size_t at : {8u, 30u, 52u}) {
+    std::string bad = bytes;
+    bad.replace(at, 2, Bytes({0xFF, 0xFF}));
+    CDataUragome kept;
+    kept.SetMortarH = 7;
+    WriteAll(path, bad);
+    BinFile f(path, BinFile::Mode::Read);
+    EXPECT_THROW(SerzDataUragome{}.Serialize(kept, f, true, 13), vb::VbError) << at;
+    EXPECT_EQ(f.Pos(), 0u) << at;
+    EXPECT_EQ(kept.SetMortarH, 7) << at;
+    EXPECT_EQ(kept.SetSizeList->Count(), 5) << at;
+  }
 }
 
 TEST_F(SerzTest, BackfillConvertsEntriesAndRefillsSharedLists) {

@@ -141,6 +141,9 @@ TEST_F(AncDataRefer, AMissingOrUnreadableSourceChangesNothing) {
          const std::string b = Bytes(Data() / "dbTENDON.mdb");
          std::ofstream(Data() / "dbTENDON.mdb", std::ios::binary | std::ios::trunc) << b.substr(0, 3 * 4096);
        }, "dbTENDON.mdb"},
+      // Opens as a database without tables.
+      {"empty", [&] { std::ofstream(Data() / "dbAncKensaku.mdb", std::ios::binary | std::ios::trunc); },
+       "dbAncKensaku.mdb"},
   };
   for (const auto& c : cases) {
     c.damage();
