@@ -809,6 +809,33 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
   EXPECT_TRUE(tdSentence);
 }
 
+// The strand anchors the catalogue names generically (標準型B, D, E, F, G):
+// both pages of their selection document are headed with that name, the
+// one the settings window and the report show, not with another product's.
+TEST_F(ReportMethodsTest, SelectionDocumentOfAGenericMethodBearsItsCatalogueName) {
+  for (int16_t me : {2, 5, 8, 13, 14}) {
+    SCOPED_TRACE("1," + std::to_string(me));
+    const int16_t shown = DesignRoute({1, me, {0}}, 0);
+    ASSERT_GT(shown, 0);
+    const typCALREC& r = Row(shown);
+    const std::string name = vb::RTrim(basCal::MstOf(basCal::g, r).MT_MENAME);
+    ASSERT_EQ(name.rfind("PC鋼より線アンカー（標準型", 0), 0u) << name;
+    const SelectionForm* doc = nullptr;
+    for (const SelectionForm& sf : SelectionForms())
+      if (sf.methodType == r.intCalType) doc = &sf;
+    ASSERT_NE(doc, nullptr) << r.intCalType;
+    const Trace t = Print(Input(shown), true, false);
+    ASSERT_EQ(t.pl.pages.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+      const auto forms = t.pl.pages[p].FormsNamed(doc->form);
+      ASSERT_EQ(forms.size(), 1u);
+      std::vector<std::string> texts;
+      for (const report::FormItem& it : forms[0]->Page()->items) texts.push_back(it.text);
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 1) << doc->form << " page " << p + 1;
+    }
+  }
+}
+
 TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
   typANCINF a = enginetest::SlopeCase();
   a.usrTENDON[0].strAncName = "PC鋼より線アンカー";
