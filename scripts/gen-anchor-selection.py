@@ -142,7 +142,7 @@ METHODS = [
     (4, 'R_SSLCE.jfm', 'SSLアンカー CE型', '周面摩擦先端圧縮型', 'tip', 4,
      [('IMAGE_P11', 'SSLCEP1.bmp'), ('IMAGE_P12', 'SSLCEP1.emf')], [('IMAGE_P2', 'SSLCEP2.emf')],
      ['固定金具の付着と先端の支圧部により引張力を地盤に伝えるアンカーである。']),
-    (5, 'R_NM.jfm', 'NMアンカー', '摩擦引張型', 'tension', 7,
+    (5, 'R_NM.jfm', '炭素繊維より線アンカー', '摩擦引張型', 'tension', 7,
      [('IMAGE_P11', 'NMP1_1.bmp'), ('IMAGE_P12', 'NMP1_2.bmp'), ('IMAGE_P13', 'NMP1_3.bmp')],
      [('IMAGE_P2', 'NMP2.emf')],
      ['炭素繊維より線をテンドンとし、グラウトとの付着により引張力を伝える', 'アンカーである。']),

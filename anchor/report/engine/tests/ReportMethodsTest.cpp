@@ -809,17 +809,21 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
   EXPECT_TRUE(tdSentence);
 }
 
-// The strand anchors the catalogue names generically (標準型B, D, E, F, G):
-// both pages of their selection document are headed with that name, the
-// one the settings window and the report show, not with another product's.
+// The methods the catalogue names generically (the strand anchors 標準型B,
+// D, E, F, G and the carbon-fibre strand anchor): both pages of their
+// selection document are headed with that name, the one the settings window
+// and the report show, not with another maker's product.
 TEST_F(ReportMethodsTest, SelectionDocumentOfAGenericMethodBearsItsCatalogueName) {
-  for (int16_t me : {2, 5, 8, 13, 14}) {
-    SCOPED_TRACE("1," + std::to_string(me));
-    const int16_t shown = DesignRoute({1, me, {0}}, 0);
+  const std::pair<enginetest::MethodSel, const char*> generic[] = {
+      {{1, 2, {0}}, "PC鋼より線アンカー（標準型B）"},  {{1, 5, {0}}, "PC鋼より線アンカー（標準型D）"},
+      {{1, 8, {0}}, "PC鋼より線アンカー（標準型E）"},  {{1, 13, {0}}, "PC鋼より線アンカー（標準型F）"},
+      {{1, 14, {0}}, "PC鋼より線アンカー（標準型G）"}, {{4, 1, {0}}, "炭素繊維より線アンカー"}};
+  for (const auto& [m, name] : generic) {
+    SCOPED_TRACE(name);
+    const int16_t shown = DesignRoute(m, 0);
     ASSERT_GT(shown, 0);
     const typCALREC& r = Row(shown);
-    const std::string name = vb::RTrim(basCal::MstOf(basCal::g, r).MT_MENAME);
-    ASSERT_EQ(name.rfind("PC鋼より線アンカー（標準型", 0), 0u) << name;
+    ASSERT_EQ(vb::RTrim(basCal::MstOf(basCal::g, r).MT_MENAME), name);
     const SelectionForm* doc = nullptr;
     for (const SelectionForm& sf : SelectionForms())
       if (sf.methodType == r.intCalType) doc = &sf;
