@@ -809,6 +809,37 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
   EXPECT_TRUE(tdSentence);
 }
 
+// The methods the catalogue names generically (the strand anchors 標準型B,
+// D, E, F, G and the carbon-fibre strand anchor): both pages of their
+// selection document are headed with that name, the one the settings window
+// and the report show, not with another maker's product.
+TEST_F(ReportMethodsTest, SelectionDocumentOfAGenericMethodBearsItsCatalogueName) {
+  const std::pair<enginetest::MethodSel, const char*> generic[] = {
+      {{1, 2, {0}}, "PC鋼より線アンカー（標準型B）"},  {{1, 5, {0}}, "PC鋼より線アンカー（標準型D）"},
+      {{1, 8, {0}}, "PC鋼より線アンカー（標準型E）"},  {{1, 13, {0}}, "PC鋼より線アンカー（標準型F）"},
+      {{1, 14, {0}}, "PC鋼より線アンカー（標準型G）"}, {{4, 1, {0}}, "炭素繊維より線アンカー"}};
+  for (const auto& [m, name] : generic) {
+    SCOPED_TRACE(name);
+    const int16_t shown = DesignRoute(m, 0);
+    ASSERT_GT(shown, 0);
+    const typCALREC& r = Row(shown);
+    ASSERT_EQ(vb::RTrim(basCal::MstOf(basCal::g, r).MT_MENAME), name);
+    const SelectionForm* doc = nullptr;
+    for (const SelectionForm& sf : SelectionForms())
+      if (sf.methodType == r.intCalType) doc = &sf;
+    ASSERT_NE(doc, nullptr) << r.intCalType;
+    const Trace t = Print(Input(shown), true, false);
+    ASSERT_EQ(t.pl.pages.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+      const auto forms = t.pl.pages[p].FormsNamed(doc->form);
+      ASSERT_EQ(forms.size(), 1u);
+      std::vector<std::string> texts;
+      for (const report::FormItem& it : forms[0]->Page()->items) texts.push_back(it.text);
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 1) << doc->form << " page " << p + 1;
+    }
+  }
+}
+
 TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
   typANCINF a = enginetest::SlopeCase();
   a.usrTENDON[0].strAncName = "PC鋼より線アンカー";
