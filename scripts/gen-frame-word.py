@@ -362,8 +362,11 @@ def forces(name, beam, spans, with_x):
         P('#段#')
         P('#カッコ#　横梁')
     P(f'　スパン長 l{b} = #l{b}_1# m　荷重 w{b} = #w{b}_1# kN/m　端部 l#LsoeA_1# = #l{b}a_1# m　l#LsoeB_1# = #l{b}b_1# m')
+    end_shear = 'w × (l#LsoeA_3# − x)' if with_x else 'w × l#LsoeA_3#'
+    at_x = ' − w × x' if with_x else ''
     if spans == 0:
-        P(f'　片持ち梁として　M = w × l#LsoeA_2#² / 2 = #MmaxA_1# kN･m　S = w × l#LsoeA_3# = #SmaxA_1# kN')
+        # Shears are taken at the check position x when one is given.
+        P(f'　片持ち梁として　M = w × l#LsoeA_2#² / 2 = #MmaxA_1# kN･m　S = {end_shear} = #SmaxA_1# kN')
     else:
         # "MmaxC" and "SmaxC" hold the span rule (one span: the span moment;
         # more: the moment and shear at the inner supports), "MmaxA" and
@@ -376,7 +379,7 @@ def forces(name, beam, spans, with_x):
         if spans == 1:
             P('　せん断力　Sc = #SmaxA_1# kN　Sa = #SmaxAdash_1# kN')
         else:
-            P(f'　せん断力　Sc = #Snume_1# / #Sdeno_1# × w × l{b} = #SmaxC_1# kN　Sa = w × l#LsoeA_3# = #SmaxA_1# kN')
+            P(f'　せん断力　Sc = #Snume_1# / #Sdeno_1# × w × l{b}{at_x} = #SmaxC_1# kN　Sa = {end_shear} = #SmaxA_1# kN')
     if with_x:
         P('　最大せん断力の位置　x = #x_1# m')
     P(f'　最大曲げモーメント　Mmax = #Mmax{b}_1# kN･m　最大せん断力　Smax = #Smax{b}_1# kN')
