@@ -309,12 +309,24 @@ def loads_supported(name, vert, hori, typew=None):
     P('　#枠2#に作用する荷重は、#Td名_1# = #Td# kN/本 とする。')
     if typew == 2:
         P('　負担幅　b = #b# m')
+    # The formula of the load per anchor (1 to 4): shared by both beams over
+    # lh + lw, less the crossing b, or each beam over its own length with the
+    # whole or half the force.
+    def load(k, length):
+        td, l = f'#Td名_{k + 1}#', f'#Td_{k}#'
+        if typew == 1:
+            return f'{td} / (lh + lw) = {l} / (#lh_{k + 1}# + #lw_{k + 2}#)'
+        if typew == 2:
+            return f'{td} / ((lh + lw) − b) = {l} / ((#lh_{k + 1}# + #lw_{k + 2}#) − #b_{k}#)'
+        if typew == 4:
+            return f'({td} / 2) / {length} = ({l} / 2) / #{length}_{k + 1}#'
+        return f'{td} / {length} = {l} / #{length}_{k + 1}#'
     if vert:
         P('　縦梁　スパン数 #l1n1#　スパン長 l1 = #l1# m　端部 #l1a# m、#l1b# m　負担長 lh = #lh_1# m')
-        P('　　w1 = #Td名_2# / lh = #Td_1# / #lh_2# = #w1# kN/m　(支点数 #l1n2# + 1)')
+        P(f'　　w1 = {load(1, "lh")} = #w1# kN/m　(支点数 #l1n2# + 1)')
     if hori:
         P('　横梁　スパン数 #l2n1#　スパン長 l2 = #l2# m　端部 #l2a# m、#l2b# m　負担長 lw = #lw_1# m')
-        P('　　w2 = #Td名_3# / lw = #Td_2# / #lw_2# = #w2# kN/m　(支点数 #l2n2# + 1)')
+        P(f'　　w2 = {load(2, "lw")} = #w2# kN/m　(支点数 #l2n2# + 1)')
 
 
 for pair in (1, 2, 3, 4):
@@ -350,16 +362,24 @@ def forces(name, beam, spans, with_x):
         P('#段#')
         P('#カッコ#　横梁')
     P(f'　スパン長 l{b} = #l{b}_1# m　荷重 w{b} = #w{b}_1# kN/m　端部 l#LsoeA_1# = #l{b}a_1# m　l#LsoeB_1# = #l{b}b_1# m')
+    end_shear = 'w × (l#LsoeA_3# − x)' if with_x else 'w × l#LsoeA_3#'
+    at_x = ' − w × x' if with_x else ''
     if spans == 0:
-        P(f'　片持ち梁として　M = w × l#LsoeA_2#² / 2 = #MmaxA_1# kN･m　S = w × l#LsoeA_3# = #SmaxA_1# kN')
+        # Shears are taken at the check position x when one is given.
+        P(f'　片持ち梁として　M = w × l#LsoeA_2#² / 2 = #MmaxA_1# kN･m　S = {end_shear} = #SmaxA_1# kN')
     else:
-        P(f'　支点部（端部 #AorB_1#）　Mc = w × l#LsoeA_2#² / 2 = #MmaxC_1# kN･m')
+        # "MmaxC" and "SmaxC" hold the span rule (one span: the span moment;
+        # more: the moment and shear at the inner supports), "MmaxA" and
+        # "SmaxA" the longer end.
         if spans == 1:
-            P(f'　支間部　Ma = w × l{b}² / 8 − Mc = #MmaxA_1# kN･m')
+            P(f'　支間部　Mc = w / (8 × l{b}²) × ((l{b} + l#LsoeA_4#)² − l#LsoeB_2#²) × ((l{b} − l#LsoeA_5#)² − l#LsoeB_3#²) = #MmaxC_1# kN･m')
+        else:
+            P(f'　支点部　Mc = #Mnume_1# / #Mdeno_1# × w × l{b}² = #MmaxC_1# kN･m')
+        P(f'　端部 #AorB_1#　Ma = w × l#LsoeA_2#² / 2 = #MmaxA_1# kN･m')
+        if spans == 1:
             P('　せん断力　Sc = #SmaxA_1# kN　Sa = #SmaxAdash_1# kN')
         else:
-            P(f'　支間部　Ma = #Mnume_1# / #Mdeno_1# × w × l{b}² = #MmaxA_1# kN･m')
-            P(f'　せん断力　Sc = #SmaxC_1# kN　Sa = #Snume_1# / #Sdeno_1# × w × l{b} = #SmaxA_1# kN')
+            P(f'　せん断力　Sc = #Snume_1# / #Sdeno_1# × w × l{b}{at_x} = #SmaxC_1# kN　Sa = {end_shear} = #SmaxA_1# kN')
     if with_x:
         P('　最大せん断力の位置　x = #x_1# m')
     P(f'　最大曲げモーメント　Mmax = #Mmax{b}_1# kN･m　最大せん断力　Smax = #Smax{b}_1# kN')

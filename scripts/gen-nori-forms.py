@@ -330,8 +330,13 @@ for k in (1, 2):
             rows.append(f'スパン長 {{エル:300}}{d} ＝ {{l{d}:1100}} m　張出し {{エル_1:300}}{{LsoeA:500:left}} ＝ {{l{d}a:1100}} m　{{エル_2:300}}{{LsoeB:500:left}} ＝ {{l{d}b:1100}} m　({{AorB:300:left}})')
             rows.append(f'等分布荷重 w{d} ＝ {{w{d}:1400}} kN/m')
             rows.append('曲げモーメント係数 {Mnume:500}／{Mdeno:500}　せん断力係数 {Snume:500}／{Sdeno:500}')
-            rows.append('支点 Mc ＝ {MmaxC:1400}　支間 Ma ＝ {MmaxA:1400} {（tf・m）:900:left}')
-            rows.append('支点 Sc ＝ {SmaxC:1400}　支間 Sa ＝ {SmaxA:1400}　{SmaxAdash:1400} {（tf）:900:left}')
+            # "MmaxC" and "SmaxC" hold the span rule (one span: the span
+            # moment; more: the inner supports), "MmaxA" and "SmaxA" the end.
+            # One span puts its span shear in "SmaxA" and the end's in
+            # "SmaxAdash".
+            mc, sa = ('支間', '支間') if n == 2 else ('支点', '端部')
+            rows.append(f'{mc} Mc ＝ {{MmaxC:1400}}　端部 Ma ＝ {{MmaxA:1400}} {{（tf・m）:900:left}}')
+            rows.append(f'支点 Sc ＝ {{SmaxC:1400}}　{sa} Sa ＝ {{SmaxA:1400}}　{{SmaxAdash:1400}} {{（tf）:900:left}}')
             if xs: rows.append('照査位置 x ＝ {x:1200} m')
             rows.append(f'Mmax ＝ {{Mmax{d}:1400}} kN･m　Smax ＝ {{Smax{d}:1400}} kN')
             form(f'N142_{g}{n}', rows)

@@ -269,11 +269,14 @@ const char* HanTypeName(int16_t t) {
   return t >= 1 && t <= 25 ? names[t] : "";
 }
 
+// The vertical beam's spans are those between the range's rows; the span
+// lengths are the vertical and horizontal anchor spacings (not the overhangs
+// kept in Length1 and Length2).
 std::vector<std::string> FrameValues(const autolayout::typHanHaniKekka& k, float td) {
   return {"Td=" + vb::Format(td, "0.0") + "kN/本",
-          "N=" + vb::Format(static_cast<double>(k.HanSpanCount), "0") + "スパン",
-          vb::Format(k.Length1, "0.00") + "m",
-          vb::Format(k.Length2, "0.00") + "m",
+          "N=" + vb::Format(static_cast<double>(k.RowSpanCount), "0") + "スパン",
+          vb::Format(k.Spacing[0], "0.00") + "m",
+          vb::Format(k.Spacing[1], "0.00") + "m",
           "h×b=" + vb::Format(k.BodyHeight, "0") + "×" + vb::Format(k.BodyWidth, "0") + "mm",
           k.Bars,
           vb::Format(static_cast<double>(k.BarCnt), "0") + "本",

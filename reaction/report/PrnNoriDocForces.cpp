@@ -59,7 +59,7 @@ void PrintLoadsSupported(Ctx& c) {
   }
   c.d.TextAll("Td名", p.PrnHosei == 1 ? "Td" : "Td'");
   c.d.NumBoth("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, "###0.0");
-  if (p.PrnTypeW == 2) c.d.Num("b", p.PrnB[1] / 1000, "0.000");
+  if (p.PrnTypeW == 2) c.d.NumBoth("b", p.PrnB[1] / 1000, "0.000");
   if (vert) c.d.Num("w1", p.PrnW[1], "#0.00");
   if (hori) c.d.Num("w2", p.PrnW[2], "#0.00");
   c.d.PageBreak();

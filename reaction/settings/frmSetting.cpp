@@ -140,6 +140,8 @@ void frmSetting::FormLoad() {
   if (work_.Kouzou == 1) {
     optKouzou1[1]->setChecked(true);
     optKouzou_Click(1, 1);
+  } else {
+    optKouzou1[0]->setChecked(true);
   }
   optKouzou2[work_.Kouzou == 1 ? 1 : 0]->setChecked(true);
   ShowModelPictures(work_.Kouzou);

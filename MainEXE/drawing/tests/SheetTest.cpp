@@ -576,6 +576,29 @@ TEST(SheetCompose, ProductAndZivovBlocksOfTheResultTable) {
   EXPECT_NEAR(LowestRule(f), base + 6.8 - 5, 1e-9);
 }
 
+// A sprayed frame of three rows (two vertical spans) at b = 3.0 m and
+// a = 2.5 m, four horizontal spans, ends 1.5 and 1.2 m: the vertical beam's
+// span count and the two span lengths, not the horizontal count or the ends.
+TEST(SheetCompose, FrameBlockOfTheResultTableGivesTheBeamSpans) {
+  Fixture f;
+  cadent::SheetState().CADLayerOutflag[18] = 1;
+  dx::ResultTableData& r = f.src.result;
+  r.hasResult = true;
+  r.kekka.AncRyoku = 605.5f;
+  r.rows = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  r.hanType = 2;
+  autolayout::typHanHaniKekka& hk = r.hani[0];
+  hk.RowSpanCount = 2;
+  hk.HanSpanCount = 4;
+  hk.Spacing = {3.0, 2.5};
+  hk.Length1 = 1.5;
+  hk.Length2 = 1.2;
+  hk.BodyHeight = hk.BodyWidth = 600;
+  f.Compose();
+  for (const char* v : {"N=2スパン", "3.00m", "2.50m", "h×b=600×600mm"}) EXPECT_EQ(TextsOn(f, 18, v).size(), 1u) << v;
+  for (const char* v : {"N=4スパン", "1.50m", "1.20m"}) EXPECT_TRUE(TextsOn(f, 18, v).empty()) << v;
+}
+
 TEST(SheetCompose, AnnotationsOnTheirLayersAndThePreviewFile) {
   Fixture f;
   f.set.scale = 0;  // 1:1000

@@ -270,6 +270,12 @@ void coordinate_INPUT::Build() {
       T().TisouName[row - 1] = SpdTisou->GetText(2, row);
       Tisou_Ninshiki(false);
     });
+    // A name committed is kept at once: a page change or the window's closing
+    // leaves the grid without leaving its cell, and refills it from the data.
+    connect(SpdTisou, &forms::Grid::Change, this, [this](int col, int row) {
+      if (col != 2 || row < 1 || filling_) return;
+      T().TisouName[row - 1] = SpdTisou->GetText(2, row);
+    });
     connect(SpdTisou, &forms::Grid::DblClick, this, [this](int col, int row) {
       if (col != 4 || row < 1 || T().TisouDoshituNo[row - 1] < 1) return;
       colorDialog_.SetColor(T().TisouColor[row - 1]);

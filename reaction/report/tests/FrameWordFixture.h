@@ -59,7 +59,7 @@ struct Frame {
     v.PrnD = {230, 230, 230};
     v.PrnDdash = {70, 70, 70};
     v.PrnLh = v.PrnLw = 6.3;
-    v.PrnW = {47.62, 47.62, 47.62};
+    v.PrnW = {23.81, 23.81, 23.81};  // Td / (lh + lw) = 300 / 12.6
     v.PrnMmax = {29.76, 29.76, 29.76};
     v.PrnSmax = {71.43, 71.43, 71.43};
     v.PrnMmaxC = {5.95, 5.95, 15.24};

@@ -50,7 +50,7 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "のり枠工の設計計算", "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。",
                    "許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。", "2.1　のり枠の形状寸法",
                    "2.3　許容応力度", "3．地盤支持力の検討", "q = Td / A = 300.0 / 2.60 = 115 kN/m²　≦　qa = 200",
-                   "OK", "4．荷重および断面力", "4.1　作用荷重", "lh = 6.30 m", "w1 = Td / lh = 300.0 / 6.30 = 47.62 kN/m",
+                   "OK", "4．荷重および断面力", "4.1　作用荷重", "lh = 6.30 m", "w1 = Td / (lh + lw) = 300.0 / (6.30 + 6.30) = 23.81 kN/m",
                    "(1)　縦梁", "l1b = 0.80 m", "1 / 8 × w", "5 / 8 × w", "Mmax = 29.76 kN･m",
                    "(2)　横梁", "(3)　設計に用いる断面力", "Mmax = 29.76 kN･m　Smax = 71.43 kN",
                    "5．応力度の照査", "As = 859.5 mm²", "p = As / (b × d) = 0.0125", "5.2　曲げ応力度", "176.2 N/mm²", "≦　σsa = 180.0",
@@ -63,6 +63,28 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "ld = 720 mm"});
   // the load-sharing sentences that do not apply are left empty
   EXPECT_EQ(r.text.find("#荷重負担2#"), std::string::npos);
+}
+
+// Each load and force stands beside the formula it comes from. Two spans of
+// 2.5 m, ends 0.5 and 0.8 m, Td = 300 kN shared by both beams less the
+// crossing b = 0.3 m: w = 300 / (6.3 + 6.3 - 0.3) = 24.39 kN/m; the inner
+// support Mc = 24.39 x 2.5² / 8 = 19.05, the longer end Ma = 24.39 x 0.8² / 2
+// = 7.80 kN·m; Sc = 5/8 x 24.39 x 2.5 = 38.11, Sa = 24.39 x 0.8 = 19.51 kN.
+TEST_F(FrameWord, LoadsAndSectionForcesStandBesideTheirFormulas) {
+  auto& v = f.p;
+  v.PrnTypeW = 2;
+  v.PrnW = {24.39f, 24.39f, 24.39f};
+  v.PrnMmaxC = {19.05f, 19.05f, 19.05f};
+  v.PrnMmaxA = {7.8f, 7.8f, 7.8f};
+  v.PrnSmaxC = {38.11f, 38.11f, 38.11f};
+  v.PrnSmaxA = {19.51f, 19.51f, 19.51f};
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"負担幅　b = 0.300 m", "w1 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m",
+                   "w2 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m", "(1)　縦梁",
+                   "Mc = 1 / 8 × w × l1² = 19.05 kN･m", "Ma = w × l1b² / 2 = 7.80 kN･m",
+                   "Sc = 5 / 8 × w × l1 = 38.11 kN", "Sa = w × l1b = 19.51 kN", "(2)　横梁",
+                   "Mc = 1 / 8 × w × l2² = 19.05 kN･m", "Ma = w × l2b² / 2 = 7.80 kN･m"});
 }
 
 TEST_F(FrameWord, SprayedFrameWithTwoSectionsAndTheSslPlate) {

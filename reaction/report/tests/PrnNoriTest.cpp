@@ -458,6 +458,33 @@ TEST_F(PrnNoriTest, LimitStateResultColumnsLineUpUnderTheirHeadings) {
   }
 }
 
+// The section-force pages name each force by the part of the beam it belongs
+// to: "MmaxC" holds the span rule (one span: the span moment; more spans:
+// the inner supports), "MmaxA" the longer end, "SmaxA" of one span its span
+// shear.
+TEST_F(PrnNoriTest, SectionForceFieldsStandBehindTheNameOfTheirPart) {
+  const std::string folder = Data() + "form\\";
+  const auto before = [](const report::FormPage& pg, const char* field) -> std::string {
+    const report::FormItem* f = pg.Field(field);
+    if (!f) return "<no field>";
+    const report::FormItem* prev = nullptr;
+    for (const report::FormItem& t : pg.items)
+      if (t.kind == report::ItemKind::Text && std::abs(t.y - f->y) < 1 && t.x < f->x && (!prev || t.x > prev->x))
+        prev = &t;
+    return prev ? prev->text : "<none>";
+  };
+  const struct {
+    const char *form, *field, *part;
+  } cases[] = {{"N142_13", "MmaxC", "支点"}, {"N142_13", "MmaxA", "端部"}, {"N142_13", "SmaxA", "端部"},
+               {"N142_36", "MmaxA", "端部"}, {"N142_12", "MmaxC", "支間"}, {"N142_12", "MmaxA", "端部"},
+               {"N142_12", "SmaxA", "支間"}};
+  for (const auto& c : cases) {
+    const auto form = report::LoadForm(sys::NativePath(folder + c.form + ".jfm"));
+    ASSERT_TRUE(form) << c.form;
+    EXPECT_NE(before(form->pages[0], c.field).find(c.part), std::string::npos) << c.form << " " << c.field;
+  }
+}
+
 // Every unit-label field of the delivered forms of the folder (the reaction-
 // body and steel-wale reports): fn(form file, the field, its SI text, the
 // fixed text right after it on its row or null).

@@ -86,6 +86,9 @@ TEST_F(Windows, TypeGroupsCheckPositionsAndTheModelPictures) {
   rec.IsSiji = vb::vbFalse;
   EXPECT_TRUE(Settings([&](frmSetting* f) {
     const typHanInf& w = f->WorkRecord();
+    // Opened on the supports model: both model pages show it chosen.
+    EXPECT_TRUE(f->optKouzou1[0]->isChecked());
+    EXPECT_TRUE(f->optKouzou2[0]->isChecked());
     f->OptHanType[1]->click();
     EXPECT_EQ(w.Type_Han, 8);  // フィットフレーム
     f->OptHanType[2]->click();

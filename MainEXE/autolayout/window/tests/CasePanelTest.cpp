@@ -491,4 +491,18 @@ TEST_F(CasePanel, WordDocumentsOpenInLibreOffice) {
   std::smatch m;
   EXPECT_FALSE(std::regex_search(k, m, std::regex("#[^#\\s]+#"))) << m.str();
   EXPECT_FALSE(std::regex_search(z, m, std::regex("#[^#\\s]+#"))) << m.str();
+
+  // Laid out on its pages, each coordinate stays whole on one line of its
+  // cell, the tables with the shape column too.
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string pdf = "cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
+                          "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + zahyou.string() +
+                          "' >/dev/null 2>&1 && pdftotext '" + root + "/pdf/zahyou.pdf' '" + root + "/pdf/zahyou.txt'";
+  ASSERT_EQ(std::system(pdf.c_str()), 0);
+  const std::string laid = testsupport::ReadAll(folder.Path() / "pdf" / "zahyou.txt");
+  const TerrainData& t = terrain::State();
+  for (int line : {0, 1, 2})
+    for (int k = 0; k < t.TikeiZahyouCount[static_cast<size_t>(line)]; ++k)
+      for (double v : {t.TikeiZahyou[line][k].X, t.TikeiZahyou[line][k].Y})
+        EXPECT_NE(laid.find(vb::Format(v, "0.000")), std::string::npos) << "line " << line << " point " << k + 1;
 }

@@ -533,6 +533,24 @@ TEST_F(CoordinateInput, SampleCrossSectionRendersWithStrataAndRanges) {
   EXPECT_TRUE(draw::SavePng(w->vsDraw1->Surface(), QString::fromStdString(testsupport::PicturePath("vsDraw1_slip.png").string()), 900));
 }
 
+// A stratum name typed and committed with Enter, the active cell left where
+// it is: another page of the tabs, or the window closed, keeps the name.
+TEST_F(CoordinateInput, AStratumNameTypedStaysWhenThePageChanges) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  w->Form_Load();
+  w->SSTab1->SetTab(4);
+  forms::Grid* g = Grid("SpdTisou");
+  ASSERT_EQ(g->MaxRows(), 3);
+  g->SetActiveCell(2, 2);
+  ASSERT_TRUE(g->CommitUserText(2, 2, "②層 風化岩"));
+  w->SSTab1->SetTab(0);
+  EXPECT_EQ(terrain::State().TisouName[1], "②層 風化岩");
+  w->SSTab1->SetTab(4);
+  EXPECT_EQ(g->GetText(2, 2), "②層 風化岩");
+  EXPECT_EQ(g->GetText(2, 3), "③層 中硬岩");
+}
+
 // A ground point of the sample 12 m out with one exponent bit flipped
 // (1.5 x 2^35 m): the stratum recognition used to loop without end. Now the
 // view is drawn and the error told; the run has a time limit through ctest.
