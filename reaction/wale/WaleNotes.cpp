@@ -290,6 +290,8 @@ void ShowHosokuKyakutyou(const QString& range, const QString& t1Line, const QStr
   n.body = outer;
   outer->addWidget(box);
   n.Text(QStringLiteral("参考文献 ： 道路橋示方書・同解説　(II鋼橋・鋼部材編) P219\n(平成29年11月　社団法人　日本道路協会)"));
+  // Short lines: each keeps to one line, the dialog as wide as the longest.
+  for (auto* l : n.findChildren<QLabel*>()) l->setWordWrap(false);
   n.Run();
 }
 

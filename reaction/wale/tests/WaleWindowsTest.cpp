@@ -629,6 +629,11 @@ TEST_F(WaleWindows, ExplanationsShowTheirTablesAndModelsWhole) {
         EXPECT_EQ(LabelText(w, "LblHani").toStdString(), "4.2 ≦ D ＜ 9 とする。");
         // The rule's text as written; its radical sign is drawn over "2・t2".
         EXPECT_EQ(LabelText(w, "LblRule").toStdString(), "2・t2    ≦　D　＜ ｔ1");
+        // No line breaks but the texts' own: "(mm)" stays beside its thickness.
+        for (const char* name : {"LblHani", "LblTitle(0)", "LblTitle(1)"}) {
+          auto* l = ft::ChildAs<QLabel>(w, name);
+          EXPECT_LT(l->height(), 2 * l->fontMetrics().lineSpacing()) << name;
+        }
       }
       ft::Click(w, QString::fromUtf8(r.close));
     });
