@@ -359,6 +359,44 @@ TEST_F(WaleWindows, PedestalReferenceTakesTheTendonsPlateAndNut) {
   EXPECT_EQ(vandra::g.Han2Inf.DodomeSelectAncIndex, handed);
 }
 
+// In SI the pedestal's number boxes take their patterns, ranges and display
+// from their tags: a zero shows as an empty box, a value with the box's
+// decimals.
+TEST_F(WaleWindows, PedestalBoxesShowTheirTagPatterns) {
+  Conditions();
+  vandra::g.Wale.KHResult.n = vandra::g.Wale.KHResult.m = 300;
+  rec.KD_CalcType = 1;
+  rec.KD_t1 = 0, rec.KD_a = 150.4f, rec.KD_h1 = 0, rec.KD_h2 = 12.34f, rec.KD_h3 = 250;
+  rec.KD_G = 0, rec.KD_uDash = 0, rec.KD_u = 180, rec.KD_t2 = 19;
+  vandra::g.HanInf = rec;
+  struct Case {
+    const char* box;
+    const char* shown;
+    double max;
+  };
+  const Case cases[] = {
+      {"imnBR3_23", "", 99999},  {"imnBR3_24", "150", 99999}, {"imnBR3_27", "", 9999.9},
+      {"imnBR3_28", "12.3", 9999.9}, {"imnBR3_29", "250.0", 9999.9}, {"imnBR3_32", "", 999},
+      {"imNuDash", "", 999},      {"imnBR3_34", "180", 9999},  {"imnBR3_35", "19", 9999},
+  };
+  ft::OnNextModal([&](QWidget* br3) {
+    for (const Case& c : cases) {
+      auto* b = ft::ChildAs<forms::NumberBox>(br3, c.box);
+      EXPECT_EQ(b->text().toStdString(), c.shown) << c.box;
+      EXPECT_EQ(b->MinValue(), 0) << c.box;
+      EXPECT_NEAR(b->MaxValue(), c.max, 1e-3) << c.box;
+    }
+    // b = L - a with L = n + m = 600, shown by the window
+    ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24")->UserEnter("150");
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->text().toStdString(), "450");
+    ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24")->UserEnter("600");
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->text().toStdString(), "");
+    Snap(br3, "frmBR3-zeros.png");
+    ft::CloseBox(br3);
+  });
+  frmBR3::ShowForm(nullptr);
+}
+
 TEST_F(WaleWindows, PedestalCloseBoxCancels) {
   Conditions();
   vandra::g.HanInf = rec;
