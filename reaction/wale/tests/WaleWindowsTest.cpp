@@ -568,6 +568,58 @@ TEST_F(WaleWindows, BracketResultsChoiceAndTheThicknessQuestion) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// The section list of the bracket results shows, in SI, the area, the two
+// radii of gyration and the allowable stresses with one decimal (the table
+// gives cm2 and cm; the list mm2 and mm).
+TEST_F(WaleWindows, BracketSectionListShowsOneDecimalInSI) {
+  Conditions();
+  rec.BR_KouzaiType = 0;
+  rec.BR_AB[1] = rec.BR_AB[2] = 400;
+  rec.BR_BC[1] = rec.BR_BC[2] = 250;
+  rec.BR_NB1 = rec.BR_NB2 = 1;
+  rec.BR_typYousetsu = 0;
+  rec.BR_Kyokutyou = 6;
+  rec.BR_InputYousetsu = 250;
+  vandra::g.HanInf = rec;
+  auto& w = vandra::g.Wale;
+  w.KHResult.H = w.KHResult.B = 300;
+  w.KHResult.W = 94;
+  frmBR1Core::PrepareCalculation(rec, basKikaku::Tables(), w.Br);
+  frmBR1Core::StoreEccentricities(rec, 300, w.Br);
+  struct Case {
+    int tab;
+    const char *H, *B, *A, *ix, *iy;
+  };
+  // From the delivered tables (cm2, cm): L-50x50x6 5.644, 1.49; L-90x90x10
+  // 17.0, 2.71; L-100x100x10 19.0, 3.03; L-90x75x9 14.04, 2.79 and 2.2.
+  const Case cases[] = {{1, "50", "6", "564.4", "14.9", "14.9"},
+                        {1, "90", "10", "1700.0", "27.1", "27.1"},
+                        {1, "100", "10", "1900.0", "30.3", "30.3"},
+                        {2, "90", "9", "1404.0", "27.9", "22.0"}};
+  ft::OnNextModal([&](QWidget* br2) {
+    auto* grid = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+    auto* tabs = ft::ChildAs<forms::TabStrip>(br2, "TabBR2");
+    for (const Case& c : cases) {
+      if (tabs->SelectedIndex() != c.tab) tabs->SetSelectedIndex(c.tab);
+      int row = 0;
+      for (int r = 1; r <= grid->MaxRows() && !row; ++r)
+        if (grid->GetText(1, r) == c.H && grid->GetText(3, r) == c.B) row = r;
+      ASSERT_GT(row, 0) << c.H;
+      EXPECT_EQ(grid->GetText(4, row), c.A) << c.H;
+      EXPECT_EQ(grid->GetText(6, row), c.ix) << c.H;
+      EXPECT_EQ(grid->GetText(7, row), c.iy) << c.H;
+      // the allowable stresses of both brackets: one decimal
+      for (int col : {11, 15}) {
+        const std::string t = grid->GetText(col, row);
+        EXPECT_TRUE(t.size() > 2 && t[t.size() - 2] == '.') << c.H << " " << col << " " << t;
+      }
+    }
+    Snap(br2, "frmBR2-decimals.png");
+    ft::Click(br2, "cmdClose");
+  });
+  frmBR2::ShowForm(nullptr);
+}
+
 // The explanation windows and the pedestal's size calculator: each opens
 // inside the screen (the window tests' own check) with its texts whole.
 TEST_F(WaleWindows, ExplanationsAndTheSizeCalculatorOpenWhole) {
