@@ -80,6 +80,26 @@ struct WaleWindows : ::testing::Test {
     rec.KH_alfa = 0;
     rec.KH_d3 = 300;
   }
+
+  // Angle brackets AB 400, BC 250 under a 300 x 300 wale, with the weld
+  // type and leg length given, prepared for the bracket results.
+  void AngleBrackets(int16_t weldType, float leg) {
+    Conditions();
+    rec.BR_KouzaiType = 0;
+    rec.BR_AB[1] = rec.BR_AB[2] = 400;
+    rec.BR_BC[1] = rec.BR_BC[2] = 250;
+    rec.BR_NB1 = rec.BR_NB2 = 1;
+    rec.BR_typYousetsu = weldType;
+    rec.BR_Kyokutyou = leg;
+    rec.BR_InputYousetsu = 250;
+    rec.BR_SyousaType = 0;
+    vandra::g.HanInf = rec;
+    auto& w = vandra::g.Wale;
+    w.KHResult.H = w.KHResult.B = 300;
+    w.KHResult.W = 94;
+    frmBR1Core::PrepareCalculation(rec, basKikaku::Tables(), w.Br);
+    frmBR1Core::StoreEccentricities(rec, 300, w.Br);
+  }
 };
 
 TEST_F(WaleWindows, NewRecordStopsOnTheAnchorForceAndCancelKeepsTheRecord) {
@@ -510,21 +530,8 @@ TEST_F(WaleWindows, SizeCalculatorProposalGoesIntoThePedestal) {
 // angle thinner than the two-sided weld's leg asks first, and "いいえ" ends
 // the request before the report choice.
 TEST_F(WaleWindows, BracketResultsChoiceAndTheThicknessQuestion) {
-  Conditions();
-  rec.BR_KouzaiType = 0;
-  rec.BR_AB[1] = rec.BR_AB[2] = 400;
-  rec.BR_BC[1] = rec.BR_BC[2] = 250;
-  rec.BR_NB1 = rec.BR_NB2 = 1;
-  rec.BR_typYousetsu = 1;
-  rec.BR_Kyokutyou = 7;
-  rec.BR_InputYousetsu = 250;
-  rec.BR_SyousaType = 0;
-  vandra::g.HanInf = rec;
+  AngleBrackets(1, 7);
   auto& w = vandra::g.Wale;
-  w.KHResult.H = w.KHResult.B = 300;
-  w.KHResult.W = 94;
-  frmBR1Core::PrepareCalculation(rec, basKikaku::Tables(), w.Br);
-  frmBR1Core::StoreEccentricities(rec, 300, w.Br);
   w.HaraOutputMode = 1;
   w.HaraPrintFlag = 0;
   ft::ScriptMsgBox({forms::vbNo});
@@ -572,20 +579,7 @@ TEST_F(WaleWindows, BracketResultsChoiceAndTheThicknessQuestion) {
 // radii of gyration and the allowable stresses with one decimal (the table
 // gives cm2 and cm; the list mm2 and mm).
 TEST_F(WaleWindows, BracketSectionListShowsOneDecimalInSI) {
-  Conditions();
-  rec.BR_KouzaiType = 0;
-  rec.BR_AB[1] = rec.BR_AB[2] = 400;
-  rec.BR_BC[1] = rec.BR_BC[2] = 250;
-  rec.BR_NB1 = rec.BR_NB2 = 1;
-  rec.BR_typYousetsu = 0;
-  rec.BR_Kyokutyou = 6;
-  rec.BR_InputYousetsu = 250;
-  vandra::g.HanInf = rec;
-  auto& w = vandra::g.Wale;
-  w.KHResult.H = w.KHResult.B = 300;
-  w.KHResult.W = 94;
-  frmBR1Core::PrepareCalculation(rec, basKikaku::Tables(), w.Br);
-  frmBR1Core::StoreEccentricities(rec, 300, w.Br);
+  AngleBrackets(0, 6);
   struct Case {
     int tab;
     const char *H, *B, *A, *ix, *iy;
