@@ -646,10 +646,11 @@ void frmBR2::FillSectionGrid(int tab) {
     num(1, row.sec.H);
     num(2, row.sec.B);
     num(3, row.sec.t, bothSides && row.sec.t < g.HanInf.BR_Kyokutyou ? 0x0080FF : 0);
-    num(4, row.sec.A);
+    // SI (the only system of this window) gives the area and the radii one decimal.
+    num(4, row.sec.A, 0, "0.0");
     num(5, row.sec.W);
-    num(6, row.sec.ix);
-    num(7, row.sec.iy);
+    num(6, row.sec.ix, 0, "0.0");
+    num(7, row.sec.iy, 0, "0.0");
     for (int c : {8, 12}) {
       grdBRRes1->SetCol(c);
       grdBRRes1->SetRow(r);

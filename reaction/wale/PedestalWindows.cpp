@@ -23,9 +23,13 @@ namespace {
 
 constexpr float kPedestalWindowsNE = vb::kNotEnteredSng;
 
-forms::NumberBox* PedestalWindowsBox(QWidget* p, const char* name, const char* fmt, double max) {
+// A tag (whole digits, decimals) gives the box its SI pattern, range and
+// display when the window is relabelled for SI.
+forms::NumberBox* PedestalWindowsBox(QWidget* p, const char* name, const char* fmt, double max,
+                                     const char* tag = nullptr) {
   auto* b = hanform::NumberBox(p, name, fmt, 0, max);
   b->SetDisplayFormat(fmt);
+  if (tag) b->SetTag(QString::fromLatin1(tag));
   return b;
 }
 
@@ -44,13 +48,13 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   auto* fl = new QVBoxLayout(FrameButton);
   auto* fraPed = new QGroupBox(QStringLiteral("台座の検討条件"), FrameButton);
   auto* gp = new QGridLayout(fraPed);
-  imnBR3_23 = PedestalWindowsBox(fraPed, "imnBR3_23", "####0", 99999);
-  imnBR3_24 = PedestalWindowsBox(fraPed, "imnBR3_24", "####0", 99999);
-  imnBR3_25 = PedestalWindowsBox(fraPed, "imnBR3_25", "####0", 99999);
+  imnBR3_23 = PedestalWindowsBox(fraPed, "imnBR3_23", "####0", 99999, "50");
+  imnBR3_24 = PedestalWindowsBox(fraPed, "imnBR3_24", "####0", 99999, "50");
+  imnBR3_25 = PedestalWindowsBox(fraPed, "imnBR3_25", "####0", 99999, "50");
   imnBR3_26 = PedestalWindowsBox(fraPed, "imnBR3_26", "####0", 99999);
-  imnBR3_27 = PedestalWindowsBox(fraPed, "imnBR3_27", "###0.0", 9999.9);
-  imnBR3_28 = PedestalWindowsBox(fraPed, "imnBR3_28", "###0.0", 9999.9);
-  imnBR3_29 = PedestalWindowsBox(fraPed, "imnBR3_29", "###0.0", 9999.9);
+  imnBR3_27 = PedestalWindowsBox(fraPed, "imnBR3_27", "###0.0", 9999.9, "41");
+  imnBR3_28 = PedestalWindowsBox(fraPed, "imnBR3_28", "###0.0", 9999.9, "41");
+  imnBR3_29 = PedestalWindowsBox(fraPed, "imnBR3_29", "###0.0", 9999.9, "41");
   for (auto* b : {imnBR3_25, imnBR3_26}) b->SetReadOnly(true);
   lblBR3_27 = Label(fraPed, "(h1≧      )(mm)", "lblBR3_27");
   lblBR3_28 = Label(fraPed, "(h2≧      )(mm)", "lblBR3_28");
@@ -89,7 +93,7 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   ml->addWidget(CmdPlate);
   pl->addWidget(fraModel);
   auto* gG = new QHBoxLayout;
-  imnBR3_32 = PedestalWindowsBox(fraPlate, "imnBR3_32", "##0", 999);
+  imnBR3_32 = PedestalWindowsBox(fraPlate, "imnBR3_32", "##0", 999, "30");
   gG->addWidget(Label(fraPlate, QStringLiteral("台座のフランジの幅　G")));
   gG->addWidget(imnBR3_32);
   gG->addWidget(Label(fraPlate, "(mm)"));
@@ -97,8 +101,8 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   FrameKajyuModel = new QGroupBox(fraPlate);
   FrameKajyuModel->setObjectName("FrameKajyuModel");
   auto* gk = new QGridLayout(FrameKajyuModel);
-  imnBR3_31 = PedestalWindowsBox(FrameKajyuModel, "imnBR3_31", "##0", 999);
-  imnBR3_33 = PedestalWindowsBox(FrameKajyuModel, "imnBR3_33", "##0", 999);
+  imnBR3_31 = PedestalWindowsBox(FrameKajyuModel, "imnBR3_31", "##0", 999, "30");
+  imnBR3_33 = PedestalWindowsBox(FrameKajyuModel, "imnBR3_33", "##0", 999, "30");
   CmdRefer = new forms::CommandButton(QStringLiteral("参考値"), FrameKajyuModel, "CmdRefer");
   lblx = Label(FrameKajyuModel, {}, "lblx");
   lblMessage = Label(FrameKajyuModel, QStringLiteral("X≦0より、せん断力・曲げモーメントは発生しない。"), "lblMessage");
@@ -118,15 +122,15 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   FrameToubunpu = new QGroupBox(fraPlate);
   FrameToubunpu->setObjectName("FrameToubunpu");
   auto* gt = new QHBoxLayout(FrameToubunpu);
-  imNuDash = PedestalWindowsBox(FrameToubunpu, "imNuDash", "##0", 999);
+  imNuDash = PedestalWindowsBox(FrameToubunpu, "imNuDash", "##0", 999, "30");
   gt->addWidget(Label(FrameToubunpu, QStringLiteral("上部プレート辺長　u'")));
   gt->addWidget(imNuDash);
   gt->addWidget(Label(FrameToubunpu, "(mm)"));
   pl->addWidget(FrameToubunpu);
   auto* fraSize = new QGroupBox(QStringLiteral("支圧板寸法"), fraPlate);
   auto* gz = new QGridLayout(fraSize);
-  imnBR3_34 = PedestalWindowsBox(fraSize, "imnBR3_34", "###0", 9999);
-  imnBR3_35 = PedestalWindowsBox(fraSize, "imnBR3_35", "###0", 9999);
+  imnBR3_34 = PedestalWindowsBox(fraSize, "imnBR3_34", "###0", 9999, "40");
+  imnBR3_35 = PedestalWindowsBox(fraSize, "imnBR3_35", "###0", 9999, "40");
   lblSide = Label(fraSize, QStringLiteral("プレート辺長"), "lblSide");
   lblThick = Label(fraSize, QStringLiteral("プレート厚さ"), "lblThick");
   lblBR3_34 = Label(fraSize, "(u ≧      )(mm)", "lblBR3_34");
@@ -223,6 +227,7 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
     g.HanInf = core_->backup;
     reject();
   });
+  if (g.UnitFlag == 1) mSubHanryoku::SetFormUnits(this);
   SetFixedDialogStyle();
 }
 

@@ -80,6 +80,26 @@ struct WaleWindows : ::testing::Test {
     rec.KH_alfa = 0;
     rec.KH_d3 = 300;
   }
+
+  // Angle brackets AB 400, BC 250 under a 300 x 300 wale, with the weld
+  // type and leg length given, prepared for the bracket results.
+  void AngleBrackets(int16_t weldType, float leg) {
+    Conditions();
+    rec.BR_KouzaiType = 0;
+    rec.BR_AB[1] = rec.BR_AB[2] = 400;
+    rec.BR_BC[1] = rec.BR_BC[2] = 250;
+    rec.BR_NB1 = rec.BR_NB2 = 1;
+    rec.BR_typYousetsu = weldType;
+    rec.BR_Kyokutyou = leg;
+    rec.BR_InputYousetsu = 250;
+    rec.BR_SyousaType = 0;
+    vandra::g.HanInf = rec;
+    auto& w = vandra::g.Wale;
+    w.KHResult.H = w.KHResult.B = 300;
+    w.KHResult.W = 94;
+    frmBR1Core::PrepareCalculation(rec, basKikaku::Tables(), w.Br);
+    frmBR1Core::StoreEccentricities(rec, 300, w.Br);
+  }
 };
 
 TEST_F(WaleWindows, NewRecordStopsOnTheAnchorForceAndCancelKeepsTheRecord) {
@@ -359,6 +379,44 @@ TEST_F(WaleWindows, PedestalReferenceTakesTheTendonsPlateAndNut) {
   EXPECT_EQ(vandra::g.Han2Inf.DodomeSelectAncIndex, handed);
 }
 
+// In SI the pedestal's number boxes take their patterns, ranges and display
+// from their tags: a zero shows as an empty box, a value with the box's
+// decimals.
+TEST_F(WaleWindows, PedestalBoxesShowTheirTagPatterns) {
+  Conditions();
+  vandra::g.Wale.KHResult.n = vandra::g.Wale.KHResult.m = 300;
+  rec.KD_CalcType = 1;
+  rec.KD_t1 = 0, rec.KD_a = 150.4f, rec.KD_h1 = 0, rec.KD_h2 = 12.34f, rec.KD_h3 = 250;
+  rec.KD_G = 0, rec.KD_uDash = 0, rec.KD_u = 180, rec.KD_t2 = 19;
+  vandra::g.HanInf = rec;
+  struct Case {
+    const char* box;
+    const char* shown;
+    double max;
+  };
+  const Case cases[] = {
+      {"imnBR3_23", "", 99999},  {"imnBR3_24", "150", 99999}, {"imnBR3_27", "", 9999.9},
+      {"imnBR3_28", "12.3", 9999.9}, {"imnBR3_29", "250.0", 9999.9}, {"imnBR3_32", "", 999},
+      {"imNuDash", "", 999},      {"imnBR3_34", "180", 9999},  {"imnBR3_35", "19", 9999},
+  };
+  ft::OnNextModal([&](QWidget* br3) {
+    for (const Case& c : cases) {
+      auto* b = ft::ChildAs<forms::NumberBox>(br3, c.box);
+      EXPECT_EQ(b->text().toStdString(), c.shown) << c.box;
+      EXPECT_EQ(b->MinValue(), 0) << c.box;
+      EXPECT_NEAR(b->MaxValue(), c.max, 1e-3) << c.box;
+    }
+    // b = L - a with L = n + m = 600, shown by the window
+    ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24")->UserEnter("150");
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->text().toStdString(), "450");
+    ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24")->UserEnter("600");
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->text().toStdString(), "");
+    Snap(br3, "frmBR3-zeros.png");
+    ft::CloseBox(br3);
+  });
+  frmBR3::ShowForm(nullptr);
+}
+
 TEST_F(WaleWindows, PedestalCloseBoxCancels) {
   Conditions();
   vandra::g.HanInf = rec;
@@ -472,21 +530,8 @@ TEST_F(WaleWindows, SizeCalculatorProposalGoesIntoThePedestal) {
 // angle thinner than the two-sided weld's leg asks first, and "いいえ" ends
 // the request before the report choice.
 TEST_F(WaleWindows, BracketResultsChoiceAndTheThicknessQuestion) {
-  Conditions();
-  rec.BR_KouzaiType = 0;
-  rec.BR_AB[1] = rec.BR_AB[2] = 400;
-  rec.BR_BC[1] = rec.BR_BC[2] = 250;
-  rec.BR_NB1 = rec.BR_NB2 = 1;
-  rec.BR_typYousetsu = 1;
-  rec.BR_Kyokutyou = 7;
-  rec.BR_InputYousetsu = 250;
-  rec.BR_SyousaType = 0;
-  vandra::g.HanInf = rec;
+  AngleBrackets(1, 7);
   auto& w = vandra::g.Wale;
-  w.KHResult.H = w.KHResult.B = 300;
-  w.KHResult.W = 94;
-  frmBR1Core::PrepareCalculation(rec, basKikaku::Tables(), w.Br);
-  frmBR1Core::StoreEccentricities(rec, 300, w.Br);
   w.HaraOutputMode = 1;
   w.HaraPrintFlag = 0;
   ft::ScriptMsgBox({forms::vbNo});
@@ -528,6 +573,45 @@ TEST_F(WaleWindows, BracketResultsChoiceAndTheThicknessQuestion) {
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
             QStringLiteral("両側溶接で下部ブラケットの部材厚が t ＜ D (脚長)となっていますが、このまま計算してもよろしいですか？"));
   EXPECT_EQ(script.Unused(), "");
+}
+
+// The section list of the bracket results shows, in SI, the area, the two
+// radii of gyration and the allowable stresses with one decimal (the table
+// gives cm2 and cm; the list mm2 and mm).
+TEST_F(WaleWindows, BracketSectionListShowsOneDecimalInSI) {
+  AngleBrackets(0, 6);
+  struct Case {
+    int tab;
+    const char *H, *B, *A, *ix, *iy;
+  };
+  // From the delivered tables (cm2, cm): L-50x50x6 5.644, 1.49; L-90x90x10
+  // 17.0, 2.71; L-100x100x10 19.0, 3.03; L-90x75x9 14.04, 2.79 and 2.2.
+  const Case cases[] = {{1, "50", "6", "564.4", "14.9", "14.9"},
+                        {1, "90", "10", "1700.0", "27.1", "27.1"},
+                        {1, "100", "10", "1900.0", "30.3", "30.3"},
+                        {2, "90", "9", "1404.0", "27.9", "22.0"}};
+  ft::OnNextModal([&](QWidget* br2) {
+    auto* grid = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+    auto* tabs = ft::ChildAs<forms::TabStrip>(br2, "TabBR2");
+    for (const Case& c : cases) {
+      if (tabs->SelectedIndex() != c.tab) tabs->SetSelectedIndex(c.tab);
+      int row = 0;
+      for (int r = 1; r <= grid->MaxRows() && !row; ++r)
+        if (grid->GetText(1, r) == c.H && grid->GetText(3, r) == c.B) row = r;
+      ASSERT_GT(row, 0) << c.H;
+      EXPECT_EQ(grid->GetText(4, row), c.A) << c.H;
+      EXPECT_EQ(grid->GetText(6, row), c.ix) << c.H;
+      EXPECT_EQ(grid->GetText(7, row), c.iy) << c.H;
+      // the allowable stresses of both brackets: one decimal
+      for (int col : {11, 15}) {
+        const std::string t = grid->GetText(col, row);
+        EXPECT_TRUE(t.size() > 2 && t[t.size() - 2] == '.') << c.H << " " << col << " " << t;
+      }
+    }
+    Snap(br2, "frmBR2-decimals.png");
+    ft::Click(br2, "cmdClose");
+  });
+  frmBR2::ShowForm(nullptr);
 }
 
 // The explanation windows and the pedestal's size calculator: each opens
