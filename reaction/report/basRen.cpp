@@ -203,7 +203,7 @@ void PrintGroundBearing(Pen& pen) {
   pen.Num1("l2", p.PrnL2, "0.00");
   pen.Num1("本数", p.PrnNodeCount, "#0");
   pen.Num1("A", p.PrnSekimen, "0.00");
-  pen.Num("qa", p.PrnSiji, "##0.0 ", "###0   ");
+  pen.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", "###0   ");
   pen.Num("q", p.PrnQ, "##0.0", "###0");
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("OK1", ok ? "OK" : "OUT");

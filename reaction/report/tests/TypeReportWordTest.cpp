@@ -124,7 +124,7 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
   ASSERT_TRUE(slab.Design());
   const std::string s = Write(slab, "slab");
   InOrder(s, {"連続板の設計計算報告書", "アンカー1本あたりの荷重を負担する仮想梁長で均等配分する。", "連続板の形状寸法",
-              "1.2.3　許容応力度", "アンカー本数12本", "＝1.83m²", "q ＝Td／A ＝110≦qa ＝200　OK", "4．仮想梁幅",
+              "1.2.3　許容応力度", "アンカー本数12本", "＝1.83m²", "q ＝Td／A ＝110≦qa ＝200   　OK", "4．仮想梁幅",
               "6．応力度の照査", "押し抜きせん断応力度"});
   // The Word list: the head and the candidate list, no page of the report.
   Body list = Slab();
@@ -132,6 +132,50 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
   const std::string l = Write(list, "slab-list", 2);
   InOrder(l, {"連続板の設計計算一覧表", "D13"});
   EXPECT_EQ(l.find("仮想梁幅"), std::string::npos);
+}
+
+// The continuous slab's ground-bearing page in Word: one format per value in
+// both unit systems and both models, qa with the three trailing blanks of
+// its format ("###0   "), q without ("###0"), the area "0.00", Td "###0.0".
+TEST_F(TypeWord, SlabGroundBearingWritesEachValueWithItsWordFormat) {
+  struct Case {
+    int16_t kouzou, unit;
+    const char *pressure, *force;  // the unit labels of the system
+  };
+  const Case cases[] = {{0, 2, "(kN/m²)", "kN/本"}, {0, 1, "(tf/m²)", "tf/本"}, {1, 2, "(kN/m²)", "kN/本"},
+                        {1, 1, "(tf/m²)", "tf/本"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("Kouzou " + std::to_string(c.kouzou) + ", unit " + std::to_string(c.unit));
+    Body b = Slab();
+    b.h.Kouzou = c.kouzou;
+    b.h.Jiban = 5;
+    b.h.HariDan = 2.5f;
+    ASSERT_TRUE(b.Design());
+    b.tweak = [](prndata::PrnValues& p) {
+      p.PrnSiji = 150.4;
+      p.PrnQ = 110.6;
+      p.PrnSekimen = 1.825;
+      p.PrnTd = 200.04;
+    };
+    const std::string name = "slab-bearing-" + std::to_string(c.kouzou) + std::to_string(c.unit);
+    Write(b, name, 1, c.unit);
+    std::vector<std::string> page;
+    bool in = false;
+    for (const std::string& para : reporttest::DocxParagraphs(pf_.Path() / (name + ".docx"))) {
+      if (para.find("地盤の許容支持力の検討") != std::string::npos) in = true;
+      if (in && !para.empty()) page.push_back(para);
+      if (in && para.find("OK") != std::string::npos) break;
+    }
+    ASSERT_FALSE(page.empty());
+    const std::string text = [&] {
+      std::string t;
+      for (const std::string& s : page) t += s + "\n";
+      return t;
+    }();
+    for (const std::string& want : {std::string("地盤の許容支持力度　qa ＝150   ") + c.pressure, std::string("＝1.83m²"),
+                                    std::string("Td＝200.0") + c.force, std::string("q ＝Td／A ＝111≦qa ＝150   　OK")})
+      EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+  }
 }
 
 // In the gravitational system the Word pages label their values by that
