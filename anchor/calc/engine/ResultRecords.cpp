@@ -87,6 +87,20 @@ struct MethodTexts {
   std::string method, kouzai, kind;
 };
 
+// What the fields of a quantity record that come from its tendon row, its
+// steel-type entry and the case are made from: the catalogue row the tendon
+// row was copied from (under its catalogue's stamp), the method row's entry
+// of the steel type (under the method rows' epoch), the unit, the binding and
+// nut types and the drilling in force. Blank (no tendon): none.
+struct QuantityFrom {
+  const void* tendon = nullptr;
+  uint64_t tenStamp = 0, mstEpoch = 0;
+  int16_t mst = 0, sta = 0;
+  int16_t drillType = 0, drillDiameter = 0;
+  uint8_t unit = 0, bindType = 0, nType = 0;
+  bool operator==(const QuantityFrom&) const = default;
+};
+
 // Entries stay where they are until the cache is cleared (only between
 // designs), so a design may hold on to them. `byRow` finds them again by the
 // method rows they were made from, while those rows last (mstEpoch).
@@ -105,6 +119,14 @@ struct TextsStore {
     KeptRound<1> angle, perimeter, decided;
     KeptRound<2> force, bond, tys, tus, kankaku, theta, lsaDash;
   } rounds;
+  // The quantity record last made for each displayed row, with what its
+  // tendon's fields were made from: a row whose tendon part comes from the
+  // same sources starts from it (see MakeResultRecords).
+  struct Quantity {
+    QuantityFrom from;
+    typ_Anc made;
+  };
+  std::vector<Quantity> quantities;
   void Clear() {
     texts.clear();
     byRow.clear();
@@ -156,6 +178,9 @@ namespace {
 template <bool Whole>
 void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
                   ancrules::DrillingPair drill, typ_Anc& q);
+// The fields of FillQuantity made from the row itself and the case's layout
+// (the others come from the sources a QuantityFrom names).
+void FillQuantityOfRow(const CalcContext& c, const typCALREC& R, typ_Anc& q);
 
 // The sources of R's texts, where they are rows that stay as they are while
 // the key lasts: a tendon row copied from a catalogue row under its stamp
@@ -231,6 +256,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   const std::string& rank = RankText(a.bytTensType);
   const std::string& kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
   if (store.texts.size() > 64 || store.byRow.size() > 256) store.Clear();
+  if (store.quantities.size() < n + 1) store.quantities.resize(n + 1);
   // The rows of one method, maker and steel type share their texts.
   struct Seen {
     int16_t mst, base, sta;
@@ -345,9 +371,25 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.SSLc = R.usrDetail.sngC;
     k.SSLDoshitu = R.usrDetail.intDoshitu;
     // The quantity record of the row; what it writes depends on the row
-    // alone, and the record reads only its drilling diameter back.
-    FillQuantity<true>(c, R, T, M.MT_STA[s], drill, joy[r]);
-    k.sakukoukei = joy[r].Int_DigFAI;
+    // alone, and the record reads only its drilling diameter back. Its
+    // tendon's fields are those of the record last made here when they come
+    // from the same sources: it is that record with the row's own fields
+    // written over (whole either way, whatever joy[r] held).
+    typ_Anc& q = joy[r];
+    TextsStore::Quantity& kept = store.quantities[r];
+    const QuantityFrom qFrom =
+        known ? QuantityFrom{from.tendon, from.tenStamp, from.mstEpoch, R.intMstIdx, R.usrTen.intStaNo,
+                             drill.type, drill.diameter, static_cast<uint8_t>(u), a.bytBindType, a.bytNType}
+              : QuantityFrom{};
+    if (known && kept.from == qFrom) {
+      q = kept.made;
+      FillQuantityOfRow(c, R, q);
+    } else {
+      FillQuantity<true>(c, R, T, M.MT_STA[s], drill, q);
+      kept.from = qFrom;
+      if (known) kept.made = q;
+    }
+    k.sakukoukei = q.Int_DigFAI;
   }
 }
 
@@ -365,7 +407,6 @@ template <bool Whole>
 void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
                   ancrules::DrillingPair drill, typ_Anc& q) {
   const auto& a = c.anc;
-  const auto& L = c.lists;
   const size_t u = static_cast<size_t>(c.unit);
   if constexpr (Whole) {
     q.Int_StepNumframe = 0;
@@ -374,25 +415,18 @@ void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& 
     q.sgl_RingL = 0;
     q.Sgl_TeiL = 0;
   }
-  q.Int_StepNumAnc = a.bytExtType == 0 ? a.intGPlateNum : 1;
   q.Int_Stdd1 = static_cast<int16_t>(T.Key.intTdStCode + 1);
   q.Int_Stdd2 = static_cast<int16_t>(T.Key.intTdNum + 1);
   q.TDCODENUM = T.Key.intTdCode;
   q.TDSTCODE = T.Key.intTdStCode;
   q.TDMECODENUM = T.Key.intTdMeCode;
   q.TDSTNUMCODE = q.Int_Stdd2;
-  q.Sgl_HorzSpace = a.sngGHInterval;
-  q.Sgl_FixL = R.usrLa.sngLaDec;
-  q.Byt_PullType = a.bytTensType < 2 ? a.bytTensType : 1;
   q.Int_DigFAI = DrillDiameterShown(drill.type, drill.diameter, sta, T);
   q.byt_BindType = a.bytBindType;
   q.lng_OPCLen = a.bytNType == 0 ? T.intTdOpc[0] : (a.bytNType == 1 ? T.intTdOpc[1] : 0);
   q.byt_NType = a.bytNType;
-  q.byt_Extention = R.bytSslExtNum;
   q.Byt_SI = static_cast<uint8_t>(u);
   q.Sgl_RestL = T.intTdRemain;
-  q.Sgl_Td = {0, 0};
-  q.Sgl_Td[u] = R.usrForce.sngTd;
   const auto& p = T.usrTdPlate[Entry(sta.MT_PLATENO, 10)];
   q.intTdPltLeg = p.intTdPltLeg;
   q.Sgl_PlateThick = p.intTdPltThk;
@@ -408,16 +442,29 @@ void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& 
       q.sgl_RingL = f.intTdRng;
     }
   }
-  q.Int_DataNum = static_cast<int16_t>(L.usrCalRow.size());
-  q.sngHeisoku = R.sngSslClose;
   q.sngSSLShiatu = T.sngTdSslShiatutai;
   q.sglInjectionKei = T.sngTdRsiDt;
-  q.sglRSITauR = R.usrDetail.RSI_TauR;
   q.sglRSIMansL = T.sngTdRsiMansyon;
+  q.KUSABI_SentanLen = static_cast<float>(T.sngTdSentanLen / 1000.0);
+  FillQuantityOfRow(c, R, q);
+}
+
+void FillQuantityOfRow(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
+  const auto& a = c.anc;
+  const size_t u = static_cast<size_t>(c.unit);
+  q.Int_StepNumAnc = a.bytExtType == 0 ? a.intGPlateNum : 1;
+  q.Sgl_HorzSpace = a.sngGHInterval;
+  q.Sgl_FixL = R.usrLa.sngLaDec;
+  q.Byt_PullType = a.bytTensType < 2 ? a.bytTensType : 1;
+  q.byt_Extention = R.bytSslExtNum;
+  q.Sgl_Td = {0, 0};
+  q.Sgl_Td[u] = R.usrForce.sngTd;
+  q.Int_DataNum = static_cast<int16_t>(c.lists.usrCalRow.size());
+  q.sngHeisoku = R.sngSslClose;
+  q.sglRSITauR = R.usrDetail.RSI_TauR;
   q.TeityakuType = R.usrTen.TeityakuType;
   q.LiftoffIndex = R.usrTen.LiftoffIndex;
   q.FixingIndex = R.usrTen.FixingIndex;
-  q.KUSABI_SentanLen = static_cast<float>(T.sngTdSentanLen / 1000.0);
   q.KUSABI_la = R.sngKsbLaRnd;
 }
 }  // namespace

@@ -662,6 +662,55 @@ TEST_F(DesignRowsTest, QuantityRecordsAreThoseOfEachRowOnItsOwn) {
   EXPECT_GT(fromRow, 500u);
 }
 
+// A quantity record starts from the one last made for its row where its
+// tendon's fields come from the same sources. After every design of the case
+// set, in turn and each case also with another nut type, another binding
+// and then as it was, every quantity record is still the one
+// its row makes from a blank record; the nut type and the binding do change
+// records of the same tendon rows (the key must hold them).
+TEST_F(DesignRowsTest, QuantityRecordsStartFromTheLastOnlyForTheSameSources) {
+  const auto cases = enginetest::DesignCases();
+  auto& st = morlak::g;
+  size_t rows = 0, changed = 0;
+  std::vector<typ_Anc> before;
+  auto design = [&](const enginetest::DesignCase& c, const typANCINF& a0, const char* what) {
+    st.pintUnit = c.unit;
+    typANCINF a = a0;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    ASSERT_EQ(st.usrJoy.size(), basCal::g.usrCalRow.size() + 1) << c.name << ", " << what;
+    st.pblnAutoCalc = true;  // the drilling of the hidden calculation
+    const basCal::CalcContext ctx = basCal::CurrentContext();
+    for (size_t r = 1; r < st.usrJoy.size(); ++r) {
+      const int16_t i = basCal::GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
+      typ_Anc want{};
+      if (i >= 0) basCal::FillQuantityRecord(ctx, basCal::g.usrCalRow[static_cast<size_t>(i)], want);
+      ASSERT_EQ(Of(st.usrJoy[r]), Of(want)) << c.name << ", " << what << ", row " << r;
+      if (r < before.size() && before[r].TDCODENUM == want.TDCODENUM && before[r].TDSTCODE == want.TDSTCODE &&
+          before[r].Int_Stdd2 == want.Int_Stdd2 &&
+          (before[r].lng_OPCLen != want.lng_OPCLen || before[r].Sgl_MansL != want.Sgl_MansL ||
+           before[r].byt_BindType != want.byt_BindType))
+        ++changed;
+      ++rows;
+    }
+    st.pblnAutoCalc = false;
+    before = st.usrJoy;
+  };
+  for (const auto& c : cases) {
+    design(c, c.a, "as it is");
+    typANCINF b = c.a;
+    b.bytNType = static_cast<uint8_t>((b.bytNType + 1) % 3);
+    design(c, b, "another nut type");
+    b = c.a;
+    b.bytBindType = static_cast<uint8_t>(b.bytBindType ^ 1);
+    design(c, b, "another binding");
+    design(c, c.a, "as it is again");
+    anchor_.ExecCalcAEnd();
+  }
+  EXPECT_GE(rows, 2000u);
+  EXPECT_GT(changed, 100u);
+}
+
 // The records keep roundings from one design to the next in each thread.
 // Every case designed first, and second after the case before it, in a
 // thread of its own (nothing kept yet) gives the rows, records and cells it
