@@ -16,6 +16,7 @@
 #include "platform/profile/replacefile.h"
 #include "platform/system/Manifest.h"
 #include "platform/vb/vb.h"
+#include "platform/word/Word.h"
 
 namespace excel {
 
@@ -128,6 +129,13 @@ void Workbook::Close() {
   if (e != LXW_NO_ERROR) {
     std::remove(temp_.c_str());
     Fail("ブック " + path_ + " を書き込めません (" + lxw_strerror(e) + ")。");
+  }
+  // The library writes each part to a temporary file of its own without
+  // checking those writes: on a full disk a part is cut short and the book
+  // still closes without an error. Read back, it shows.
+  if (!word::PackageIsWhole(temp_)) {
+    std::remove(temp_.c_str());
+    Fail("ブック " + path_ + " を書き込めません。");
   }
   std::error_code ec;
   std::filesystem::rename(temp_, path_, ec);

@@ -16,7 +16,8 @@ struct PendingReplace {
   int fd = -1;
 };
 
-// Creates the temporary beside path, named "<file>.~tmp<pid>-XXXXXX", after
+// Creates the temporary beside path, named "<file>.~tmp<pid>-XXXXXX" (<file>
+// cut between characters where the whole name would be too long), after
 // tidying the folder (RecoverFolder). Refuses (EACCES) when path exists and
 // is not writable, or carries no write permission at all: a file marked
 // read-only is kept whoever runs the program, root too.

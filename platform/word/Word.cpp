@@ -65,6 +65,44 @@ std::string ReadPart(const std::string& path, const char* part, std::string& why
   return out;
 }
 
+}  // namespace
+
+bool PackageIsWhole(const std::string& path) {
+  int err = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+  if (!z) return false;
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+  bool whole = n > 0;
+  std::string bytes;
+  for (zip_int64_t i = 0; whole && i < n; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        !(st.valid & ZIP_STAT_NAME) || st.size > kMaxPart) {
+      whole = false;
+      break;
+    }
+    zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+    if (!f) {
+      whole = false;
+      break;
+    }
+    bytes.resize(static_cast<size_t>(st.size));
+    // zip_fread checks the part's CRC at its end.
+    whole = zip_fread(f, bytes.data(), st.size) == static_cast<zip_int64_t>(st.size);
+    zip_fclose(f);
+    const std::string name = st.name;
+    const bool xml = name.size() > 4 && (name.ends_with(".xml") || name.ends_with(".rels"));
+    if (whole && xml) {
+      pugi::xml_document d;
+      whole = static_cast<bool>(d.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal));
+    }
+  }
+  zip_discard(z);
+  return whole;
+}
+
+namespace {
+
 struct PackagePart {
   std::string name;
   std::string bytes;
