@@ -320,19 +320,29 @@ std::vector<std::string> RecoverFolderIfChanged(const std::string& dirIn, int se
   return RecoverNames(dir, names);
 }
 
+namespace {
+
+// Why a file cannot be replaced (a folder, no write permission), or 0.
+int TargetRefusal(const std::string& target) {
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    // access() lets root write anything: the mode bits are asked as well.
+    if ((st.st_mode & 0222) == 0) return EACCES;
+    if (access(target.c_str(), W_OK) != 0) return errno;
+  } else if (errno != ENOENT) {
+    return errno;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int BeginReplace(const std::string& path, PendingReplace& p) {
   AbortReplace(p);
   if (path.empty()) return ENOENT;
   p.target = ResolveTarget(path);
-  struct stat st;
-  if (stat(p.target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    // access() lets root write anything: the mode bits are asked as well.
-    if ((st.st_mode & 0222) == 0) return EACCES;
-    if (access(p.target.c_str(), W_OK) != 0) return errno;
-  } else if (errno != ENOENT) {
-    return errno;
-  }
+  if (int err = TargetRefusal(p.target)) return err;
   RecoverFolder(DirOf(p.target));
   const size_t slash = p.target.find_last_of('/');
   const size_t from = slash == std::string::npos ? 0 : slash + 1;
@@ -407,6 +417,12 @@ int CommitReplaceGroup(const std::vector<PendingReplace*>& group, bool* committe
     if (DirOf(p->target) != dir) {
       abortAll();
       return EXDEV;
+    }
+    // Refused before the commit point: a rename failing after it would
+    // leave the set half replaced.
+    if (int err = TargetRefusal(p->target)) {
+      abortAll();
+      return err;
     }
     if (int err = Finish(*p)) {
       abortAll();

@@ -46,7 +46,8 @@ int ReplaceFile(const std::string& path, std::string_view bytes);
 // files (and leftovers RecoverFolder removes); a kill after it leaves a
 // journal that RecoverFolder carries out, so the folder holds the new files.
 // On failure before the journal the temporaries are removed and the targets
-// untouched.
+// untouched; a target BeginReplace would refuse (a folder, a file marked
+// read-only) fails the group there.
 // committed (when given) tells whether the commit point was passed: then
 // the new files stand, or will once the folder is recovered, even when a
 // rename failed and an error is returned.
