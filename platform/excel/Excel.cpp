@@ -47,7 +47,7 @@ bool CellFormat::operator<(const CellFormat& o) const {
 Workbook::Workbook(std::string path) : path_(std::move(path)) {
   // Named for this process beside the book; a book marked read-only is
   // kept, whoever runs the program.
-  if (profile::MakeTempBeside(path_, temp_) != 0) Fail("ブック " + path_ + " を作れません。");
+  if (profile::MakeTempBeside(path_, temp_, resolved_) != 0) Fail("ブック " + path_ + " を作れません。");
   lxw_workbook_options opt{};
   opt.constant_memory = LXW_FALSE;
   wb_ = workbook_new_opt(temp_.c_str(), &opt);
@@ -138,7 +138,7 @@ void Workbook::Close() {
     Fail("ブック " + path_ + " を書き込めません。");
   }
   std::error_code ec;
-  std::filesystem::rename(temp_, path_, ec);
+  std::filesystem::rename(temp_, resolved_, ec);
   if (ec) {
     std::remove(temp_.c_str());
     Fail("ブック " + path_ + " を書き込めません。");

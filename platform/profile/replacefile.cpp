@@ -363,9 +363,10 @@ int RefuseReadOnly(const std::string& path) {
   return 0;
 }
 
-int MakeTempBeside(const std::string& target, std::string& temp) {
+int MakeTempBeside(const std::string& target, std::string& temp, std::string& resolved) {
   PendingReplace p;
   if (int err = BeginReplace(target, p)) return err;
+  resolved = p.target;
   // The writer's library keeps the mode of the file it is given: that of the
   // target, or what a new file gets, not the private one of mkostemp.
   fchmod(p.fd, TargetMode(p.target));

@@ -25,8 +25,9 @@ int BeginReplace(const std::string& path, PendingReplace& p);
 // For writers that write by path (a zip or workbook library): a new empty
 // file beside target, named as BeginReplace names its temporary, after the
 // same refusals (a target marked read-only, whoever runs the program) and
-// the same tidying. The caller renames it over target or removes it.
-int MakeTempBeside(const std::string& target, std::string& temp);
+// the same tidying. The caller renames it over *resolved (target with its
+// symbolic links followed, as BeginReplace follows them) or removes it.
+int MakeTempBeside(const std::string& target, std::string& temp, std::string& resolved);
 // EACCES when path exists and carries no write permission, else 0.
 int RefuseReadOnly(const std::string& path);
 

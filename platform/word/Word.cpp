@@ -112,8 +112,8 @@ struct PackagePart {
 void WritePackage(const std::string& path, const std::vector<PackagePart>& parts) {
   // Named for this process, so another instance's output is never removed;
   // a document marked read-only is kept, whoever runs the program.
-  std::string temp;
-  if (profile::MakeTempBeside(path, temp) != 0)
+  std::string temp, resolved;
+  if (profile::MakeTempBeside(path, temp, resolved) != 0)
     throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
   int err = 0;
   zip_t* z = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -133,7 +133,7 @@ void WritePackage(const std::string& path, const std::vector<PackagePart>& parts
     throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
   }
   std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
+  std::filesystem::rename(temp, resolved, ec);
   if (ec) {
     std::remove(temp.c_str());
     throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");

@@ -165,11 +165,22 @@ TEST(Writers, TargetsInTheWayAndLongNames) {
     fs::create_symlink(dir.Path() / "gone" / "x", link);
     EXPECT_TRUE(Claims(w, link.string()));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)) && Whole(w, link.string()));
+    // A link to a file elsewhere keeps pointing at it, and it takes the new content.
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    testsupport::WriteAll((elsewhere / (std::string("real") + w.ext)).string(), "old bytes");
+    const fs::path held = dir.Path() / (std::string("held") + w.ext);
+    fs::create_symlink(elsewhere / (std::string("real") + w.ext), held);
+    EXPECT_TRUE(Claims(w, held.string()));
+    EXPECT_TRUE(fs::is_symlink(held));
+    EXPECT_TRUE(testsupport::ReadAll(held.string()) != "old bytes" && Whole(w, held.string()));
+    EXPECT_EQ(Names(elsewhere), std::vector<std::string>{std::string("real") + w.ext});
     const std::string lp = (dir.Path() / (longName + w.ext)).string();
     EXPECT_TRUE(Claims(w, lp));
     EXPECT_TRUE(fs::exists(lp) && Whole(w, lp));
     std::vector<std::string> want{fs::path(folder).filename().string(), fs::path(link).filename().string(),
-                                  fs::path(ro).filename().string(), longName + w.ext};
+                                  fs::path(ro).filename().string(), longName + w.ext, "elsewhere",
+                                  held.filename().string()};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(Names(dir.Path()), want);
   }
