@@ -16,6 +16,7 @@
 #include "platform/profile/replacefile.h"
 #include "platform/system/Manifest.h"
 #include "platform/vb/vb.h"
+#include "platform/word/Word.h"
 
 namespace excel {
 
@@ -46,7 +47,7 @@ bool CellFormat::operator<(const CellFormat& o) const {
 Workbook::Workbook(std::string path) : path_(std::move(path)) {
   // Named for this process beside the book; a book marked read-only is
   // kept, whoever runs the program.
-  if (profile::MakeTempBeside(path_, temp_) != 0) Fail("ブック " + path_ + " を作れません。");
+  if (profile::MakeTempBeside(path_, temp_, resolved_) != 0) Fail("ブック " + path_ + " を作れません。");
   lxw_workbook_options opt{};
   opt.constant_memory = LXW_FALSE;
   wb_ = workbook_new_opt(temp_.c_str(), &opt);
@@ -129,8 +130,15 @@ void Workbook::Close() {
     std::remove(temp_.c_str());
     Fail("ブック " + path_ + " を書き込めません (" + lxw_strerror(e) + ")。");
   }
+  // The library writes each part to a temporary file of its own without
+  // checking those writes: on a full disk a part is cut short and the book
+  // still closes without an error. Read back, it shows.
+  if (!word::PackageIsWhole(temp_)) {
+    std::remove(temp_.c_str());
+    Fail("ブック " + path_ + " を書き込めません。");
+  }
   std::error_code ec;
-  std::filesystem::rename(temp_, path_, ec);
+  std::filesystem::rename(temp_, resolved_, ec);
   if (ec) {
     std::remove(temp_.c_str());
     Fail("ブック " + path_ + " を書き込めません。");

@@ -106,7 +106,7 @@ class Workbook {
 
  private:
   friend class Sheet;
-  std::string path_, temp_;
+  std::string path_, temp_, resolved_;  // resolved_: path_ with its links followed
   void* wb_ = nullptr;
   std::vector<std::unique_ptr<Sheet>> sheets_;
   std::map<CellFormat, void*> formats_;

@@ -53,6 +53,7 @@ constexpr const char* kJournalPrefix = ".~kvjournal";
 bool Alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The writer's process id in a temporary or journal name: "<...>.~tmp<pid>-XXXXXX"
+// (with ".YYYYYY" after it: a zip library's own temporary of that one)
 // or ".~kvjournal<pid>-XXXXXX"; 0 for a name without one (an older writer's
 // "<file>.~tmpXXXXXX"), -1 for a name that is no writer's.
 long WriterPid(const std::string& name) {
@@ -70,23 +71,37 @@ long WriterPid(const std::string& name) {
       if (!Alnum(c)) return -1;
     return 0;
   }
-  if (dash == 0 || rest.size() != dash + 7) return -1;
+  const bool library = at != std::string::npos && at > 0 && rest.size() == dash + 14 && rest[dash + 7] == '.';
+  if (dash == 0 || (rest.size() != dash + 7 && !library)) return -1;
   long pid = 0;
   for (size_t i = 0; i < dash; ++i) {
     if (rest[i] < '0' || rest[i] > '9' || pid > 100000000) return -1;
     pid = pid * 10 + (rest[i] - '0');
   }
   for (size_t i = dash + 1; i < rest.size(); ++i)
-    if (!Alnum(rest[i])) return -1;
+    if (!Alnum(rest[i]) && i != dash + 7) return -1;
   return pid;
+}
+
+// The part of a target's name its temporary begins with: the whole name, or
+// as much of it as leaves room for the mark (cut between characters), so a
+// file whose name is near the system's longest still gets one. The room
+// kept covers the ".XXXXXX" a zip library adds to the temporary for its own.
+std::string TempStem(const std::string& base, long pid) {
+  const size_t room = NAME_MAX - std::char_traits<char>::length(kTempMark) - std::to_string(pid).size() - 7 - 7;
+  if (base.size() <= room) return base;
+  size_t cut = room;
+  while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+  return base.substr(0, cut);
 }
 
 // Whether name is a temporary the writer pid made beside target:
 // "<target>.~tmp<pid>-XXXXXX".
 bool TemporaryOf(const std::string& name, const std::string& target, long pid) {
-  const std::string prefix = target + kTempMark;
-  return !target.empty() && name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-         name.rfind(kTempMark) == target.size() && WriterPid(name) == pid;
+  const std::string prefix = TempStem(target, pid) + kTempMark;
+  // Exactly that: a library's temporary of it is a half-written file.
+  return !target.empty() && name.size() == prefix.size() + std::to_string(pid).size() + 7 &&
+         name.compare(0, prefix.size(), prefix) == 0 && WriterPid(name) == pid;
 }
 
 bool Running(long pid) {
@@ -305,21 +320,34 @@ std::vector<std::string> RecoverFolderIfChanged(const std::string& dirIn, int se
   return RecoverNames(dir, names);
 }
 
+namespace {
+
+// Why a file cannot be replaced (a folder, no write permission), or 0.
+int TargetRefusal(const std::string& target) {
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    // access() lets root write anything: the mode bits are asked as well.
+    if ((st.st_mode & 0222) == 0) return EACCES;
+    if (access(target.c_str(), W_OK) != 0) return errno;
+  } else if (errno != ENOENT) {
+    return errno;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int BeginReplace(const std::string& path, PendingReplace& p) {
   AbortReplace(p);
   if (path.empty()) return ENOENT;
   p.target = ResolveTarget(path);
-  struct stat st;
-  if (stat(p.target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    // access() lets root write anything: the mode bits are asked as well.
-    if ((st.st_mode & 0222) == 0) return EACCES;
-    if (access(p.target.c_str(), W_OK) != 0) return errno;
-  } else if (errno != ENOENT) {
-    return errno;
-  }
+  if (int err = TargetRefusal(p.target)) return err;
   RecoverFolder(DirOf(p.target));
-  std::string pattern = p.target + kTempMark + std::to_string(getpid()) + "-XXXXXX";
+  const size_t slash = p.target.find_last_of('/');
+  const size_t from = slash == std::string::npos ? 0 : slash + 1;
+  std::string pattern = p.target.substr(0, from) + TempStem(p.target.substr(from), getpid()) + kTempMark +
+                        std::to_string(getpid()) + "-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -335,9 +363,10 @@ int RefuseReadOnly(const std::string& path) {
   return 0;
 }
 
-int MakeTempBeside(const std::string& target, std::string& temp) {
+int MakeTempBeside(const std::string& target, std::string& temp, std::string& resolved) {
   PendingReplace p;
   if (int err = BeginReplace(target, p)) return err;
+  resolved = p.target;
   // The writer's library keeps the mode of the file it is given: that of the
   // target, or what a new file gets, not the private one of mkostemp.
   fchmod(p.fd, TargetMode(p.target));
@@ -389,6 +418,12 @@ int CommitReplaceGroup(const std::vector<PendingReplace*>& group, bool* committe
     if (DirOf(p->target) != dir) {
       abortAll();
       return EXDEV;
+    }
+    // Refused before the commit point: a rename failing after it would
+    // leave the set half replaced.
+    if (int err = TargetRefusal(p->target)) {
+      abortAll();
+      return err;
     }
     if (int err = Finish(*p)) {
       abortAll();

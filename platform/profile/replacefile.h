@@ -16,7 +16,8 @@ struct PendingReplace {
   int fd = -1;
 };
 
-// Creates the temporary beside path, named "<file>.~tmp<pid>-XXXXXX", after
+// Creates the temporary beside path, named "<file>.~tmp<pid>-XXXXXX" (<file>
+// cut between characters where the whole name would be too long), after
 // tidying the folder (RecoverFolder). Refuses (EACCES) when path exists and
 // is not writable, or carries no write permission at all: a file marked
 // read-only is kept whoever runs the program, root too.
@@ -24,8 +25,9 @@ int BeginReplace(const std::string& path, PendingReplace& p);
 // For writers that write by path (a zip or workbook library): a new empty
 // file beside target, named as BeginReplace names its temporary, after the
 // same refusals (a target marked read-only, whoever runs the program) and
-// the same tidying. The caller renames it over target or removes it.
-int MakeTempBeside(const std::string& target, std::string& temp);
+// the same tidying. The caller renames it over *resolved (target with its
+// symbolic links followed, as BeginReplace follows them) or removes it.
+int MakeTempBeside(const std::string& target, std::string& temp, std::string& resolved);
 // EACCES when path exists and carries no write permission, else 0.
 int RefuseReadOnly(const std::string& path);
 
@@ -45,7 +47,8 @@ int ReplaceFile(const std::string& path, std::string_view bytes);
 // files (and leftovers RecoverFolder removes); a kill after it leaves a
 // journal that RecoverFolder carries out, so the folder holds the new files.
 // On failure before the journal the temporaries are removed and the targets
-// untouched.
+// untouched; a target BeginReplace would refuse (a folder, a file marked
+// read-only) fails the group there.
 // committed (when given) tells whether the commit point was passed: then
 // the new files stand, or will once the folder is recovered, even when a
 // rename failed and an error is returned.

@@ -340,8 +340,8 @@ void PrintOn(print::Printer& printer, int from, int to, const PagePainterAt& pai
   if (target.isEmpty()) throw vb::VbError(errOutput, "ReportEngine", "PDF ファイルの名前がありません。");
   // Named for this process; a file marked read-only is kept, whoever runs
   // the program.
-  std::string tempName;
-  if (profile::MakeTempBeside(target.toStdString(), tempName) != 0)
+  std::string tempName, resolved;
+  if (profile::MakeTempBeside(target.toStdString(), tempName, resolved) != 0)
     throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
   const QString temp = QString::fromStdString(tempName);
   printer.setOutputFileName(temp);
@@ -353,7 +353,7 @@ void PrintOn(print::Printer& printer, int from, int to, const PagePainterAt& pai
     throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
   }
   printer.setOutputFileName(target);
-  if (std::rename(temp.toStdString().c_str(), target.toStdString().c_str()) != 0) {
+  if (std::rename(tempName.c_str(), resolved.c_str()) != 0) {
     QFile::remove(temp);
     throw vb::VbError(errOutput, "ReportEngine", "PDF ファイル " + target.toStdString() + " を書き込めません。");
   }

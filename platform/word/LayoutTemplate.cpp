@@ -246,8 +246,8 @@ void WriteLayoutTemplate(const std::vector<LayoutBlock>& blocks, const std::stri
   const std::string xml = o.str();
 
   // The package of an empty template of the Word layer, its body replaced.
-  std::string temp;
-  if (profile::MakeTempBeside(path, temp) != 0)
+  std::string temp, resolved;
+  if (profile::MakeTempBeside(path, temp, resolved) != 0)
     throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
   WriteTemplate({}, temp);
   auto fail = [&] {
@@ -268,7 +268,7 @@ void WriteLayoutTemplate(const std::vector<LayoutBlock>& blocks, const std::stri
     fail();
   }
   std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
+  std::filesystem::rename(temp, resolved, ec);
   if (ec) fail();
 }
 

@@ -65,6 +65,44 @@ std::string ReadPart(const std::string& path, const char* part, std::string& why
   return out;
 }
 
+}  // namespace
+
+bool PackageIsWhole(const std::string& path) {
+  int err = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+  if (!z) return false;
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+  bool whole = n > 0;
+  std::string bytes;
+  for (zip_int64_t i = 0; whole && i < n; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        !(st.valid & ZIP_STAT_NAME) || st.size > kMaxPart) {
+      whole = false;
+      break;
+    }
+    zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+    if (!f) {
+      whole = false;
+      break;
+    }
+    bytes.resize(static_cast<size_t>(st.size));
+    // zip_fread checks the part's CRC at its end.
+    whole = zip_fread(f, bytes.data(), st.size) == static_cast<zip_int64_t>(st.size);
+    zip_fclose(f);
+    const std::string name = st.name;
+    const bool xml = name.size() > 4 && (name.ends_with(".xml") || name.ends_with(".rels"));
+    if (whole && xml) {
+      pugi::xml_document d;
+      whole = static_cast<bool>(d.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal));
+    }
+  }
+  zip_discard(z);
+  return whole;
+}
+
+namespace {
+
 struct PackagePart {
   std::string name;
   std::string bytes;
@@ -74,8 +112,8 @@ struct PackagePart {
 void WritePackage(const std::string& path, const std::vector<PackagePart>& parts) {
   // Named for this process, so another instance's output is never removed;
   // a document marked read-only is kept, whoever runs the program.
-  std::string temp;
-  if (profile::MakeTempBeside(path, temp) != 0)
+  std::string temp, resolved;
+  if (profile::MakeTempBeside(path, temp, resolved) != 0)
     throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
   int err = 0;
   zip_t* z = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -95,7 +133,7 @@ void WritePackage(const std::string& path, const std::vector<PackagePart>& parts
     throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");
   }
   std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
+  std::filesystem::rename(temp, resolved, ec);
   if (ec) {
     std::remove(temp.c_str());
     throw vb::VbError(errWrite, "KorvelWord", "文書 " + path + " を書き込めません。");

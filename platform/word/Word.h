@@ -183,4 +183,8 @@ struct TemplateBlock {
 // broken in two), unless it would have to shrink below a little over half.
 void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path);
 
+// Whether the zip package at path (a workbook, a document) reads whole: every
+// part there with its checksum, every XML part well formed.
+bool PackageIsWhole(const std::string& path);
+
 }  // namespace word

@@ -404,6 +404,7 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
     writtenFd = open(pending.temp.c_str(), O_RDONLY | O_CLOEXEC);
     if (const int e = profile::CommitReplace(pending)) FailErrno(e, path);
   } catch (const vb::VbError& e) {
+    const std::string temp = pending.temp;
     profile::AbortReplace(pending);
     if (writtenFd >= 0) close(writtenFd);
     std::string text;
@@ -413,6 +414,9 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
       text = DiskFullText(path) + "\n別のディスクへ保存してください";  // the project, not the temporary
     else
       text = e.Description();
+    // The writer's message names the temporary it wrote; the user saved the project.
+    if (const size_t at = temp.empty() ? std::string::npos : text.find(temp); at != std::string::npos)
+      text.replace(at, temp.size(), path);
     msgbox::Show(text, msgbox::vbExclamation, AppTitle);
     return 1;
   } catch (const std::exception& e) {

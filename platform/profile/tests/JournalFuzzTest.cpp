@@ -180,3 +180,41 @@ TEST(JournalFuzz, DamagedJournalsNeverPutOneFileOverAnotherNorRemoveAUsersFile) 
 }
 
 }  // namespace
+
+// A file whose name is near the longest the system takes gets a temporary
+// whose name is cut to fit; the journal of a save killed after its commit
+// point still moves it over that file. A zip library's own temporary of one
+// of ours is half written: never moved, and tidied once its writer is gone.
+TEST(Journal, ALongNamesTemporaryIsCarriedOutAndALibrarysTemporaryTidied) {
+  testsupport::TempDir dir;
+  std::string name;
+  for (int i = 0; i < 80; ++i) name += "設";
+  name += " 計.kw18";
+  const std::string target = (dir.Path() / name).string();
+  const std::string told = (dir.Path() / "temp.txt").string();
+  WriteAll(target, "old");
+  const pid_t child = fork();
+  if (child == 0) {
+    profile::PendingReplace p;
+    int err = profile::BeginReplace(target, p);
+    if (!err) err = profile::WriteAll(p, "new");
+    WriteAll(told, p.temp);
+    _exit(err);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string temp = ReadAll(told);
+  fs::remove(told);
+  ASSERT_EQ(fs::path(temp).parent_path(), dir.Path());
+  EXPECT_LE(fs::path(temp).filename().string().size() + 7, 255u);
+  const std::string d = std::to_string(child);
+  WriteAll(temp + ".zzzzzz", "half");
+  WriteAll((dir.Path() / (".~kvjournal" + d + "-jjjjjj")).string(),
+           "KorvelJournal 1\n" + target + "\t" + temp + ".zzzzzz\n" + target + "\t" + temp + "\nend\n");
+  profile::RecoverFolder(dir.Str());
+  EXPECT_EQ(ReadAll(target), "new");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir.Path())) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{name});
+}

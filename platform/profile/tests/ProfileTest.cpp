@@ -239,15 +239,16 @@ TEST_F(ProfileTest, AFileMarkedReadOnlyIsKeptEvenForRoot) {
 // (delivered documents became unreadable to other users).
 TEST_F(ProfileTest, ATemporaryForALibraryHasTheModeOfItsTarget) {
   const mode_t mask = umask(022);
-  std::string temp;
-  ASSERT_EQ(profile::MakeTempBeside(dir.Str() + "/new.docx", temp), 0);
+  std::string temp, resolved;
+  ASSERT_EQ(profile::MakeTempBeside(dir.Str() + "/new.docx", temp, resolved), 0);
+  EXPECT_EQ(resolved, dir.Str() + "/new.docx");
   struct stat st {};
   ASSERT_EQ(stat(temp.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
   EXPECT_TRUE(profile::IsWriterLeftover(std::filesystem::path(temp).filename().string()));
   chmod(path.c_str(), 0640);
   std::string temp2;
-  ASSERT_EQ(profile::MakeTempBeside(path, temp2), 0);
+  ASSERT_EQ(profile::MakeTempBeside(path, temp2, resolved), 0);
   ASSERT_EQ(stat(temp2.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   umask(mask);

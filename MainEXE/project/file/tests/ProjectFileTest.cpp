@@ -1,3 +1,5 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -497,6 +500,33 @@ TEST_F(ProjectFileTest, ASaveThatFailsPartWayLeavesTheOldFileByteForByte) {
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.Path())) files += e.is_regular_file();
   EXPECT_EQ(files, 1);
+}
+
+// A write refused part way by the file size limit (as a file system that
+// takes no larger file refuses it): the old file stays, nothing is left
+// beside it, and the message names the project, not the writer's temporary.
+TEST_F(ProjectFileTest, AWriteRefusedPartWayNamesTheProjectAndKeepsTheOldFile) {
+  const std::string path = PathIn("limit.kw18");
+  WriteWithBlocks(path);
+  const std::string old = ReadAll(path);
+  FillEveryBlock(1);
+  ProjectState::Current().p.ProjectModified = vb::vbTrue;
+  const int rc = testsupport::RunWithin(60, [&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlim_t limit = old.size() / 2;
+    rlimit r{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &r);
+    msgbox::Recorder rec;
+    frmMainMenuCore w;
+    Attach(w);
+    if (w.Save_AncFile(path) != 1 || rec.Boxes().size() != 1) return 1;
+    const std::string& m = rec.Boxes()[0].prompt;
+    if (m.find(".~tmp") != std::string::npos) return 2;
+    return m.find(path) != std::string::npos ? 0 : 3;
+  });
+  EXPECT_EQ(rc, 0);
+  EXPECT_TRUE(ReadAll(path) == old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST_F(ProjectFileTest, SavingOntoAReadOnlyFileGivesTheReadOnlyMessage) {

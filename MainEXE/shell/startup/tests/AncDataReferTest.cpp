@@ -144,12 +144,23 @@ TEST_F(AncDataRefer, AMissingOrUnreadableSourceChangesNothing) {
       // Opens as a database without tables.
       {"empty", [&] { std::ofstream(Data() / "dbAncKensaku.mdb", std::ios::binary | std::ios::trunc); },
        "dbAncKensaku.mdb"},
+      // The current set's own files in the way: the set is kept whole.
+      {"current marked read-only", [&] {
+         WriteOldSet();
+         fs::permissions(Data() / "AncDB00" / "dbTENDON.mdb", fs::perms::owner_read | fs::perms::group_read);
+       }, "AncDB00"},
+      {"folder in place of a current one", [&] {
+         fs::permissions(Data() / "AncDB00" / "dbTENDON.mdb", fs::perms::owner_read | fs::perms::owner_write);
+         fs::rename(Data() / "AncDB00" / "dbNAME.mdb", Data() / "dbNAME.kept");
+         fs::create_directory(Data() / "AncDB00" / "dbNAME.mdb");
+       }, "AncDB00"},
   };
   for (const auto& c : cases) {
     c.damage();
     const std::string msg = ancdataref::CopyDatabases(App(), ancdataref::kOldFolder);
     EXPECT_NE(msg.find(c.named), std::string::npos) << c.what << ": " << msg;
-    for (const char* n : ancdataref::kDatabases) EXPECT_EQ(Bytes(Data() / "AncDB00" / n), before[n]) << c.what << n;
+    for (const char* n : ancdataref::kDatabases)
+      if (!fs::is_directory(Data() / "AncDB00" / n)) EXPECT_TRUE(Bytes(Data() / "AncDB00" / n) == before[n]) << c.what << n;
     EXPECT_EQ(listing(), files) << c.what;  // no temporary left behind
   }
 }
