@@ -638,7 +638,7 @@ def factor_table(serviceSteel, width):
         ['材料係数 γc (#Wakuzai#)', '#Gammac1#', '#Gammac2#'],
         ['材料係数 γs (鉄筋)', '#Gammas1#', serviceSteel],
         ['部材係数 γb (曲げ)', '#Gammab1#', '#Gammab5#'],
-        ['部材係数 γb (せん断 コンクリート)', '#Gammab2#', ''],
+        ['部材係数 γb (せん断 #Wakuzai#)', '#Gammab2#', ''],
         ['部材係数 γb (せん断 スターラップ)', '#Gammab3#', ''],
         ['部材係数 γb (斜め圧縮)', '#Gammab4#', ''],
         ['構造解析係数 γa', '#Gammaa1#', '#Gammaa2#'],

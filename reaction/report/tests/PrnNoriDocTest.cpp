@@ -137,6 +137,17 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
   EXPECT_EQ(r2.text.find("σwpd"), std::string::npos);
 }
 
+// The shear factor of the frame's material is named by that material, as the
+// material factor above it is: mortar for a sprayed frame.
+TEST_F(FrameWord, TheSafetyFactorTableNamesTheFramesMaterial) {
+  f.LimitState();
+  f.p.PrnWakuzai = "モルタル";
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(r.text, {"材料係数 γc (モルタル)", "部材係数 γb (せん断 モルタル)", "部材係数 γb (せん断 スターラップ)"});
+  EXPECT_EQ(r.text.find("コンクリート)"), std::string::npos);
+}
+
 // In the gravitational system the frame's Word pages label their values
 // by that system, the tables' unit headings too.
 TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
