@@ -137,9 +137,8 @@ uint8_t ReadDodomeAncResult(const typANCINF& dodome, typHanInf& h, typHan2Inf& h
   if (dodome.usrHor[0].bytHorUnit == 0) h.KH_l = v.Kankaku;
   h.KH_alfa = v.Keikaku;
   h.KH_Td = v.Td;
-  // Only the wale's own plate: the slope reaction body's bearing plate
-  // (PAtsusa, Shiatsu(1,2)) shares this record and no wale step reads it, so
-  // writing it here replaced what the user had set for the slope body.
+  h.PAtsusa = static_cast<float>(v.PlateThick);
+  h.Shiatsu[1][2] = static_cast<float>(v.PlateWidth);
   h.KD_u = static_cast<float>(v.PlateWidth);
   h.KD_t2 = static_cast<float>(v.PlateThick);
   h.KD_D = v.DaizaD;

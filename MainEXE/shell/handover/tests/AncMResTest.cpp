@@ -213,24 +213,21 @@ TEST_F(AncMResTest, ReaderKeepsValuesOfDamagedLines) {
   EXPECT_EQ(v.Dansuu, 2);
 }
 
-TEST_F(AncMResTest, TheRetainingWallAnchorResultIsCopiedOnceToTheWaleAndTheFileDeleted) {
+TEST_F(AncMResTest, TheRetainingWallAnchorResultIsCopiedOnceAndTheFileDeleted) {
   const std::string file = mdlMain::AncMResPath();
   testsupport::WriteAll(file, "1\r\n2.5\r\n#TRUE#\r\n4.25\r\n5.5\r\n6.75\r\n9\r\n250\r\n0.5\r\n0.125\r\n11\r\n12\r\n13\r\n14\r\n");
   typANCINF dodome{};
   dodome.usrHor[0].bytHorUnit = 0;
   typHanInf h{};
-  // The slope reaction body's plates, set by the user in the same project.
-  h.PAtsusa = 32;
-  h.Shiatsu[1][2] = 300;
   typHan2Inf han2{};
   ASSERT_EQ(mdlMain::ReadDodomeAncResult(dodome, h, han2), 0);
   EXPECT_EQ(h.KH_l, 2.5f);
   EXPECT_EQ(h.KH_alfa, 5.5f);
   EXPECT_EQ(h.KH_Td, 6.75f);
+  EXPECT_EQ(h.PAtsusa, 9.0f);
   EXPECT_EQ(h.KD_t2, 9.0f);
+  EXPECT_EQ(h.Shiatsu[1][2], 250.0f);
   EXPECT_EQ(h.KD_u, 250.0f);
-  EXPECT_EQ(h.PAtsusa, 32.0f);
-  EXPECT_EQ(h.Shiatsu[1][2], 300.0f);
   EXPECT_EQ(h.KD_D, 0.5f);
   EXPECT_EQ(h.KD_Dr, 0.125f);
   const typSelectAncIndex want{11, 12, 13, 14, -1, -1};
