@@ -191,7 +191,8 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     }
     case kBracket: {
       const bool plate = (variant & 2) != 0, ch = (variant & 4) != 0;
-      const double x0 = w * 0.15, y0 = h * 0.2, ab = w * 0.7, bc = h * 0.6;
+      // The top line is left to the window's caption of the wale member.
+      const double x0 = w * 0.15, y0 = h * 0.3, ab = w * 0.7, bc = h * 0.6;
       p.setPen(QPen(Qt::black, 2));
       p.drawLine(QPointF(x0, 5), QPointF(x0, h - 5));  // the pile
       if (plate) {

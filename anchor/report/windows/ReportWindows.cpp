@@ -300,11 +300,13 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
   auto* g = new QGridLayout(this);
   int r = 0;
   auto row = [&](const char* caption, QLabel*& value, const char* unit) {
-    g->addWidget(new QLabel(QString::fromUtf8(caption), this), r, 0);
+    auto* c = new QLabel(QString::fromUtf8(caption), this);
+    g->addWidget(c, r, 0);
     value = new QLabel(this);
     g->addWidget(value, r, 1);
     auto* u = new QLabel(QString::fromUtf8(unit), this);
     g->addWidget(u, r, 2);
+    if (r < 3) lineLabels_[static_cast<size_t>(r)] = {c, value, u};
     ++r;
     return u;
   };
@@ -423,6 +425,9 @@ void cdlgLength::ToWidgets() {
   for (size_t i = 0; i < 5; ++i) lblValue[i]->setText(Q(core_.value[i]));
   lblUnitTd->setText(Q(core_.tdUnit));
   lblTate->setText(Q(core_.tate));
+  const std::array<bool, 3> lineShown{core_.stagesShown, core_.spacingShown, core_.tateShown};
+  for (size_t i = 0; i < 3; ++i)
+    for (QLabel* l : lineLabels_[i]) l->setVisible(lineShown[i]);
   chkOut[0]->setEnabled(core_.laFixable);
   chkOut[0]->setChecked(core_.laChecked);
   chkOut[1]->setVisible(core_.lfAvailable);

@@ -87,6 +87,8 @@ class cdlgLength : public QDialog {
   std::array<QLabel*, 5> lblValue{};
   QLabel* lblUnitTd;
   QLabel* lblTate;
+  // Caption, value and unit of the stage, spacing and vertical-spacing lines.
+  std::array<std::array<QLabel*, 3>, 3> lineLabels_{};
   QLineEdit* imTxtLa;
   QLabel* lblLab;
   QTableWidget* vaSpread1;

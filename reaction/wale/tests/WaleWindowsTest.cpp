@@ -762,6 +762,42 @@ TEST_F(WaleWindows, AuditInformationOpensOnlyItsConfiguredWebPage) {
   }
 }
 
+// The wale member's caption over the bracket figure stands on clear
+// ground: the figure draws nothing under it but the pile, for every steel,
+// bracket kind and self-weight position.
+TEST_F(WaleWindows, TheWaleMemberCaptionOverTheBracketFigureIsNotDrawnOver) {
+  Conditions();
+  vandra::g.HanInf = rec;
+  walecalc::WaleResult& r = vandra::g.Wale.KHResult;
+  r.H = r.B = 300;
+  r.t1 = 10;
+  r.t2 = 15;
+  for (int16_t kouzai : {0, 1})
+    for (int16_t kind : {0, 1})
+      for (int16_t db1 : {0, 1}) {
+        SCOPED_TRACE(std::to_string(kouzai) + " " + std::to_string(kind) + " " + std::to_string(db1));
+        vandra::g.HanInf.KH_Kouzai = kouzai;
+        vandra::g.HanInf.BR_KouzaiType = kind;
+        vandra::g.HanInf.BR_DB1Type = db1;
+        int ink = -1;
+        ft::OnNextModal([&](QWidget* d) {
+          auto& w = *static_cast<frmBR1*>(d);
+          EXPECT_TRUE(w.lblBR1_14->text().startsWith(QStringLiteral("腹起こし材:"))) << w.lblBR1_14->text().toStdString();
+          const QRect caption = w.lblBR1_14->geometry();
+          w.lblBR1_14->hide();
+          const QImage img = w.PicBraket->grab().toImage();
+          const int pile = static_cast<int>(w.PicBraket->width() * 0.15);
+          ink = 0;
+          for (int y = caption.top(); y <= caption.bottom() && y < img.height(); ++y)
+            for (int x = caption.left(); x <= caption.right() && x < img.width(); ++x)
+              if (std::abs(x - pile) > 3 && qGray(img.pixel(x, y)) < 200) ++ink;
+          ft::Click(d, "CmdCancel");
+        });
+        frmBR1::ShowForm(nullptr);
+        EXPECT_EQ(ink, 0);
+      }
+}
+
 }  // namespace
 
 // The size calculator's drawing writes each dimension the window asks for

@@ -279,3 +279,31 @@ TEST_F(ReportWindowsTest, NoteOnTheSelectionDocumentBesideItsBox) {
         << shown.toStdString();
   }
 }
+
+TEST_F(ReportWindowsTest, AWallCaseShowsNoStagesAndNoSpacingItHasNot) {
+  // A retaining-wall case has no stages and no vertical spacing; given per
+  // anchor it has no horizontal spacing either: their lines go, not only
+  // their values.
+  morlak::g.pintDlgMode = 1;
+  morlak::g.usrAnc.bytExtType = 1;
+  morlak::g.usrAnc.sngHInterval = 2.0f;
+  auto shown = [](const QWidget& d, const char* caption) {
+    for (const QLabel* l : d.findChildren<QLabel*>())
+      if (l->text().startsWith(QString::fromUtf8(caption))) return l->isVisibleTo(&d);
+    ADD_FAILURE() << "no line " << caption;
+    return false;
+  };
+  for (uint8_t unit : {0, 1}) {
+    SCOPED_TRACE(unit);
+    morlak::g.usrAnc.usrHor[0].bytHorUnit = unit;
+    cdlgLength d;
+    d.Load(1, 0);
+    EXPECT_FALSE(shown(d, "施工段数"));
+    EXPECT_FALSE(shown(d, "縦間隔"));
+    EXPECT_EQ(shown(d, "水平間隔"), unit == 0);
+    EXPECT_EQ(d.lblValue[1]->isVisibleTo(&d), unit == 0);
+    if (unit == 0) EXPECT_EQ(d.lblValue[1]->text().trimmed(), QStringLiteral("2.00"));
+    EXPECT_TRUE(shown(d, "アンカー傾角"));
+    EXPECT_FALSE(d.chkOut[1]->isVisibleTo(&d));
+  }
+}
