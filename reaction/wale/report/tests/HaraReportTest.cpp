@@ -227,6 +227,10 @@ TEST_F(HaraReportTest, DistributedOneSpanSheetsAndValues) {
   EXPECT_EQ(Field(pl, "O142_1.jfm", "TEXT_3"), "を使用すれば許容応力度を満足することが");
   EXPECT_EQ(Field(pl, "O142_1.jfm", "TEXT_4"), "できる。");
   EXPECT_EQ(Field(pl, "O142_1.jfm", "型"), "H");
+  // The lower wale's combined stress in numbers keeps the moments' power
+  // of ten, as its formula line above does.
+  for (const char* power : {"Mmaxべき乗_1", "Mmaxべき乗_2", "Mmaxべき乗_3", "Mmaxべき乗_4"})
+    EXPECT_EQ(Field(pl, "O142_1.jfm", power), "6") << power;
 }
 
 TEST_F(HaraReportTest, ConcentratedAndMultiSpanPages) {
