@@ -17,6 +17,9 @@ namespace walereports {
 
 namespace {
 
+// The title bar's icon, close button and margins beside the title's text.
+constexpr int kTitleRoom = 120;
+
 basPrnHara::HaraInput Input(int16_t which) { return PrnRtn::WaleInput(which); }
 
 }  // namespace
@@ -34,6 +37,9 @@ ReportChoice::ReportChoice(const Names& n, int16_t mode, QWidget* owner) : QDial
     lay->addWidget(opt_[i]);
   }
   opt_[0]->setChecked(true);
+  // Wide enough for its title beside the close button: the Word caption is
+  // longer than the options.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom);
   auto* bl = new QHBoxLayout;
   const int16_t outputMode = vandra::g.Wale.HaraOutputMode;
   print_ = new QPushButton(outputMode == 0 ? QStringLiteral("印刷")

@@ -362,6 +362,21 @@ int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int o
   return pages;
 }
 
+// Both report choices are wide enough for their titles, the Word one too,
+// beside the title bar's buttons.
+TEST_F(WaleReportWindows, ReportChoicesShowTheirTitlesWhole) {
+  for (int16_t mode : {1, 2}) {
+    walereports::frmBR4 d4(mode, nullptr);
+    walereports::frmBR5 d5(mode, nullptr);
+    for (QDialog* d : {static_cast<QDialog*>(&d4), static_cast<QDialog*>(&d5)}) {
+      d->show();
+      EXPECT_GT(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 100)
+          << d->objectName().toStdString() << " " << mode;
+      d->hide();
+    }
+  }
+}
+
 TEST_F(WaleReportWindows, BracketAndPedestalReportsThroughTheirChoices) {
   const std::string pdf = dir + "/pedestal-report.pdf";
   const std::string docx = dir + "/pedestal-report.docx";
