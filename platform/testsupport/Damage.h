@@ -32,6 +32,12 @@ DamagedFile Damage(const std::string& text, std::mt19937& rng);
 DamagedFile DamageLines(const std::string& text, std::mt19937& rng);
 DamagedFile DamageBytes(const std::string& bytes, std::mt19937& rng);
 
+// Other seeds and more cases without editing a test: KORVEL18_FUZZ_SHIFT is
+// added to every fuzz test's seed and KORVEL18_FUZZ_TIMES multiplies its case
+// count. Unset (as in CI), each test runs its own seed and count.
+uint32_t FuzzSeed(uint32_t seed);
+int FuzzCases(int n);
+
 // What a reader made of one damaged case.
 enum class Outcome { Refused, Notice, Accepted };
 

@@ -54,10 +54,10 @@ TEST(CostFileStructure, LineDamageIsRefusedWithTheFileAndLineNamed) {
   ASSERT_EQ(basF_BUGA::ParseBugaFile(buga, "Bugakari.b180", b0, hb0).result, basF_BUGA::kLoaded);
   const std::string bugaMeaning = basF_BUGA::BugaFileBytes(b0, hb0);
 
-  std::mt19937 rng(5211);
+  std::mt19937 rng(testsupport::FuzzSeed(5211));
   testsupport::FuzzCounts pc, bc;
   int priceSwaps = 0, bugaSwaps = 0;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(200); ++round) {
     {
       const testsupport::DamagedFile d = testsupport::DamageLines(price, rng);
       typPRICE_DATA data;

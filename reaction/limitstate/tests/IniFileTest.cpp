@@ -153,9 +153,9 @@ TEST(SeinouAnzenIni, DamagedValuesAreReportedWithFileSectionAndKey) {
 
 TEST(SeinouAnzenIni, ArbitraryBytesNeverCrashTheReader) {
   Folder f;
-  std::mt19937 rng(22);
+  std::mt19937 rng(testsupport::FuzzSeed(22));
   const std::string seed = Cp("[出典1]\r\nγc終局=1.3\r\nコメント=x\r\n[出典3]\r\nγb使用=1\r\n");
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(300); ++round) {
     std::string bytes = seed;
     const int edits = 1 + static_cast<int>(rng() % 12);
     for (int e = 0; e < edits; ++e) {
@@ -297,10 +297,10 @@ TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
   WriteAll(f.Path(), good);
   SeinouAnzenSets base;
   ASSERT_TRUE(basIniFile::ReadIni_SeinouAnzen(f.Path(), base).problems.empty());
-  std::mt19937 rng(16110);
+  std::mt19937 rng(testsupport::FuzzSeed(16110));
   testsupport::FuzzCounts counts;
   int comments = 0;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(300); ++round) {
     const testsupport::DamagedFile d = testsupport::Damage(good, rng);
     WriteAll(f.Path(), d.bytes);
     SeinouAnzenSets sets;

@@ -221,8 +221,8 @@ TEST(SuuryouXml, TheFileReaderShowsWhyItRefused) {
 
 TEST(SuuryouXml, DamagedFilesNeverBreakTheReader) {
   const std::string seed = vb::ToCP932(Doc(kInfo + kRows, "shift_jis"));
-  std::mt19937 rng(20261217);
-  for (int i = 0; i < 3000; ++i) {
+  std::mt19937 rng(testsupport::FuzzSeed(20261217));
+  for (int i = 0; i < testsupport::FuzzCases(3000); ++i) {
     std::string b = seed;
     const int edits = 1 + static_cast<int>(rng() % 6);
     for (int e = 0; e < edits && !b.empty(); ++e) {
@@ -266,10 +266,10 @@ TEST(SuuryouXml, LineDamageIsRefusedOrReadsTheSame) {
   CDataSuuryouJyouken base = Held(2);
   std::string m;
   ASSERT_TRUE(Read(pretty, base, &m)) << m;
-  std::mt19937 rng(52);
+  std::mt19937 rng(testsupport::FuzzSeed(52));
   testsupport::FuzzCounts counts;
   int soilLines = 0, rowSwaps = 0;
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(400); ++round) {
     const testsupport::DamagedFile d = testsupport::DamageLines(pretty, rng);
     CDataSuuryouJyouken q = Held(2);
     const bool read = Read(d.bytes, q, &m);

@@ -118,10 +118,10 @@ TEST_F(ProjectFileFixture, StructuralDamageIsRefusedOrToldAndTheOpenFileDraws) {
   const std::vector<std::string> blocks = Blocks(seed, ends);
   ASSERT_GT(blocks.size(), 40u);
 
-  std::mt19937 rng(5252);
+  std::mt19937 rng(testsupport::FuzzSeed(5252));
   const std::string lines = BlocksAsLines(blocks);
   std::vector<testsupport::DamagedFile> cases;
-  for (int round = 0; round < 240; ++round)
+  for (int round = 0; round < testsupport::FuzzCases(240); ++round)
     cases.push_back(round % 3 == 2 ? testsupport::DamageBytes(seed, rng) : DamageBlocks(lines, rng));
   // Each file opened and drawn in a child with a time limit. The result's
   // bits: opened, told with a message, the same as the original; the note
