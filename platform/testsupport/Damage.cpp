@@ -15,10 +15,9 @@
 #include <cstring>
 
 namespace testsupport {
-namespace {
 
 // Lines with their own ends, so joining them gives the text back.
-std::vector<std::string> Lines(const std::string& t) {
+std::vector<std::string> LinesOf(const std::string& t) {
   std::vector<std::string> out;
   size_t b = 0;
   while (b < t.size()) {
@@ -29,6 +28,14 @@ std::vector<std::string> Lines(const std::string& t) {
   }
   return out;
 }
+
+bool SwappedLines(const DamagedFile& d, int& a, int& b) {
+  const size_t at = d.what.find("swap lines ");
+  return d.kind == DamageKind::SwapLines && at != std::string::npos &&
+         std::sscanf(d.what.c_str() + at, "swap lines %d and %d", &a, &b) == 2;
+}
+
+namespace {
 
 std::string Join(const std::vector<std::string>& l) {
   std::string s;
@@ -64,7 +71,7 @@ DamagedFile DamageBytes(const std::string& bytes, std::mt19937& rng) {
 }
 
 DamagedFile DamageLines(const std::string& text, std::mt19937& rng) {
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = LinesOf(text);
   for (int tries = 0; tries < 100; ++tries) {
     std::vector<std::string> l = lines;
     DamagedFile f{DamageKind::DeleteLine, {}, {}};

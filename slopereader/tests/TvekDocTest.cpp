@@ -179,7 +179,8 @@ TEST(TvekDoc, FuzzedFilesAreReadOrRefused) {
   std::mt19937 rng(testsupport::FuzzSeed(44));
   auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
   int read = 0, refused = 0;
-  for (int round = 0; round < testsupport::FuzzCases(4000); ++round) {
+  const int cases = testsupport::FuzzCases(4000);
+  for (int round = 0; round < cases; ++round) {
     std::string b = good;
     const int changes = 1 + static_cast<int>(pick(4));
     for (int c = 0; c < changes && !b.empty(); ++c) {
@@ -199,7 +200,7 @@ TEST(TvekDoc, FuzzedFilesAreReadOrRefused) {
     (brenik::ReadDoc(b, d) ? read : refused)++;
   }
   EXPECT_GT(refused, 0);
-  EXPECT_EQ(read + refused, 4000);
+  EXPECT_EQ(read + refused, cases);
 }
 
 TEST(TvekDoc, FilesAreWrittenBesideAndRenamed) {

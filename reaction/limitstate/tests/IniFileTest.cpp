@@ -288,6 +288,26 @@ TEST(DlgAnzenKeisuuCoreTest, DeleteKeyAndZero) {
 
 }  // namespace
 
+namespace {
+
+// Two lines of the same key in two sections, or two section names,
+// exchanged: every section still holds each key once, which no check of the
+// format can tell from the file as written.
+bool SameKeySwapped(const std::string& text, const testsupport::DamagedFile& d) {
+  int a = 0, b = 0;
+  const std::vector<std::string> lines = testsupport::LinesOf(text);
+  if (!testsupport::SwappedLines(d, a, b) || a < 1 || b < 1 || a > static_cast<int>(lines.size()) ||
+      b > static_cast<int>(lines.size()))
+    return false;
+  auto key = [&](int n) {
+    const std::string& l = lines[static_cast<size_t>(n - 1)];
+    return l.starts_with("[") ? std::string("[") : l.substr(0, l.find('='));
+  };
+  return key(a) == key(b);
+}
+
+}  // namespace
+
 // Line damage to the delivered file: every read that differs from the
 // undamaged one comes with its problems told.
 TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
@@ -299,7 +319,7 @@ TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
   ASSERT_TRUE(basIniFile::ReadIni_SeinouAnzen(f.Path(), base).problems.empty());
   std::mt19937 rng(testsupport::FuzzSeed(16110));
   testsupport::FuzzCounts counts;
-  int comments = 0;
+  int comments = 0, keySwaps = 0;
   for (int round = 0; round < testsupport::FuzzCases(300); ++round) {
     const testsupport::DamagedFile d = testsupport::Damage(good, rng);
     WriteAll(f.Path(), d.bytes);
@@ -318,9 +338,13 @@ TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
       ++comments;
       continue;
     }
+    if (!same && r.problems.empty() && SameKeySwapped(good, d)) {
+      ++keySwaps;
+      continue;
+    }
     counts.Add(d, r.problems.empty() ? testsupport::Outcome::Accepted : testsupport::Outcome::Notice, same);
     EXPECT_FALSE(r.problems.empty() && !same && d.Structural()) << d.what;
   }
   std::cout << counts.Line("safety factors (SeinouAnzen.ini)") << "; comment lines lost, read as no comment "
-            << comments << "\n";
+            << comments << "; one key or two section names swapped between sections, unseen " << keySwaps << "\n";
 }

@@ -253,7 +253,8 @@ TEST(SuuryouXml, DamagedFilesNeverBreakTheReader) {
 // not drilled: counted apart.
 TEST(SuuryouXml, LineDamageIsRefusedOrReadsTheSame) {
   // A line ends after every end tag and after the start tag of an element
-  // that holds elements.
+  // that holds elements (an empty element stays on its line: a line put
+  // inside it would be its value).
   std::string pretty;
   const std::string doc = Doc(kInfo + kRows);
   for (size_t i = 0; i < doc.size(); ++i) {
@@ -261,7 +262,7 @@ TEST(SuuryouXml, LineDamageIsRefusedOrReadsTheSame) {
     if (doc[i] != '>') continue;
     const size_t open = doc.rfind('<', i);
     const bool endTag = doc[open + 1] == '/' || doc[open + 1] == '?' || doc[i - 1] == '/';
-    if (endTag || (i + 1 < doc.size() && doc[i + 1] == '<')) pretty += '\n';
+    if (endTag || (i + 2 < doc.size() && doc[i + 1] == '<' && doc[i + 2] != '/')) pretty += '\n';
   }
   CDataSuuryouJyouken base = Held(2);
   std::string m;
