@@ -11,13 +11,13 @@
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace testsupport {
-namespace {
 
 // Lines with their own ends, so joining them gives the text back.
-std::vector<std::string> Lines(const std::string& t) {
+std::vector<std::string> LinesOf(const std::string& t) {
   std::vector<std::string> out;
   size_t b = 0;
   while (b < t.size()) {
@@ -28,6 +28,14 @@ std::vector<std::string> Lines(const std::string& t) {
   }
   return out;
 }
+
+bool SwappedLines(const DamagedFile& d, int& a, int& b) {
+  const size_t at = d.what.find("swap lines ");
+  return d.kind == DamageKind::SwapLines && at != std::string::npos &&
+         std::sscanf(d.what.c_str() + at, "swap lines %d and %d", &a, &b) == 2;
+}
+
+namespace {
 
 std::string Join(const std::vector<std::string>& l) {
   std::string s;
@@ -63,7 +71,7 @@ DamagedFile DamageBytes(const std::string& bytes, std::mt19937& rng) {
 }
 
 DamagedFile DamageLines(const std::string& text, std::mt19937& rng) {
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = LinesOf(text);
   for (int tries = 0; tries < 100; ++tries) {
     std::vector<std::string> l = lines;
     DamagedFile f{DamageKind::DeleteLine, {}, {}};
@@ -254,6 +262,20 @@ std::vector<CaseResult> RunEachWithin(int n, double seconds, const std::function
   return out;
 }
 
+namespace {
+long FuzzKnob(const char* name, long otherwise) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return otherwise;
+  char* end = nullptr;
+  const long k = std::strtol(v, &end, 10);
+  return *end ? otherwise : k;
+}
+}  // namespace
+
+uint32_t FuzzSeed(uint32_t seed) { return seed + static_cast<uint32_t>(FuzzKnob("KORVEL18_FUZZ_SHIFT", 0)); }
+
+int FuzzCases(int n) { return n * static_cast<int>(std::max(1L, FuzzKnob("KORVEL18_FUZZ_TIMES", 1))); }
+
 int RunWithin(double seconds, const std::function<int()>& fn) {
   return RunEachWithin(1, seconds, [&](int, std::string&) { return fn(); })[0].code;
 }
@@ -268,8 +290,9 @@ std::vector<std::string> FuzzReaderWith(const std::vector<std::string>& seeds, i
                                         const DamageFn& damage,
                                         const std::function<int(const std::string& bytes, std::string& note)>& check,
                                         int* read) {
-  std::mt19937 rng(rngSeed);
+  std::mt19937 rng(FuzzSeed(rngSeed));
   std::vector<DamagedFile> cases;
+  n = FuzzCases(n);
   for (int i = 0; i < n && !seeds.empty(); ++i) {
     DamagedFile f{DamageKind::FlipByte, seeds[static_cast<size_t>(i) % seeds.size()], "seed " + std::to_string(i % seeds.size())};
     const int rounds = 1 + static_cast<int>(Pick(rng, 3));

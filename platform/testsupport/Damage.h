@@ -31,6 +31,17 @@ DamagedFile Damage(const std::string& text, std::mt19937& rng);
 // Only kinds that change lines; with binary data, cuts and byte damage.
 DamagedFile DamageLines(const std::string& text, std::mt19937& rng);
 DamagedFile DamageBytes(const std::string& bytes, std::mt19937& rng);
+// The lines of a text as the damage counts them, each with its own end.
+std::vector<std::string> LinesOf(const std::string& text);
+// The two lines (counted from 1) a swap exchanged, as its description names
+// them; false for any other damage.
+bool SwappedLines(const DamagedFile& d, int& a, int& b);
+
+// Other seeds and more cases without editing a test: KORVEL18_FUZZ_SHIFT is
+// added to every fuzz test's seed and KORVEL18_FUZZ_TIMES multiplies its case
+// count. Unset (as in CI), each test runs its own seed and count.
+uint32_t FuzzSeed(uint32_t seed);
+int FuzzCases(int n);
 
 // What a reader made of one damaged case.
 enum class Outcome { Refused, Notice, Accepted };

@@ -322,11 +322,11 @@ TEST_F(Session, CrossPointPairsAreThePointsOfTheArrayQuery) {
 // Batches run in children with a time limit, so a hang or a crash (or a
 // sanitizer's report) fails the test instead of stopping it.
 TEST(Brenik11, FuzzedCasesEndAndNeverCrash) {
-  std::mt19937 rng(1111);
+  std::mt19937 rng(testsupport::FuzzSeed(1111));
   int cases = 0, refused = 0, built = 0;
   std::vector<uint32_t> seeds;
   for (int batch = 0; batch < 12; ++batch) seeds.push_back(rng());
-  const auto results = testsupport::RunEachWithin(12, 60, [&](int batch, std::string&) {
+  const auto results = testsupport::RunEachWithin(12, testsupport::FuzzCases(60), [&](int batch, std::string&) {
     std::mt19937 g(seeds[batch]);
     const double specials[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                                -std::numeric_limits<double>::infinity(), 5.15e10, 9.1e8, 1e7, -1e7, 1e-300, 0};
@@ -336,7 +336,7 @@ TEST(Brenik11, FuzzedCasesEndAndNeverCrash) {
       return std::uniform_real_distribution<double>(-50, 50)(g);
     };
     int outcome = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < testsupport::FuzzCases(40); ++round) {
       Brenik_Init();
       const int shapes = 1 + static_cast<int>(g() % 6);
       for (int s = 0; s < shapes; ++s) {

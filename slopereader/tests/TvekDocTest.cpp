@@ -19,6 +19,7 @@
 #include "slopereader/Brenik11.h"
 #include "slopereader/StratumLines.h"
 #include "slopereader/TvekDoc.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 namespace tvek_doc_test {
@@ -175,10 +176,11 @@ TEST(TvekDoc, FuzzedFilesAreReadOrRefused) {
   const std::string good = tveksamples::Bytes(tveksamples::Cases());
   brenik::TvekDoc d;
   for (size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(brenik::ReadDoc(std::string_view(good).substr(0, n), d)) << n;
-  std::mt19937 rng(44);
+  std::mt19937 rng(testsupport::FuzzSeed(44));
   auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
   int read = 0, refused = 0;
-  for (int round = 0; round < 4000; ++round) {
+  const int cases = testsupport::FuzzCases(4000);
+  for (int round = 0; round < cases; ++round) {
     std::string b = good;
     const int changes = 1 + static_cast<int>(pick(4));
     for (int c = 0; c < changes && !b.empty(); ++c) {
@@ -198,7 +200,7 @@ TEST(TvekDoc, FuzzedFilesAreReadOrRefused) {
     (brenik::ReadDoc(b, d) ? read : refused)++;
   }
   EXPECT_GT(refused, 0);
-  EXPECT_EQ(read + refused, 4000);
+  EXPECT_EQ(read + refused, cases);
 }
 
 TEST(TvekDoc, FilesAreWrittenBesideAndRenamed) {

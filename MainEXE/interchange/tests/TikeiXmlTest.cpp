@@ -302,11 +302,11 @@ TEST(TikeiXml, TheWriterCreatesTheFolderAndReplacesTheFile) {
 // is read fits the cross-section.
 TEST(TikeiXml, FuzzedFilesAreReadOrRefused) {
   const std::string good = Small().Bytes();
-  std::mt19937 rng(25111);
+  std::mt19937 rng(testsupport::FuzzSeed(25111));
   int read = 0, refused = 0;
   auto target = std::make_unique<TerrainData>();
   const char* pieces[] = {"<", ">", "</VERTEX>", "<VERTEX_NUM>", "99", ",", "-1", "&amp;", "<SHAPE>", "&#0;", "\x82\xa0"};
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(2000); ++round) {
     std::string s = good;
     const int edits = 1 + static_cast<int>(rng() % 4);
     for (int e = 0; e < edits && !s.empty(); ++e) {

@@ -8,6 +8,7 @@
 #include "MainEXE/project/RecordTestFill.h"
 #include "MainEXE/project/SerzData.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Damage.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -18,8 +19,8 @@ namespace {
 
 template <class Fn>
 void Fuzz(const std::string& path, const std::string& valid, Fn&& read, int rounds = 300) {
-  std::mt19937 rng(12345);
-  for (int i = 0; i < rounds; ++i) {
+  std::mt19937 rng(testsupport::FuzzSeed(12345));
+  for (int i = 0; i < testsupport::FuzzCases(rounds); ++i) {
     std::string b = valid;
     const int flips = 1 + static_cast<int>(rng() % 8);
     for (int k = 0; k < flips && !b.empty(); ++k) b[rng() % b.size()] = static_cast<char>(rng());

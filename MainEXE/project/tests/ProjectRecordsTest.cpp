@@ -9,6 +9,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/testsupport/Bytes.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Damage.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -261,8 +262,8 @@ TEST_F(RecordFileTest, RecordsOfFixedFieldsReadInOneStepAsFieldByField) {
     compare(ancStart, ancBytes.substr(0, cut), "anchor cut " + std::to_string(cut));
   EXPECT_FALSE(compare(ancStart, ancBytes, "anchor whole"));
   // Arbitrary bytes: read or refused alike.
-  std::mt19937 rng(51);
-  for (int round = 0; round < 200; ++round) {
+  std::mt19937 rng(testsupport::FuzzSeed(51));
+  for (int round = 0; round < testsupport::FuzzCases(200); ++round) {
     std::string b(bytes.size() + rng() % 8, '\0');
     for (char& c : b) c = static_cast<char>(rng());
     if (round % 2) b[0] = static_cast<char>(rng() % 8), b[1] = 0;  // a short text count

@@ -6,6 +6,7 @@
 #include "MainEXE/project/SerzData.h"
 #include "platform/testsupport/Bytes.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Damage.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -163,8 +164,8 @@ TEST_F(SerzDataTest, DamagedListsFailAndLeaveTargetAndPosition) {
 // 32767, beyond the file) and every cut, the values, the error and where the
 // file is left.
 TEST_F(SerzDataTest, ThicknessListReadsAsItsRowsReadOneByOne) {
-  std::mt19937 rng(51);
-  for (int round = 0; round < 400; ++round) {
+  std::mt19937 rng(testsupport::FuzzSeed(51));
+  for (int round = 0; round < testsupport::FuzzCases(400); ++round) {
     const int rows = static_cast<int>(rng() % 40);
     std::string body;
     for (int i = 0; i < 4 * rows; ++i) body += I16(static_cast<int16_t>(rng()));

@@ -5,6 +5,7 @@
 #include "MainEXE/quantity/DataSuuryouJyouken.h"
 #include "platform/testsupport/Bytes.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Damage.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -294,8 +295,8 @@ namespace {
 TEST_F(QuantityFileTest, FuzzedBlocksFailCleanly) {
   CDataSuuryouJyouken q = Filled();
   const std::string valid = Bytes(q);
-  std::mt19937 rng(777);
-  for (int i = 0; i < 300; ++i) {
+  std::mt19937 rng(testsupport::FuzzSeed(777));
+  for (int i = 0; i < testsupport::FuzzCases(300); ++i) {
     std::string b = valid;
     for (int k = 0; k < 1 + static_cast<int>(rng() % 8); ++k) b[rng() % b.size()] = static_cast<char>(rng());
     if (rng() % 3 == 0) b.resize(rng() % (b.size() + 1));

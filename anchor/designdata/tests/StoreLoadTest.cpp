@@ -12,6 +12,7 @@
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/designdata/tests/StoreFixture.h"
 #include "platform/profile/profile.h"
+#include "platform/testsupport/Damage.h"
 
 namespace fs = std::filesystem;
 using basAncIni::g;
@@ -354,12 +355,12 @@ TEST_F(StoreTest, FilesAreFoundWhateverTheirLetterCase) {
 // Damaged files never crash the load: it either succeeds quietly or stops
 // with a message.
 TEST_F(StoreTest, DamagedFilesGiveAMessageOrLoad) {
-  std::mt19937 rng(20261216);
+  std::mt19937 rng(testsupport::FuzzSeed(20261216));
   for (const auto* list : {&kStrictFiles, &kDefaultFiles}) {
     for (const std::string& name : *list) {
       const fs::path path = Data() / name;
       const std::string original = testsupport::ReadAll(path);
-      for (int round = 0; round < 25; ++round) {
+      for (int round = 0; round < testsupport::FuzzCases(25); ++round) {
         std::string bytes = original;
         switch (round % 4) {
           case 0:  // random bytes here and there

@@ -1,4 +1,5 @@
 #include "common/fileutil/MhtPage.h"
+#include "platform/testsupport/Damage.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,9 @@ TEST(MhtPage, RefusesWhatIsNoArchive) {
 }
 
 TEST(MhtPage, DamagedArchivesNeverReadPastTheirEnd) {
-  std::mt19937 rng(19);
+  std::mt19937 rng(testsupport::FuzzSeed(19));
   const std::string good = kArchive;
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(3000); ++round) {
     std::string s = good.substr(0, rng() % (good.size() + 1));
     for (int k = rng() % 6; k > 0 && !s.empty(); --k) s[rng() % s.size()] = static_cast<char>(rng());
     (void)MhtPage(s);

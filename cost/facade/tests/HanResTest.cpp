@@ -10,6 +10,7 @@
 #include "cost/facade/HanResFile.h"
 #include "cost/facade/tests/HanResSample.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -134,9 +135,9 @@ TEST(HanResFile, MissingAndOversizedFiles) {
 // are either read whole or refused at a value that exists.
 TEST(HanResFile, DamagedBytesAreReadOrRefused) {
   const std::string good = Text(Values());
-  std::mt19937 rng(20261217);
+  std::mt19937 rng(testsupport::FuzzSeed(20261217));
   const char alphabet[] = "0123456789.,-+E#TRUEFALS \r\n\x81\x82\xff";
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < testsupport::FuzzCases(3000); ++i) {
     std::string t = good;
     const int edits = 1 + static_cast<int>(rng() % 6);
     for (int e = 0; e < edits && !t.empty(); ++e) {

@@ -17,6 +17,7 @@
 #include "cost/files/tests/FileBytes.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -536,7 +537,7 @@ TEST(CostFileFuzzTest, RandomDamageNeverHalfLoads) {
   const std::string buga = ReadAll(DeliveredDir() / "Sorvant/Default/Bugakari.b180");
   ASSERT_FALSE(price.empty());
   ASSERT_FALSE(buga.empty());
-  std::mt19937 rng(20250601);
+  std::mt19937 rng(testsupport::FuzzSeed(20250601));
   const char alphabet[] = "0123456789,-.\"\r\nE+x ";
   auto mutate = [&](std::string s) {
     std::uniform_int_distribution<size_t> pos(0, s.size() - 1);
@@ -561,7 +562,7 @@ TEST(CostFileFuzzTest, RandomDamageNeverHalfLoads) {
   const History kept = OneNote("kept");
   const std::string priceBefore = basF_PRICE::PriceFileBytes(keptPrice, kept);
   const std::string bugaBefore = basF_BUGA::BugaFileBytes(keptBuga, kept);
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < testsupport::FuzzCases(1500); ++i) {
     {
       typPRICE_DATA d = keptPrice;
       History h = kept;

@@ -16,6 +16,7 @@
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -430,9 +431,9 @@ TEST(Dxf, FuzzedFilesAreReadOrRefused) {
     if (e == std::string::npos) e = good.size();
     lines.push_back(good.substr(p, e - p));
   }
-  std::mt19937 rng(44);
+  std::mt19937 rng(testsupport::FuzzSeed(44));
   int read = 0, refused = 0;
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(1500); ++round) {
     std::vector<std::string> l = lines;
     const int edits = 1 + static_cast<int>(rng() % 6);
     for (int e = 0; e < edits; ++e) {

@@ -103,9 +103,9 @@ TEST(SheetFile, AFailedLoadKeepsTheDrawing) {
 // Bounded fuzzing: mutated files are read or refused, never crash.
 TEST(SheetFile, FuzzedFilesAreReadOrRefused) {
   const std::string good = cad::SheetText(cadtest::SampleDrawing());
-  std::mt19937 rng(20261218);
+  std::mt19937 rng(testsupport::FuzzSeed(20261218));
   int refused = 0;
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(3000); ++round) {
     std::string t = good;
     const int edits = 1 + static_cast<int>(rng() % 4);
     for (int e = 0; e < edits; ++e) {
@@ -136,9 +136,9 @@ TEST(SheetFile, DamagedFilesAsTheImportOpensThemAreReadOrRefused) {
   cad::Drawing sample = cadtest::SampleDrawing();
   sample.shapes[0].text = "地形 線%";
   const std::string good = cad::SheetText(sample);
-  std::mt19937 rng(6868);
+  std::mt19937 rng(testsupport::FuzzSeed(6868));
   std::vector<testsupport::DamagedFile> cases;
-  for (int round = 0; round < 400; ++round)
+  for (int round = 0; round < testsupport::FuzzCases(400); ++round)
     cases.push_back(round % 4 == 3 ? testsupport::DamageBytes(good, rng) : testsupport::Damage(good, rng));
   testsupport::TempDir dir;
   const std::string path = (dir.Path() / "damaged.zmv").string();

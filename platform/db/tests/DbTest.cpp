@@ -8,6 +8,7 @@
 #include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -602,8 +603,8 @@ TEST(DbOpen, DamagedFilesRaiseErrors) {
   }
   const std::string good = testsupport::ReadAll(path);
   ASSERT_GT(good.size(), 8192u);
-  std::mt19937 rng(7);
-  for (int round = 0; round < 60; ++round) {
+  std::mt19937 rng(testsupport::FuzzSeed(7));
+  for (int round = 0; round < testsupport::FuzzCases(60); ++round) {
     std::string bad = good;
     size_t at = 100 + rng() % (bad.size() - 200);
     for (int k = 0; k < 64; ++k) bad[at + k % 100] = static_cast<char>(rng());

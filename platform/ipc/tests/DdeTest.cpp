@@ -18,6 +18,7 @@
 
 #include "platform/ipc/dde.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 namespace dde_test {
@@ -352,10 +353,10 @@ TEST_F(DdeTest, AConnectionFromAnotherUserIsClosedUnread) {
 // Encoded frames read back as they were; random bytes and cut or spliced
 // frames never read outside the packet (run under the sanitizers).
 TEST(DdeFrames, RoundTripAndRandomBytes) {
-  std::mt19937 rng(12345);
+  std::mt19937 rng(testsupport::FuzzSeed(12345));
   const ipc::FrameKind kinds[] = {ipc::FrameKind::Connect, ipc::FrameKind::Execute, ipc::FrameKind::Poke,
                                   ipc::FrameKind::Ack, ipc::FrameKind::Advise};
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < testsupport::FuzzCases(2000); ++i) {
     ipc::Frame f;
     f.kind = kinds[rng() % 5];
     f.id = rng();

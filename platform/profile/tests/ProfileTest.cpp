@@ -12,6 +12,7 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/replacefile.h"
+#include "platform/testsupport/Damage.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -310,9 +311,9 @@ TEST_F(ProfileTest, DamagedFilesAreReadSanely) {
   EXPECT_FALSE(profile::WritePrivateProfileString("a", "k", "w", path));
 
   // Random bytes: every call returns, nothing crashes.
-  std::mt19937 rng(12345);
+  std::mt19937 rng(testsupport::FuzzSeed(12345));
   const char alphabet[] = "[]=;\r\n\0 ab\x83\xD1\"";
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(60); ++round) {
     std::string bytes;
     size_t n = rng() % 300;
     for (size_t i = 0; i < n; ++i) bytes += alphabet[rng() % (sizeof alphabet - 1)];

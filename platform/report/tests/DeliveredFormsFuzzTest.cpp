@@ -65,7 +65,7 @@ TEST(DeliveredFormsFuzz, DamagedFormsAndTemplatesAreRefusedNamingTheFile) {
   const std::vector<Delivered> files = Sample();
   ASSERT_GT(files.size(), 30u);
   testsupport::TempDir dir;
-  std::mt19937 rng(52101);
+  std::mt19937 rng(testsupport::FuzzSeed(52101));
   testsupport::FuzzCounts forms, templates;
   for (const Delivered& d : files) {
     // The folder copied with its manifest: the file as delivered reads.
@@ -76,7 +76,7 @@ TEST(DeliveredFormsFuzz, DamagedFormsAndTemplatesAreRefusedNamingTheFile) {
     ASSERT_FALSE(original.empty()) << d.name;
     WriteAll(folder / d.name, original);
     EXPECT_EQ(Refusal(folder / d.name, d.form), "") << d.name;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < testsupport::FuzzCases(8); ++round) {
       const testsupport::DamagedFile damaged =
           round < 6 ? testsupport::DamageLines(original, rng) : testsupport::DamageBytes(original, rng);
       WriteAll(folder / d.name, damaged.bytes);

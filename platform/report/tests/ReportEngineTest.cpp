@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
+#include "platform/testsupport/Damage.h"
 
 using namespace report;
 
@@ -100,9 +101,9 @@ TEST_F(Fixture, DamagedFormsAreRefusedNamingTheLine) {
 }
 
 TEST_F(Fixture, FormReaderSurvivesRandomDamage) {
-  std::mt19937 rng(7);
+  std::mt19937 rng(testsupport::FuzzSeed(7));
   const std::string good = kBlock;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < testsupport::FuzzCases(2000); ++i) {
     std::string s = good;
     const int edits = 1 + static_cast<int>(rng() % 6);
     for (int k = 0; k < edits; ++k) {
@@ -365,8 +366,8 @@ TEST_F(Fixture, WorkFileReaderRefusesDamageWithoutCrashing) {
                           good.substr(0, good.size() / 2), std::string("KVRDF1 paper 1 1 pages 0 end")}) {
     EXPECT_EQ(Raised([&] { ParseWorkFile(bad); }), errWorkFile);
   }
-  std::mt19937 rng(11);
-  for (int i = 0; i < 2000; ++i) {
+  std::mt19937 rng(testsupport::FuzzSeed(11));
+  for (int i = 0; i < testsupport::FuzzCases(2000); ++i) {
     std::string s = good;
     for (int k = 0; k < 3; ++k) {
       const size_t at = rng() % s.size();

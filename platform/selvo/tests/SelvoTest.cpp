@@ -9,6 +9,7 @@
 #include "platform/selvo/Selvo.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST(SelvoFile, FuzzedFilesAreRefusedOrRead) {
   d.SetInteger("N", 4);
   d.SetBoolean("B", false);
   const std::string good = selvo::Serialize(d, true);
-  std::mt19937 rng(7);
-  for (int i = 0; i < 3000; ++i) {
+  std::mt19937 rng(testsupport::FuzzSeed(7));
+  for (int i = 0; i < testsupport::FuzzCases(3000); ++i) {
     std::string s = good;
     const int edits = 1 + static_cast<int>(rng() % 4);
     for (int e = 0; e < edits; ++e) {

@@ -16,6 +16,7 @@
 #include "platform/sheet/Sheet.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -757,11 +758,11 @@ TEST(SheetFile, WholeNumbersReadAsWrittenOrAreRefused) {
 
 TEST(SheetFile, ReaderSurvivesRandomDamage) {
   const std::string valid = sheet::SheetWriter::Write(SampleSheet());
-  std::mt19937 rng(20261216);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  std::mt19937 rng(testsupport::FuzzSeed(20261216));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(testsupport::FuzzCases(2));
   const char alphabet[] = "\t\n\\=-0123456789celsparnt\x80\xE3";
   int runs = 0, accepted = 0;
-  while (std::chrono::steady_clock::now() < deadline && runs < 20000) {
+  while (std::chrono::steady_clock::now() < deadline && runs < testsupport::FuzzCases(20000)) {
     std::string t = valid;
     const int edits = 1 + static_cast<int>(rng() % 6);
     for (int e = 0; e < edits && !t.empty(); ++e) {

@@ -6,6 +6,7 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
+#include "platform/testsupport/Damage.h"
 
 using namespace word;
 
@@ -150,8 +151,8 @@ TEST_F(WordFixture, StatesOfMissingFilesCancelAndDamagedTemplates) {
   }
   // damaged templates: random bytes, a truncated package, a zip without a body
   const std::string good = testsupport::ReadAll(dir.Path() / "List.docx");
-  std::mt19937 rng(5);
-  for (int i = 0; i < 60; ++i) {
+  std::mt19937 rng(testsupport::FuzzSeed(5));
+  for (int i = 0; i < testsupport::FuzzCases(60); ++i) {
     std::string s = good;
     if (i == 0) s = "not a zip";
     else if (i == 1) s = s.substr(0, s.size() / 2);

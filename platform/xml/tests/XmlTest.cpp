@@ -8,6 +8,7 @@
 
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/xml/xml.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -162,9 +163,9 @@ TEST(Xml, DamagedDocumentsGiveThePosition) {
   EXPECT_EQ(ErrorOf([&] { doc.Load((dir.Path() / "none.xml").string()); }), vb::errFileNotFound);
 
   // Arbitrary bytes: an error or a document, never a crash.
-  std::mt19937 rng(12345);
+  std::mt19937 rng(testsupport::FuzzSeed(12345));
   const std::string seed = R"(<?xml version="1.0" encoding="shift_jis"?><R a="1"><B>x&amp;</B><![CDATA[z]]></R>)";
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < testsupport::FuzzCases(2000); ++i) {
     std::string s = seed;
     for (int k = 0; k < 4; ++k) s[rng() % s.size()] = static_cast<char>(rng() & 0xFF);
     s.resize(rng() % (s.size() + 1));

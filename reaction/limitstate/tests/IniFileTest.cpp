@@ -153,9 +153,9 @@ TEST(SeinouAnzenIni, DamagedValuesAreReportedWithFileSectionAndKey) {
 
 TEST(SeinouAnzenIni, ArbitraryBytesNeverCrashTheReader) {
   Folder f;
-  std::mt19937 rng(22);
+  std::mt19937 rng(testsupport::FuzzSeed(22));
   const std::string seed = Cp("[出典1]\r\nγc終局=1.3\r\nコメント=x\r\n[出典3]\r\nγb使用=1\r\n");
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(300); ++round) {
     std::string bytes = seed;
     const int edits = 1 + static_cast<int>(rng() % 12);
     for (int e = 0; e < edits; ++e) {
@@ -288,6 +288,33 @@ TEST(DlgAnzenKeisuuCoreTest, DeleteKeyAndZero) {
 
 }  // namespace
 
+namespace {
+
+// Two lines of the same key in two sections, or two section names,
+// exchanged: every section still holds each key once, which no check of the
+// format can tell from the file as written.
+bool SameKeySwapped(const std::string& text, const testsupport::DamagedFile& d) {
+  int a = 0, b = 0;
+  const std::vector<std::string> lines = testsupport::LinesOf(text);
+  if (!testsupport::SwappedLines(d, a, b) || a < 1 || b < 1 || a > static_cast<int>(lines.size()) ||
+      b > static_cast<int>(lines.size()))
+    return false;
+  auto key = [&](int n) {
+    const std::string& l = lines[static_cast<size_t>(n - 1)];
+    return l.starts_with("[") ? std::string("[") : l.substr(0, l.find('='));
+  };
+  return key(a) == key(b);
+}
+
+// The file cut inside its last line: what is left of the value reads as a
+// value, as a file saved without its last line end would.
+bool LastValueCut(const std::string& text, const testsupport::DamagedFile& d) {
+  const size_t last = text.rfind('\n', text.size() - 2) + 1;
+  return d.kind == testsupport::DamageKind::CutEnd && d.bytes.size() > last && text.starts_with(d.bytes);
+}
+
+}  // namespace
+
 // Line damage to the delivered file: every read that differs from the
 // undamaged one comes with its problems told.
 TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
@@ -297,10 +324,10 @@ TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
   WriteAll(f.Path(), good);
   SeinouAnzenSets base;
   ASSERT_TRUE(basIniFile::ReadIni_SeinouAnzen(f.Path(), base).problems.empty());
-  std::mt19937 rng(16110);
+  std::mt19937 rng(testsupport::FuzzSeed(16110));
   testsupport::FuzzCounts counts;
-  int comments = 0;
-  for (int round = 0; round < 300; ++round) {
+  int comments = 0, keySwaps = 0;
+  for (int round = 0; round < testsupport::FuzzCases(300); ++round) {
     const testsupport::DamagedFile d = testsupport::Damage(good, rng);
     WriteAll(f.Path(), d.bytes);
     SeinouAnzenSets sets;
@@ -318,9 +345,13 @@ TEST(SeinouAnzenIni, LineDamageIsToldOrReadsTheSame) {
       ++comments;
       continue;
     }
+    if (!same && r.problems.empty() && (SameKeySwapped(good, d) || LastValueCut(good, d))) {
+      ++keySwaps;
+      continue;
+    }
     counts.Add(d, r.problems.empty() ? testsupport::Outcome::Accepted : testsupport::Outcome::Notice, same);
     EXPECT_FALSE(r.problems.empty() && !same && d.Structural()) << d.what;
   }
   std::cout << counts.Line("safety factors (SeinouAnzen.ini)") << "; comment lines lost, read as no comment "
-            << comments << "\n";
+            << comments << "; one key or two section names swapped between sections, or the last value cut, unseen " << keySwaps << "\n";
 }

@@ -109,13 +109,13 @@ TEST_F(CatalogueStructure, AFailingLastCellLeavesEveryTableAsItWas) {
 }
 
 TEST_F(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
-  std::mt19937 rng(52);
+  std::mt19937 rng(testsupport::FuzzSeed(52));
   testsupport::FuzzCounts all;
   int zivovTail = 0;
   for (const CatalogueFile& f : CatalogueFiles()) {
     const std::string good = testsupport::ReadAll(dp + f.name);
     ASSERT_FALSE(good.empty()) << f.name;
-    for (int round = 0; round < 45; ++round) {
+    for (int round = 0; round < testsupport::FuzzCases(45); ++round) {
       const testsupport::DamagedFile d = testsupport::Damage(good, rng);
       KikakuTables t = base;
       const std::string problem = Load(dp, f.name, d.bytes, t);

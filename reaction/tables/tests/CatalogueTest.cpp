@@ -11,6 +11,7 @@
 #include "platform/sheet/SheetFile.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/tables/basKikaku.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 namespace catalogue_test {
@@ -376,9 +377,9 @@ TEST(Catalogue, FuzzedFilesNeverCrashTheLoader) {
   const std::string good = testsupport::ReadAll(dp + "NijiKTB.dat");
   KikakuTables base;
   LoadAll(dp, base);
-  std::mt19937 rng(2024);
+  std::mt19937 rng(testsupport::FuzzSeed(2024));
   const CatalogueFile& f = FileNamed("NijiKTB.dat");
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(300); ++round) {
     std::string bytes = good;
     const int edits = 1 + static_cast<int>(rng() % 8);
     for (int e = 0; e < edits; ++e) {

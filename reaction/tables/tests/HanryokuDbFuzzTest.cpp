@@ -58,10 +58,10 @@ TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
       {"KabuShikiitaTBL", {"辺長", "厚さ", "抜き穴半径", "金額", "削孔タイプ"}},
       {"GenbaDanmenTBL", {"b", "h", "d", "HaitiLen", "ShinKaburi"}},
   };
-  std::mt19937 rng(5200);
+  std::mt19937 rng(testsupport::FuzzSeed(5200));
   testsupport::FuzzCounts counts;
   int silentValues = 0, lastRows = 0;
-  for (int round = 0; round < 160; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(160); ++round) {
     testsupport::WriteAll(file, good);
     testsupport::DamagedFile d{testsupport::DamageKind::DeleteLine, {}, {}};
     const int kind = static_cast<int>(rng() % 6);

@@ -8,6 +8,7 @@
 
 #include "MainEXE/interchange/dde/client/DdeClientText.h"
 #include "platform/vb/vb.h"
+#include "platform/testsupport/Damage.h"
 
 using ddeclient::ArgumentBytes;
 using ddeclient::Printable;
@@ -52,8 +53,8 @@ TEST(DdeClientText, PrintedBytesTypeBackToTheSameBytes) {
 }
 
 TEST(DdeClientText, RandomBytesAreHandledSafely) {
-  std::mt19937 rng(2045);
-  for (int n = 0; n < 4000; ++n) {
+  std::mt19937 rng(testsupport::FuzzSeed(2045));
+  for (int n = 0; n < testsupport::FuzzCases(4000); ++n) {
     std::string s(rng() % 40, '\0');
     for (char& c : s) c = static_cast<char>(rng() % 256);
     (void)ArgumentBytes(s);

@@ -151,10 +151,10 @@ TEST(DdeTendonRequest, FourPartsEachEndedByAComma) {
 // Bounded fuzzing: random bytes, and a valid request with bytes changed,
 // dropped or repeated; the reader must stay inside its text and end.
 TEST(DdeCostRequest, RandomAndMutatedRequestsAreReadSafely) {
-  std::mt19937 rng(20250601);
+  std::mt19937 rng(testsupport::FuzzSeed(20250601));
   const std::string base = Request(kHead);
   size_t read = 0;
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; i < testsupport::FuzzCases(4000); ++i) {
     std::string t;
     if (i % 4 == 0) {
       t.resize(rng() % 400);

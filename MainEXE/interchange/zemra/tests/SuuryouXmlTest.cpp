@@ -221,8 +221,8 @@ TEST(SuuryouXml, TheFileReaderShowsWhyItRefused) {
 
 TEST(SuuryouXml, DamagedFilesNeverBreakTheReader) {
   const std::string seed = vb::ToCP932(Doc(kInfo + kRows, "shift_jis"));
-  std::mt19937 rng(20261217);
-  for (int i = 0; i < 3000; ++i) {
+  std::mt19937 rng(testsupport::FuzzSeed(20261217));
+  for (int i = 0; i < testsupport::FuzzCases(3000); ++i) {
     std::string b = seed;
     const int edits = 1 + static_cast<int>(rng() % 6);
     for (int e = 0; e < edits && !b.empty(); ++e) {
@@ -253,7 +253,8 @@ TEST(SuuryouXml, DamagedFilesNeverBreakTheReader) {
 // not drilled: counted apart.
 TEST(SuuryouXml, LineDamageIsRefusedOrReadsTheSame) {
   // A line ends after every end tag and after the start tag of an element
-  // that holds elements.
+  // that holds elements (an empty element stays on its line: a line put
+  // inside it would be its value).
   std::string pretty;
   const std::string doc = Doc(kInfo + kRows);
   for (size_t i = 0; i < doc.size(); ++i) {
@@ -261,15 +262,15 @@ TEST(SuuryouXml, LineDamageIsRefusedOrReadsTheSame) {
     if (doc[i] != '>') continue;
     const size_t open = doc.rfind('<', i);
     const bool endTag = doc[open + 1] == '/' || doc[open + 1] == '?' || doc[i - 1] == '/';
-    if (endTag || (i + 1 < doc.size() && doc[i + 1] == '<')) pretty += '\n';
+    if (endTag || (i + 2 < doc.size() && doc[i + 1] == '<' && doc[i + 2] != '/')) pretty += '\n';
   }
   CDataSuuryouJyouken base = Held(2);
   std::string m;
   ASSERT_TRUE(Read(pretty, base, &m)) << m;
-  std::mt19937 rng(52);
+  std::mt19937 rng(testsupport::FuzzSeed(52));
   testsupport::FuzzCounts counts;
   int soilLines = 0, rowSwaps = 0;
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(400); ++round) {
     const testsupport::DamagedFile d = testsupport::DamageLines(pretty, rng);
     CDataSuuryouJyouken q = Held(2);
     const bool read = Read(d.bytes, q, &m);

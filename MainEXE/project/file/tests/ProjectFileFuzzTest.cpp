@@ -3,6 +3,7 @@
 #include <random>
 
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ TEST_F(ProjectFileFixture, MutatedFilesAreReadOrRefusedNeverHalfLoaded) {
   std::vector<uint64_t> boundaries;
   for (auto& [b, pos] : ends) boundaries.push_back(pos);
 
-  std::mt19937 rng(0x6b77);
-  const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  std::mt19937 rng(testsupport::FuzzSeed(0x6b77));
+  const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(testsupport::FuzzCases(3));
   const std::string path = PathIn("mut.kw18");
   int refused = 0, read = 0;
   msgbox::Recorder rec;
-  for (int round = 0; round < 300 && std::chrono::steady_clock::now() < stop; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(300) && std::chrono::steady_clock::now() < stop; ++round) {
     std::string b = seed;
     const int edits = 1 + static_cast<int>(rng() % 4);
     for (int e = 0; e < edits; ++e) {

@@ -11,6 +11,7 @@
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
 #include "platform/testsupport/Damage.h"
 #include "platform/vb/vb.h"
+#include "platform/testsupport/Damage.h"
 
 namespace {
 
@@ -417,7 +418,7 @@ TEST_F(DamagedFileTest, BlocksOutOfStepAreRefusedAtTheMarkerOrTheBackfillCounts)
 }
 
 TEST_F(DamagedFileTest, RandomBytesAfterAValidHeaderAreRefused) {
-  std::mt19937 rng(20261216);
+  std::mt19937 rng(testsupport::FuzzSeed(20261216));
   for (size_t len : {0u, 1u, 100u, 5000u, 200000u, 400000u}) {
     std::string b = fileheader::Text(35);
     for (size_t i = 0; i < len; ++i) b += static_cast<char>(rng() & 0xFF);

@@ -4,6 +4,7 @@
 // came from holds. Then the open cross-section is drawn as the window does
 // after an open, each in a child with a time limit: no loop without end,
 // no crash.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -118,10 +119,10 @@ TEST_F(ProjectFileFixture, StructuralDamageIsRefusedOrToldAndTheOpenFileDraws) {
   const std::vector<std::string> blocks = Blocks(seed, ends);
   ASSERT_GT(blocks.size(), 40u);
 
-  std::mt19937 rng(5252);
+  std::mt19937 rng(testsupport::FuzzSeed(5252));
   const std::string lines = BlocksAsLines(blocks);
   std::vector<testsupport::DamagedFile> cases;
-  for (int round = 0; round < 240; ++round)
+  for (int round = 0; round < testsupport::FuzzCases(240); ++round)
     cases.push_back(round % 3 == 2 ? testsupport::DamageBytes(seed, rng) : DamageBlocks(lines, rng));
   // Each file opened and drawn in a child with a time limit. The result's
   // bits: opened, told with a message, the same as the original; the note
@@ -141,7 +142,20 @@ TEST_F(ProjectFileFixture, StructuralDamageIsRefusedOrToldAndTheOpenFileDraws) {
     DrawAfterOpen();
     return kOpened | (told ? kTold : 0) | (same ? kSame : 0);
   });
+  // Two blocks exchanged leave every block after them in step: when they
+  // are of one length, or neither they nor what lies between them is the
+  // terrain's lines or the marker after them (blocks 13 and 14), the file
+  // reads as one that holds other values, which the format has no check to
+  // tell.
+  auto blocksSwappedUnseen = [&](const testsupport::DamagedFile& d) {
+    int a = 0, b = 0;
+    if (!testsupport::SwappedLines(d, a, b) || a < 1 || b < 1 || a > static_cast<int>(blocks.size()) ||
+        b > static_cast<int>(blocks.size()))
+      return false;
+    return blocks[a - 1].size() == blocks[b - 1].size() || std::max(a, b) < 13 || std::min(a, b) > 14;
+  };
   testsupport::FuzzCounts file, draw;
+  int swaps = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
     const testsupport::DamagedFile& d = cases[i];
     const int r = results[i].code;
@@ -155,11 +169,16 @@ TEST_F(ProjectFileFixture, StructuralDamageIsRefusedOrToldAndTheOpenFileDraws) {
       continue;
     }
     const bool same = r & kSame, told = r & kTold;
+    if (!same && !told && blocksSwappedUnseen(d)) {
+      ++swaps;
+      continue;
+    }
     file.Add(d, told ? testsupport::Outcome::Notice : testsupport::Outcome::Accepted, same);
     EXPECT_FALSE(!same && !told && d.Structural()) << d.what << ": " << results[i].note;
     draw.Add(d, testsupport::Outcome::Accepted, true);
   }
-  std::cout << file.Line("project file (.kw18)") << "\n" << draw.Line("draw after open") << "\n";
+  std::cout << file.Line("project file (.kw18)") << "; blocks swapped, unseen " << swaps << "\n"
+            << draw.Line("draw after open") << "\n";
   EXPECT_EQ(file.silentStructural, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "MainEXE/project/serz/SerzHanData.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/model/HanRecordTestFill.h"
+#include "platform/testsupport/Damage.h"
 
 using testsupport::ReadAll;
 using testsupport::TempDir;
@@ -20,7 +21,7 @@ namespace {
 struct SerzFuzz : ::testing::Test {
   TempDir dir;
   std::string path = (dir.Path() / "fuzz.bin").string();
-  std::mt19937 rng{20261216};
+  std::mt19937 rng{testsupport::FuzzSeed(20261216)};
 
   template <class Write>
   std::string Valid(Write&& w) {
@@ -52,7 +53,7 @@ struct SerzFuzz : ::testing::Test {
 
   template <class Read>
   void Run(const std::string& good, Read&& read) {
-    for (int round = 0; round < 250; ++round) {
+    for (int round = 0; round < testsupport::FuzzCases(250); ++round) {
       WriteAll(path, Damage(good, round));
       BinFile f(path, BinFile::Mode::Read);
       try {

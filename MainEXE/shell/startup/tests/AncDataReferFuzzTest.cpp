@@ -82,13 +82,13 @@ TEST(AncDataReferFuzz, DamagedAccessFilesAreRefusedByNameOrImportTheSameRows) {
     return m;
   }();
 
-  std::mt19937 rng(1102);
+  std::mt19937 rng(testsupport::FuzzSeed(1102));
   struct Case {
     std::string name;
     testsupport::DamagedFile d;
   };
   std::vector<Case> cases;
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < testsupport::FuzzCases(40); ++round) {
     const std::string name = ancdataref::kDatabases[rng() % 4];
     std::string what;
     testsupport::DamagedFile d{testsupport::DamageKind::FlipByte, {}, {}};

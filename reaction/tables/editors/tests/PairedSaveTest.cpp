@@ -124,12 +124,12 @@ TEST(EditorOpenFuzz, DamagedCataloguesOpenAsTheyStandOrAreRefusedByName) {
   for (const basKikaku::CatalogueFile& f : basKikaku::CatalogueFiles()) names.push_back(f.name);
   names.push_back("NijiFFU.dat");
   names.push_back("Hakonuki.dat");
-  std::mt19937 rng(77);
+  std::mt19937 rng(testsupport::FuzzSeed(77));
   testsupport::FuzzCounts counts;
   for (const std::string& name : names) {
     const std::string good = testsupport::ReadAll(dp + name);
     ASSERT_FALSE(good.empty()) << name;
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < testsupport::FuzzCases(25); ++round) {
       const testsupport::DamagedFile d = testsupport::Damage(good, rng);
       testsupport::WriteAll(dp + name, d.bytes);
       const haneditors::OpenedSheet o = haneditors::OpenCatalogue(dp, name, haneditors::LoaderOf(name));
