@@ -51,7 +51,7 @@ void LengthDialogCore::Load(const ReportInput& in, ReportState& st, int16_t prin
 
   rows.clear();
   lfAvailable = a.bytExtType == 0;
-  stagesShown = tateShown = a.bytExtType == 0;
+  stagesShown = a.bytExtType == 0;
   spacingShown = a.bytExtType == 0 || a.usrHor[0].bytHorUnit == 0;
   if (a.bytExtType == 0) {
     value[0] = F(a.intGPlateNum, "0", 4, 2);

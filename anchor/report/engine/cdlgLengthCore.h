@@ -36,9 +36,10 @@ class LengthDialogCore {
   std::string laText;          // imTxtLa
   std::array<std::string, 5> value;  // lblValue(0..4)
   std::string tdUnit, tate;
-  // The stage count, spacing and vertical-spacing lines: a retaining-wall
-  // case has no stages, and no spacing when its force is per anchor.
-  bool stagesShown = true, spacingShown = true, tateShown = true;
+  // The stage-count and vertical-spacing lines (stagesShown) and the
+  // spacing line: a retaining-wall case has no stages, and no spacing when
+  // its force is per anchor.
+  bool stagesShown = true, spacingShown = true;
   bool labVisible = false;
   std::string labText;
   std::vector<StageRow> rows;

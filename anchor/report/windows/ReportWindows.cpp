@@ -425,7 +425,7 @@ void cdlgLength::ToWidgets() {
   for (size_t i = 0; i < 5; ++i) lblValue[i]->setText(Q(core_.value[i]));
   lblUnitTd->setText(Q(core_.tdUnit));
   lblTate->setText(Q(core_.tate));
-  const std::array<bool, 3> lineShown{core_.stagesShown, core_.spacingShown, core_.tateShown};
+  const std::array<bool, 3> lineShown{core_.stagesShown, core_.spacingShown, core_.stagesShown};
   for (size_t i = 0; i < 3; ++i)
     for (QLabel* l : lineLabels_[i]) l->setVisible(lineShown[i]);
   chkOut[0]->setEnabled(core_.laFixable);
