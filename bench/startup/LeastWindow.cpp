@@ -2,7 +2,9 @@
 // an application object, one main window with a menu bar (one menu of one
 // item, as the main window's bar has menus) and a line of text shown, and
 // the end as Korvel18's KORVEL18_SMOKE_QUIT=shown ends (once the window is
-// exposed, which paints it).
+// exposed, which paints it). With --japanese the menu and the line are
+// Japanese, as every window of Korvel18 is: the toolkit then also looks up
+// and draws a face with the Japanese glyphs, which no Japanese window avoids.
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -13,15 +15,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
+  const bool japanese = argc > 1 && std::strcmp(argv[1], "--japanese") == 0;
   QApplication app(argc, argv);
   QMainWindow w;
   w.setWindowTitle("least");
   // Without the bar the bound would leave out what any window with a menu
   // pays at its first show (the bar's extension button reads its icon).
-  w.menuBar()->addMenu("File")->addAction("Quit");
-  w.setCentralWidget(new QLabel("least"));
+  if (japanese) {
+    w.menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"))->addAction(QString::fromUtf8("終了(&X)"));
+    w.setCentralWidget(new QLabel(QString::fromUtf8("グラウンドアンカー設計")));
+  } else {
+    w.menuBar()->addMenu("File")->addAction("Quit");
+    w.setCentralWidget(new QLabel("least"));
+  }
   w.resize(800, 600);
   w.show();
   QTimer::singleShot(0, &w, [&w] {
