@@ -1,6 +1,7 @@
 #include "platform/forms/MsgBox.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -42,6 +43,22 @@ std::vector<int> ButtonsOf(int set) {
       return {vbOK};
   }
 }
+
+// Keeps Escape and the close box from a box whose set has no Cancel (Yes/No,
+// Abort/Retry/Ignore): the toolkit would otherwise answer No or Abort for
+// them, where such a box waits for a button.
+class NoDismiss : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Close) {
+      e->ignore();
+      return true;
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel)) return true;
+    return QObject::eventFilter(watched, e);
+  }
+};
 
 QString Caption(int code) {
   switch (code) {
@@ -202,6 +219,7 @@ QMessageBox* MakeMessageBox(const QString& prompt, int style, const QString& tit
     // OK-only box; Yes/No boxes cannot be dismissed without a choice.
     if (code == vbCancel || (buttons.size() == 1 && code == vbOK)) box->setEscapeButton(b);
   }
+  if (!box->escapeButton()) box->installEventFilter(new NoDismiss(box));
   return box;
 }
 

@@ -625,8 +625,11 @@ void coordinate_INPUT::Zahyou_DeleteRows(bool ask) {
     for (int i = 0; i <= k; ++i) terrainedit::Zahyou_Delete(T(), LC(), line, f);
   Zahyou_SpreadSet();
   ALL_Redraw();
+  // Asked (the button, the Delete key): back into the grid on the row before;
+  // from the grid's menu the focus stays where it is.
   const int target = ask ? f - 1 : f;
   if (target < 1) return;
+  if (ask) g->setFocus();
   g->SetActiveCell(1, target);
   Zahyou_MarkRow(line, 1, target);
 }
@@ -639,6 +642,7 @@ void coordinate_INPUT::cmdSakujyoLast_Click() {
   ALL_Redraw();
   const int n = terrainedit::LineCount(T(), line);
   if (n > 0) {
+    CurrentGrid()->setFocus();
     CurrentGrid()->SetActiveCell(1, n);
     Zahyou_MarkRow(line, 1, n);
   }

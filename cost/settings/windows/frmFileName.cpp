@@ -80,13 +80,13 @@ void frmFileName::OkClicked() {
   const frmFileNameCore::OkAnswer a = frmFileNameCore::Ok(txtFileName->Text().toStdString(), ext_, files_);
   switch (a.kind) {
     case frmFileNameCore::OkAnswer::kAskName:
-      forms::MsgBox(Q(a.message), forms::vbOKCancel | forms::vbInformation, {}, this);
+      forms::MsgBox(Q(a.message), forms::vbOKCancel, {}, this);
       return;
     case frmFileNameCore::OkAnswer::kRefused:
       forms::MsgBox(Q(a.message), forms::vbOKOnly | forms::vbExclamation, {}, this);
       return;
     case frmFileNameCore::OkAnswer::kAskOverwrite:
-      if (forms::MsgBox(Q(a.message), forms::vbOKCancel | forms::vbQuestion, {}, this) != forms::vbOK) return;
+      if (forms::MsgBox(Q(a.message), forms::vbOKCancel, {}, this) != forms::vbOK) return;
       break;
     case frmFileNameCore::OkAnswer::kAccept: break;
   }

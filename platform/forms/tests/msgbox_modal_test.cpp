@@ -387,6 +387,40 @@ TEST(FormsMsgBox, TheShownBoxHasTheButtonsDefaultAndEscapeOfItsStyle) {
   }
 }
 
+// Escape and the close box give the answer of the box's Cancel (OK on a box
+// with OK alone); a box without either, such as Yes/No, stays until a button
+// is pressed.
+TEST(FormsMsgBox, EscapeAndTheCloseBoxAnswerOnlyWhereTheBoxHasACancel) {
+  struct Case {
+    int style;
+    int answer;  // 0: the box stays open
+  } cases[] = {
+      {forms::vbOKOnly, forms::vbOK},
+      {forms::vbOKCancel, forms::vbCancel},
+      {forms::vbYesNo | forms::vbDefaultButton2, 0},
+      {forms::vbYesNo | forms::vbExclamation, 0},
+      {forms::vbYesNoCancel, forms::vbCancel},
+      {forms::vbRetryCancel, forms::vbCancel},
+      {forms::vbAbortRetryIgnore, 0},
+  };
+  for (const Case& c : cases) {
+    for (const bool byKey : {true, false}) {
+      std::unique_ptr<QMessageBox> box(forms::MakeMessageBox(QStringLiteral("a"), c.style));
+      box->show();
+      if (byKey) {
+        // The key goes where the user's would: to the button that has the focus.
+        QTest::keyClick(box->defaultButton(), Qt::Key_Escape);
+      } else {
+        box->close();
+      }
+      QApplication::processEvents();
+      const int answer = box->clickedButton() ? box->clickedButton()->property("vbResult").toInt() : 0;
+      EXPECT_EQ(answer, c.answer) << c.style << (byKey ? " Escape" : " close box");
+      EXPECT_EQ(box->isVisible(), c.answer == 0) << c.style << (byKey ? " Escape" : " close box");
+    }
+  }
+}
+
 TEST(ScriptSession, ReportsWhatWasScriptedButNeverShown) {
   ft::ScriptSession s;
   EXPECT_EQ(s.Unused(), QString());

@@ -289,6 +289,46 @@ TEST_F(CoordinateInput, RowEditingThroughTheButtons) {
   EXPECT_EQ(g->GetText(1, 1), "");
 }
 
+// After the buttons "削除" (answered Yes) and "最後尾削除" the grid has the
+// focus again, on the row before the deleted ones or on the new last point;
+// answered No, nothing changes and the focus stays on the button.
+TEST_F(CoordinateInput, TheGridTakesTheFocusBackAfterADeletion) {
+  forms::Grid* g = Grid("vaSpread3(0)");
+  Type(g, {{0, 0}, {10, 10}, {20, 0}, {30, 5}});
+  auto* del = ft::ChildAs<QPushButton>(w.get(), "cmdSakujyo(0)");
+  auto* last = ft::ChildAs<QPushButton>(w.get(), "cmdSakujyoLast(0)");
+  // The window's focus child: the one that has the focus once the window is active.
+  const auto focusInGrid = [this, g] {
+    QWidget* f = w->focusWidget();
+    return f == g || g->isAncestorOf(f);
+  };
+
+  g->SetActiveCell(1, 3);
+  del->setFocus();
+  ft::ScriptMsgBox({forms::vbNo});
+  del->click();
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 4);
+  EXPECT_EQ(w->focusWidget(), del);
+
+  g->SetActiveCell(1, 3);
+  ft::ScriptMsgBox({0});  // the default button is No
+  del->click();
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 4);
+
+  g->SetActiveCell(1, 3);
+  ft::ScriptMsgBox({forms::vbYes});
+  del->click();
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 3);
+  EXPECT_TRUE(focusInGrid());
+  EXPECT_EQ(g->ActiveRow(), 2);
+
+  last->setFocus();
+  last->click();
+  EXPECT_EQ(terrain::State().TikeiZahyouCount[0], 2);
+  EXPECT_TRUE(focusInGrid());
+  EXPECT_EQ(g->ActiveRow(), 2);
+}
+
 // The grids' right-button menu: copy and paste through the clipboard into
 // the terrain data, insert and delete without a question; the mouse-input
 // switch is as before once the menu closes.

@@ -393,6 +393,9 @@ TEST_F(SettingsWindows, SaveAsAsksBeforeOverwriting) {
     EXPECT_EQ(Text(shown[0]), "ファイル名を入力してください");
     EXPECT_EQ(Text(shown[1]), "ファイル名に使えない文字が含まれています。別の名前を入力してください。");
     EXPECT_EQ(Text(shown[2]), "Mine.t180に上書きしますか？");
+    // The missing name and the overwrite are both OK and Cancel, OK first, without an icon.
+    EXPECT_EQ(shown[0].style, forms::vbOKCancel);
+    EXPECT_EQ(shown[2].style, forms::vbOKCancel);
   });
   EXPECT_EQ(frmFileName::ShowForm(1), "Mine.T180");  // the file that exists
 

@@ -357,7 +357,7 @@ void frmZaiInfo::OnFileSelected(int index) {
   }
   const std::string chosen = cboData->itemText(index).toStdString();
   if (core_.AsksBeforeSwitch()) {
-    const int a = forms::MsgBox(Q(zaicore::kSaveQuestion), forms::vbYesNoCancel | forms::vbQuestion, {}, this);
+    const int a = forms::MsgBox(Q(zaicore::kSaveQuestion), forms::vbYesNoCancel, {}, this);
     if (a == forms::vbCancel) {
       // The list shows the file being edited again; that selection asks nothing.
       const QSignalBlocker block(cboData);

@@ -306,6 +306,8 @@ TEST_F(ZaiInfoWindow, SwitchingFilesAsksFirst) {
     files->setCurrentIndex(other);
     ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
     EXPECT_EQ(Box(0), "現在編集中のファイルを保存しますか？");
+    // Yes, No and Cancel, Yes first, and no icon.
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].style, forms::vbYesNoCancel);
     EXPECT_EQ(files->currentText().toStdString(), "Tanka.t180");
     EXPECT_EQ(Comm(w, 0)->GetText(1, 1), "2.50");
     EXPECT_EQ(products->currentIndex(), 5);
