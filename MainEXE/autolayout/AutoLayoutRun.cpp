@@ -406,6 +406,8 @@ class LayoutRunner {
     placementScratch_.casts.Reserve(2 * capacity_);
     if (free_.size() < 256) free_.resize(256);
     limits_ = anchor_.Limits();
+    // The free-length rounding is the run's (its conditions stay as they are).
+    unit_ = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
     slopeFlag_ = GetSlopeFlag(in_.slipLine);
     // The name hangs on the mode alone, which the run does not change: as
     // GetSuberiKoubai gives it, left empty for an unknown mode.
@@ -612,7 +614,7 @@ class LayoutRunner {
     // The placement's cosine and sine of its direction, as std::cos and
     // std::sin of ancDirRad give them.
     const typZahyou dir = pl.ancDir;
-    const float unit = GetJiyutyoRoundUnit(lc_.JiyuutyouMarumeType, lc_.JiyuutyouMarume);
+    const float unit = unit_;
     bool fit = false;
     HanChoice choice;
     if (!pl.rows.empty()) {
@@ -646,7 +648,10 @@ class LayoutRunner {
     // the case's, the same for every row.
     const int16_t t = choice.hanType;
     const bool perRow = fit && !(t < 1 || (t > 2 && t != 5));
-    const double caseK = perRow ? 0 : RowAllowance(RowSection(choice, fit, 0)[0], in_, c.resultIndex);
+    // Without a choice the section is the blank choice's, height 0 / 1000.
+    const double caseK = perRow                  ? 0
+                         : han_ && !pl.rows.empty() ? RowAllowance(RowSection(choice, fit, 0)[0], in_, c.resultIndex)
+                                                    : RowAllowance(kNoSectionHeight, in_, c.resultIndex);
     if (!pl.rows.empty()) {
       if (t < 1 || (t > 2 && t != 5)) {
         c.han.Size1 = choice.size1;
@@ -811,6 +816,9 @@ class LayoutRunner {
   RunResult res_;
   size_t capacity_ = 0;
   AncLimit limits_{};
+  float unit_ = 0;  // the free lengths' rounding unit
+  // RowSection's height of a blank choice, as it divides it.
+  static constexpr double kNoSectionHeight = 0.0 / 1000;
   int16_t slopeFlag_ = 0;
   std::string thetaName_;
   typANCINF anc_{};

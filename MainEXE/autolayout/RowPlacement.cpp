@@ -389,15 +389,7 @@ class Walker {
         p_.error = 7;
       for (size_t k = g.begin[u]; k < g.end[u]; ++k) Cast(g.heads[k].H, g.heads[k].face, i);
     }
-    // By decreasing Y, equal ones kept in placement order (as a stable sort,
-    // without its buffer: a face holds few rows).
-    auto& lab = p_.labels;
-    for (size_t k = 1; k < lab.size(); ++k) {
-      const typZahyou v = lab[k];
-      size_t j = k;
-      for (; j > 0 && v.Y > lab[j - 1].Y; --j) lab[j] = lab[j - 1];
-      lab[j] = v;
-    }
+    LabelsByDecreasingY(p_.labels);
     if (g.rowsLeft != 0 || p_.tableFull) p_.error = 3;
     p_.rowsLeft = g.rowsLeft;
   }
@@ -591,6 +583,24 @@ class Walker {
 };
 
 }  // namespace
+
+void LabelsByDecreasingY(std::vector<typZahyou>& lab) {
+  // As a stable sort, without its buffer: a face holds few rows. The heads
+  // go up the faces, so the labels mostly come in strictly increasing Y:
+  // with no two equal, the sort is their reverse.
+  size_t rising = 1;
+  while (rising < lab.size() && lab[rising].Y > lab[rising - 1].Y) ++rising;
+  if (rising >= lab.size()) {
+    std::reverse(lab.begin(), lab.end());
+    return;
+  }
+  for (size_t k = 1; k < lab.size(); ++k) {
+    const typZahyou v = lab[k];
+    size_t j = k;
+    for (; j > 0 && v.Y > lab[j - 1].Y; --j) lab[j] = lab[j - 1];
+    lab[j] = v;
+  }
+}
 
 uint64_t NewLinesStamp() {
   static std::atomic<uint64_t> made{0};

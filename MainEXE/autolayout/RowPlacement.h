@@ -56,6 +56,9 @@ struct PlacementInput {
   uint64_t linesStamp = 0;
 };
 
+// The row-number points by decreasing Y, equal ones kept in their order.
+void LabelsByDecreasingY(std::vector<typZahyou>& labels);
+
 // A stamp no other call hands out.
 uint64_t NewLinesStamp();
 

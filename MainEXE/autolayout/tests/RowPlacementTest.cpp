@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <random>
@@ -767,4 +768,31 @@ TEST(RowPlacement, TheRayAgainstAPolylineAnswersAsTheSegmentTest) {
   // Both answers occur often enough for the comparison to mean something.
   EXPECT_GT(crossings, asked / 10);
   EXPECT_LT(crossings, asked / 2);
+}
+
+// The labels by decreasing height as a stable sort leaves them: a rising
+// run is reversed, and equal heights (which the reverse would swap) stay in
+// their placement order; X tells equal heights apart.
+TEST(RowPlacement, LabelsGoByDecreasingHeightEqualOnesInTheirOrder) {
+  const std::vector<std::vector<typZahyou>> cases{
+      {},
+      {{1, 5}},
+      {{1, 1}, {2, 2}, {3, 3}, {4, 4}},            // rising: reversed
+      {{1, 4}, {2, 3}, {3, 2}},                    // falling: as it is
+      {{1, 1}, {2, 2}, {3, 2}, {4, 3}},            // rising with a tie
+      {{1, 2}, {2, 2}, {3, 2}},                    // all equal
+      {{1, 3}, {2, 1}, {3, 4}, {4, 1}, {5, 2}},    // mixed, a tie
+      {{1, 1}, {2, 3}, {3, 2}},                    // rising, then down
+  };
+  for (const auto& in : cases) {
+    std::vector<typZahyou> want = in;
+    std::stable_sort(want.begin(), want.end(), [](const typZahyou& a, const typZahyou& b) { return a.Y > b.Y; });
+    std::vector<typZahyou> got = in;
+    LabelsByDecreasingY(got);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t k = 0; k < want.size(); ++k) {
+      EXPECT_EQ(got[k].X, want[k].X) << "case of " << in.size() << ", label " << k;
+      EXPECT_EQ(got[k].Y, want[k].Y);
+    }
+  }
 }
