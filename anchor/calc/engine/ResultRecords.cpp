@@ -1,5 +1,6 @@
 #include "anchor/calc/engine/ResultRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -182,21 +183,40 @@ void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& 
 // (the others come from the sources a QuantityFrom names).
 void FillQuantityOfRow(const CalcContext& c, const typCALREC& R, typ_Anc& q);
 
-// The sources of R's texts, where they are rows that stay as they are while
-// the key lasts: a tendon row copied from a catalogue row under its stamp
-// (TenOf reads it; the list names where each row came from), method rows of
-// the lists under their epoch. False otherwise.
-bool TextsFromOf(const CalcLists& L, const typANCINF& a, const typCALREC& R, morlak::RecordTextsFrom& k) {
-  const int16_t i = R.intTenIdx;
-  const auto t = static_cast<size_t>(i);
-  if (L.tenStamp == 0 || L.mstEpoch == 0 || i < 0 || t >= L.usrCalTen.size() || t >= L.tenLive ||
-      L.tenFrom.size() != L.usrCalTen.size() || !RowAt(L.usrCalMst, R.intMstIdx) ||
-      !RowAt(L.usrCalMst, R.intMstBase))
-    return false;
-  k = {L.tenFrom[t], L.tenStamp, L.mstEpoch, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
-       a.bytTensType, a.bytEffClamp, a.bytEffPul, R.intStatus < 0};
-  return k.tendon != nullptr;
-}
+// The lists as a design's records read them: what their look-ups of a row
+// compare with is the same for every row of the design, so it is taken once.
+class ListsAtHand {
+ public:
+  explicit ListsAtHand(const CalcLists& L)
+      : L_(L),
+        nTen_(std::min(L.usrCalTen.size(), L.tenLive)),
+        nMst_(L.usrCalMst.size()),
+        keyed_(L.tenStamp != 0 && L.mstEpoch != 0 && L.tenFrom.size() == L.usrCalTen.size()) {}
+  // TenOf, MstOf and MstBaseOf.
+  const typTENDONREC& Ten(const typCALREC& R) const {
+    const int16_t i = R.intTenIdx;
+    return i >= 0 && static_cast<size_t>(i) < nTen_ ? L_.usrCalTen[static_cast<size_t>(i)] : NoTendonRow();
+  }
+  bool HasMst(int16_t i) const { return i >= 0 && static_cast<size_t>(i) < nMst_; }
+  const typTMSTREC& Mst(int16_t i) const { return HasMst(i) ? L_.usrCalMst[static_cast<size_t>(i)] : NoMethodRow(); }
+  // The sources of R's texts, where they are rows that stay as they are
+  // while the key lasts: a tendon row copied from a catalogue row under its
+  // stamp (Ten reads it; the list names where each row came from), method
+  // rows of the lists under their epoch. False otherwise.
+  bool TextsFrom(const typANCINF& a, const typCALREC& R, morlak::RecordTextsFrom& k) const {
+    const int16_t i = R.intTenIdx;
+    if (!keyed_ || i < 0 || static_cast<size_t>(i) >= nTen_ || !HasMst(R.intMstIdx) || !HasMst(R.intMstBase))
+      return false;
+    k = {L_.tenFrom[static_cast<size_t>(i)], L_.tenStamp, L_.mstEpoch, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
+         a.bytTensType, a.bytEffClamp, a.bytEffPul, R.intStatus < 0};
+    return k.tendon != nullptr;
+  }
+
+ private:
+  const CalcLists& L_;
+  const size_t nTen_, nMst_;
+  const bool keyed_;
+};
 
 // The record's texts, group by group. Each group is made from a part of the
 // sources alone (the tendon's from its tendon row, the method's from the
@@ -292,6 +312,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   auto& bondOf = rounds.bond;
   const float kankaku = static_cast<float>(rounds.kankaku(a.sngGHInterval));
   const double theta = rounds.theta(a.sngGrade);
+  const ListsAtHand at(L);
   // The case's, the same for every row.
   const ancrules::DrillingPair drill = ancrules::DrillingInForce(a, c.autoCalc);
   for (size_t r = 1; r <= n; ++r) {
@@ -305,8 +326,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
       continue;
     }
     const auto& R = L.usrCalRow[static_cast<size_t>(i)];
-    const auto& T = TenOf(L, R);
-    const auto& M = MstOf(L, R);
+    const auto& T = at.Ten(R);
+    const auto& M = at.Mst(R.intMstIdx);
     const size_t s = StaIndex(R.usrTen.intStaNo);
     const float td = R.usrForce.sngTd;
     const int16_t t = R.intCalType;
@@ -324,7 +345,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     // be made from now: those stay as they are while the key lasts, and the
     // texts are what the same sources make.
     morlak::RecordTextsFrom from;
-    const bool known = textsFrom && TextsFromOf(L, a, R, from);
+    const bool known = textsFrom && at.TextsFrom(a, R, from);
     morlak::RecordTextsFrom* was = textsFrom ? &(*textsFrom)[r - 1] : nullptr;
     if (!known || !(from == *was))
       WriteTexts(k, R, T.strTdName, M.MT_STA[s].MT_STATITL, rank, kouka, textsOf, known ? &from : nullptr, was);
