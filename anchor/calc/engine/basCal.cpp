@@ -40,6 +40,8 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
   // 0.65 lies just below 0.65).
   CoefficientValues(static_cast<float>(GetTensileCoef(t, a, 0)), static_cast<float>(GetTensileCoef(t, a, 1)),
                     coefTus, coefTys);
+  prRounded = a.intPrCalcType != 0 ? FmtRound(a.dblPrMinus, 1) : FmtRound(a.sngGRest[static_cast<size_t>(unit)], 1);
+  resFriRounded = static_cast<float>(FmtRound(a.usrCond[static_cast<size_t>(unit)].sngResFri, 2));
 }
 
 namespace {
@@ -419,8 +421,7 @@ int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force) 
     const double n = CalcNAlpha(c, force.dblBeta, alpha);
     if (n > 0) {
       // Pr as its one-decimal text reads.
-      const double pr = a.intPrCalcType != 0 ? FmtRound(a.dblPrMinus, 1)
-                                             : FmtRound(a.sngGRest[static_cast<size_t>(c.unit)], 1);
+      const double pr = c.prRounded;
       float po = static_cast<float>(pr / n);
       po = static_cast<float>(FmtRound(static_cast<double>(po) + 0.04, 1));
       force.sngPo0 = po;
@@ -565,7 +566,8 @@ void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCAL
     if (a.bytAssType == 0) {
       const float tau = a.usrCond[u].sngResFri;
       const float Fs = a.usrCond[0].sngDSafetyFac;
-      row.sngTauFs = static_cast<float>(FmtRound(tau * fs, 2));
+      // tau x 1 is tau: the case's rounding, made once.
+      row.sngTauFs = fs == 1 ? c.resFriRounded : static_cast<float>(FmtRound(tau * fs, 2));
       la.intKind = 1;
       if (D > 0 && tau > 0 && fs > 0) raw = 1000.0 * td * Fs / (D * kPi * tau * fs);
       else la.intErr = 1;
