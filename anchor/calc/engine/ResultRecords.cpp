@@ -92,13 +92,19 @@ struct MethodTexts {
 // steel-type entry and the case are made from: the catalogue row the tendon
 // row was copied from (under its catalogue's stamp), the method row's entry
 // of the steel type (under the method rows' epoch), the unit, the binding and
-// nut types and the drilling in force. Blank (no tendon): none.
-struct QuantityFrom {
-  const void* tendon = nullptr;
+// nut types and the drilling in force. The parts that are the same for every
+// row of a design are named by the number of the QuantityCase they were
+// (see TextsStore). Blank (no tendon, case 0): none.
+struct QuantityCase {
   uint64_t tenStamp = 0, mstEpoch = 0;
-  int16_t mst = 0, sta = 0;
   int16_t drillType = 0, drillDiameter = 0;
   uint8_t unit = 0, bindType = 0, nType = 0;
+  bool operator==(const QuantityCase&) const = default;
+};
+struct QuantityFrom {
+  const void* tendon = nullptr;
+  uint64_t caseNumber = 0;
+  int16_t mst = 0, sta = 0;
   bool operator==(const QuantityFrom&) const = default;
 };
 
@@ -128,6 +134,10 @@ struct TextsStore {
     typ_Anc made;
   };
   std::vector<Quantity> quantities;
+  // The design's QuantityCase and its number, counted up whenever a design
+  // has another: records made under the same number were made from it.
+  QuantityCase quantityCase;
+  uint64_t quantityCaseNumber = 0;
   void Clear() {
     texts.clear();
     byRow.clear();
@@ -315,6 +325,13 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   const ListsAtHand at(L);
   // The case's, the same for every row.
   const ancrules::DrillingPair drill = ancrules::DrillingInForce(a, c.autoCalc);
+  const QuantityCase qCase{L.tenStamp, L.mstEpoch, drill.type, drill.diameter, static_cast<uint8_t>(u),
+                           a.bytBindType, a.bytNType};
+  if (store.quantityCaseNumber == 0 || !(qCase == store.quantityCase)) {
+    store.quantityCase = qCase;
+    ++store.quantityCaseNumber;
+  }
+  const uint64_t qCaseNumber = store.quantityCaseNumber;
   for (size_t r = 1; r <= n; ++r) {
     const int16_t i = order[r - 1];
     if (i < 0) {
@@ -399,9 +416,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     typ_Anc& q = joy[r];
     TextsStore::Quantity& kept = store.quantities[r];
     const QuantityFrom qFrom =
-        known ? QuantityFrom{from.tendon, from.tenStamp, from.mstEpoch, R.intMstIdx, R.usrTen.intStaNo,
-                             drill.type, drill.diameter, static_cast<uint8_t>(u), a.bytBindType, a.bytNType}
-              : QuantityFrom{};
+        known ? QuantityFrom{from.tendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
     if (known && kept.from == qFrom) {
       q = kept.made;
       FillQuantityOfRow(c, R, q);
