@@ -209,17 +209,30 @@ class ListsAtHand {
   }
   bool HasMst(int16_t i) const { return i >= 0 && static_cast<size_t>(i) < nMst_; }
   const typTMSTREC& Mst(int16_t i) const { return HasMst(i) ? L_.usrCalMst[static_cast<size_t>(i)] : NoMethodRow(); }
-  // The sources of R's texts, where they are rows that stay as they are
-  // while the key lasts: a tendon row copied from a catalogue row under its
-  // stamp (Ten reads it; the list names where each row came from), method
-  // rows of the lists under their epoch. False otherwise.
-  bool TextsFrom(const typANCINF& a, const typCALREC& R, morlak::RecordTextsFrom& k) const {
+  // Where R's texts come from rows that stay as they are while the key
+  // lasts (a tendon row copied from a catalogue row under its stamp, method
+  // rows of the lists under their epoch), the catalogue row its tendon row
+  // was copied from (the list names where each row came from); else null.
+  const void* TextsTendon(const typCALREC& R) const {
     const int16_t i = R.intTenIdx;
     if (!keyed_ || i < 0 || static_cast<size_t>(i) >= nTen_ || !HasMst(R.intMstIdx) || !HasMst(R.intMstBase))
-      return false;
-    k = {L_.tenFrom[static_cast<size_t>(i)], L_.tenStamp, L_.mstEpoch, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
-         a.bytTensType, a.bytEffClamp, a.bytEffPul, R.intStatus < 0};
-    return k.tendon != nullptr;
+      return nullptr;
+    return L_.tenFrom[static_cast<size_t>(i)];
+  }
+  // The sources of R's texts, R's TextsTendon given (not null).
+  morlak::RecordTextsFrom TextsFrom(const typANCINF& a, const typCALREC& R, const void* tendon) const {
+    return {tendon, L_.tenStamp, L_.mstEpoch, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
+            a.bytTensType, a.bytEffClamp, a.bytEffPul, R.intStatus < 0};
+  }
+  // TextsFrom(a, R, tendon) == k, without making it. Every part of k is
+  // bound here by its place, so a part added to the key does not compile
+  // until it is compared.
+  bool TextsFromAre(const morlak::RecordTextsFrom& k, const typANCINF& a, const typCALREC& R,
+                    const void* tendon) const {
+    const auto& [kTendon, kTenStamp, kMstEpoch, kMst, kBase, kSta, kTensType, kClamp, kPul, kNone] = k;
+    return kTendon == tendon && kMst == R.intMstIdx && kBase == R.intMstBase && kSta == R.usrTen.intStaNo &&
+           kNone == (R.intStatus < 0) && kTenStamp == L_.tenStamp && kMstEpoch == L_.mstEpoch &&
+           kTensType == a.bytTensType && kClamp == a.bytEffClamp && kPul == a.bytEffPul;
   }
 
  private:
@@ -361,11 +374,13 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     // The record's texts, unless they were made from the sources they would
     // be made from now: those stay as they are while the key lasts, and the
     // texts are what the same sources make.
-    morlak::RecordTextsFrom from;
-    const bool known = textsFrom && at.TextsFrom(a, R, from);
+    const void* const fromTendon = textsFrom ? at.TextsTendon(R) : nullptr;
+    const bool known = fromTendon != nullptr;
     morlak::RecordTextsFrom* was = textsFrom ? &(*textsFrom)[r - 1] : nullptr;
-    if (!known || !(from == *was))
+    if (!known || !at.TextsFromAre(*was, a, R, fromTendon)) {
+      const morlak::RecordTextsFrom from = known ? at.TextsFrom(a, R, fromTendon) : morlak::RecordTextsFrom{};
       WriteTexts(k, R, T.strTdName, M.MT_STA[s].MT_STATITL, rank, kouka, textsOf, known ? &from : nullptr, was);
+    }
     k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
     k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
     k.Kettei_La = static_cast<float>(decidedOf(R.usrLa.sngLaDec));
@@ -416,7 +431,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     typ_Anc& q = joy[r];
     TextsStore::Quantity& kept = store.quantities[r];
     const QuantityFrom qFrom =
-        known ? QuantityFrom{from.tendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
+        known ? QuantityFrom{fromTendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
     if (known && kept.from == qFrom) {
       q = kept.made;
       FillQuantityOfRow(c, R, q);
