@@ -197,18 +197,27 @@ void FillQuantityOfRow(const CalcContext& c, const typCALREC& R, typ_Anc& q);
 // compare with is the same for every row of the design, so it is taken once.
 class ListsAtHand {
  public:
-  explicit ListsAtHand(const CalcLists& L)
-      : L_(L),
+  // Held as values, not read through the lists while the records are
+  // written (which the compiler must assume may change them).
+  ListsAtHand(const CalcLists& L, const typANCINF& a)
+      : ten_(L.usrCalTen.data()),
+        mst_(L.usrCalMst.data()),
+        tenFrom_(L.tenFrom.data()),
         nTen_(std::min(L.usrCalTen.size(), L.tenLive)),
         nMst_(L.usrCalMst.size()),
-        keyed_(L.tenStamp != 0 && L.mstEpoch != 0 && L.tenFrom.size() == L.usrCalTen.size()) {}
+        tenStamp_(L.tenStamp),
+        mstEpoch_(L.mstEpoch),
+        keyed_(L.tenStamp != 0 && L.mstEpoch != 0 && L.tenFrom.size() == L.usrCalTen.size()),
+        tensType_(a.bytTensType),
+        clamp_(a.bytEffClamp),
+        pul_(a.bytEffPul) {}
   // TenOf, MstOf and MstBaseOf.
   const typTENDONREC& Ten(const typCALREC& R) const {
     const int16_t i = R.intTenIdx;
-    return i >= 0 && static_cast<size_t>(i) < nTen_ ? L_.usrCalTen[static_cast<size_t>(i)] : NoTendonRow();
+    return i >= 0 && static_cast<size_t>(i) < nTen_ ? ten_[i] : NoTendonRow();
   }
   bool HasMst(int16_t i) const { return i >= 0 && static_cast<size_t>(i) < nMst_; }
-  const typTMSTREC& Mst(int16_t i) const { return HasMst(i) ? L_.usrCalMst[static_cast<size_t>(i)] : NoMethodRow(); }
+  const typTMSTREC& Mst(int16_t i) const { return HasMst(i) ? mst_[i] : NoMethodRow(); }
   // Where R's texts come from rows that stay as they are while the key
   // lasts (a tendon row copied from a catalogue row under its stamp, method
   // rows of the lists under their epoch), the catalogue row its tendon row
@@ -217,28 +226,31 @@ class ListsAtHand {
     const int16_t i = R.intTenIdx;
     if (!keyed_ || i < 0 || static_cast<size_t>(i) >= nTen_ || !HasMst(R.intMstIdx) || !HasMst(R.intMstBase))
       return nullptr;
-    return L_.tenFrom[static_cast<size_t>(i)];
+    return tenFrom_[i];
   }
   // The sources of R's texts, R's TextsTendon given (not null).
-  morlak::RecordTextsFrom TextsFrom(const typANCINF& a, const typCALREC& R, const void* tendon) const {
-    return {tendon, L_.tenStamp, L_.mstEpoch, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
-            a.bytTensType, a.bytEffClamp, a.bytEffPul, R.intStatus < 0};
+  morlak::RecordTextsFrom TextsFrom(const typCALREC& R, const void* tendon) const {
+    return {tendon, tenStamp_, mstEpoch_, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
+            tensType_, clamp_, pul_, R.intStatus < 0};
   }
-  // TextsFrom(a, R, tendon) == k, without making it. Every part of k is
-  // bound here by its place, so a part added to the key does not compile
-  // until it is compared.
-  bool TextsFromAre(const morlak::RecordTextsFrom& k, const typANCINF& a, const typCALREC& R,
-                    const void* tendon) const {
+  // TextsFrom(R, tendon) == k, without making it. Every part of k is bound
+  // here by its place, so a part added to the key does not compile until it
+  // is compared.
+  bool TextsFromAre(const morlak::RecordTextsFrom& k, const typCALREC& R, const void* tendon) const {
     const auto& [kTendon, kTenStamp, kMstEpoch, kMst, kBase, kSta, kTensType, kClamp, kPul, kNone] = k;
     return kTendon == tendon && kMst == R.intMstIdx && kBase == R.intMstBase && kSta == R.usrTen.intStaNo &&
-           kNone == (R.intStatus < 0) && kTenStamp == L_.tenStamp && kMstEpoch == L_.mstEpoch &&
-           kTensType == a.bytTensType && kClamp == a.bytEffClamp && kPul == a.bytEffPul;
+           kNone == (R.intStatus < 0) && kTenStamp == tenStamp_ && kMstEpoch == mstEpoch_ &&
+           kTensType == tensType_ && kClamp == clamp_ && kPul == pul_;
   }
 
  private:
-  const CalcLists& L_;
-  const size_t nTen_, nMst_;
-  const bool keyed_;
+  const typTENDONREC* ten_;
+  const typTMSTREC* mst_;
+  const typTENDONREC* const* tenFrom_;
+  size_t nTen_, nMst_;
+  uint64_t tenStamp_, mstEpoch_;
+  bool keyed_;
+  uint8_t tensType_, clamp_, pul_;
 };
 
 // The record's texts, group by group. Each group is made from a part of the
@@ -335,7 +347,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   auto& bondOf = rounds.bond;
   const float kankaku = static_cast<float>(rounds.kankaku(a.sngGHInterval));
   const double theta = rounds.theta(a.sngGrade);
-  const ListsAtHand at(L);
+  const ListsAtHand at(L, a);
   // The case's, the same for every row.
   const ancrules::DrillingPair drill = ancrules::DrillingInForce(a, c.autoCalc);
   const QuantityCase qCase{L.tenStamp, L.mstEpoch, drill.type, drill.diameter, static_cast<uint8_t>(u),
@@ -377,8 +389,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     const void* const fromTendon = textsFrom ? at.TextsTendon(R) : nullptr;
     const bool known = fromTendon != nullptr;
     morlak::RecordTextsFrom* was = textsFrom ? &(*textsFrom)[r - 1] : nullptr;
-    if (!known || !at.TextsFromAre(*was, a, R, fromTendon)) {
-      const morlak::RecordTextsFrom from = known ? at.TextsFrom(a, R, fromTendon) : morlak::RecordTextsFrom{};
+    if (!known || !at.TextsFromAre(*was, R, fromTendon)) {
+      const morlak::RecordTextsFrom from = known ? at.TextsFrom(R, fromTendon) : morlak::RecordTextsFrom{};
       WriteTexts(k, R, T.strTdName, M.MT_STA[s].MT_STATITL, rank, kouka, textsOf, known ? &from : nullptr, was);
     }
     k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
