@@ -186,12 +186,25 @@ namespace {
 // method row and the drilling in force at hand. Whole, it also writes the
 // fields FillQuantityRecord leaves as they are, with their blank values: q
 // is then what the record is when filled from a blank one, whatever q held.
+// What the quantity fields of every row take from the case and the lists.
+struct QuantityOfCase {
+  explicit QuantityOfCase(const CalcContext& c)
+      : unit(static_cast<size_t>(c.unit)),
+        stepNumAnc(c.anc.bytExtType == 0 ? c.anc.intGPlateNum : int16_t{1}),
+        dataNum(static_cast<int16_t>(c.lists.usrCalRow.size())),
+        horzSpace(c.anc.sngGHInterval),
+        pullType(c.anc.bytTensType < 2 ? c.anc.bytTensType : uint8_t{1}) {}
+  size_t unit;
+  int16_t stepNumAnc, dataNum;
+  float horzSpace;
+  uint8_t pullType;
+};
 template <bool Whole>
-void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
-                  ancrules::DrillingPair drill, typ_Anc& q);
+void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALREC& R, const typTENDONREC& T,
+                  const basDB_TMST::typTMSTSTA& sta, ancrules::DrillingPair drill, typ_Anc& q);
 // The fields of FillQuantity made from the row itself and the case's layout
 // (the others come from the sources a QuantityFrom names).
-void FillQuantityOfRow(const CalcContext& c, const typCALREC& R, typ_Anc& q);
+void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q);
 
 // The lists as a design's records read them: what their look-ups of a row
 // compare with is the same for every row of the design, so it is taken once.
@@ -357,6 +370,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     ++store.quantityCaseNumber;
   }
   const uint64_t qCaseNumber = store.quantityCaseNumber;
+  const QuantityOfCase qc(c);
   for (size_t r = 1; r <= n; ++r) {
     const int16_t i = order[r - 1];
     if (i < 0) {
@@ -446,9 +460,9 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
         known ? QuantityFrom{fromTendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
     if (known && kept.from == qFrom) {
       q = kept.made;
-      FillQuantityOfRow(c, R, q);
+      FillQuantityOfRow(qc, R, q);
     } else {
-      FillQuantity<true>(c, R, T, M.MT_STA[s], drill, q);
+      FillQuantity<true>(c, qc, R, T, M.MT_STA[s], drill, q);
       kept.from = qFrom;
       if (known) kept.made = q;
     }
@@ -458,7 +472,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
 
 void FillQuantityRecord(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
   const auto& M = MstOf(c.lists, R);
-  FillQuantity<false>(c, R, TenOf(c.lists, R), M.MT_STA[StaIndex(R.usrTen.intStaNo)],
+  FillQuantity<false>(c, QuantityOfCase(c), R, TenOf(c.lists, R), M.MT_STA[StaIndex(R.usrTen.intStaNo)],
                       ancrules::DrillingInForce(c.anc, c.autoCalc), q);
 }
 
@@ -467,8 +481,8 @@ namespace {
 // must be written here.
 static_assert(sizeof(typ_Anc) == 128);
 template <bool Whole>
-void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
-                  ancrules::DrillingPair drill, typ_Anc& q) {
+void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALREC& R, const typTENDONREC& T,
+                  const basDB_TMST::typTMSTSTA& sta, ancrules::DrillingPair drill, typ_Anc& q) {
   const auto& a = c.anc;
   const size_t u = static_cast<size_t>(c.unit);
   if constexpr (Whole) {
@@ -509,20 +523,18 @@ void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& 
   q.sglInjectionKei = T.sngTdRsiDt;
   q.sglRSIMansL = T.sngTdRsiMansyon;
   q.KUSABI_SentanLen = static_cast<float>(T.sngTdSentanLen / 1000.0);
-  FillQuantityOfRow(c, R, q);
+  FillQuantityOfRow(qc, R, q);
 }
 
-void FillQuantityOfRow(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
-  const auto& a = c.anc;
-  const size_t u = static_cast<size_t>(c.unit);
-  q.Int_StepNumAnc = a.bytExtType == 0 ? a.intGPlateNum : 1;
-  q.Sgl_HorzSpace = a.sngGHInterval;
+void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q) {
+  q.Int_StepNumAnc = qc.stepNumAnc;
+  q.Sgl_HorzSpace = qc.horzSpace;
   q.Sgl_FixL = R.usrLa.sngLaDec;
-  q.Byt_PullType = a.bytTensType < 2 ? a.bytTensType : 1;
+  q.Byt_PullType = qc.pullType;
   q.byt_Extention = R.bytSslExtNum;
   q.Sgl_Td = {0, 0};
-  q.Sgl_Td[u] = R.usrForce.sngTd;
-  q.Int_DataNum = static_cast<int16_t>(c.lists.usrCalRow.size());
+  q.Sgl_Td[qc.unit] = R.usrForce.sngTd;
+  q.Int_DataNum = qc.dataNum;
   q.sngHeisoku = R.sngSslClose;
   q.sglRSITauR = R.usrDetail.RSI_TauR;
   q.TeityakuType = R.usrTen.TeityakuType;
