@@ -182,6 +182,30 @@ int16_t MemoryCatalogue::ReadNextTmst(typTMSTREC& rec) {
 
 int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKEY& high,
                                       int16_t keepLast) {
+  // A design searches the same few steel types for every angle: the last
+  // runs found are kept (the rows never change while the object lives),
+  // and a search that finds one costs no more than this. A run is kept only
+  // by a search of the rows, so the rows were taken before (later_).
+  const uint64_t lowBits = TendonKeyBits(low), highBits = TendonKeyBits(high);
+  if (lowBits != highBits) {
+    for (const Run& r : runs_) {
+      if (r.low == lowBits && r.high == highBits) {
+        ++tendonSearches;
+        tSel_.clear();
+        tRun_ = true;
+        tFirst_ = r.first;
+        tCount_ = r.count;
+        tPos_ = keepLast != 0 && tCount_ > 0 ? tCount_ - 1 : 0;
+        tFresh_ = true;
+        return static_cast<int16_t>(std::min<int32_t>(tCount_, 32767));
+      }
+    }
+  }
+  return SearchAfresh(low, high, keepLast);
+}
+
+[[gnu::noinline]] int16_t MemoryCatalogue::SearchAfresh(const typTENDONKEY& low, const typTENDONKEY& high,
+                                                        int16_t keepLast) {
   // Every walk of the tendon rows starts with a search: before the first,
   // the rows are neither read nor selected.
   if (later_) [[unlikely]] {
@@ -195,20 +219,6 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
   tFirst_ = tCount_ = 0;
   tPos_ = 0;
   tFresh_ = true;
-  // A design searches the same few steel types for every angle: the last
-  // runs found are kept (the rows never change while the object lives),
-  // and a search that finds one costs no more than this.
-  const uint64_t lowBits = TendonKeyBits(low), highBits = TendonKeyBits(high);
-  if (lowBits != highBits) {
-    for (const Run& r : runs_) {
-      if (r.valid && TendonKeyBits(r.low) == lowBits && TendonKeyBits(r.high) == highBits) {
-        tFirst_ = r.first;
-        tCount_ = r.count;
-        if (keepLast != 0 && tCount_ > 0) tPos_ = tCount_ - 1;
-        return static_cast<int16_t>(std::min<int32_t>(tCount_, 32767));
-      }
-    }
-  }
   return SelectTendons(low, high, keepLast);
 }
 
@@ -244,7 +254,7 @@ int16_t MemoryCatalogue::SearchTendon(const typTENDONKEY& low, const typTENDONKE
         });
     tFirst_ = static_cast<int32_t>(first - tendons_.begin());
     tCount_ = last > first ? static_cast<int32_t>(last - first) : 0;
-    runs_[nextRun_] = {true, low, high, tFirst_, tCount_};
+    runs_[nextRun_] = {TendonKeyBits(low), TendonKeyBits(high), tFirst_, tCount_};
     nextRun_ = (nextRun_ + 1) % runs_.size();
   } else {
     for (auto it = first; it != tendons_.end() && it->Key.intTdCode <= high.intTdCode; ++it) {

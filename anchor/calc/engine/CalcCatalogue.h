@@ -129,9 +129,10 @@ class MemoryCatalogue : public ICalcCatalogue {
   int32_t TSelSize() const { return tRun_ ? tCount_ : static_cast<int32_t>(tSel_.size()); }
   int32_t tPos_ = 0;
   int16_t numMin_ = 32767, numMax_ = -32768;  // the tendon numbers held
+  // A search's keys as TendonKeyBits gives them: never equal for a kept
+  // run, both 0 in a slot that holds none (so no search finds it).
   struct Run {
-    bool valid = false;
-    typTENDONKEY low, high;
+    uint64_t low = 0, high = 0;
     int32_t first = 0, count = 0;
   };
   std::array<Run, 4> runs_{};  // the last searches that selected a run of steel types
@@ -143,6 +144,7 @@ class MemoryCatalogue : public ICalcCatalogue {
   void TakeTendons(std::vector<typTENDONREC> tendons);
   bool FailNow();
   // SearchTendon past its kept runs.
+  int16_t SearchAfresh(const typTENDONKEY& low, const typTENDONKEY& high, int16_t keepLast);
   int16_t SelectTendons(const typTENDONKEY& low, const typTENDONKEY& high, int16_t keepLast);
   // StepTendon's move of the cursor, without the test hook.
   int16_t Step(int16_t direction, const typTENDONREC*& row);

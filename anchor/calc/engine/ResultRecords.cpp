@@ -1,5 +1,6 @@
 #include "anchor/calc/engine/ResultRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -91,13 +92,19 @@ struct MethodTexts {
 // steel-type entry and the case are made from: the catalogue row the tendon
 // row was copied from (under its catalogue's stamp), the method row's entry
 // of the steel type (under the method rows' epoch), the unit, the binding and
-// nut types and the drilling in force. Blank (no tendon): none.
-struct QuantityFrom {
-  const void* tendon = nullptr;
+// nut types and the drilling in force. The parts that are the same for every
+// row of a design are named by the number of the QuantityCase they were
+// (see TextsStore). Blank (no tendon, case 0): none.
+struct QuantityCase {
   uint64_t tenStamp = 0, mstEpoch = 0;
-  int16_t mst = 0, sta = 0;
   int16_t drillType = 0, drillDiameter = 0;
   uint8_t unit = 0, bindType = 0, nType = 0;
+  bool operator==(const QuantityCase&) const = default;
+};
+struct QuantityFrom {
+  const void* tendon = nullptr;
+  uint64_t caseNumber = 0;
+  int16_t mst = 0, sta = 0;
   bool operator==(const QuantityFrom&) const = default;
 };
 
@@ -127,6 +134,10 @@ struct TextsStore {
     typ_Anc made;
   };
   std::vector<Quantity> quantities;
+  // The design's QuantityCase and its number, counted up whenever a design
+  // has another: records made under the same number were made from it.
+  QuantityCase quantityCase;
+  uint64_t quantityCaseNumber = 0;
   void Clear() {
     texts.clear();
     byRow.clear();
@@ -175,28 +186,85 @@ namespace {
 // method row and the drilling in force at hand. Whole, it also writes the
 // fields FillQuantityRecord leaves as they are, with their blank values: q
 // is then what the record is when filled from a blank one, whatever q held.
+// What the quantity fields of every row take from the case and the lists.
+struct QuantityOfCase {
+  explicit QuantityOfCase(const CalcContext& c)
+      : unit(static_cast<size_t>(c.unit)),
+        stepNumAnc(c.anc.bytExtType == 0 ? c.anc.intGPlateNum : int16_t{1}),
+        dataNum(static_cast<int16_t>(c.lists.usrCalRow.size())),
+        horzSpace(c.anc.sngGHInterval),
+        pullType(c.anc.bytTensType < 2 ? c.anc.bytTensType : uint8_t{1}) {}
+  size_t unit;
+  int16_t stepNumAnc, dataNum;
+  float horzSpace;
+  uint8_t pullType;
+};
 template <bool Whole>
-void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
-                  ancrules::DrillingPair drill, typ_Anc& q);
+void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALREC& R, const typTENDONREC& T,
+                  const basDB_TMST::typTMSTSTA& sta, ancrules::DrillingPair drill, typ_Anc& q);
 // The fields of FillQuantity made from the row itself and the case's layout
 // (the others come from the sources a QuantityFrom names).
-void FillQuantityOfRow(const CalcContext& c, const typCALREC& R, typ_Anc& q);
+void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q);
 
-// The sources of R's texts, where they are rows that stay as they are while
-// the key lasts: a tendon row copied from a catalogue row under its stamp
-// (TenOf reads it; the list names where each row came from), method rows of
-// the lists under their epoch. False otherwise.
-bool TextsFromOf(const CalcLists& L, const typANCINF& a, const typCALREC& R, morlak::RecordTextsFrom& k) {
-  const int16_t i = R.intTenIdx;
-  const auto t = static_cast<size_t>(i);
-  if (L.tenStamp == 0 || L.mstEpoch == 0 || i < 0 || t >= L.usrCalTen.size() || t >= L.tenLive ||
-      L.tenFrom.size() != L.usrCalTen.size() || !RowAt(L.usrCalMst, R.intMstIdx) ||
-      !RowAt(L.usrCalMst, R.intMstBase))
-    return false;
-  k = {L.tenFrom[t], L.tenStamp, L.mstEpoch, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
-       a.bytTensType, a.bytEffClamp, a.bytEffPul, R.intStatus < 0};
-  return k.tendon != nullptr;
-}
+// The lists as a design's records read them: what their look-ups of a row
+// compare with is the same for every row of the design, so it is taken once.
+class ListsAtHand {
+ public:
+  // Held as values, not read through the lists while the records are
+  // written (which the compiler must assume may change them).
+  ListsAtHand(const CalcLists& L, const typANCINF& a)
+      : ten_(L.usrCalTen.data()),
+        mst_(L.usrCalMst.data()),
+        tenFrom_(L.tenFrom.data()),
+        nTen_(std::min(L.usrCalTen.size(), L.tenLive)),
+        nMst_(L.usrCalMst.size()),
+        tenStamp_(L.tenStamp),
+        mstEpoch_(L.mstEpoch),
+        keyed_(L.tenStamp != 0 && L.mstEpoch != 0 && L.tenFrom.size() == L.usrCalTen.size()),
+        tensType_(a.bytTensType),
+        clamp_(a.bytEffClamp),
+        pul_(a.bytEffPul) {}
+  // TenOf, MstOf and MstBaseOf.
+  const typTENDONREC& Ten(const typCALREC& R) const {
+    const int16_t i = R.intTenIdx;
+    return i >= 0 && static_cast<size_t>(i) < nTen_ ? ten_[i] : NoTendonRow();
+  }
+  bool HasMst(int16_t i) const { return i >= 0 && static_cast<size_t>(i) < nMst_; }
+  const typTMSTREC& Mst(int16_t i) const { return HasMst(i) ? mst_[i] : NoMethodRow(); }
+  // Where R's texts come from rows that stay as they are while the key
+  // lasts (a tendon row copied from a catalogue row under its stamp, method
+  // rows of the lists under their epoch), the catalogue row its tendon row
+  // was copied from (the list names where each row came from); else null.
+  const void* TextsTendon(const typCALREC& R) const {
+    const int16_t i = R.intTenIdx;
+    if (!keyed_ || i < 0 || static_cast<size_t>(i) >= nTen_ || !HasMst(R.intMstIdx) || !HasMst(R.intMstBase))
+      return nullptr;
+    return tenFrom_[i];
+  }
+  // The sources of R's texts, R's TextsTendon given (not null).
+  morlak::RecordTextsFrom TextsFrom(const typCALREC& R, const void* tendon) const {
+    return {tendon, tenStamp_, mstEpoch_, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
+            tensType_, clamp_, pul_, R.intStatus < 0};
+  }
+  // TextsFrom(R, tendon) == k, without making it. Every part of k is bound
+  // here by its place, so a part added to the key does not compile until it
+  // is compared.
+  bool TextsFromAre(const morlak::RecordTextsFrom& k, const typCALREC& R, const void* tendon) const {
+    const auto& [kTendon, kTenStamp, kMstEpoch, kMst, kBase, kSta, kTensType, kClamp, kPul, kNone] = k;
+    return kTendon == tendon && kMst == R.intMstIdx && kBase == R.intMstBase && kSta == R.usrTen.intStaNo &&
+           kNone == (R.intStatus < 0) && kTenStamp == tenStamp_ && kMstEpoch == mstEpoch_ &&
+           kTensType == tensType_ && kClamp == clamp_ && kPul == pul_;
+  }
+
+ private:
+  const typTENDONREC* ten_;
+  const typTMSTREC* mst_;
+  const typTENDONREC* const* tenFrom_;
+  size_t nTen_, nMst_;
+  uint64_t tenStamp_, mstEpoch_;
+  bool keyed_;
+  uint8_t tensType_, clamp_, pul_;
+};
 
 // The record's texts, group by group. Each group is made from a part of the
 // sources alone (the tendon's from its tendon row, the method's from the
@@ -292,8 +360,17 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   auto& bondOf = rounds.bond;
   const float kankaku = static_cast<float>(rounds.kankaku(a.sngGHInterval));
   const double theta = rounds.theta(a.sngGrade);
+  const ListsAtHand at(L, a);
   // The case's, the same for every row.
   const ancrules::DrillingPair drill = ancrules::DrillingInForce(a, c.autoCalc);
+  const QuantityCase qCase{L.tenStamp, L.mstEpoch, drill.type, drill.diameter, static_cast<uint8_t>(u),
+                           a.bytBindType, a.bytNType};
+  if (store.quantityCaseNumber == 0 || !(qCase == store.quantityCase)) {
+    store.quantityCase = qCase;
+    ++store.quantityCaseNumber;
+  }
+  const uint64_t qCaseNumber = store.quantityCaseNumber;
+  const QuantityOfCase qc(c);
   for (size_t r = 1; r <= n; ++r) {
     const int16_t i = order[r - 1];
     if (i < 0) {
@@ -305,8 +382,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
       continue;
     }
     const auto& R = L.usrCalRow[static_cast<size_t>(i)];
-    const auto& T = TenOf(L, R);
-    const auto& M = MstOf(L, R);
+    const auto& T = at.Ten(R);
+    const auto& M = at.Mst(R.intMstIdx);
     const size_t s = StaIndex(R.usrTen.intStaNo);
     const float td = R.usrForce.sngTd;
     const int16_t t = R.intCalType;
@@ -323,11 +400,13 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     // The record's texts, unless they were made from the sources they would
     // be made from now: those stay as they are while the key lasts, and the
     // texts are what the same sources make.
-    morlak::RecordTextsFrom from;
-    const bool known = textsFrom && TextsFromOf(L, a, R, from);
+    const void* const fromTendon = textsFrom ? at.TextsTendon(R) : nullptr;
+    const bool known = fromTendon != nullptr;
     morlak::RecordTextsFrom* was = textsFrom ? &(*textsFrom)[r - 1] : nullptr;
-    if (!known || !(from == *was))
+    if (!known || !at.TextsFromAre(*was, R, fromTendon)) {
+      const morlak::RecordTextsFrom from = known ? at.TextsFrom(R, fromTendon) : morlak::RecordTextsFrom{};
       WriteTexts(k, R, T.strTdName, M.MT_STA[s].MT_STATITL, rank, kouka, textsOf, known ? &from : nullptr, was);
+    }
     k.Tei_lsa = IsLsaMethod(t) ? static_cast<float>(FmtRound(R.usrLsa.sngLen, 2)) : 0.0f;
     k.Tei_la = IsLaMethod(t) ? static_cast<float>(FmtRound(R.usrLa.sngLa, 2)) : 0.0f;
     k.Kettei_La = static_cast<float>(decidedOf(R.usrLa.sngLaDec));
@@ -378,14 +457,12 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     typ_Anc& q = joy[r];
     TextsStore::Quantity& kept = store.quantities[r];
     const QuantityFrom qFrom =
-        known ? QuantityFrom{from.tendon, from.tenStamp, from.mstEpoch, R.intMstIdx, R.usrTen.intStaNo,
-                             drill.type, drill.diameter, static_cast<uint8_t>(u), a.bytBindType, a.bytNType}
-              : QuantityFrom{};
+        known ? QuantityFrom{fromTendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
     if (known && kept.from == qFrom) {
       q = kept.made;
-      FillQuantityOfRow(c, R, q);
+      FillQuantityOfRow(qc, R, q);
     } else {
-      FillQuantity<true>(c, R, T, M.MT_STA[s], drill, q);
+      FillQuantity<true>(c, qc, R, T, M.MT_STA[s], drill, q);
       kept.from = qFrom;
       if (known) kept.made = q;
     }
@@ -395,7 +472,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
 
 void FillQuantityRecord(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
   const auto& M = MstOf(c.lists, R);
-  FillQuantity<false>(c, R, TenOf(c.lists, R), M.MT_STA[StaIndex(R.usrTen.intStaNo)],
+  FillQuantity<false>(c, QuantityOfCase(c), R, TenOf(c.lists, R), M.MT_STA[StaIndex(R.usrTen.intStaNo)],
                       ancrules::DrillingInForce(c.anc, c.autoCalc), q);
 }
 
@@ -404,8 +481,8 @@ namespace {
 // must be written here.
 static_assert(sizeof(typ_Anc) == 128);
 template <bool Whole>
-void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& T, const basDB_TMST::typTMSTSTA& sta,
-                  ancrules::DrillingPair drill, typ_Anc& q) {
+void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALREC& R, const typTENDONREC& T,
+                  const basDB_TMST::typTMSTSTA& sta, ancrules::DrillingPair drill, typ_Anc& q) {
   const auto& a = c.anc;
   const size_t u = static_cast<size_t>(c.unit);
   if constexpr (Whole) {
@@ -446,20 +523,18 @@ void FillQuantity(const CalcContext& c, const typCALREC& R, const typTENDONREC& 
   q.sglInjectionKei = T.sngTdRsiDt;
   q.sglRSIMansL = T.sngTdRsiMansyon;
   q.KUSABI_SentanLen = static_cast<float>(T.sngTdSentanLen / 1000.0);
-  FillQuantityOfRow(c, R, q);
+  FillQuantityOfRow(qc, R, q);
 }
 
-void FillQuantityOfRow(const CalcContext& c, const typCALREC& R, typ_Anc& q) {
-  const auto& a = c.anc;
-  const size_t u = static_cast<size_t>(c.unit);
-  q.Int_StepNumAnc = a.bytExtType == 0 ? a.intGPlateNum : 1;
-  q.Sgl_HorzSpace = a.sngGHInterval;
+void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q) {
+  q.Int_StepNumAnc = qc.stepNumAnc;
+  q.Sgl_HorzSpace = qc.horzSpace;
   q.Sgl_FixL = R.usrLa.sngLaDec;
-  q.Byt_PullType = a.bytTensType < 2 ? a.bytTensType : 1;
+  q.Byt_PullType = qc.pullType;
   q.byt_Extention = R.bytSslExtNum;
   q.Sgl_Td = {0, 0};
-  q.Sgl_Td[u] = R.usrForce.sngTd;
-  q.Int_DataNum = static_cast<int16_t>(c.lists.usrCalRow.size());
+  q.Sgl_Td[qc.unit] = R.usrForce.sngTd;
+  q.Int_DataNum = qc.dataNum;
   q.sngHeisoku = R.sngSslClose;
   q.sglRSITauR = R.usrDetail.RSI_TauR;
   q.TeityakuType = R.usrTen.TeityakuType;

@@ -40,6 +40,8 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
   // 0.65 lies just below 0.65).
   CoefficientValues(static_cast<float>(GetTensileCoef(t, a, 0)), static_cast<float>(GetTensileCoef(t, a, 1)),
                     coefTus, coefTys);
+  prRounded = a.intPrCalcType != 0 ? FmtRound(a.dblPrMinus, 1) : FmtRound(a.sngGRest[static_cast<size_t>(unit)], 1);
+  resFriRounded = static_cast<float>(FmtRound(a.usrCond[static_cast<size_t>(unit)].sngResFri, 2));
 }
 
 namespace {
@@ -419,8 +421,7 @@ int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force) 
     const double n = CalcNAlpha(c, force.dblBeta, alpha);
     if (n > 0) {
       // Pr as its one-decimal text reads.
-      const double pr = a.intPrCalcType != 0 ? FmtRound(a.dblPrMinus, 1)
-                                             : FmtRound(a.sngGRest[static_cast<size_t>(c.unit)], 1);
+      const double pr = c.prRounded;
       float po = static_cast<float>(pr / n);
       po = static_cast<float>(FmtRound(static_cast<double>(po) + 0.04, 1));
       force.sngPo0 = po;
@@ -473,12 +474,15 @@ float TysOf(const typTENDONREC& t, int16_t unit) {
   return static_cast<float>(t.lngTdSurLd[unit == 0 ? 0 : 1] / 1000.0);
 }
 
-typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row) {
+namespace {
+// The lengths with the row's tendon row (and method row) at hand: a routine
+// that works out both looks them up once.
+typCALLSA BondLengthOf(const CalcContext& c, const typCALREC& row, const typTENDONREC& ten) {
   typCALLSA r;
   r.intKind = 1;
   const bool grav = c.Gravity();
   const int F = grav ? 100 : 1000;
-  const float U0 = TenOf(c.lists, row).sngTdSyutyou;
+  const float U0 = ten.sngTdSyutyou;
   const float U = grav ? U0 / 10 : U0;
   const float tau = row.usrTen.sngStrsAdh[static_cast<size_t>(c.unit)];
   const float td = row.usrForce.sngTd;
@@ -496,6 +500,11 @@ typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row) {
   r.sngLen = static_cast<float>(RoundUpCmOf(r.lngLen, F));
   return r;
 }
+}  // namespace
+
+typCALLSA CalcTendonBondLength(const CalcContext& c, const typCALREC& row) {
+  return BondLengthOf(c, row, TenOf(c.lists, row));
+}
 
 // --------------------------------------------------- anchor body length, La
 
@@ -508,7 +517,7 @@ int16_t GetSakukou(const typANCINF& a, bool autoCalc) {
 
 namespace {
 // DrillDiameter with the method's drilling column k (SakufIndex) at hand.
-bool DrillDiameterAt(const CalcContext& c, const typCALREC& row, int k, double& mm) {
+bool DrillDiameterAt(const CalcContext& c, const typTENDONREC& ten, int k, double& mm) {
   const auto d = ancrules::DrillingInForce(c.anc, c.autoCalc);
   if (d.type != 0) {
     mm = d.diameter;
@@ -518,13 +527,13 @@ bool DrillDiameterAt(const CalcContext& c, const typCALREC& row, int k, double& 
     mm = 0;
     return false;
   }
-  mm = TenOf(c.lists, row).intTdSaku[static_cast<size_t>(k)];
+  mm = ten.intTdSaku[static_cast<size_t>(k)];
   return true;
 }
 }  // namespace
 
 bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
-  return DrillDiameterAt(c, row, SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo), mm);
+  return DrillDiameterAt(c, TenOf(c.lists, row), SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo), mm);
 }
 
 int16_t DrillDiameterShown(const CalcLists& l, const typANCINF& a, bool autoCalc,
@@ -548,15 +557,17 @@ int16_t DrillDiameterShown(int16_t type, int16_t diameter, const basDB_TMST::typ
   return ten.intTdSaku[static_cast<size_t>(vb::CInt(k))];
 }
 
-void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCALLA& la) {
+namespace {
+void BodyLengthOf(const CalcContext& c, typCALREC& row, const typTENDONREC& ten, const typTMSTREC& m, float fs,
+                  typCALLA& la) {
   const auto& a = c.anc;
   const bool grav = c.Gravity();
   const int F = grav ? 100 : 1000;
   la.intErr = 0;
   double raw = 0;
-  const int k = SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo);
+  const int k = SakufIndex(m, row.usrTen.intStaNo);
   double D = 0;
-  if (k < 0 || !DrillDiameterAt(c, row, k, D)) {
+  if (k < 0 || !DrillDiameterAt(c, ten, k, D)) {
     la.intErr = 1;
   } else {
     if (grav) D /= 10;
@@ -565,7 +576,8 @@ void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCAL
     if (a.bytAssType == 0) {
       const float tau = a.usrCond[u].sngResFri;
       const float Fs = a.usrCond[0].sngDSafetyFac;
-      row.sngTauFs = static_cast<float>(FmtRound(tau * fs, 2));
+      // tau x 1 is tau: the case's rounding, made once.
+      row.sngTauFs = fs == 1 ? c.resFriRounded : static_cast<float>(FmtRound(tau * fs, 2));
       la.intKind = 1;
       if (D > 0 && tau > 0 && fs > 0) raw = 1000.0 * td * Fs / (D * kPi * tau * fs);
       else la.intErr = 1;
@@ -587,9 +599,10 @@ void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCAL
   la.sngLa = static_cast<float>(RoundUpCmOf(la.lngLen, F));
 }
 
-int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode) {
+int16_t AnchorLengthOf(const CalcContext& c, typCALREC& row, const typTENDONREC& ten, const typTMSTREC& m,
+                       int16_t mode) {
   const auto& m2 = c.tables.limit.pusrM2;
-  CalcAnchorBodyLength(c, row, 1, row.usrLa);
+  BodyLengthOf(c, row, ten, m, 1, row.usrLa);
   const float lsa = row.usrLsa.sngLen, la = row.usrLa.sngLa;
   if (mode == 0) {
     if (m2.intReCal == 1 && lsa >= la) return 1;
@@ -600,6 +613,15 @@ int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode) {
   row.usrLa.sngLaRnd = RoundLength(c.anc, row.usrLa.sngLaMax);
   row.usrLa.sngLaDec = row.usrLa.sngLaRnd >= m2.sngLow ? row.usrLa.sngLaRnd : m2.sngLow;
   return 0;
+}
+}  // namespace
+
+void CalcAnchorBodyLength(const CalcContext& c, typCALREC& row, float fs, typCALLA& la) {
+  BodyLengthOf(c, row, TenOf(c.lists, row), MstOf(c.lists, row), fs, la);
+}
+
+int16_t CalcAnchorLength(const CalcContext& c, typCALREC& row, int16_t mode) {
+  return AnchorLengthOf(c, row, TenOf(c.lists, row), MstOf(c.lists, row), mode);
 }
 
 float RoundLength(const typANCINF& a, float x) {
@@ -657,8 +679,10 @@ float RoundUpTo(float x, float unit) {
 [[gnu::flatten]] int16_t CalcStandard(CalcContext& c, typCALREC& row, bool tensilePassed) {
   const bool tusOnly = row.intCalType == 5 || row.intCalType == 6;
   if (!tensilePassed && (tusOnly ? CheckTensileTus(c, row) : CheckTensile(c, row)) != 0) return 1;
-  row.usrLsa = CalcTendonBondLength(c, row);
-  return CalcAnchorLength(c, row, 0);
+  // Nothing here moves the row to another tendon or method row.
+  const typTENDONREC& ten = TenOf(c.lists, row);
+  row.usrLsa = BondLengthOf(c, row, ten);
+  return AnchorLengthOf(c, row, ten, MstOf(c.lists, row), 0);
 }
 
 int16_t CalcOPC(CalcContext& c, typCALREC& row) {

@@ -178,6 +178,11 @@ class CalcContext {
   bool Gravity() const { return unit == 0; }
   // The allowable tensile coefficients of the case at their decimal value.
   double coefTus = 0, coefTys = 0;
+  // Of the case, read by every angle or row: Pr in force as its one-decimal
+  // text reads (the design force), the skin friction of the unit system at
+  // two decimals (a row's tau x fs at fs 1).
+  double prRounded = 0;
+  float resFriRounded = 0;
   // The Bishop or Janbu factor of the last angle worked out (the case's
   // dblnalpha after the run); nalphaSet when one was.
   double nalpha = 0;

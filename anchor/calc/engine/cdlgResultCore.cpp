@@ -449,8 +449,14 @@ void cdlgResultCore::FillRecords(const CalcContext* design) {
   auto& st = morlak::g;
   static std::vector<int16_t> order;  // kept: a design after another reuses its storage
   order.resize(g.usrCalRow.size());
-  for (size_t r = 1; r <= order.size(); ++r)
-    order[r - 1] = GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
+  if (st.PosSortKey == 0) {
+    // In calculation order (the hidden run's): displayed row r shows row
+    // r - 1, as GetResultIndex gives it (the list holds at most kListMax).
+    for (size_t r = 0; r < order.size(); ++r) order[r] = static_cast<int16_t>(r);
+  } else {
+    for (size_t r = 1; r <= order.size(); ++r)
+      order[r - 1] = GetResultIndex(st.PosSortKey, static_cast<int16_t>(r));
+  }
   if (design) MakeResultRecords(*design, order, st.usrKekka, st.usrJoy, &st.usrKekkaTextsFrom);
   else MakeResultRecords(CurrentContext(), order, st.usrKekka, st.usrJoy, &st.usrKekkaTextsFrom);
 }

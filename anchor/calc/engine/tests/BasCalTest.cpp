@@ -271,6 +271,38 @@ TEST_F(EngineTest, EachContextHoldsItsCasesCoefficients) {
   }
 }
 
+// Pr in force at one decimal and the skin friction at two, as their
+// decimal texts read (a Single by its seven digits: 123.45 is held as
+// 123.4499969, whose text rounds up), each for the case and unit of its own
+// context.
+TEST_F(EngineTest, EachContextHoldsItsCasesPrAndSkinFriction) {
+  auto& a = morlak::g.usrAnc;
+  struct Case {
+    int16_t unit, prType;
+    float rest;
+    double minus;
+    float resFri;
+    double pr;
+    float resFriRounded;
+  };
+  const Case cases[] = {
+      {1, 0, 123.45f, 0, 0.125f, 123.5, 0.13f},
+      {0, 0, 12.34f, 0, 1.005f, 12.3, 1.01f},
+      {1, 1, 99.0f, 10.25, 0.5f, 10.3, 0.5f},
+      {1, 0, 300.0f, 0, 0.3f, 300.0, 0.3f},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& k = cases[i];
+    morlak::g.pintUnit = k.unit;
+    a.intPrCalcType = k.prType;
+    a.sngGRest[static_cast<size_t>(k.unit)] = k.rest;
+    a.dblPrMinus = k.minus;
+    a.usrCond[static_cast<size_t>(k.unit)].sngResFri = k.resFri;
+    EXPECT_EQ(C().prRounded, k.pr) << i;
+    EXPECT_EQ(C().resFriRounded, k.resFriRounded) << i;
+  }
+}
+
 TEST_F(EngineTest, TensileCheckPassesAtTheAllowableForce) {
   auto& a = morlak::g.usrAnc;
   a.bytTensType = 0;  // 0.65 Tus, 0.80 Tys
