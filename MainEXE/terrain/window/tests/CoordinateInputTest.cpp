@@ -524,6 +524,14 @@ TEST_F(CoordinateInput, TabPassesOverTheShownCasesValues) {
     EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus);
     EXPECT_FALSE(box->focusPolicy() & Qt::ClickFocus);
   }
+  // The length lists of the case only display too.
+  for (const char* name : {"SpdKekkaList", "vaSpread2"}) {
+    SCOPED_TRACE(name);
+    forms::Grid* g = Grid(name);
+    g->SetMaxRows(std::max(g->MaxRows(), 2));
+    for (int c = 1; c <= g->MaxCols(); ++c)
+      for (int r = 1; r <= g->MaxRows(); ++r) EXPECT_FALSE(g->IsEditable(c, r)) << c << "," << r;
+  }
 }
 
 // The sample's cross-section in the window, rendered for a person to look at.
