@@ -274,7 +274,7 @@ void cdlgS1::MemberSwitch(int p) {
   LblComment[1]->setVisible(comment);
   const int32_t rows = vaSpread1->MaxRows();
   if (m.MT_CODE == 1) {
-    picPC->setVisible(intSubDlgKind_ <= 2 && !dde_);
+    picPC->setVisible(intSubDlgKind_ <= 2);
     imTxtTenLD->show();
     imTxtSurLD->show();
     picPC->update();

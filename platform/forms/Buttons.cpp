@@ -1,5 +1,6 @@
 #include "platform/forms/Buttons.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -72,6 +73,16 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   QPushButton::mouseReleaseEvent(e);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    e->accept();
+    if (isEnabled()) click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
 }
 
 namespace {

@@ -18,6 +18,8 @@ class CommandButton : public QPushButton {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // Enter presses the button that has the focus, whichever is the default.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   bool swallow_ = false;

@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "platform/profile/replacefile.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
@@ -558,10 +559,9 @@ PreviewWindow::PreviewWindow(std::shared_ptr<PreviewSource> source, bool portrai
   setWindowTitle(QStringLiteral("印刷プレビュー"));
   setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) & ~Qt::WindowMinimizeButtonHint);
   setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+  // No default button: Enter presses only the button that has the focus.
   auto button = [this](const QString& text, const char* name) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromUtf8(name));
-    return b;
+    return new forms::CommandButton(text, this, QString::fromUtf8(name));
   };
   lblPage = new QLabel(QStringLiteral("page"), this);
   lblPage->setObjectName(QStringLiteral("lblPage"));

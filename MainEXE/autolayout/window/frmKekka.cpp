@@ -5,6 +5,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -535,7 +536,18 @@ void frmKekka::SetBusy(int state) {
   const bool busy = state == 0;
   // The two commands that leave the results come back as they were: one
   // whose next step is missing stays greyed.
-  if (busy && !IsBusy) leaveEnabled_ = {CmdSettingAnchor->isEnabled(), CmdAncSuuryouList->isEnabled()};
+  if (busy && !IsBusy) {
+    leaveEnabled_ = {CmdSettingAnchor->isEnabled(), CmdAncSuuryouList->isEnabled()};
+    // The buttons of the frame that holds the lists go with it; the bottom
+    // row (比較表 and チェックリスト stay as they are) is handled apart.
+    frameEnabled_.clear();
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+      if (b == CmdSettingAnchor || b == CmdAncSuuryouList || b == CmdClose || b == CmdHikakuTable ||
+          b == CmdCheckTable)
+        continue;
+      frameEnabled_.emplace_back(b, b->isEnabled());
+    }
+  }
   const bool wasBusy = IsBusy;
   IsBusy = busy;
   for (QWidget* w : std::initializer_list<QWidget*>{SpreadBaseList, SpreadKekka, SpreadTotal, CmdClose})
@@ -543,6 +555,8 @@ void frmKekka::SetBusy(int state) {
   if (busy || wasBusy) {
     CmdSettingAnchor->setEnabled(!busy && leaveEnabled_[0]);
     CmdAncSuuryouList->setEnabled(!busy && leaveEnabled_[1]);
+    for (const auto& [b, was] : frameEnabled_)
+      if (b) b->setEnabled(!busy && was);
   }
   if (IsBusy)
     QApplication::setOverrideCursor(Qt::WaitCursor);

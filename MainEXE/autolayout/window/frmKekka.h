@@ -4,11 +4,13 @@
 // frmKekkaCore; this window only shows them.
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QDialog>
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainEXE/autolayout/CaseCost.h"
@@ -17,6 +19,7 @@
 #include "cost/anchor/CostRecords.h"
 #include "platform/forms/Modal.h"
 
+class QAbstractButton;
 class QLabel;
 class QRadioButton;
 class QGroupBox;
@@ -198,5 +201,6 @@ class frmKekka : public forms::FormDialog {
   std::vector<autolayout::KekkaRow> rows_;
   bool IsBusy = false;
   std::array<bool, 2> leaveEnabled_{};  // CmdSettingAnchor, CmdAncSuuryouList before the busy state
+  std::vector<std::pair<QPointer<QAbstractButton>, bool>> frameEnabled_;  // the list frame's buttons, likewise
   int intKekkaLastCol = 11;
 };

@@ -20,6 +20,7 @@
 #include "common/widgets/PmColorDialog.h"
 #include "platform/cad/CadFormats.h"
 #include "platform/cad/CadView.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -47,9 +48,7 @@ QLabel* Label(QWidget* parent, const char* text, const char* name, int left, int
   return l;
 }
 QPushButton* Button(QWidget* parent, const char* text, const char* name, int left, int top, int width, int height) {
-  auto* b = new QPushButton(Q(text), parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
+  auto* b = new forms::CommandButton(Q(text), parent, QString::fromUtf8(name));
   Place(b, left, top, width, height);
   return b;
 }

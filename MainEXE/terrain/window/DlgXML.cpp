@@ -6,6 +6,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/Utf8.h"
 
@@ -19,9 +20,7 @@ DlgXML::DlgXML(QWidget* owner) : FormDialog(owner) {
   setWindowTitle(Q("データ互換"));
   auto* v = new QVBoxLayout(this);
   auto make = [this](QWidget* parent, const char* text, const char* name, int16_t code, const char* hint) {
-    auto* b = new QPushButton(Q(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+    auto* b = new forms::CommandButton(Q(text), parent, QString::fromUtf8(name));
     b->setMinimumSize(160, 32);
     if (hint) b->setToolTip(Q(hint));
     connect(b, &QPushButton::clicked, this, [this, code] {
@@ -59,9 +58,7 @@ DlgXML::DlgXML(QWidget* owner) : FormDialog(owner) {
   xl->addWidget(new QLabel(Q("※Plimo（株）の共通地形データを操作します。"), xml));
   v->addWidget(xml);
 
-  CmdClose = new QPushButton(Q("閉じる"), this);
-  CmdClose->setObjectName("CmdClose");
-  CmdClose->setAutoDefault(false);
+  CmdClose = new forms::CommandButton(Q("閉じる"), this, QStringLiteral("CmdClose"));
   connect(CmdClose, &QPushButton::clicked, this, [this] {
     result_ = -1;
     reject();

@@ -40,7 +40,10 @@ constexpr int32_t kBlack = 0x000000;
 forms::NumberBox* ValueBox(QWidget* parent, const QString& name, const char* format) {
   auto* b = new forms::NumberBox(parent, name);
   b->SetFormat(Q(format));
-  b->SetReadOnly(true);  // the panel only shows its values
+  // The panel only shows its values; its frames are disabled in the
+  // original, so neither Tab nor a click stops here.
+  b->SetReadOnly(true);
+  b->setFocusPolicy(Qt::NoFocus);
   b->setAlignment(Qt::AlignRight);
   b->setFixedWidth(64);
   b->SetValue(0);
@@ -115,6 +118,7 @@ void coordinate_INPUT::BuildCasePanel(QVBoxLayout* f3) {
   imTAuto = new QLineEdit(Q("自動計算中 ..."), Frame4);
   imTAuto->setObjectName("imTAuto");
   imTAuto->setReadOnly(true);
+  imTAuto->setFocusPolicy(Qt::NoFocus);
   imTAuto->hide();
   g4->addWidget(imTAuto, 1, 1, 2, 3);
   g4->addWidget(Caption(Frame4, "ｱﾝｶｰ体長"), 3, 0);

@@ -22,6 +22,10 @@ forms::Grid* LenGrid(QWidget* parent, const char* name, int cols, int rows) {
   CommonControl::SetSpreadStyle(*g);
   // "アンカー長(m)" wraps and is cut at the default width.
   g->SetColWidth(2, 12);
+  // The lists only show the case: every cell is locked.
+  g->SetCol(-1);
+  g->SetRow(-1);
+  g->SetLock(true);
   return g;
 }
 

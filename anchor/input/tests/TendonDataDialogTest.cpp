@@ -166,6 +166,27 @@ TEST_F(TendonDataDialogTest, SelectionModeRepliesWithTheActiveRow) {
   EXPECT_EQ(morlak::g.DDEreturnText, "CANCELED");
 }
 
+// The chooser hides the per-strand strip when it opens; a later member
+// switch shows it again by the member's rules, its boxes still greyed.
+TEST_F(TendonDataDialogTest, SelectionModeShowsTheStrandStripAgainAfterAMemberSwitch) {
+  morlak::g.DDEswitch = true;
+  ft::OnNextModal([](QWidget* w) {
+    auto* strip = C<QWidget>(w, "picPC");
+    EXPECT_FALSE(strip->isVisibleTo(w));
+    auto* members = C<QComboBox>(w, "cboTendon");
+    ASSERT_GT(members->count(), 1);
+    members->setCurrentIndex(1);
+    emit members->activated(1);
+    EXPECT_TRUE(strip->isVisibleTo(w));
+    EXPECT_FALSE(C<QWidget>(w, "imTxtTenLD")->isEnabled());
+    EXPECT_FALSE(C<QWidget>(w, "imTxtSurLD")->isEnabled());
+    EXPECT_FALSE(C<QComboBox>(w, "cboPlate")->isEnabled());
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  EXPECT_EQ(morlak::g.DDEreturnText, "CANCELED");
+}
+
 // The SEEE lengths: the manchette alone for the first steel types, both
 // anchor-body types for the others; what OK of the lengths dialog leaves in
 // the list is saved with the tendons.

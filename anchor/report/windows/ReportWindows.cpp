@@ -25,6 +25,7 @@
 #include "anchor/input/HelpPopups.h"
 #include "anchor/report/engine/ReportFacade.h"
 #include "anchor/report/engine/basReportDoc.h"
+#include "common/spread/CommonControl.h"
 #include "common/widgets/OfficeOutput.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
@@ -320,11 +321,15 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
   chkOut[0] = new QCheckBox(QStringLiteral("アンカー体長を指定する"), this);
   chkOut[0]->setObjectName(QStringLiteral("chkOut0"));
   g->addWidget(chkOut[0], r++, 0, 1, 3);
-  g->addWidget(new QLabel(QStringLiteral("アンカー体長  　　La ＝"), this), r, 0);
+  LblLa = new QLabel(QStringLiteral("アンカー体長  　　La ＝"), this);
+  LblLa->setObjectName(QStringLiteral("LblLa"));
+  g->addWidget(LblLa, r, 0);
   imTxtLa = new QLineEdit(this);
   imTxtLa->setObjectName(QStringLiteral("imTxtLa"));
   g->addWidget(imTxtLa, r, 1);
-  g->addWidget(new QLabel(QStringLiteral("(m)"), this), r++, 2);
+  lblUnitLa = new QLabel(QStringLiteral("(m)"), this);
+  lblUnitLa->setObjectName(QStringLiteral("lblUnitLa"));
+  g->addWidget(lblUnitLa, r++, 2);
   lblLab = new QLabel(this);
   lblLab->setObjectName(QStringLiteral("lblLab"));
   g->addWidget(lblLab, r++, 0, 1, 3);
@@ -354,10 +359,9 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
     const int32_t left = forms::LeftTwips(this) + 100 + forms::PixelsToTwips(b.x()) + forms::WidthTwips(PmFlatBtn);
     HelpPopup::ShowAt("frmHosokuComment", static_cast<float>(top), static_cast<float>(left), this);
   });
-  OKButton = new QPushButton(QStringLiteral("出力"), this);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  CancelButton = new QPushButton(QStringLiteral("閉じる"), this);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  // Neither is a default button: Enter in the La box or the grid starts nothing.
+  OKButton = new forms::CommandButton(QStringLiteral("出力"), this, QStringLiteral("OKButton"));
+  CancelButton = new forms::CommandButton(QStringLiteral("閉じる"), this, QStringLiteral("CancelButton"));
   auto* b = new QHBoxLayout;
   b->addStretch();
   b->addWidget(OKButton);
@@ -370,7 +374,7 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
     FromWidgets();
     core_.RecalcFromLa();
     ToWidgets();
-    imTxtLa->setEnabled(on);
+    EnableLaBox(on);
     if (on) imTxtLa->setFocus();
   });
   connect(chkOut[1], &QCheckBox::toggled, this, [this](bool on) {
@@ -409,8 +413,13 @@ void cdlgLength::Load(int16_t printFlag, int16_t openFrmType) {
                               morlak::g.dblStageFreeLen.begin() + std::clamp<int16_t>(morlak::g.pintStageNum, 0, 101));
   core_.Load(in_, st, printFlag, openFrmType, st.intReportMode, freeLen);
   ToWidgets();
-  imTxtLa->setEnabled(false);
+  EnableLaBox(false);
   vaSpread1->setEnabled(core_.lfChecked);
+}
+
+void cdlgLength::EnableLaBox(bool on) {
+  CommonControl::SetEnabledColor(on, imTxtLa);
+  for (QLabel* l : {LblLa, lblUnitLa, lblLab}) l->setEnabled(on);
 }
 
 void cdlgLength::ShowForm(int16_t printFlag, int16_t openFrmType) {

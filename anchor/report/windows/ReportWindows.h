@@ -89,7 +89,9 @@ class cdlgLength : public QDialog {
   QLabel* lblTate;
   // Caption, value and unit of the stage, spacing and vertical-spacing lines.
   std::array<std::array<QLabel*, 3>, 3> lineLabels_{};
+  QLabel* LblLa;
   QLineEdit* imTxtLa;
+  QLabel* lblUnitLa;
   QLabel* lblLab;
   QTableWidget* vaSpread1;
   QCheckBox* CheckAncReport;
@@ -110,6 +112,8 @@ class cdlgLength : public QDialog {
  private:
   void ToWidgets();
   void FromWidgets();
+  // The La box with its caption, unit and the per-body length under it.
+  void EnableLaBox(bool on);
   basReport::ReportInput in_;
   basReport::LengthDialogCore core_;
   report::ReportEngine engine_;

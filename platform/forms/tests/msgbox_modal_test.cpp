@@ -323,6 +323,49 @@ TEST(CommandButton, AUsersClickMovesTheFocusOnlyWhenTheBoxAcceptsItsValue) {
 }
 #endif
 
+TEST(CommandButton, EnterPressesTheFocusedButtonElseTheWindowsDefault) {
+  // A button with the focus takes Enter itself; from a box Enter goes to the
+  // default button, and without one it presses nothing.
+  for (const bool withDefault : {true, false}) {
+    SCOPED_TRACE(withDefault ? "with a default button" : "without a default button");
+    QDialog w;
+    auto* lay = new QVBoxLayout(&w);
+    auto* box = new forms::NumberBox(&w, QStringLiteral("imNum1"));
+    auto* ok = new forms::CommandButton(QStringLiteral("OK"), &w, QStringLiteral("OKButton"));
+    auto* cancel = new forms::CommandButton(QStringLiteral("キャンセル"), &w, QStringLiteral("CancelButton"));
+    lay->addWidget(box);
+    lay->addWidget(ok);
+    lay->addWidget(cancel);
+    ok->setDefault(withDefault);
+    int oks = 0, cancels = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oks; });
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancels; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    auto enterOn = [](QWidget* target) {
+      target->setFocus();
+      QApplication::processEvents();
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(target, &press);
+      QApplication::processEvents();
+    };
+    enterOn(cancel);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(oks, 0);
+    enterOn(box);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(oks, withDefault ? 1 : 0);
+    const int oksBefore = oks;
+    enterOn(ok);
+    EXPECT_EQ(oks, oksBefore + 1);
+    EXPECT_EQ(cancels, 1);
+    cancel->setEnabled(false);
+    enterOn(cancel);
+    EXPECT_EQ(cancels, 1);
+  }
+}
+
 TEST(FormsMsgBox, BoxesOfWindowlessCodeAreShownAndScriptedTheSameWay) {
   Reset r;
   forms::RouteCoreMessageBoxes();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
+
 #include <QtGui/QFontInfo>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -171,6 +173,14 @@ TEST(ReportView, PreviewWindowPagesThroughAWorkFile) {
   w.cmdNext->click();
   EXPECT_EQ(w.lblPage->text(), QStringLiteral("P.2/2"));
   EXPECT_FALSE(w.cmdNext->isEnabled());
+  // The window has no default button: Enter in the zoom list turns no page.
+  {
+    w.cboScale->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.cboScale, &enter);
+    EXPECT_EQ(w.lblPage->text(), QStringLiteral("P.2/2"));
+    EXPECT_TRUE(w.isVisible());
+  }
   w.cboScale->setCurrentIndex(1);
   EXPECT_EQ(w.JiveViewCtrl1->ViewZoom(), 100);
   // the fitted zoom stays within 25 .. 150 however small the window

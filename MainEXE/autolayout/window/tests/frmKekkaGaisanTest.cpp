@@ -3,6 +3,8 @@
 // the ticked case's own reaction bodies from the delivered cost files.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QAbstractButton>
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -263,15 +265,28 @@ TEST_F(KekkaGaisan, BusyStateDisablesTheLeavingCommandsAndGivesBackTheirState) {
     k.SetBusy(1);  // not busy yet: nothing changes
     EXPECT_TRUE(k.CmdSettingAnchor->isEnabled());
     EXPECT_FALSE(k.CmdAncSuuryouList->isEnabled());
+    // The buttons of the frame that holds the lists go with the lists;
+    // 比較表 and チェックリスト stay as they are.
+    QList<QAbstractButton*> inFrame;
+    for (QAbstractButton* b : k.findChildren<QAbstractButton*>())
+      if (b->isEnabled() && b != k.CmdSettingAnchor && b != k.CmdAncSuuryouList && b != k.CmdClose &&
+          b != k.CmdHikakuTable && b != k.CmdCheckTable)
+        inFrame << b;
+    ASSERT_FALSE(inFrame.isEmpty());
+    const bool hikaku = k.CmdHikakuTable->isEnabled(), check = k.CmdCheckTable->isEnabled();
     k.SetBusy(0);
     for (QWidget* w : std::initializer_list<QWidget*>{k.CmdSettingAnchor, k.CmdAncSuuryouList, k.CmdClose, k.SpreadBaseList})
       EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    for (QAbstractButton* b : inFrame) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(k.CmdHikakuTable->isEnabled(), hikaku);
+    EXPECT_EQ(k.CmdCheckTable->isEnabled(), check);
     k.SetBusy(0);  // a second start keeps the states from before the first
     k.SetBusy(1);
     EXPECT_TRUE(k.CmdSettingAnchor->isEnabled());
     EXPECT_TRUE(k.CmdClose->isEnabled());
     EXPECT_FALSE(k.CmdAncSuuryouList->isEnabled());
     EXPECT_EQ(k.CmdAncSuuryouList->toolTip(), "この機能はまだ利用できません。");
+    for (QAbstractButton* b : inFrame) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
   }
   frmKekka::AnchorDesignStep = savedStep;
   frmKekka::QuantityStep = savedQuantity;

@@ -44,6 +44,17 @@ int FitCase(int m) {
   return -1;
 }
 
+// The data-exchange menu: Enter presses the button that has the focus.
+TEST(DataExchangeMenu, EnterPressesTheFocusedButton) {
+  DlgXML d;
+  d.show();
+  d.CmdTovraVEK->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(d.CmdTovraVEK, &enter);
+  EXPECT_EQ(d.Result(), 2);
+  EXPECT_FALSE(d.isVisible());
+}
+
 struct CadExport : Runner {
   // Opens the dialog through "データ互換" and its CAD item, runs act on it,
   // then closes it with "閉じる".

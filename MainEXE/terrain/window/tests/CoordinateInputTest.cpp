@@ -551,6 +551,29 @@ TEST_F(CoordinateInput, ResultsStepBeforeAnyRun) {
   EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
 }
 
+// The values of the shown case only display: Tab passes over them as over
+// the disabled frames that hold them.
+TEST_F(CoordinateInput, TabPassesOverTheShownCasesValues) {
+  QStringList names = {"imNumber5", "imNumber6", "imNumber7", "imNumber8", "imNumber11", "imNumber9",
+                       "imNCounter(0)", "imNCounter(1)"};
+  for (int i = 1; i <= 4; ++i)
+    for (int k = 0; k < 2; ++k) names << QString("imNumber%1(%2)").arg(i).arg(k);
+  for (const QString& n : names) {
+    SCOPED_TRACE(n.toStdString());
+    QWidget* box = ft::Child(w.get(), n);
+    EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(box->focusPolicy() & Qt::ClickFocus);
+  }
+  // The length lists of the case only display too.
+  for (const char* name : {"SpdKekkaList", "vaSpread2"}) {
+    SCOPED_TRACE(name);
+    forms::Grid* g = Grid(name);
+    g->SetMaxRows(std::max(g->MaxRows(), 2));
+    for (int c = 1; c <= g->MaxCols(); ++c)
+      for (int r = 1; r <= g->MaxRows(); ++r) EXPECT_FALSE(g->IsEditable(c, r)) << c << "," << r;
+  }
+}
+
 // The sample's cross-section in the window, rendered for a person to look at.
 TEST_F(CoordinateInput, SampleCrossSectionRendersWithStrataAndRanges) {
   ResetProjectToNew();

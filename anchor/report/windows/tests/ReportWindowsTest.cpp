@@ -3,6 +3,7 @@
 // scroll rules.
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -216,6 +217,40 @@ TEST_F(ReportWindowsTest, ReportRequestFillsTheStagesAndLeavesTheResultAsItIs) {
   EXPECT_EQ(morlak::g.pintDlgMode, 0);
   EXPECT_FALSE(morlak::g.pblnAutoCalc);
   EXPECT_FLOAT_EQ(basCal::g.usrCalRow[0].usrLa.sngLaDec, la);  // the result keeps its La
+}
+
+// The La box greys with its caption, unit and per-body length; Enter in it
+// presses no button, as the dialog has no default one.
+TEST_F(ReportWindowsTest, TheLaBoxGreysWithItsLabelsAndEnterInItStartsNoOutput) {
+  morlak::g.pintDlgMode = 1;
+  cdlgLength d;
+  d.Load(0, 0);
+  d.show();
+  QApplication::processEvents();
+  auto* caption = ft::Child(&d, QStringLiteral("LblLa"));
+  auto* unit = ft::Child(&d, QStringLiteral("lblUnitLa"));
+  for (const bool on : {false, true, false}) {
+    SCOPED_TRACE(on);
+    if (d.chkOut[0]->isChecked() != on) d.chkOut[0]->click();
+    EXPECT_EQ(d.imTxtLa->isEnabled(), on);
+    EXPECT_EQ(caption->isEnabled(), on);
+    EXPECT_EQ(unit->isEnabled(), on);
+    EXPECT_EQ(d.lblLab->isEnabled(), on);
+  }
+  d.chkOut[0]->click();
+  ASSERT_TRUE(d.imTxtLa->isEnabled());
+  QObject::disconnect(d.OKButton, &QPushButton::clicked, &d, nullptr);
+  QObject::disconnect(d.CancelButton, &QPushButton::clicked, &d, nullptr);
+  int clicks = 0;
+  QObject::connect(d.OKButton, &QPushButton::clicked, [&] { ++clicks; });
+  QObject::connect(d.CancelButton, &QPushButton::clicked, [&] { ++clicks; });
+  d.imTxtLa->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(d.imTxtLa, &enter);
+  QApplication::processEvents();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(d.isVisible());
+  d.hide();
 }
 
 TEST_F(ReportWindowsTest, OutputStoresTheChoicesAndChecksTheStages) {
