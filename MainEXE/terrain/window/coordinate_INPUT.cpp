@@ -74,7 +74,7 @@ std::string F3(double v) { return vb::Format(v, "0.000"); }
 std::string ShapeName(int code) { return terrain::KeijyouName(code); }
 
 QToolButton* FlowButton(QWidget* parent, const QString& caption, const QString& name) {
-  auto* b = new QToolButton(parent);
+  auto* b = new forms::ToolButton(parent);
   b->setObjectName(name);
   b->setText(caption);
   b->setAutoRaise(false);

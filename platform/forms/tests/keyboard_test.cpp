@@ -1,0 +1,131 @@
+// A user without a mouse: where Tab and Shift+Tab take the focus, and that
+// the focus can be seen where it lands.
+#include <gtest/gtest.h>
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "platform/forms/Buttons.h"
+
+namespace {
+void Tab(bool backward = false) {
+  QWidget* from = QApplication::focusWidget();
+  ASSERT_NE(from, nullptr);
+  QKeyEvent press(QEvent::KeyPress, backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backward ? Qt::ShiftModifier : Qt::NoModifier);
+  QApplication::sendEvent(from, &press);
+}
+
+std::string Focused() {
+  QWidget* w = QApplication::focusWidget();
+  return w ? w->objectName().toStdString() : "(none)";
+}
+
+// before, three options in a frame (by position or in a button group), after.
+struct OptionWindow {
+  QWidget w;
+  QPushButton* before = new QPushButton(QStringLiteral("前"), &w);
+  QGroupBox* frame = new QGroupBox(&w);
+  QRadioButton* opt[3];
+  QPushButton* after = nullptr;
+  QButtonGroup group;
+  explicit OptionWindow(bool grouped) {
+    before->setObjectName(QStringLiteral("before"));
+    for (int i = 0; i < 3; ++i) {
+      opt[i] = new QRadioButton(QStringLiteral("opt%1").arg(i), frame);
+      opt[i]->setObjectName(QStringLiteral("opt%1").arg(i));
+      opt[i]->move(0, 24 * i);
+      if (grouped) group.addButton(opt[i], i);
+    }
+    after = new QPushButton(QStringLiteral("後"), &w);
+    after->setObjectName(QStringLiteral("after"));
+    // The window is filled after it was built, as a conditions window is.
+    w.show();
+    QApplication::setActiveWindow(&w);
+  }
+};
+}  // namespace
+
+TEST(KeyboardFocus, TabIntoAnOptionGroupLandsOnTheChosenOption) {
+  for (const bool grouped : {false, true}) {
+    SCOPED_TRACE(grouped ? "button group" : "options side by side");
+    for (const int chosen : {0, 1, 2}) {
+      SCOPED_TRACE(chosen);
+      OptionWindow o(grouped);
+      o.opt[chosen]->setChecked(true);
+      o.before->setFocus();
+      QApplication::processEvents();
+      Tab();
+      EXPECT_EQ(Focused(), o.opt[chosen]->objectName().toStdString());
+      Tab();
+      EXPECT_EQ(Focused(), "after");
+      Tab(true);
+      EXPECT_EQ(Focused(), o.opt[chosen]->objectName().toStdString());
+      Tab(true);
+      EXPECT_EQ(Focused(), "before");
+      Tab(true);  // round the window, into the group from its end
+      Tab(true);
+      EXPECT_EQ(Focused(), o.opt[chosen]->objectName().toStdString());
+      Tab();
+      EXPECT_EQ(Focused(), "after");
+      // Nothing was chosen by the walk.
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(o.opt[i]->isChecked(), i == chosen);
+    }
+  }
+}
+
+TEST(KeyboardFocus, AnOptionGroupWithoutAUsableChoiceKeepsTheToolkitsStop) {
+  // Nothing chosen, or the chosen option greyed: the first option takes the
+  // focus, as nowhere else in the group could.
+  for (const bool greyed : {false, true}) {
+    SCOPED_TRACE(greyed ? "chosen option greyed" : "nothing chosen");
+    OptionWindow o(false);
+    if (greyed) {
+      o.opt[2]->setChecked(true);
+      o.opt[2]->setEnabled(false);
+    }
+    o.before->setFocus();
+    QApplication::processEvents();
+    Tab();
+    EXPECT_EQ(Focused(), "opt0");
+  }
+}
+
+TEST(KeyboardFocus, ButtonsDrawnByAStyleSheetShowTheFocusTheKeyboardMoved) {
+  // The flat help button and a button of a window's own style sheet (the
+  // flow chart of the cross-section window).
+  QWidget w;
+  auto* before = new QPushButton(QStringLiteral("前"), &w);
+  before->setObjectName(QStringLiteral("before"));
+  auto* flat = new forms::FlatButton(&w, QStringLiteral("flat"));
+  auto* styled = new forms::ToolButton(&w);
+  styled->setObjectName(QStringLiteral("styled"));
+  styled->setText(QStringLiteral("座標入力"));
+  styled->setStyleSheet(QStringLiteral("QToolButton{background:rgb(164,205,242);border:3px solid rgb(0,0,128);}"));
+  auto* after = new QPushButton(QStringLiteral("後"), &w);
+  after->setObjectName(QStringLiteral("after"));
+  flat->setGeometry(0, 30, 60, 24);
+  styled->setGeometry(0, 60, 170, 34);
+  after->move(0, 100);
+  w.resize(200, 140);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  before->setFocus();
+  QApplication::processEvents();
+  for (QToolButton* b : {static_cast<QToolButton*>(flat), static_cast<QToolButton*>(styled)}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    const QImage idle = b->grab().toImage();
+    Tab();
+    ASSERT_EQ(Focused(), b->objectName().toStdString());
+    const QImage focused = b->grab().toImage();
+    EXPECT_NE(focused, idle);
+    // The frame goes with the focus.
+    Tab();
+    EXPECT_EQ(b->grab().toImage(), idle);
+    Tab(true);
+  }
+}
