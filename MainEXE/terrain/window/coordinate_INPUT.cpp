@@ -1115,7 +1115,6 @@ void coordinate_INPUT::ApplyKeptSize() {
 
 void coordinate_INPUT::CloseWindow() {
   Command29_Click();
-  hide();
   ProjectData& p = mdlMain::Project();
   p.AutoCalcWindowKept = vb::vbTrue;
   p.ProjectModified = vb::vbFalse;
@@ -1129,7 +1128,11 @@ void coordinate_INPUT::CloseWindow() {
   st.FormWindowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
   st.FormHeight = forms::HeightTwips(this);
   st.FormWidth = forms::WidthTwips(this);
+  // The owner takes the focus back while this window still has it: taken
+  // away first, it leaves the focus to the window system, which gives it
+  // to no window of the program.
   if (hooks.Closed) hooks.Closed();
+  hide();
 }
 
 void coordinate_INPUT::CmdClose_Click() {

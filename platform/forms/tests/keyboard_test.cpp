@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Table.h"
 
 namespace {
 void Tab(bool backward = false) {
@@ -128,4 +129,58 @@ TEST(KeyboardFocus, ButtonsDrawnByAStyleSheetShowTheFocusTheKeyboardMoved) {
     EXPECT_EQ(b->grab().toImage(), idle);
     Tab(true);
   }
+}
+
+TEST(KeyboardFocus, TabWalksATableCellByCellAndLeavesItAtItsEnds) {
+  // The free lengths of the report dialog: three rows, the middle column
+  // typed into.
+  QWidget w;
+  auto* before = new QPushButton(QStringLiteral("前"), &w);
+  before->setObjectName(QStringLiteral("before"));
+  auto* t = new forms::Table(3, 3, &w);
+  t->setObjectName(QStringLiteral("table"));
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) t->setItem(r, c, new QTableWidgetItem(QString::number(r * 10 + c)));
+  auto* after = new QPushButton(QStringLiteral("後"), &w);
+  after->setObjectName(QStringLiteral("after"));
+  t->setGeometry(0, 30, 300, 120);
+  after->move(0, 160);
+  w.resize(320, 200);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  before->setFocus();
+  QApplication::processEvents();
+  Tab();
+  ASSERT_EQ(Focused(), "table");
+  t->setCurrentCell(0, 0);
+  int steps = 0;
+  while (Focused() == "table" && steps < 20) {
+    Tab();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 9);  // eight steps over the cells, the ninth leaves
+  EXPECT_EQ(Focused(), "after");
+  Tab(true);
+  ASSERT_EQ(Focused(), "table");
+  t->setCurrentCell(0, 0);
+  Tab(true);
+  EXPECT_EQ(Focused(), "before");
+
+  // A value typed into the last cell is kept when Tab leaves from its editor.
+  after->setFocus();
+  Tab(true);
+  t->setCurrentCell(2, 2);
+  t->editItem(t->item(2, 2));
+  QApplication::processEvents();
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor, t);
+  QKeyEvent select(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+  QApplication::sendEvent(editor, &select);
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+  QApplication::sendEvent(editor, &typed);
+  Tab();
+  QApplication::processEvents();
+  EXPECT_EQ(t->item(2, 2)->text(), QStringLiteral("9"));
+  EXPECT_EQ(Focused(), "after");
 }
