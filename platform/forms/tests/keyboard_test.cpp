@@ -11,6 +11,7 @@
 
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Table.h"
+#include "platform/forms/Tabs.h"
 
 namespace {
 void Tab(bool backward = false) {
@@ -183,4 +184,50 @@ TEST(KeyboardFocus, TabWalksATableCellByCellAndLeavesItAtItsEnds) {
   QApplication::processEvents();
   EXPECT_EQ(t->item(2, 2)->text(), QStringLiteral("9"));
   EXPECT_EQ(Focused(), "after");
+}
+
+TEST(KeyboardFocus, ArrowKeysAndCtrlTabPassOverHiddenTabs) {
+  // The reaction-body settings hide the tabs their reaction body does not
+  // use; the keys must not land on one of them (a page without a tab).
+  for (const bool strip : {false, true}) {
+    SCOPED_TRACE(strip ? "tab strip" : "tab control");
+    QWidget w;
+    forms::TabControl* control = nullptr;
+    QTabBar* bar = nullptr;
+    if (strip) {
+      auto* s = new forms::TabStrip(&w);
+      for (const char* c : {"a", "b", "c", "d"}) s->AddTab(QString::fromLatin1(c));
+      s->SetTabVisible(2, false);  // from 1
+      bar = s;
+    } else {
+      control = new forms::TabControl(&w);
+      for (const char* c : {"a", "b", "c", "d"}) control->AddTab(QString::fromLatin1(c));
+      control->SetTabVisible(1, false);
+      bar = control->tabBar();
+    }
+    w.show();
+    QApplication::setActiveWindow(&w);
+    bar->setFocus();
+    QApplication::processEvents();
+    auto press = [](QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+      QKeyEvent e(QEvent::KeyPress, key, mods);
+      QApplication::sendEvent(to, &e);
+    };
+    ASSERT_EQ(bar->currentIndex(), 0);
+    press(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->currentIndex(), 2);
+    press(bar, Qt::Key_Left);
+    EXPECT_EQ(bar->currentIndex(), 0);
+    if (control) {
+      // Ctrl+Tab from a control of the page, forward and back.
+      auto* inside = new QPushButton(QStringLiteral("x"), control->Page(0));
+      inside->show();
+      control->SetTab(0);
+      inside->setFocus();
+      press(inside, Qt::Key_Tab, Qt::ControlModifier);
+      EXPECT_EQ(control->Tab(), 2);
+      press(control, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_EQ(control->Tab(), 0);
+    }
+  }
 }
