@@ -22,6 +22,20 @@ void Tab(bool backward = false) {
   QApplication::sendEvent(from, &press);
 }
 
+QPushButton* Button(QWidget* parent, const char* name) {
+  auto* b = new QPushButton(QString::fromLatin1(name), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+
+// Shows the window as the active one, the focus on `first`.
+void ShowWithFocus(QWidget& w, QWidget* first) {
+  w.show();
+  QApplication::setActiveWindow(&w);
+  first->setFocus();
+  QApplication::processEvents();
+}
+
 std::string Focused() {
   QWidget* w = QApplication::focusWidget();
   return w ? w->objectName().toStdString() : "(none)";
@@ -30,21 +44,19 @@ std::string Focused() {
 // before, three options in a frame (by position or in a button group), after.
 struct OptionWindow {
   QWidget w;
-  QPushButton* before = new QPushButton(QStringLiteral("前"), &w);
+  QPushButton* before = Button(&w, "before");
   QGroupBox* frame = new QGroupBox(&w);
   QRadioButton* opt[3];
   QPushButton* after = nullptr;
   QButtonGroup group;
   explicit OptionWindow(bool grouped) {
-    before->setObjectName(QStringLiteral("before"));
     for (int i = 0; i < 3; ++i) {
       opt[i] = new QRadioButton(QStringLiteral("opt%1").arg(i), frame);
       opt[i]->setObjectName(QStringLiteral("opt%1").arg(i));
       opt[i]->move(0, 24 * i);
       if (grouped) group.addButton(opt[i], i);
     }
-    after = new QPushButton(QStringLiteral("後"), &w);
-    after->setObjectName(QStringLiteral("after"));
+    after = Button(&w, "after");
     // The window is filled after it was built, as a conditions window is.
     w.show();
     QApplication::setActiveWindow(&w);
@@ -101,23 +113,18 @@ TEST(KeyboardFocus, ButtonsDrawnByAStyleSheetShowTheFocusTheKeyboardMoved) {
   // The flat help button and a button of a window's own style sheet (the
   // flow chart of the cross-section window).
   QWidget w;
-  auto* before = new QPushButton(QStringLiteral("前"), &w);
-  before->setObjectName(QStringLiteral("before"));
+  auto* before = Button(&w, "before");
   auto* flat = new forms::FlatButton(&w, QStringLiteral("flat"));
   auto* styled = new forms::ToolButton(&w);
   styled->setObjectName(QStringLiteral("styled"));
   styled->setText(QStringLiteral("座標入力"));
   styled->setStyleSheet(QStringLiteral("QToolButton{background:rgb(164,205,242);border:3px solid rgb(0,0,128);}"));
-  auto* after = new QPushButton(QStringLiteral("後"), &w);
-  after->setObjectName(QStringLiteral("after"));
+  auto* after = Button(&w, "after");
   flat->setGeometry(0, 30, 60, 24);
   styled->setGeometry(0, 60, 170, 34);
   after->move(0, 100);
   w.resize(200, 140);
-  w.show();
-  QApplication::setActiveWindow(&w);
-  before->setFocus();
-  QApplication::processEvents();
+  ShowWithFocus(w, before);
   for (QToolButton* b : {static_cast<QToolButton*>(flat), static_cast<QToolButton*>(styled)}) {
     SCOPED_TRACE(b->objectName().toStdString());
     const QImage idle = b->grab().toImage();
@@ -136,21 +143,16 @@ TEST(KeyboardFocus, TabWalksATableCellByCellAndLeavesItAtItsEnds) {
   // The free lengths of the report dialog: three rows, the middle column
   // typed into.
   QWidget w;
-  auto* before = new QPushButton(QStringLiteral("前"), &w);
-  before->setObjectName(QStringLiteral("before"));
+  auto* before = Button(&w, "before");
   auto* t = new forms::Table(3, 3, &w);
   t->setObjectName(QStringLiteral("table"));
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) t->setItem(r, c, new QTableWidgetItem(QString::number(r * 10 + c)));
-  auto* after = new QPushButton(QStringLiteral("後"), &w);
-  after->setObjectName(QStringLiteral("after"));
+  auto* after = Button(&w, "after");
   t->setGeometry(0, 30, 300, 120);
   after->move(0, 160);
   w.resize(320, 200);
-  w.show();
-  QApplication::setActiveWindow(&w);
-  before->setFocus();
-  QApplication::processEvents();
+  ShowWithFocus(w, before);
   Tab();
   ASSERT_EQ(Focused(), "table");
   t->setCurrentCell(0, 0);
