@@ -7,21 +7,20 @@ namespace forms {
 
 Table::Table(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
 
+QPoint Table::EndCell(bool last) const {
+  int row = -1, column = -1;
+  for (int r = last ? rowCount() - 1 : 0; r >= 0 && r < rowCount() && row < 0; r += last ? -1 : 1)
+    if (!isRowHidden(r)) row = r;
+  for (int c = last ? columnCount() - 1 : 0; c >= 0 && c < columnCount() && column < 0; c += last ? -1 : 1)
+    if (!isColumnHidden(c)) column = c;
+  return {column, row};
+}
+
 bool Table::AtEnd(bool backward) const {
   const QModelIndex at = currentIndex();
   if (!at.isValid()) return true;
-  auto shownRow = [this](int step, int from) {
-    for (int r = from; r >= 0 && r < rowCount(); r += step)
-      if (!isRowHidden(r)) return r;
-    return -1;
-  };
-  auto shownColumn = [this](int step, int from) {
-    for (int c = from; c >= 0 && c < columnCount(); c += step)
-      if (!isColumnHidden(c)) return c;
-    return -1;
-  };
-  if (backward) return at.row() == shownRow(1, 0) && at.column() == shownColumn(1, 0);
-  return at.row() == shownRow(-1, rowCount() - 1) && at.column() == shownColumn(-1, columnCount() - 1);
+  const QPoint end = EndCell(!backward);
+  return at.row() == end.y() && at.column() == end.x();
 }
 
 void Table::Leave(bool backward) { QWidget::focusNextPrevChild(!backward); }
@@ -30,6 +29,14 @@ void Table::keyPressEvent(QKeyEvent* e) {
   const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
   if (tab && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     const bool backward = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    // Come in without a current cell: Tab starts at the first cell (Shift+Tab
+    // at the last), which the toolkit would leave unmarked.
+    const QPoint start = EndCell(backward);
+    if (!currentIndex().isValid() && start.x() >= 0 && start.y() >= 0) {
+      e->accept();
+      setCurrentCell(start.y(), start.x());
+      return;
+    }
     if (AtEnd(backward)) {
       e->accept();
       Leave(backward);

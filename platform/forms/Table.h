@@ -21,6 +21,8 @@ class Table : public QTableWidget {
   // True when the current cell is the last (backward: the first) that Tab
   // reaches, or there is none.
   bool AtEnd(bool backward) const;
+  // The first (last) shown cell as (column, row); -1 where there is none.
+  QPoint EndCell(bool last) const;
   void Leave(bool backward);
 };
 

@@ -155,7 +155,13 @@ TEST(KeyboardFocus, TabWalksATableCellByCellAndLeavesItAtItsEnds) {
   ShowWithFocus(w, before);
   Tab();
   ASSERT_EQ(Focused(), "table");
-  t->setCurrentCell(0, 0);
+  // Come in without a current cell, Tab marks the first.
+  t->setCurrentCell(-1, -1);
+  ASSERT_FALSE(t->currentIndex().isValid());
+  Tab();
+  EXPECT_EQ(Focused(), "table");
+  EXPECT_EQ(t->currentRow(), 0);
+  EXPECT_EQ(t->currentColumn(), 0);
   int steps = 0;
   while (Focused() == "table" && steps < 20) {
     Tab();
