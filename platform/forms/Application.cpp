@@ -6,6 +6,7 @@
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 
+#include "platform/forms/Keys.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Window.h"
 
@@ -66,6 +67,7 @@ void SetUpApplication() {
   InstallJapaneseTranslations();
   InstallJapaneseFonts();
   InstallWindowRules();
+  InstallOptionGroupTabStops();
 }
 
 }  // namespace forms

@@ -104,7 +104,18 @@ void SetHelpOpener(HelpOpener opener) { Opener() = std::move(opener); }
 
 bool OpenHelpPage(const QString& page) { return Opener() ? Opener()(page) : DefaultOpen(page); }
 
-FlatButton::FlatButton(QWidget* parent, const QString& name, const QString& caption) : QToolButton(parent) {
+void ToolButton::paintEvent(QPaintEvent* e) {
+  QToolButton::paintEvent(e);
+  // As the toolkit's own frames: once the keyboard has moved the focus.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  QPainter p(this);
+  QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+FlatButton::FlatButton(QWidget* parent, const QString& name, const QString& caption) : ToolButton(parent) {
   if (!name.isEmpty()) setObjectName(name);
   setText(caption);
   setAutoRaise(true);

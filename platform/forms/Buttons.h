@@ -38,9 +38,21 @@ using HelpOpener = std::function<bool(const QString& page)>;
 void SetHelpOpener(HelpOpener opener);  // empty restores the default
 bool OpenHelpPage(const QString& page);
 
+// A tool button drawn by a style sheet of its window: the sheet's look
+// draws no focus frame, so the button draws the dotted one itself while it
+// has the focus the keyboard moved.
+class ToolButton : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit ToolButton(QWidget* parent = nullptr) : QToolButton(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
 // The flat "解説" button: a click raises Click; a button given a help page
 // also opens that page through the help opener.
-class FlatButton : public QToolButton {
+class FlatButton : public ToolButton {
   Q_OBJECT
  public:
   explicit FlatButton(QWidget* parent = nullptr, const QString& name = {},

@@ -1,7 +1,10 @@
 #include "platform/forms/Keys.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QWidget>
 
 namespace forms {
@@ -86,6 +89,68 @@ struct FocusMover : QWidget {
 void SendTab(QWidget* from, bool backward) {
   if (!from) return;
   FocusMover::Move(from, !backward);
+}
+
+namespace {
+// The buttons of the option group `b` belongs to: its exclusive button
+// group, else the exclusive options beside it.
+QList<QAbstractButton*> GroupOf(QRadioButton* b) {
+  QList<QAbstractButton*> members;
+  if (QButtonGroup* g = b->group()) {
+    if (g->exclusive()) members = g->buttons();
+  } else if (b->autoExclusive() && b->parentWidget()) {
+    for (QRadioButton* r : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+      if (r->autoExclusive() && !r->group()) members.append(r);
+  }
+  return members;
+}
+
+// The toolkit itself moves the Tab flag of a group's focus policies round
+// its members, so only a button that takes no focus at all is left out.
+QAbstractButton* UsableChoice(const QList<QAbstractButton*>& members) {
+  for (QAbstractButton* m : members)
+    if (m->isChecked() && m->isVisible() && m->isEnabled() && m->focusPolicy() != Qt::NoFocus) return m;
+  return nullptr;
+}
+
+class OptionGroupTabStops : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::FocusIn || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w != QApplication::focusWidget()) return false;
+    const QPointer<QWidget> from = last_;
+    last_ = w;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason) return false;
+    auto* b = qobject_cast<QRadioButton*>(w);
+    if (!b || b->isChecked() || depth_ > 8) return false;
+    const QList<QAbstractButton*> members = GroupOf(b);
+    QAbstractButton* chosen = UsableChoice(members);
+    if (!chosen) return false;
+    ++depth_;
+    // Coming from inside the group the key leaves it; from outside it stops
+    // on the choice.
+    if (from && members.contains(qobject_cast<QAbstractButton*>(from.data())))
+      SendTab(b, r == Qt::BacktabFocusReason);
+    else
+      chosen->setFocus(r);
+    --depth_;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> last_;
+  int depth_ = 0;
+};
+}  // namespace
+
+void InstallOptionGroupTabStops() {
+  static OptionGroupTabStops* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new OptionGroupTabStops(qApp);
+  qApp->installEventFilter(filter);
 }
 
 }  // namespace forms

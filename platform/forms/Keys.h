@@ -49,4 +49,10 @@ int VbShift(const QKeyEvent& e);
 // control of its window, as a Tab (Shift+Tab) keystroke does.
 void SendTab(QWidget* from, bool backward);
 
+// Tab (Shift+Tab) into a group of option buttons lands on the chosen one, as
+// on the system the program was made for; the toolkit lands on the group's
+// first (last) button, where a Space would change the choice. Once, for the
+// whole application (SetUpApplication).
+void InstallOptionGroupTabStops();
+
 }  // namespace forms

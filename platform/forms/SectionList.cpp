@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/forms/InputBoxes.h"
+#include "platform/forms/Table.h"
 #include "platform/vb/vb.h"
 
 namespace forms {
@@ -68,7 +69,7 @@ SectionListControl::SectionListControl(QWidget* parent, const QString& name) : Q
   if (!name.isEmpty()) setObjectName(name);
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
-  table_ = new QTableWidget(0, colCount, this);
+  table_ = new forms::Table(0, colCount, this);
   table_->setObjectName(QStringLiteral("SectionTable"));
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("検討"), QStringLiteral("梁幅\nb(mm)"), QStringLiteral("梁高\nh(mm)"),

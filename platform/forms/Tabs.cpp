@@ -1,6 +1,44 @@
 #include "platform/forms/Tabs.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+
 namespace forms {
+
+namespace {
+// The tab a key moves to from the current one, step by step (round from the
+// last to the first when it wraps), passing over hidden and greyed tabs: the
+// toolkit's own keys land on a hidden tab, a page without a tab to show it.
+// -1: none.
+int NextShownTab(const QTabBar* bar, int step, bool wrap) {
+  const int n = bar->count();
+  int i = bar->currentIndex();
+  for (int k = 1; k < n; ++k) {
+    i += step;
+    if (wrap) i = (i + n) % n;
+    if (i < 0 || i >= n) return -1;
+    if (bar->isTabVisible(i) && bar->isTabEnabled(i)) return i;
+  }
+  return -1;
+}
+
+// The tab bar's arrow keys; true when the key was one of them.
+bool ArrowKey(QTabBar* bar, const QKeyEvent* e) {
+  int step = 0;
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step = 1; break;
+    default: return false;
+  }
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (bar->layoutDirection() == Qt::RightToLeft && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) step = -step;
+  const int to = NextShownTab(bar, step, false);
+  if (to >= 0) bar->setCurrentIndex(to);
+  return true;
+}
+}  // namespace
 
 TabControl::TabControl(QWidget* parent, const QString& name) : QTabWidget(parent) {
   if (!name.isEmpty()) setObjectName(name);
@@ -9,6 +47,35 @@ TabControl::TabControl(QWidget* parent, const QString& name) : QTabWidget(parent
     previous_ = now;
     if (before != now && before >= 0 && now >= 0) emit Click(before);
   });
+  tabBar()->installEventFilter(this);
+}
+
+bool TabControl::eventFilter(QObject* o, QEvent* e) {
+  if (o == tabBar() && e->type() == QEvent::KeyPress && ArrowKey(tabBar(), static_cast<QKeyEvent*>(e))) return true;
+  return QTabWidget::eventFilter(o, e);
+}
+
+void TabControl::keyPressEvent(QKeyEvent* e) {
+  // Ctrl+Tab and Ctrl+PageDown (with Shift, or PageUp: backwards), from
+  // anywhere in the control, round the shown tabs.
+  const bool ctrl = (e->modifiers() & Qt::ControlModifier) != 0;
+  int step = 0;
+  if (ctrl && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab))
+    step = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+  else if (ctrl && e->key() == Qt::Key_PageDown)
+    step = 1;
+  else if (ctrl && e->key() == Qt::Key_PageUp)
+    step = -1;
+  if (step == 0 || count() < 2) {
+    QTabWidget::keyPressEvent(e);
+    return;
+  }
+  const int to = NextShownTab(tabBar(), step, true);
+  if (to >= 0) {
+    setCurrentIndex(to);
+    if (!QApplication::focusWidget()) tabBar()->setFocus();  // a hidden page took it along
+  }
+  e->accept();
 }
 
 QWidget* TabControl::AddTab(const QString& caption, QWidget* page) {
@@ -44,6 +111,14 @@ TabStrip::TabStrip(QWidget* parent, const QString& name) : QTabBar(parent) {
   connect(this, &QTabBar::currentChanged, this, [this](int) {
     if (!clearing_) emit Click();
   });
+}
+
+void TabStrip::keyPressEvent(QKeyEvent* e) {
+  if (ArrowKey(this, e)) {
+    e->accept();
+    return;
+  }
+  QTabBar::keyPressEvent(e);
 }
 
 int TabStrip::AddTab(const QString& caption, const QString& key) {

@@ -33,6 +33,10 @@ class TabControl : public QTabWidget {
   // The current tab changed, by the user or the program.
   void Click(int previousTab);
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   int previous_ = -1;
 };
@@ -58,6 +62,9 @@ class TabStrip : public QTabBar {
  signals:
   // The selection changed (by the user or the program); the original's Click.
   void Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   bool clearing_ = false;

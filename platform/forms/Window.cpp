@@ -130,6 +130,9 @@ void ScrollContent(QWidget* window) {
   auto* area = new QScrollArea(window);
   area->setObjectName(QStringLiteral("forms_scrollArea"));
   area->setFrameShape(QFrame::NoFrame);
+  // The focus stays with the window's controls; the area follows it to
+  // whichever one Tab reaches.
+  area->setFocusPolicy(Qt::NoFocus);
   area->setWidgetResizable(true);
   area->setWidget(content);
   window->setMinimumSize(0, 0);

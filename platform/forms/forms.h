@@ -13,6 +13,7 @@
 #include "platform/forms/Pictures.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/SectionList.h"
+#include "platform/forms/Table.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/Twips.h"

@@ -612,7 +612,12 @@ void frmMainMenu::AttachFileSide() {
     shellsettings::AddRecentFile(path, recent_);
     LoadRecentFiles();
   };
-  file_.SetUnit = [](int16_t unit) { clsAnchor().Set_pintUnit(unit); };
+  // Both components work in the project's units (an opened file's, a new
+  // project's SI).
+  file_.SetUnit = [](int16_t unit) {
+    clsAnchor().Set_pintUnit(unit);
+    clsHanryoku().SIunit(unit != 0);
+  };
   // Files of earlier versions: their readers, conversions and checks.
   oldfile::Environment env;
   env.UnitPriceFileKnown = [](const typCOND_CHOICE& c) { return CostFileUsable(c.strFileNameT); };

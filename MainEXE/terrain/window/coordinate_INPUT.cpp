@@ -74,7 +74,7 @@ std::string F3(double v) { return vb::Format(v, "0.000"); }
 std::string ShapeName(int code) { return terrain::KeijyouName(code); }
 
 QToolButton* FlowButton(QWidget* parent, const QString& caption, const QString& name) {
-  auto* b = new QToolButton(parent);
+  auto* b = new forms::ToolButton(parent);
   b->setObjectName(name);
   b->setText(caption);
   b->setAutoRaise(false);
@@ -1119,7 +1119,6 @@ void coordinate_INPUT::ApplyKeptSize() {
 
 void coordinate_INPUT::CloseWindow() {
   Command29_Click();
-  hide();
   ProjectData& p = mdlMain::Project();
   p.AutoCalcWindowKept = vb::vbTrue;
   p.ProjectModified = vb::vbFalse;
@@ -1133,7 +1132,11 @@ void coordinate_INPUT::CloseWindow() {
   st.FormWindowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
   st.FormHeight = forms::HeightTwips(this);
   st.FormWidth = forms::WidthTwips(this);
+  // The owner takes the focus back while this window still has it: taken
+  // away first, it leaves the focus to the window system, which gives it
+  // to no window of the program.
   if (hooks.Closed) hooks.Closed();
+  hide();
 }
 
 void coordinate_INPUT::CmdClose_Click() {

@@ -30,6 +30,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Table.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/Window.h"
@@ -336,7 +337,7 @@ cdlgLength::cdlgLength(QWidget* parent) : QDialog(parent) {
   chkOut[1] = new QCheckBox(QStringLiteral("アンカー自由長を入力する"), this);
   chkOut[1]->setObjectName(QStringLiteral("chkOut1"));
   g->addWidget(chkOut[1], r++, 0, 1, 3);
-  vaSpread1 = new QTableWidget(0, 3, this);
+  vaSpread1 = new forms::Table(0, 3, this);
   vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
   vaSpread1->setHorizontalHeaderLabels({QStringLiteral("段"), QStringLiteral("自由長(m)"), QStringLiteral("アンカー長(m)")});
   vaSpread1->verticalHeader()->hide();

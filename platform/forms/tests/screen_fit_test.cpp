@@ -2,6 +2,7 @@
 // (the window tests' screen is 1280 x 1024).
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -94,6 +95,38 @@ TEST(ScreenFitRule, ControlsPlacedByHandScrollWhenTheWindowIsTooLarge) {
   EXPECT_EQ(far->parentWidget(), area->widget());
   EXPECT_EQ(far->geometry(), QRect(1300, 650, 100, 30));
   EXPECT_TRUE(far->isVisible());
+}
+
+TEST(ScreenFitRule, TheKeyboardFocusOfAScrolledWindowStaysOnItsControls) {
+  // The results window is wider than the screen: the scroll area put round
+  // its content must not take the focus (where nothing shows it) at the
+  // window's opening nor as a stop of Tab.
+  QWidget w(nullptr, Qt::Window);
+  w.resize(1408, 700);
+  auto* first = new QPushButton(QStringLiteral("Excel"), &w);
+  first->setObjectName("first");
+  first->setGeometry(10, 10, 100, 30);
+  auto* far = new QPushButton(QStringLiteral("閉じる"), &w);
+  far->setObjectName("far");
+  far->setGeometry(1300, 650, 100, 30);
+  Shown(&w);
+  QApplication::setActiveWindow(&w);
+  QCoreApplication::processEvents();
+  ASSERT_NE(w.findChild<QScrollArea*>(), nullptr);
+  std::vector<std::string> stops;
+  for (int i = 0; i < 4; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    stops.push_back(f ? f->objectName().toStdString() : "(none)");
+    // and the area brings the control it reached into view
+    if (f == far) {
+      QScrollArea* area = w.findChild<QScrollArea*>();
+      EXPECT_TRUE(area->viewport()->rect().contains(
+          QRect(far->mapTo(area->viewport(), QPoint(0, 0)), far->size())));
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    if (f) QApplication::sendEvent(f, &tab);
+  }
+  EXPECT_EQ(stops, (std::vector<std::string>{"first", "far", "first", "far"}));
 }
 
 TEST(ScreenFitRule, ADialogIsCentredOnItsOwnerAndKeptInside) {

@@ -7,6 +7,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <functional>
 
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/layout/LayoutRecords.h"
@@ -174,6 +175,39 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
 // The cross-section edited in the automatic-calculation window and the
 // window closed: the project counts as changed, so quitting offers to save
 // instead of dropping the edit, and a save clears the mark.
+TEST(AutoCalcWindow, ClosingHandsTheFocusToTheMainWindowWhileItStillStands) {
+  // Under a window manager the focus of a window taken away goes to the
+  // window system, not to its owner: the main window must ask for it while
+  // the closing window still has it, or the keyboard reaches no window.
+  testsupport::SampleSession session;
+  session.Start();
+  shellwin::StartResult& r = session.r;
+  ASSERT_NE(r.window, nullptr);
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "title bar's close box" : "閉じる");
+    r.window->cmdAnchor_Click(0);
+    coordinate_INPUT* w = r.window->AutoCalcWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const std::function<void()> owners = w->hooks.Closed;
+    ASSERT_TRUE(owners);
+    int asked = 0;
+    bool standing = false;
+    w->hooks.Closed = [&] {
+      ++asked;
+      standing = w->isVisible();
+      owners();
+    };
+    if (closeBox) w->close();
+    else w->CmdClose_Click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(standing);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(r.window->centralWidget()->isEnabled());
+    w->hooks.Closed = owners;
+  }
+}
+
 TEST(AutoCalcWindow, ACrossSectionEditedThereIsNotDroppedOnQuitting) {
   testsupport::SampleSession session;
   session.Start();

@@ -487,6 +487,46 @@ TEST_F(MainWindowTest, QuittingAChangedProjectWithNoQuitsWithoutSaving) {
   EXPECT_TRUE(forms::testing::ShownFileDialogs().empty());
 }
 
+// A file of this version whose unit flag says gravitational units opens,
+// when the user agrees, without a conversion (that is for older files): both
+// components then work in those units, as they are told; a new project
+// brings both back to SI.
+TEST_F(MainWindowTest, AFileInGravitationalUnitsSetsTheUnitsOfBothComponents) {
+  clsHanryoku().SIunit(true);  // as the program's start sets it for the new project
+  const fs::path file = folder.Path() / "grav.kw18";
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // The header, the five version texts (each after its 16-bit length), then
+  // the 16-bit unit flag.
+  size_t at = 64;
+  for (int i = 0; i < 5; ++i)
+    at += 2 + (static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+  ASSERT_EQ(bytes.substr(at, 2), std::string("\x01\x00", 2));
+  bytes[at] = 0;
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  forms::testing::ResetMsgBox();
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  ASSERT_TRUE(w->File().Load_AncFile(file.string()));
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.contains(QString::fromUtf8("これは重力単位で保存されたファイルです。")));
+  EXPECT_EQ(mdlMain::Project().SIUnitFlag, 0);
+  EXPECT_EQ(morlak::g.pintUnit, 0);
+  EXPECT_FALSE(clsHanryoku().SIunit());
+  w->File().mnuFileX_Click(0);  // 新規作成
+  EXPECT_EQ(mdlMain::Project().SIUnitFlag, 1);
+  EXPECT_EQ(morlak::g.pintUnit, 1);
+  EXPECT_TRUE(clsHanryoku().SIunit());
+}
+
 TEST_F(MainWindowTest, AKnownFileIsSavedInPlaceOnQuit) {
   const fs::path file = folder.Path() / "known.kw18";
   forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
