@@ -121,12 +121,15 @@ void frmKekka::Build() {
   auto* bl = new QHBoxLayout(buttons);
   const char* jyouken[3] = {"Word", "プレビュー", "アンカー選定条件印刷"};
   const char* report[3] = {"アンカー報告書印刷", "プレビュー", "Word"};
-  for (int i = 0; i < 3; ++i) {
+  // Made in the order they stand, left to right, which Tab follows.
+  for (int i : {2, 1, 0}) {
     CmdAncJyouken[static_cast<size_t>(i)] = Button(jyouken[i], QString("CmdAncJyouken(%1)").arg(i), buttons);
-    CmdAnchorReport[static_cast<size_t>(i)] = Button(report[i], QString("CmdAnchorReport(%1)").arg(i), buttons);
+    bl->addWidget(CmdAncJyouken[static_cast<size_t>(i)]);
   }
-  for (int i : {2, 1, 0}) bl->addWidget(CmdAncJyouken[static_cast<size_t>(i)]);
-  for (int i : {0, 1, 2}) bl->addWidget(CmdAnchorReport[static_cast<size_t>(i)]);
+  for (int i : {0, 1, 2}) {
+    CmdAnchorReport[static_cast<size_t>(i)] = Button(report[i], QString("CmdAnchorReport(%1)").arg(i), buttons);
+    bl->addWidget(CmdAnchorReport[static_cast<size_t>(i)]);
+  }
   CmdHanryokutai = Button("反力体範囲別計算", "CmdHanryokutai", buttons);
   bl->addWidget(CmdHanryokutai);
   below->addWidget(buttons);

@@ -7,10 +7,13 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/LayoutResults.h"
@@ -151,6 +154,27 @@ TEST_F(KekkaGaisan, GreyedUntilTheSummaryIsInstalled) {
     EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(b->toolTip(), "この機能はまだ利用できません。");
   }
+}
+
+// A user without a mouse meets the output buttons in the order they stand.
+TEST_F(KekkaGaisan, TabGoesThroughTheOutputButtonsInTheOrderTheyStand) {
+  frmKekka k;
+  QWidget* frame = ft::Child(&k, "FrameButtons");
+  std::vector<QWidget*> shown;
+  for (int i = 0; i < frame->layout()->count(); ++i)
+    if (QWidget* w = frame->layout()->itemAt(i)->widget()) shown.push_back(w);
+  ASSERT_EQ(shown.size(), 7u);
+  EXPECT_EQ(shown.front()->objectName(), "CmdAncJyouken(2)");
+  std::vector<QWidget*> tabbed;
+  QWidget* w = &k;
+  do {
+    w = w->nextInFocusChain();
+    if (w->parentWidget() == frame) tabbed.push_back(w);
+  } while (w != &k);
+  std::vector<std::string> a, b;
+  for (auto* x : shown) a.push_back(x->objectName().toStdString());
+  for (auto* x : tabbed) b.push_back(x->objectName().toStdString());
+  EXPECT_EQ(b, a);
 }
 
 TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
