@@ -1,10 +1,8 @@
 #include "platform/cad/DxfAdapter.h"
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <mutex>
-#include <numbers>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -129,10 +127,14 @@ double BulgeOf(Point p, Point m, Point q) {
   const double ax = p.x - m.x, ay = p.y - m.y, bx = q.x - m.x, by = q.y - m.y;
   const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
   if (la == 0 || lb == 0) return 0;
-  // The inscribed angle at m gives the arc's included angle 2 (pi - phi).
-  const double phi = std::acos(std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0));
+  // The inscribed angle phi at m gives the arc's included angle 2 (pi - phi),
+  // so the bulge is cot(phi / 2) = (1 + cos phi) / sin phi = sin phi /
+  // (1 - cos phi), each form taken where it does not cancel. No arc cosine:
+  // for an arc near a whole circle (m far off the chord) phi is too small.
   const double cross = (q.x - p.x) * (m.y - p.y) - (q.y - p.y) * (m.x - p.x);
-  const double b = std::tan((std::numbers::pi - phi) / 2);
+  if (cross == 0) return 0;  // three points on one line carry no arc
+  const double dot = ax * bx + ay * by;
+  const double b = dot >= 0 ? (la * lb + dot) / std::fabs(cross) : std::fabs(cross) / (la * lb - dot);
   return cross < 0 ? b : -b;
 }
 

@@ -38,7 +38,8 @@ int NearestAci(int32_t bgr);
 // The middle of the arc from p to q of a DXF bulge (tan of a quarter of the
 // included angle, positive counter-clockwise).
 Point ArcMidOfBulge(Point p, Point q, double bulge);
-// The bulge of the arc from p through m to q; 0 when two points coincide.
+// The bulge of the arc from p through m to q; 0 when two points coincide or
+// the three are on one line.
 double BulgeOf(Point p, Point m, Point q);
 // Inserts the arc middles of the segments with a bulge (bulges[i] belongs
 // to the segment from point i) and lists the arcs' starts in s.ints.

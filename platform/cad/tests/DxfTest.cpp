@@ -290,6 +290,37 @@ TEST(Dxf, PolylineBulgesComeBackAsArcs) {
       << info->raw;
 }
 
+// An arc's bulge comes back from its middle point over the whole range a file
+// may state, from a hair off the chord to nearly a whole circle, so a drawing
+// written and read again keeps its arcs where they were.
+TEST(Dxf, BulgesComeBackFromTheirArcsMiddlesUpToNearlyAWholeCircle) {
+  const cad::Point p{55, 20}, q{65, 10};
+  for (const double b : {1e-9, 0.25, 1.0, -1.0, 3.0, 1e4, -1e6, 2147483647.0, 1e12}) {
+    const cad::Point m = cad::ArcMidOfBulge(p, q, b);
+    // A middle is stated to about 1e-15 of the chord, which bounds a small
+    // bulge's precision; a large one is kept to its own digits.
+    EXPECT_NEAR(cad::BulgeOf(p, m, q), b, 1e-12 * std::max(1.0, std::fabs(b))) << b;
+  }
+  // Three points on one line carry no arc, between or beyond the ends.
+  EXPECT_EQ(cad::BulgeOf({0, 0}, {1, 0}, {2, 0}), 0);
+  EXPECT_EQ(cad::BulgeOf({0, 0}, {3, 0}, {2, 0}), 0);
+
+  // The polyline of a damaged file with a bulge of 2^31 - 1, written and read
+  // twice, stands where it stood: the middle 2^31 - 1 half-chords off the chord.
+  const std::string bytes =
+      "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n"
+      "10\n55.0\n20\n20.0\n42\n2147483647\n10\n65.0\n20\n10.0\n10\n70.0\n20\n10.0\n0\nENDSEC\n0\nEOF\n";
+  cad::Drawing d = cad::ParseDxf(bytes);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(d.shapes.size(), 1u);
+    ASSERT_EQ(d.shapes[0].points.size(), 4u) << round;
+    // (60, 15) + 2147483647 / 2 * (-10, -10)
+    EXPECT_NEAR(d.shapes[0].points[1].x / (60 - 10737418235.0), 1, 1e-9) << round;
+    EXPECT_NEAR(d.shapes[0].points[1].y / (15 - 10737418235.0), 1, 1e-9) << round;
+    d = cad::ParseDxf(cad::DxfText(d));
+  }
+}
+
 // A shape's own colour goes with its nearest colour index as a true colour,
 // so pale fills stay pale in other programs.
 TEST(Dxf, OwnColoursAreWrittenAsTrueColours) {
