@@ -238,13 +238,6 @@ void frmBR3::Bind(forms::NumberBox* box, float& field, void (frmBR3::*then)()) {
   });
 }
 
-bool frmBR3::QueryClose() {
-  // The close box cancels, as "キャンセル" does: a report may have copied the
-  // working values into the component's record.
-  g.HanInf = core_->backup;
-  return true;
-}
-
 void frmBR3::cmdBR3_36_Click(int16_t index) {
   // The report reads the current values, also when it is then cancelled.
   g.HanInf = core_->work;

@@ -183,9 +183,6 @@ class frmBR3 : public forms::FormDialog {
 
   const frmBR3Core& Core() const { return *core_; }
 
- protected:
-  bool QueryClose() override;
-
  private:
   void Height();
   void Plate();

@@ -80,8 +80,10 @@ double Relocation(float isetu, double total, double count) {
 // Step 3 of both sheets: line i is present when some group has the part.
 // weight(p) is the factor of group p's quantity (the row's count in the
 // aggregate table, 1 in the list).
+// The running sum is a Double, taken to a Single only by the caller; its
+// "nothing yet" mark is compared as a Single.
 template <class Weight>
-bool ScanCostLine(const clsSuuryouList& L, int i, Weight weight, bool& notSet, float& sum) {
+bool ScanCostLine(const clsSuuryouList& L, int i, Weight weight, bool& notSet, double& sum) {
   notSet = false;
   sum = kNotSet;
   for (int p = 1; p <= L.Count(); ++p) {
@@ -93,10 +95,10 @@ bool ScanCostLine(const clsSuuryouList& L, int i, Weight weight, bool& notSet, f
       notSet = true;
       return true;
     }
-    if (sum == kNotSet) sum = 0;
-    sum += static_cast<float>(s * weight(p));
+    if (static_cast<float>(sum) == kNotSet) sum = 0;
+    sum += static_cast<double>(s) * weight(p);
   }
-  return sum != kNotSet;
+  return static_cast<float>(sum) != kNotSet;
 }
 
 }  // namespace
@@ -278,14 +280,14 @@ QuantitySheets BuildSheets(CDataSuuryouJyouken& q, const SheetTexts& t, const cl
     auto first = L.Item(1);
     for (int i = 1; i <= first->Count(); ++i) {
       bool notSet = false;
-      float sum = kNotSet;
+      double sum = kNotSet;
       auto count = [&](int p) { return p <= n ? static_cast<double>(rows.item(p)->AncHonsuu) : 0.0; };
       if (!ScanCostLine(L, i, count, notSet, sum)) continue;
       auto l = a.AddNew();
       l->Copy(*first->Item(i));
       if (!notSet) {
-        l->Suryou = sum;
-        l->SuryouString = vb::Format(sum, "0.000");
+        l->Suryou = static_cast<float>(sum);
+        l->SuryouString = vb::Format(l->Suryou, "0.000");
       }
     }
   }
@@ -328,7 +330,7 @@ QuantitySheets BuildSheets(CDataSuuryouJyouken& q, const SheetTexts& t, const cl
       auto own = L.Item(r);
       for (int i = 1; i <= own->Count(); ++i) {
         bool notSet = false;
-        float sum = kNotSet;
+        double sum = kNotSet;
         if (!ScanCostLine(L, i, [](int) { return 1.0; }, notSet, sum)) continue;
         auto l = g->AddNew();
         l->Copy(*own->Item(i));

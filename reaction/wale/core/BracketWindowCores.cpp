@@ -169,8 +169,7 @@ std::string frmBR1Core::GeometryMessage(const typHanInf& h, const walecalc::Wale
              "(上部)BCは、BC≦(L-B)となるように入力してください。\r\r  L ： H鋼の中心間隔 " +
              vb::CStr(CentreDistance(h, r)) + "(mm)    B ： H鋼幅 " + vb::CStr(r.B) + "(mm)";
     case 4:
-      return "以下の条件が満足していません。\r\r--------------------\rD：脚長 " + LegLengthRange(h).text +
-             "\r--------------------\r\r計算を続けますか？";
+      return "以下の条件が満足していません。\r\r--------------------\rD：脚長 \r--------------------\r\r計算を続けますか？";
     case 5:
       return "斜材の角度が0.0°または90.0°になるため計算できません。\r上弦材の長さと縦材の長さを見直してください。";
     default: return {};

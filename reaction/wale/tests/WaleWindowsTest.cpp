@@ -417,20 +417,30 @@ TEST_F(WaleWindows, PedestalBoxesShowTheirTagPatterns) {
   frmBR3::ShowForm(nullptr);
 }
 
-TEST_F(WaleWindows, PedestalCloseBoxCancels) {
+// The close box copies nothing: the record keeps what it holds, the values
+// at opening or the working values a report copied into it ("キャンセル"
+// alone restores the values at opening).
+TEST_F(WaleWindows, PedestalCloseBoxLeavesTheRecordAsItIs) {
   Conditions();
-  vandra::g.HanInf = rec;
   vandra::g.Wale.KHResult.n = vandra::g.Wale.KHResult.m = 300;
   rec.KD_t1 = 12;
-  vandra::g.HanInf = rec;
-  ft::OnNextModal([](QWidget* br3) {
-    ft::ChildAs<forms::NumberBox>(br3, "imnBR3_23")->UserEnter("20");
-    // a report would copy the working values into the record; the close box restores them
-    vandra::g.HanInf.KD_t1 = 20;
-    ft::CloseBox(br3);
-  });
-  frmBR3::ShowForm(nullptr);
-  EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_t1, 12);
+  struct Case {
+    bool reported;
+    const char* close;  // nullptr: the close box
+    float expected;
+  };
+  for (const Case& c : {Case{false, nullptr, 12}, Case{true, nullptr, 20}, Case{true, "CmdCancel", 12}}) {
+    vandra::g.HanInf = rec;
+    ft::OnNextModal([&c](QWidget* br3) {
+      ft::ChildAs<forms::NumberBox>(br3, "imnBR3_23")->UserEnter("20");
+      // a report copies the working values into the record before it runs
+      if (c.reported) vandra::g.HanInf.KD_t1 = 20;
+      if (c.close) ft::Click(br3, QString::fromUtf8(c.close));
+      else ft::CloseBox(br3);
+    });
+    frmBR3::ShowForm(nullptr);
+    EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_t1, c.expected) << c.reported << (c.close ? c.close : "close box");
+  }
 }
 
 // "寸法自動算出": the calculator proposes a, h1, h2 and h3 from the geometry,

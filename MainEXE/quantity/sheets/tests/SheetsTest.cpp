@@ -178,6 +178,26 @@ TEST(SuuryouSheetsTest, RelocationWithoutAnchorsAndOptionsOff) {
   EXPECT_EQ(v.Ichiran->Item(1)->Item(15)->SuryouString, "－");
 }
 
+// The aggregate of a cost part sums the rows' quantities times their counts
+// and takes the total to a Single once, at the end:
+//   16.2 x 78 + 19.2 x 96 + 18.2 x 89 = 1263.6 + 1843.2 + 1619.8 = 4726.6.
+// Rounding the running sum to a Single after every row would drift to
+// 4726.601.
+TEST(SuuryouSheetsTest, AggregateCostPartIsSummedBeforeItIsRounded) {
+  CDataSuuryouJyouken q = SampleCase();
+  const int16_t counts[] = {78, 96, 89};
+  for (int r = 1; r <= 3; ++r) q.AnctyouList->item(r)->AncHonsuu = counts[r - 1];
+  clsSuuryouList L;
+  for (float v : {16.2f, 19.2f, 18.2f}) {
+    auto l = L.AddNew()->AddNew();
+    l->Koumoku = "PC鋼より線", l->Tani = "m", l->Suryou = v;
+  }
+  const QuantitySheets s = BuildSheets(q, Texts(), L, true);
+  const clsSuuryouCollect& a = *s.Syukei;
+  EXPECT_EQ(a.Item(a.Count())->SuryouString, "4726.600");
+  EXPECT_FLOAT_EQ(a.Item(a.Count())->Suryou, 4726.6f);
+}
+
 TEST(SuuryouSheetsTest, CostRecordsAndTheRealCostRun) {
   testsupport::TestProgramFolder folder;
   clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");

@@ -253,7 +253,8 @@ TEST(BracketConditions, InputAndGeometryChecks) {
   h.BR_AB[2] = 9999;
   h.BR_BC[2] = 8;
   EXPECT_EQ(frmBR1Core::CheckBracketGeometry(h, r), 5);
-  // The leg length of a plate bracket outside its range asks, naming the range.
+  // The leg length of a plate bracket outside its range asks; the range
+  // itself stands beside the leg-length box, not in the question.
   h = Brackets();
   h.BR_KouzaiType = 1;
   h.BR_KuiAtu = 12;
@@ -261,7 +262,7 @@ TEST(BracketConditions, InputAndGeometryChecks) {
   h.BR_Kyokutyou = 4;
   EXPECT_EQ(frmBR1Core::CheckBracketGeometry(h, r), 4);
   EXPECT_EQ(frmBR1Core::GeometryMessage(h, r, 4),
-            "以下の条件が満足していません。\r\r--------------------\rD：脚長 (4.9 ≦ D ＜ 9.0)\r--------------------\r\r"
+            "以下の条件が満足していません。\r\r--------------------\rD：脚長 \r--------------------\r\r"
             "計算を続けますか？");
   h.BR_Kyokutyou = 5;
   EXPECT_EQ(frmBR1Core::CheckBracketGeometry(h, r), 0);
