@@ -195,20 +195,21 @@ int32_t clsAmountCol::StepTotal() const {
   return static_cast<int32_t>(sum);
 }
 
-// The step days are whole days: the exact sum is rounded once (halves to
-// the even day) rather than at every addition.
+// The step days are kept in whole days: each step's days are added to a
+// whole-day sum that is rounded again after every addition (halves to the
+// even day), so 1.4 + 1.4 gives 1 and then 2.
 template <class Get>
 float clsAmountCol::StepDays(Get get) const {
   if (items_.empty()) return kNS;
-  double sum = 0;
+  int32_t sum = 0;
   for (int s = 1; s <= items_.back()->intStepCode; ++s) {
     AmountPtr a = SearchItem(s, GeneCount(s), 0, 0);
     if (!a) continue;
     const float d = get(*a);
     if (d == kNS) return kNS;
-    if (d > -1) sum += d;
+    if (d > -1) sum = basMath::ToLongEven(static_cast<double>(sum) + static_cast<double>(d));
   }
-  return static_cast<float>(basMath::ToLongEven(sum));
+  return static_cast<float>(sum);
 }
 
 float clsAmountCol::StepConstructDayTotal() const {

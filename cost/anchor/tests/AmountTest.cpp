@@ -121,9 +121,18 @@ TEST(clsAmountColTest, StepSums) {
   {
     TwoSteps t(2000, 1.4f, 1.4f);
     EXPECT_EQ(t.col.StepTotal(), 400 + 2000);  // each step's total line
-    // 1.4 + 1.4 = 2.8, rounded once to a whole day: 3 (not 1 + 2 by rounding
-    // at each addition).
-    EXPECT_FLOAT_EQ(t.col.StepConstructDayTotal(), 3);
+    // Rounded to a whole day at each addition: 1.4 -> 1, then 1 + 1.4 =
+    // 2.4 -> 2 (not 2.8 rounded once to 3).
+    EXPECT_FLOAT_EQ(t.col.StepConstructDayTotal(), 2);
+  }
+  {
+    // 0.5 -> 0 (to even), 0 + 2.5 -> 2 (to even): 2, where rounding the sum
+    // 3.0 once would give 3.
+    TwoSteps t(2000, 0.5f, 2.5f);
+    EXPECT_FLOAT_EQ(t.col.StepConstructDayTotal(), 2);
+    // 1.5 -> 2, 2 + 1.5 = 3.5 -> 4.
+    TwoSteps u(2000, 1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(u.col.StepConstructDayTotal(), 4);
   }
   {
     TwoSteps t(kNL, 1.4f, kNS);

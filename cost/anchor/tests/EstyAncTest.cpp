@@ -357,6 +357,36 @@ TEST(EstyAncDriver, StepsThatCannotBePriced) {
   }
 }
 
+// The anchor association's standard (a general anchor with the method
+// choice 1) and the aramid FRP standard (anchor type 18) have their tables
+// but no work items: each step adds no line and costs 0 yen and 0 days, so
+// the estimate is 0 rather than not set. The tables are those of the last
+// step: standard 4, eight items, labour classes 0, 2 and 6, and the
+// double-pipe wear parts because that step drills rock.
+TEST(EstyAncDriver, StandardsWithoutWorkItems) {
+  Case c(2);
+  c.choice.bytMethodANC = 1;
+  c.anc[2].intNo = 18;
+  c.anc[2].usrDigL.sglLength[9] = 1;
+  Outcome r;
+  Estimate(r, c);
+  EXPECT_EQ(r.e.StepKingaku(1), 0);
+  EXPECT_EQ(r.e.StepKingaku(2), 0);
+  EXPECT_EQ(r.e.StepDay(1), 0);
+  EXPECT_EQ(r.e.StepDay(2), 0);
+  EXPECT_EQ(r.e.TotalKingaku(), 0);
+  EXPECT_EQ(r.e.TotalDay(), 0);
+  EXPECT_EQ(r.e.Base().EstyKind, 4);
+  EXPECT_TRUE(Level1(r, 1).empty());
+  EXPECT_TRUE(Level1(r, 2).empty());
+  const std::vector<std::string> titles = {"",           "削孔工",     "移設工", "テンドン加工・組立、挿入工",
+                                           "注入打設工", "緊張定着工", "頭部処理工", "諸雑費",
+                                           "      合　計"};
+  EXPECT_EQ(r.e.ItemNames(), titles);
+  EXPECT_EQ(r.e.UseRoumu(), (std::array<uint8_t, 11>{1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(r.e.UseSonmo(), (std::array<uint8_t, 10>{1, 1, 1, 0, 1, 0, 1, 1, 1, 1}));
+}
+
 // The step's misc line by its setting. Its base is the sum of the step's
 // work items (742,409 yen, worked above) whatever the kind names; the note
 // is left empty only for a setting with neither base kind nor rate, and an
