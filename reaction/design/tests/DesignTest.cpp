@@ -273,7 +273,10 @@ TEST(ReactionDesign, RoundingAndCorrectedForce) {
     double x;
     int n;
     float want;
-  } cases[] = {{0.125, 2, 0.13f}, {0.0049, 2, 0.0f}, {-0.125, 2, -0.12f}, {1.2349, 2, 1.23f}, {0.675, 2, 0.68f}};
+  } cases[] = {{0.125, 2, 0.13f}, {0.0049, 2, 0.0f}, {-0.125, 2, -0.12f}, {1.2349, 2, 1.23f}, {0.675, 2, 0.68f},
+               // The argument is taken as a Single: 0.103449999999 is the Single
+               // 0.1034500003, four decimals 0.1035, so 0.104 (not 0.1034 -> 0.103).
+               {0.103449999999, 3, 0.104f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(RoundHalfUp(c.x, c.n), c.want) << c.x;
   EXPECT_FLOAT_EQ(CalcTdDash(123.45f, 0, 0, 1), 123.5f);
   EXPECT_FLOAT_EQ(CalcTdDash(12.345f, 0, 0, 0), 12.35f);
