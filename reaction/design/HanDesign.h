@@ -29,8 +29,9 @@ inline constexpr double kPi = 3.1415926535897;
 
 // ---------------------------------------------------------------- helpers
 
-// Half-up rounding to n decimals: through four-decimal fixed point (halves
-// to even there), then only the digit after the n-th decimal decides;
+// Half-up rounding to n decimals of x taken as a Single: through
+// four-decimal fixed point (halves to even there), then only the digit after
+// the n-th decimal decides;
 // negative halves go toward plus infinity (-0.125 -> -0.12).
 float RoundHalfUp(double x, int n);
 // Td' = Td cos(psi) cos(zeta), rounded half up to 1 decimal in SI, 2 in

@@ -70,8 +70,11 @@ double PowerOfTen(int n) {
 }  // namespace
 
 float RoundHalfUp(double x, int n) {
-  // Four-decimal fixed point first, then t = Int(x 10^(n+1)) exactly. A
-  // value beyond the fixed-point range (a not-entered one) stays as it is.
+  // The value is a Single: a Double result is narrowed before it is rounded,
+  // which decides the rare value within a Single's step of a half. Then
+  // four-decimal fixed point, then t = Int(x 10^(n+1)) exactly. A value
+  // beyond the fixed-point range (a not-entered one) stays as it is.
+  x = static_cast<float>(x);
   if (!(std::fabs(x) < 9.0e13)) return static_cast<float>(x);
   const int64_t raw = vb::Currency::FromDouble(x).raw;
   const int shift = n + 1 - 4;  // raw holds x * 10^4

@@ -199,6 +199,7 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
     CandidateContext& cx = in.Candidates ? in.Candidates->Find(key, fresh) : local;
     if (fresh) detail::SetUpContext(cx, in, waku, stirrups, aw);
     bool verdict = false;
+    int16_t item = 0;
     autoResult.HanOK = false;
     for (int16_t i = 1; i <= basKikaku::kKoIkeiRows; ++i) {
       const basKikaku::typKoIkeiRow& row = Bar(in.Tables, i);
@@ -214,11 +215,15 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
         sc.c = R(waku.h - (static_cast<float>(row.Phai) / 2.0 + waku.d), f::WakuDanmen);
       }
       const int32_t nMax = sc.nMax;
+      // As in every search run: an item is appended, the candidate of the
+      // k-th usable size is item k (a search over a result that holds items
+      // rewrites the first ones).
       res.ResSeinouList->AddNew();
-      const int16_t item = res.ResSeinouList->Count();
+      ++item;
       CResSeinouItem& it = *res.ResSeinouList->item(item);
       CResTekkinInf& bar = *it.ResTekkinInf;
       prepare(it, i, true, sc.L, nMax);
+      bar.n = 0;  // no count of this search checked yet
       if (nMax < 2) {
         bar.n = 0;
         autoResult.HanOK = verdict;

@@ -39,10 +39,11 @@ typHanAuto2 Request(int16_t condition, float spacing, float room) {
   return r;
 }
 
-typHanAuto2 Choose(const std::vector<NijiSizeCells>& rows, typHanAuto2 r, bool isSiji = false, float siji = 0) {
+typHanAuto2 Choose(const std::vector<NijiSizeCells>& rows, typHanAuto2 r, bool isSiji = false, float siji = 0,
+                   int16_t unitFlag = 1) {
   std::vector<NijiCandidate> c;
   for (size_t i = 0; i < rows.size(); ++i) c.push_back({static_cast<int16_t>(i + 1), &rows[i]});
-  SelectNijiSize(c, r, false, isSiji, siji, 1);
+  SelectNijiSize(c, r, false, isSiji, siji, unitFlag);
   return r;
 }
 
@@ -137,6 +138,45 @@ TEST(NijiChoice, SubTypesAndTurnedShapes) {
   EXPECT_EQ(r.HanIndex, 2);  // row 20 is the second of rows 19 to 36
   EXPECT_FLOAT_EQ(r.HanSize[1], 1.5f);
   EXPECT_FLOAT_EQ(r.HanTate, 2.0f);
+}
+
+TEST(NijiChoice, MinimumModeOptions) {
+  // Sizes 1.0 m (Ta 200) and 1.2 m (Ta 160), Td' 150.
+  const std::vector<NijiSizeCells> rows = {Size(100, 200, 1.0), Size(120, 160, 1.0)};
+  // By size the 1.0 m comes first and carries the force.
+  EXPECT_FLOAT_EQ(Choose(rows, Request(1, 3, 3), false, 0).HanTate, 1.0f);
+  // By the allowable anchor force the 1.2 m (Ta 160) comes first.
+  typHanAuto2 ta = Request(1, 3, 3);
+  ta.IsSortPriorityTa = vb::vbTrue;
+  const typHanAuto2 byTa = Choose(rows, ta, false, 0);
+  EXPECT_FLOAT_EQ(byTa.HanTate, 1.2f);
+  EXPECT_EQ(byTa.HanIndex, 2);
+  // Placement ignored: neither spacing 0.5 nor room 0.5 counts.
+  typHanAuto2 none = Request(1, 0.5f, 0.5f);
+  none.IsNoneHaichi = vb::vbTrue;
+  EXPECT_TRUE(vb::FromBool16(Choose(rows, none, false, 0).HanOK));
+  // Td' 250 and spacing 1.1: 1.0 m passes the spacing but its Ta 200 is too
+  // small; then 1.2 m, the last candidate, is wider than the spacing: code 3 stays.
+  typHanAuto2 last = Request(1, 1.1f, 3);
+  last.AnchorPow = 250;
+  const typHanAuto2 l = Choose(rows, last, false, 0);
+  EXPECT_FALSE(vb::FromBool16(l.HanOK));
+  EXPECT_EQ(l.ErrIndex, 3);
+}
+
+TEST(NijiChoice, BearingAreaAndUnits) {
+  // Bearing areas of 0 are skipped with no code: after passing the spacing, code 2.
+  const std::vector<NijiSizeCells> bare = {Size(100, 300, 0), Size(120, 300, 0)};
+  typHanAuto2 max = Request(1, 3, 3);
+  max.Condition = 0;
+  const typHanAuto2 b = Choose(bare, max, true, 500);
+  EXPECT_FALSE(vb::FromBool16(b.HanOK));
+  EXPECT_EQ(b.ErrIndex, 2);
+  // Gravitational units: Td' 25 tf on 1.44 m2, pressure RU(17.36, 1) = 17.4 tf/m2.
+  const std::vector<NijiSizeCells> one = {Size(120, 300, 1.44)};
+  max.AnchorPow = 25;
+  EXPECT_TRUE(vb::FromBool16(Choose(one, max, true, 17.4f, 0).HanOK));
+  EXPECT_FALSE(vb::FromBool16(Choose(one, max, true, 17.3f, 0).HanOK));
 }
 
 TEST(NijiChoice, SizeFileIsReadOncePerRunAndAgainOnlyWhenChanged) {
@@ -268,6 +308,81 @@ TEST(Zivov, CheckOfOneCombination) {
   CalcZivov(1500, 300, 400, 19, 250, 0, h, h2, z, 1, t);
   for (int i : {1, 2, 3, 4, 6, 7}) EXPECT_TRUE(z.ZivovNG[static_cast<size_t>(i)]) << i;
   EXPECT_FALSE(z.ZivovNG[0] || z.ZivovNG[5]);
+}
+
+// Gravitational units, RC plate 1500 x 300, base plate 400 x 19, sole plate
+// 250, 8 bars D16 (1.986 cm2, perimeter 5.0 cm), Td = 20 tf, Tt = 6 tf, the
+// depth without the bar diameter (dType 1): d = (300 − 88) / 1000 = 0.212 m.
+//  q = RU(20 / 2.25 = 8.89, 1) = 8.9 > qa 8: flag 0;
+//  w = RHU(13.333, 3) = 13.333; M = RHU(0.3025 x 13.333 / 2 = 2.0166, 3) = 2.017;
+//  S = RHU(7.3332, 3) = 7.333;
+//  qt = RU(6 / 0.16, 1) = 37.5 <= 40; wt = 15; Msp = RHU(0.0421875, 3) = 0.042; Ssp = 1.125;
+//  σs1 = RU(6 x 0.042 / (10 x 0.4 x 0.019^2) = 174.52, 1) = 174.6;
+//  τs1 = RU(1.125 / (10 x 0.4 x 0.019) = 14.803, 1) = 14.9;
+//  AsReq = RU(2017 / (1800 x 7/8 x 0.212) = 6.0407, 3) = 6.041; As = RHU(15.888, 3);
+//  p = RHU(15.888 / (10^4 x 1.5 x 0.212) = 0.004996, 4) = 0.005;
+//  k = RHU(sqrt(0.075^2 + 0.15) − 0.075 = 0.31949, 3): four decimals 0.3195 first, so 0.320;
+//  j = RHU(0.89333, 3) = 0.893, k/2p = 32.0;
+//  σs = RU(2017 / (15.888 x 0.893 x 0.212) = 670.58, 1) = 670.6; σc = RU(670.6 / 32 = 20.956, 1) = 21.0;
+//  τ = RU(7.333 / (10 x 1.5 x 0.212) = 2.306, 2) = 2.31 (not divided by j);
+//  τo = RU(73.33 / (5 x 8 x 0.212 x 0.893) = 9.6835, 2) = 9.69.
+TEST(Zivov, GravitationalUnitsAndTheAutomaticVerdict) {
+  const basKikaku::KikakuTables t = ZivovTables();
+  typHanInf h = ZivovRecord();
+  h.HoseiAnchor = 20;
+  h.G_TL = 6;
+  h.Siji = 8;
+  h.Kyoyou[1] = {0, 240, 80, 3.9f, 9, 16, 1800};
+  h.Type_SendanOuryoku = 0;
+  h.G_Jiban = 40;
+  h.G_Ouryokudo[1][1] = 1400;
+  h.G_Ouryokudo[2][1] = 800;
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  h2.Zivov_dType = 1;
+  ZivovState z;
+  z.HanAutoG.AnchorPow = 20;  // the automatic path
+  EXPECT_FALSE(CalcZivov(1500, 300, 400, 19, 250, 8, h, h2, z, 0, t));
+  const typZivovResult& r = z.ZivovResult[1];
+  EXPECT_FLOAT_EQ(r.RC_d, 0.212f);
+  EXPECT_FLOAT_EQ(r.q, 8.9f);
+  EXPECT_FLOAT_EQ(r.w, 13.333f);
+  EXPECT_FLOAT_EQ(r.MmaxRC, 2.017f);
+  EXPECT_FLOAT_EQ(r.SmaxRC, 7.333f);
+  EXPECT_FLOAT_EQ(r.qt, 37.5f);
+  EXPECT_FLOAT_EQ(r.Mmaxsp, 0.042f);
+  EXPECT_FLOAT_EQ(r.Smaxsp, 1.125f);
+  EXPECT_FLOAT_EQ(r.SigmaS1, 174.6f);
+  EXPECT_FLOAT_EQ(r.TauS1, 14.9f);
+  EXPECT_FLOAT_EQ(r.AsReq, 6.041f);
+  EXPECT_FLOAT_EQ(r.As, 15.888f);
+  EXPECT_FLOAT_EQ(r.p, 0.005f);
+  EXPECT_FLOAT_EQ(r.k, 0.32f);
+  EXPECT_FLOAT_EQ(r.j, 0.893f);
+  EXPECT_FLOAT_EQ(r.kp, 32.0f);
+  EXPECT_FLOAT_EQ(r.SigmaS, 670.6f);
+  EXPECT_FLOAT_EQ(r.SigmaC, 21.0f);
+  EXPECT_FLOAT_EQ(r.Tau, 2.31f);
+  EXPECT_FLOAT_EQ(r.TauO, 9.69f);
+  EXPECT_TRUE(z.ZivovNG[0]);
+  for (int i = 1; i <= 10; ++i) EXPECT_FALSE(z.ZivovNG[static_cast<size_t>(i)]) << i;
+  // The request is filled whatever the verdict.
+  EXPECT_TRUE(vb::FromBool16(z.HanAutoG.HanOK));
+  EXPECT_EQ(z.HanAutoG.BarCnt, 8);
+  EXPECT_EQ(z.HanAutoG.Bars, "D16");
+  EXPECT_FLOAT_EQ(z.HanAutoG.HanHaba, 1.5f);
+  // qa 9 passes the pressure: every check passes.
+  h.Siji = 9;
+  EXPECT_TRUE(CalcZivov(1500, 300, 400, 19, 250, 8, h, h2, z, 0, t));
+  // Without the bearing test the pressure is not judged.
+  h.Siji = 1;
+  h.IsSiji = vb::vbFalse;
+  EXPECT_TRUE(CalcZivov(1500, 300, 400, 19, 250, 8, h, h2, z, 0, t));
+  // No RC side: False at once, flags clear, results as they were.
+  h.IsSiji = vb::vbTrue;
+  EXPECT_FALSE(CalcZivov(0, 300, 400, 19, 250, 8, h, h2, z, 0, t));
+  for (bool ng : z.ZivovNG) EXPECT_FALSE(ng);
+  EXPECT_FLOAT_EQ(r.SigmaS, 670.6f);
 }
 
 TEST(Zivov, AutomaticDesignOfOneTrialSize) {

@@ -5,62 +5,9 @@
 
 #include "platform/msgbox/MsgBox.h"
 #include "reaction/design/HanDesign.h"
+#include "reaction/design/tests/DesignFixture.h"
 
-using namespace hancalc;
-
-namespace {
-
-// Bars D10 to D19 of JIS G 3112 (rows 1 to 4) and SS400 at 140/80 N/mm2.
-basKikaku::KikakuTables Tables() {
-  basKikaku::KikakuTables t;
-  const struct {
-    const char* name;
-    double phi, as, u;
-  } bars[] = {{"D10", 9.53, 0.7133, 3.0}, {"D13", 12.7, 1.267, 4.0}, {"D16", 15.9, 1.986, 5.0}, {"D19", 19.1, 2.865, 6.0}};
-  for (size_t i = 0; i < 4; ++i) t.KoIkeiTable[i + 1] = {true, bars[i].name, 0, bars[i].phi, bars[i].as, bars[i].u};
-  t.KozaiSS400Table[1].v = {0, 0, 140, 210};
-  t.KozaiSS400Table[2].v = {0, 0, 80, 120};
-  return t;
-}
-
-// SI, allowable stresses of σck 24: σca 8, τca 0.39, τpa 0.9, τoa 1.6, σsa 180.
-typHanInf BaseRecord(int16_t type) {
-  typHanInf h{};
-  typHan2Inf h2{};
-  HanInfDataInit(h, h2);
-  h.Type_Han = type;
-  h.WakuCalcType = 1;
-  h.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
-  h.IsSiji = vb::vbTrue;
-  h.Siji = 0;
-  return h;
-}
-
-DesignState State() {
-  DesignState st;
-  st.UnitFlag = 1;
-  st.CurDanmenCommon->MinKaburi = 40;
-  st.CurDanmenCommon->SuiheiAki = 25;
-  st.CurDanmenCommon->StirrupMarume = 10;
-  st.CurTekkinRange->IndexMin = 2;
-  st.CurTekkinRange->IndexMax = 4;
-  *st.CurStirrupRange = CDataStirrupRange{};
-  st.CurStirrupRange->IsSelect = vb::vbTrue;
-  st.CurStirrupRange->IndexTekkin = 1;
-  st.CurStirrupRange->num = 2;
-  st.CurStirrupRange->MinLen = 100;
-  st.CurStirrupRange->MaxLen = 300;
-  return st;
-}
-
-void Shape(typHanInf& h, int beam, float n, float l, float la, float lb) {
-  h.WakuKeijou[1][beam] = n;
-  h.WakuKeijou[2][beam] = l;
-  h.WakuKeijou[3][beam] = la;
-  h.WakuKeijou[4][beam] = lb;
-}
-
-}  // namespace
+using namespace designtest;
 
 // Cast-in-place frame, support model, Td = 200 kN, one section 400 x 400,
 // d = 340, two spans of 2.0 m and ends of 0.5 m in both directions.
@@ -326,7 +273,10 @@ TEST(ReactionDesign, RoundingAndCorrectedForce) {
     double x;
     int n;
     float want;
-  } cases[] = {{0.125, 2, 0.13f}, {0.0049, 2, 0.0f}, {-0.125, 2, -0.12f}, {1.2349, 2, 1.23f}, {0.675, 2, 0.68f}};
+  } cases[] = {{0.125, 2, 0.13f}, {0.0049, 2, 0.0f}, {-0.125, 2, -0.12f}, {1.2349, 2, 1.23f}, {0.675, 2, 0.68f},
+               // The argument is taken as a Single: 0.103449999999 is the Single
+               // 0.1034500003, four decimals 0.1035, so 0.104 (not 0.1034 -> 0.103).
+               {0.103449999999, 3, 0.104f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(RoundHalfUp(c.x, c.n), c.want) << c.x;
   EXPECT_FLOAT_EQ(CalcTdDash(123.45f, 0, 0, 1), 123.5f);
   EXPECT_FLOAT_EQ(CalcTdDash(12.345f, 0, 0, 0), 12.35f);
@@ -490,28 +440,11 @@ TEST(ReactionDesign, DoublyReinforcedVerdictNeedsTheBarsToFit) {
 }
 
 TEST(ReactionDesign, InputChecksShowTheFirstFailure) {
-  typHanInf h = BaseRecord(hantype::Genba);
-  h.SekkeiAnchor = 200;
-  Shape(h, 1, 2, 2, 0.5f, 0.5f);
-  Shape(h, 2, 2, 2, 0.5f, 0.5f);
-  h.WakuKeijou[5][1] = h.WakuKeijou[5][2] = 5;
-  h.Type_Danmen = 1;
-  for (int b = 1; b <= 2; ++b) {
-    h.DanmenKeijou[1][b] = 400;
-    h.DanmenKeijou[2][b] = 400;
-    h.DanmenKeijou[3][b] = 340;
-    h.HaitiLenKeijyou[1][b] = 280;
-  }
-  h.Shiatsu[1][2] = 200;
-  CDataDanmenCommon common;
-  common.MinKaburi = 40;
-  common.SuiheiAki = 25;
-  common.StirrupMarume = 10;
-  CDataTekkinRange range;
-  range.IndexMin = 1;
-  range.IndexMax = 4;
-  CDataStirrupRange stirrup;
-  stirrup.IsSelect = vb::vbFalse;
+  const CheckedFrame f;
+  const typHanInf& h = f.h;
+  const CDataDanmenCommon& common = f.common;
+  const CDataTekkinRange& range = f.range;
+  const CDataStirrupRange& stirrup = f.stirrup;
   {
     msgbox::Recorder rec;
     EXPECT_FALSE(CheckInputData(h, common, range, stirrup));

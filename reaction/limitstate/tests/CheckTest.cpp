@@ -255,6 +255,125 @@ TEST(LimitStateCheck, CandidateFailingOnlyOnFit) {
   EXPECT_FLOAT_EQ(low.Item(1).ResStirrupInf->s, 0.0f);
 }
 
+// Four D19 bars put in by the user: p = R(1146.0 / 72000) = R(0.015917) = 0.01592
+// exceeds 0.75 pb = 0.01372, so the bars would not yield first. Everything
+// else is worked out and the bars fit ((30 + 9.53) x 2 + 220 = 299.06 ≦ 300,
+// 9.55 + 240 + 9.53 + 30 = 289.08 ≦ 300), yet the candidate fails.
+//  Mu = 0.01728 x 0.01592 x 345000 x (1 − 0.588235 x 0.01592 x 345 / 13.85)
+//     = 94.909 x 0.766728 = 72.77; Mud = R(72.77 / 1.15 = 63.278) = 63.28.
+TEST(LimitStateCheck, ReinforcementRatioAboveItsLimitFails) {
+  Beam t;
+  t.Run();
+  CResTekkinInf& bar = *t.Item(1).ResTekkinInf;
+  bar.YobikeiIndex = 4;
+  bar.n = 4;
+  t.Run(1);
+  const CResSeinouItem& it = t.Item(1);
+  EXPECT_FLOAT_EQ(it.ResTekkinInf->TekkinAs(), 1146.0f);
+  // c = R(300 − (19.1 / 2 + 240)) = R(50.45) = 50, from the item's own bar.
+  EXPECT_FLOAT_EQ(it.ResTekkinInf->c, 50.0f);
+  EXPECT_FLOAT_EQ(it.ResMoment->p, 0.01592f);
+  EXPECT_EQ(it.ResMoment->Syousa_p_Fugou, "＞");
+  EXPECT_EQ(it.ResMoment->Syousa_p_Hantei, 0);
+  EXPECT_FLOAT_EQ(it.ResMoment->Mu, 72.77f);
+  EXPECT_FLOAT_EQ(it.ResMoment->Mud, 63.28f);
+  EXPECT_EQ(it.ResMoment->Syousa_Mud_Hantei, 1);
+  EXPECT_FALSE(it.IsSougouHantei);
+}
+
+// The stirrup spacing limits, with the fixture's four D13 bars (Vcd 33.83,
+// serviceability Vcd 47.65, Aw 142.7, fwyd 345, z 208.7).
+TEST(LimitStateCheck, StirrupSpacingLimits) {
+  // V = 130: Vd = R(130 x 1.2) = 156.00;
+  //  s1 = ⌊142.7 x 345 x 208.7 / (1000 x (1.2 x 156 − 33.83) x 1.1)⌋ = ⌊60.90⌋ = 60,
+  //       to the unit 25: 50, raised to MinLen 100;
+  //  s2 = ⌊120 x 142.7 x 208.7 / (1000 x (130 − 47.65))⌋ = ⌊43.40⌋ = 43 -> 25 -> 100; s = 100.
+  //  Vsd = R(142.7 x 345 / 100 x 208.7 / 1.1 / 1000 = 93.406) = 93.41, Vyd = 127.24,
+  //  ⌈156 / 127.24 x 1.2 = 1.4712⌉₂ = 1.48: the shear capacity fails.
+  Beam heavy;
+  heavy.max.GoverningSmax = 130;
+  heavy.Run();
+  const CResSeinouItem& h = heavy.Item(1);
+  EXPECT_EQ(h.ResTekkinInf->n, 4);
+  EXPECT_FLOAT_EQ(h.ResStirrupInf->s, 100.0f);
+  EXPECT_FLOAT_EQ(h.ResSendan->Vsd, 93.41f);
+  EXPECT_FLOAT_EQ(h.ResSendan->SyousaVd, 1.48f);
+  EXPECT_EQ(h.ResSendan->SyousaVdHantei, 0);
+  EXPECT_FALSE(h.IsSougouHantei);
+
+  // V = 20: the concrete alone carries both shears, so both spacings come out
+  // negative and become MaxLen 300; Vsd = R(31.135) = 31.14, Vyd = 64.97,
+  // ⌈24 / 64.97 x 1.2 = 0.4433⌉₂ = 0.45. Under permanent load the stirrups are
+  // in compression: σwpd = R(1000 x (20 − 47.65) x 300 / (142.7 x 208.7)) = −278.53,
+  // ⌈−278.53 / 120 = −2.3211⌉₂ = −2.32, which passes.
+  Beam light;
+  light.max.GoverningSmax = 20;
+  light.Run();
+  const CResSeinouItem& l = light.Item(1);
+  EXPECT_EQ(l.ResTekkinInf->n, 4);
+  EXPECT_FLOAT_EQ(l.ResStirrupInf->s, 300.0f);
+  EXPECT_FLOAT_EQ(l.ResSendan->Vyd, 64.97f);
+  EXPECT_FLOAT_EQ(l.ResSendan->SyousaVd, 0.45f);
+  EXPECT_FLOAT_EQ(l.ResSendanHibi->Sigmawpd, -278.53f);
+  EXPECT_FLOAT_EQ(l.ResSendanHibi->SyousaSigmawpd, -2.32f);
+  EXPECT_EQ(l.ResSendanHibi->SyousaSigmawpdFugou, "≦");
+  EXPECT_EQ(l.ResSendanHibi->SyousaSigmawpdHantei, 1);
+  EXPECT_TRUE(l.IsSougouHantei);
+
+  // Two bars (a user's count): the lap cover is the bar cover when it is the
+  // smaller: a = 207 − 12.7 = 194.3, half R(97.15) = 97 > c 54, so c = 54;
+  // kc = R(54 / 12.7 + 15 x 142.7 / (200 x 12.7) = 5.0947) = 5.095 -> α 0.6,
+  // ld = ⌈0.6 x 345 x 12.7 / (4 x 1.479) = 444.37⌉ = 445.
+  Beam two;
+  two.Run();
+  two.Item(1).ResTekkinInf->n = 2;
+  two.Run(1);
+  const CResTugite& tg = *two.Item(1).ResTugite;
+  EXPECT_FLOAT_EQ(tg.c, 54.0f);
+  EXPECT_FLOAT_EQ(tg.kc, 5.095f);
+  EXPECT_FLOAT_EQ(tg.Alpha, 0.6f);
+  EXPECT_FLOAT_EQ(tg.ld, 445.0f);
+}
+
+// Without stirrups a candidate passes when the serviceability shear stays
+// below 0.7 Vcd. V = 20: Vd = 24.00, Vd' = 20.00 < 0.7 x 47.65 = 33.36 ("＜", 0);
+// Vyd = Vcd = 33.83, ⌈24 / 33.83 x 1.2 = 0.8513⌉₂ = 0.86. Four D13 bars (two
+// fail on the crack width as before); kc = R(28 / 12.7) = 2.205 -> α 0.7,
+// ld = ⌈0.7 x 345 x 12.7 / (4 x 1.479) = 518.43⌉ = 519. The automatic run
+// hands the size on with no stirrup.
+TEST(LimitStateCheck, WithoutStirrupsAShearBelowSevenTenthsOfVcdPasses) {
+  for (bool automatic : {false, true}) {
+    Beam t;
+    t.stirrup.IsSelect = vb::vbFalse;
+    t.max.GoverningSmax = 20;
+    t.autoCalc = automatic;
+    t.autoResult.Stirrup = "old";
+    t.autoResult.StirrupSpc = 9;
+    t.Run();
+    const CResSeinouItem& it = t.Item(1);
+    EXPECT_EQ(it.ResTekkinInf->n, 4) << automatic;
+    EXPECT_EQ(it.ResSendanHibi->Vcd7Hantei, 0) << automatic;
+    EXPECT_EQ(it.ResSendanHibi->Vcd7Fugou, "＜") << automatic;
+    EXPECT_FLOAT_EQ(it.ResSendan->Vyd, 33.83f) << automatic;
+    EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, 0.86f) << automatic;
+    EXPECT_FLOAT_EQ(it.ResTugite->ld, 519.0f) << automatic;
+    EXPECT_TRUE(it.IsSougouHantei) << automatic;
+    EXPECT_TRUE(t.autoResult.HanOK) << automatic;
+    if (automatic) {
+      EXPECT_EQ(t.autoResult.Bars, "D13");
+      EXPECT_EQ(t.autoResult.BarCnt, 4);
+      EXPECT_FLOAT_EQ(t.autoResult.BarKei, 12.7f);
+      EXPECT_FLOAT_EQ(t.autoResult.BarAs, 506.8f);
+      EXPECT_EQ(t.autoResult.Stirrup, "");
+      EXPECT_EQ(t.autoResult.StirrupSpc, 0);
+      EXPECT_EQ(t.autoResult.StirrupKei, 0.0f);
+      EXPECT_EQ(t.autoResult.StirrupAs, 0.0f);
+    } else {
+      EXPECT_EQ(t.autoResult.Stirrup, "old");
+    }
+  }
+}
+
 TEST(LimitStateCheck, CoefficientLimits) {
   // f'ck 60: α = R(0.88 − 0.24) = 0.64, ε'cu = R(95 / 30000) = 0.0032, k1 = 0.82, all under
   // their limits; fbod = R(0.28 x 60^(2/3) / 1.3) = R(3.3010) = 3.301, limited to 3.2.

@@ -247,6 +247,29 @@ TEST(LimitStateSearch, EmptyRange) {
   EXPECT_FLOAT_EQ(t.res.WakuInfo->b, 300.0f);
 }
 
+// Two automatic searches on one result (two sections tried by the driver):
+// the second writes its candidate of the k-th usable size into item k, as
+// the interactive search does, and the item it appends stays unfilled.
+// First M = 200: Md = 240 exceeds Mud 17.30 (2 bars) and 32.73 (4 bars), so
+// the one size fails; then the fixture's M = 9 passes with 4 bars.
+TEST(LimitStateSearch, AutomaticSearchRewritesTheFirstItems) {
+  Beam t;
+  t.autoCalc = true;
+  t.max.GoverningMmax = 200;
+  t.Run();
+  ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+  EXPECT_FALSE(t.Item(1).IsSougouHantei);
+  EXPECT_FALSE(t.autoResult.HanOK);
+  t.max.GoverningMmax = 9;
+  t.Run();
+  ASSERT_EQ(t.res.ResSeinouList->Count(), 2);
+  EXPECT_TRUE(t.autoResult.HanOK);
+  EXPECT_TRUE(t.Item(1).IsSougouHantei);
+  EXPECT_EQ(t.Item(1).ResTekkinInf->n, 4);
+  EXPECT_FLOAT_EQ(t.Item(1).ResMoment->Syousa_Mud, 0.40f);
+  EXPECT_EQ(t.Item(2).ResTekkinInf->n, vb::kNotEnteredInt);
+}
+
 }  // namespace
 
 namespace {
