@@ -29,6 +29,7 @@ struct Source {
   bool layoutTwin = false;  // every page gets its Word twin laid out like the page
   std::string text;  // form-file text
   std::vector<word::TemplateBlock> wordBlocks;  // the Word twin as written, when given
+  int32_t wordPaperW = 210, wordPaperH = 297;   // the Word twin's page, mm
   bool wordOnly = false;                         // a template without a form
   word::TwinRules twin;                          // where the twins read otherwise than the page
   struct TwinLine {
@@ -58,7 +59,14 @@ void AddWordLine(Source& s, const std::string& line) {
   std::istringstream in(head);
   std::string kw;
   in >> kw;
-  if (kw == "wordpara") {
+  if (kw == "wordpage") {
+    std::istringstream ws(rest);
+    int32_t w = 0, h = 0;
+    if (!(ws >> w >> h) || w < 50 || w > 1000 || h < 50 || h > 1000)
+      throw vb::VbError(1, "formgen", "wordpage needs a width and a height in mm in " + s.name);
+    s.wordPaperW = w;
+    s.wordPaperH = h;
+  } else if (kw == "wordpara") {
     word::TemplateBlock b;
     for (std::string w; in >> w;) {
       if (w == "bold") b.paragraph.bold = true;
@@ -660,7 +668,7 @@ int main(int argc, char** argv) {
       if (s.wordOnly) {
         std::string w = s.word;
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";
-        word::WriteTemplate(s.wordBlocks, (out / w).string());
+        word::WriteTemplate(s.wordBlocks, (out / w).string(), s.wordPaperW, s.wordPaperH);
         written.push_back(w);
         continue;
       }
@@ -674,7 +682,8 @@ int main(int argc, char** argv) {
       if (!s.word.empty()) {
         std::string w = s.word;
         if (w.size() > 4 && w.ends_with(".doc")) w += "x";
-        word::WriteTemplate(s.wordBlocks.empty() ? WordOf(f) : s.wordBlocks, (out / w).string());
+        word::WriteTemplate(s.wordBlocks.empty() ? WordOf(f) : s.wordBlocks, (out / w).string(), s.wordPaperW,
+                            s.wordPaperH);
         written.push_back(w);
       }
       if (s.layoutTwin) {

@@ -321,8 +321,11 @@ struct KorvelWord::Impl {
   bool pageNumbers = false;
   int32_t margins[6] = {20, 20, 15, 15, 10, 10};
   int32_t paperW = 210, paperH = 297;
+  // The document's paper was set, by SetPageSetup or by its first template.
+  bool paperSet = false;
 
   void Reset() {
+    paperSet = false;
     doc.reset();
     doc.load_string(EmptyDocument().c_str());
     body = doc.child("w:document").child("w:body");
@@ -424,6 +427,16 @@ void KorvelWord::InsertTemplate(const std::string& fileName, const std::string& 
   if (!tb) {
     lastError_ = "テンプレート " + fileName + " に本文がありません";
     return;
+  }
+  // The template's own page stands when the output sets none.
+  if (!d_->paperSet) {
+    d_->paperSet = true;
+    const pugi::xml_node pg = tb.child("w:sectPr").child("w:pgSz");
+    const double w = pg.attribute("w:w").as_double() * 25.4 / 1440, h = pg.attribute("w:h").as_double() * 25.4 / 1440;
+    if (w >= 50 && w <= 1000 && h >= 50 && h <= 1000) {
+      d_->paperW = static_cast<int32_t>(std::lround(w));
+      d_->paperH = static_cast<int32_t>(std::lround(h));
+    }
   }
   // the block to follow, when asked for and found
   pugi::xml_node at;
@@ -691,6 +704,7 @@ void KorvelWord::SetPageSetup(int32_t top, int32_t bottom, int32_t left, int32_t
   if (width >= 50 && width <= 1000 && height >= 50 && height <= 1000) {
     d_->paperW = width;
     d_->paperH = height;
+    d_->paperSet = true;
   }
 }
 
@@ -815,7 +829,8 @@ double HeadSize(const std::string& text, double size, double widthMm) {
 
 }  // namespace
 
-void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path) {
+void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path, int32_t paperW,
+                   int32_t paperH) {
   pugi::xml_document doc;
   doc.load_string(EmptyDocument().c_str());
   pugi::xml_node body = doc.child("w:document").child("w:body");
@@ -887,8 +902,9 @@ void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& 
   }
   pugi::xml_node sect = body.append_child("w:sectPr");
   pugi::xml_node pg = sect.append_child("w:pgSz");
-  pg.append_attribute("w:w") = "11906";
-  pg.append_attribute("w:h") = "16838";
+  pg.append_attribute("w:w") = twips(paperW).c_str();
+  pg.append_attribute("w:h") = twips(paperH).c_str();
+  if (paperW > paperH) pg.append_attribute("w:orient") = "landscape";
   std::vector<PackagePart> parts{
       {"[Content_Types].xml", ContentTypes({}, false)},
       {"_rels/.rels", kRootRels},

@@ -121,6 +121,8 @@ class KorvelWord {
   void SetPageNumbers(int32_t on = 1, int32_t = 0);
   void AddPageNumbers(int32_t on = 1, int32_t b = 0) { SetPageNumbers(on, b); }
   // mm: top, bottom, left, right, header, footer margins, paper width, height.
+  // A document without a set-up of its own takes the paper of the first
+  // template inserted into it.
   void SetPageSetup(int32_t top, int32_t bottom, int32_t left, int32_t right, int32_t header, int32_t footer,
                     int32_t width, int32_t height);
   void PageSetup(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t w, int32_t h) {
@@ -181,7 +183,9 @@ struct TemplateBlock {
 // Writes a .docx template; raises vb::VbError errWrite. A head cell wider
 // than its column is set smaller so that it stays on one line (a unit is not
 // broken in two), unless it would have to shrink below a little over half.
-void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path);
+// The template's page is paperW x paperH mm (wider than high: landscape).
+void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& path, int32_t paperW = 210,
+                   int32_t paperH = 297);
 
 // Whether the zip package at path (a workbook, a document) reads whole: every
 // part there with its checksum, every XML part well formed.

@@ -10,6 +10,7 @@
 #include "MainEXE/autolayout/ResultExport.h"
 #include "MainEXE/reports/KekkaListText.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Pictures.h"
 
 using namespace autolayout;
 
@@ -214,6 +215,7 @@ TEST(CostListBook, ReadBack) {
   IchiranOptions o{2, 1, false, false};
   o.methods = {"KTB(引張型)", "KTB(引張型)"};
   ASSERT_TRUE(ExportIchiranBook(book, TwoRows(), o));
+  testsupport::KeepCopy(book, "ichiran.xlsx");
   const std::string script = dir.Str() + "/check.py";
   std::ofstream(script) << R"PY(import sys, openpyxl
 b = openpyxl.load_workbook(sys.argv[1])

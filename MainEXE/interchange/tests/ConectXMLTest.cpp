@@ -9,6 +9,7 @@
 
 #include "MainEXE/interchange/ConectXML.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/xml/xml.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +147,7 @@ TEST(ConectXML, ProgramFolderFileThroughTheProgramsList) {
   EXPECT_FALSE(fs::exists(file));
   ConectXML::KekkaList().Add(Record(250));
   ConectXML::WriteKekkaXml(1);
+  testsupport::KeepCopy(file, "tmpTVEKInput.xml");
   EXPECT_NE(Utf8Of(testsupport::ReadAll(file)).find("<Td>250</Td>"), std::string::npos);
   ConectXML::DeleteKekkaXml();
   EXPECT_FALSE(fs::exists(file));

@@ -11,6 +11,7 @@
 
 #include "MainEXE/project/VersionInfo.h"
 #include "platform/testsupport/Damage.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -287,6 +288,7 @@ TEST(TikeiXml, TheWriterCreatesTheFolderAndReplacesTheFile) {
   testsupport::TempDir dir;
   const std::string path = (dir.Path() / "sub" / "chikei.xml").string();
   WriteTikeiXml(path, *s.t, s.site, s.colours);
+  testsupport::KeepCopy(path, "chikei.xml");
   XmlMessage m;
   ASSERT_TRUE(CheckTikeiXml(path, m)) << m.text;
   const auto d = ReadTikeiXml(path, m);

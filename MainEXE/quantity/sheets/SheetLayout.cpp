@@ -185,6 +185,7 @@ void WriteIchiranBook(const std::string& path, const QuantitySheets& s, int16_t 
   ws.ColumnWidth(17, 10);
   // One page across, each block on its own page, as the printed list.
   ws.PageSetup(true, 600 / 56.7, 300 / 56.7, 600 / 56.7, 400 / 56.7, 1);
+  ws.Paper(8);  // A3, as the list is opened for printing
   const auto& list = *s.Ichiran;
   int u = 0;
   std::vector<int32_t> breaks;

@@ -5,6 +5,7 @@
 
 #include "MainEXE/reports/SelectCondition.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Pictures.h"
 
 namespace {
 
@@ -97,4 +98,5 @@ TEST(SelectCondition, WordSheetsFromTheTemplates) {
   EXPECT_EQ(text.find("加工"), std::string::npos);
   w.EndOutput();
   EXPECT_TRUE(std::filesystem::exists(w.OutputPath));
+  testsupport::KeepCopy(w.OutputPath, "senteijyouken.docx");
 }

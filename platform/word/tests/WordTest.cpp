@@ -221,3 +221,42 @@ TEST_F(WordFixture, LeftPlaceholdersGoOverflowMarksStay) {
   EXPECT_EQ(text.find("#備考#"), std::string::npos);
   EXPECT_NE(text.find("備考 "), std::string::npos);
 }
+
+// The paper of a document: its own set-up when the output gives one, else
+// that of its first template, whatever an earlier output on the same object
+// set.
+TEST_F(WordFixture, PaperOfItsOwnSetUpElseOfItsFirstTemplate) {
+  WriteTemplate({Para("横 #題名#")}, (dir.Path() / "Wide.docx").string(), 297, 210);
+  const auto paper = [&] {
+    const std::string xml = testsupport::ReadZipEntry(dir.Path() / "out.docx", "word/document.xml");
+    const size_t at = xml.find("<w:pgSz");
+    return at == std::string::npos ? std::string() : xml.substr(at, xml.find("/>", at) + 2 - at);
+  };
+  const std::string upright = R"(<w:pgSz w:w="11906" w:h="16838"/>)";
+  const std::string across = R"(<w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/>)";
+  const struct {
+    const char* first;
+    bool setUp;  // the output sets A4 upright itself
+    std::string want;
+  } cases[] = {
+      {"Wide.doc", false, across},
+      {"Title.doc", false, upright},
+      {"Wide.doc", true, upright},
+  };
+  KorvelWord w;
+  for (const auto& c : cases) {
+    // An output before, across, on the same object.
+    Begin(w);
+    w.SetPageSetup(20, 20, 15, 15, 10, 10, 297, 210);
+    w.InsertTemplate("List.doc");
+    w.EndOutput();
+    EXPECT_EQ(paper(), across);
+
+    Begin(w);
+    w.InsertTemplate(c.first);
+    if (c.setUp) w.SetPageSetup(20, 20, 15, 15, 10, 10, 210, 297);
+    w.InsertTemplate("List.doc");
+    w.EndOutput();
+    EXPECT_EQ(paper(), c.want) << c.first << " " << c.setUp;
+  }
+}

@@ -568,6 +568,7 @@ TEST_F(Runner, ResultsWindowCostsTheCasesAndExportsTheList) {
     EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
               QStringLiteral("アンカー配置別概算工事費一覧表.xlsx"));
     EXPECT_TRUE(std::filesystem::exists(book));
+    testsupport::KeepCopy(book, "ichiran_sample.xlsx");
     EXPECT_EQ(books, (std::vector<std::string>{book}));
     EXPECT_TRUE(ft::ShownMsgBoxes().back().text.contains(QString::fromStdString(book)));
     EXPECT_TRUE(k->CmdClose->isEnabled());  // the busy state ended

@@ -331,6 +331,10 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     ft::ScriptFileDialog({answer});
     ft::Click(w, "CmdWordOut");
     EXPECT_TRUE(std::filesystem::exists(docx));
+    testsupport::KeepCopy(docx, "range.docx");
+    // Across the page, as its template is: the sixteen columns keep their
+    // amounts on one line.
+    EXPECT_NE(testsupport::ReadZipEntry(docx, "word/document.xml").find(R"(w:orient="landscape")"), std::string::npos);
     EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(), QStringLiteral("範囲別一覧.docx"));
     EXPECT_EQ(opened, (std::vector<std::string>{docx}));
     EXPECT_FALSE(w->IsBusy());

@@ -529,6 +529,7 @@ TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
   EXPECT_TRUE(HasText("土質定数"));
   EXPECT_TRUE(HasText("標準断面図（No.12）"));
 
+  testsupport::KeepCopy(dxf, "sample.dxf");
   const auto info = cadtest::ReadWithEzdxf(dxf.string(), testsupport::PicturePath("sheet_ezdxf.png").string());
   if (!info) GTEST_SKIP() << "no python with ezdxf";
   EXPECT_EQ(info->auditErrors, 0) << info->raw;

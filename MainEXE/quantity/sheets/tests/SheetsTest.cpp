@@ -12,6 +12,7 @@
 #include "cost/output/CondChoice.h"
 #include "cost/facade/clsFrmOut.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Pictures.h"
 
 using namespace suuryousheet;
 
@@ -318,6 +319,8 @@ TEST(SheetLayoutTest, ExcelBooksReadBack) {
   const std::string book = dir.Str() + "/数量計算書.xlsx", list = dir.Str() + "/数量計算一覧表.xlsx";
   WriteSuuryouBook(book, s);
   WriteIchiranBook(list, s, 1);
+  testsupport::KeepCopy(book, "suuryou_book.xlsx");
+  testsupport::KeepCopy(list, "suuryou_list.xlsx");
   const std::string script = dir.Str() + "/check.py";
   std::ofstream(script) << R"PY(import sys, openpyxl
 b = openpyxl.load_workbook(sys.argv[1])
@@ -332,12 +335,15 @@ print(l.sheetnames[0], ws["D2"].value.replace("\n", "/"), ws["Q2"].value, ws["Q3
 ws = b["計算書"]
 e = lambda c: "/".join(str(x.style) for x in (c.border.left, c.border.top, c.border.right, c.border.bottom))
 print([x.id for x in ws.row_breaks.brk], e(ws["A2"]), e(ws["D5"]), e(ws["E33"]), e(ws["B1"]))
+print(b["計算書"].page_setup.paperSize, b["計算書"].page_setup.orientation, l["一覧表"].page_setup.paperSize,
+      l["一覧表"].page_setup.orientation)
 )PY";
   const std::string out = dir.Str() + "/out.txt";
   ASSERT_EQ(std::system((py + " " + script + " '" + book + "' '" + list + "' > " + out).c_str()), 0);
   std::ifstream in(out);
-  std::string l1, l2, l3, l4, l5;
+  std::string l1, l2, l3, l4, l5, l6;
   std::getline(in, l1), std::getline(in, l2), std::getline(in, l3), std::getline(in, l4), std::getline(in, l5);
+  std::getline(in, l6);
   EXPECT_EQ(l1, "総括表|計算書|集計表(参考)");
   // Sheet 2 block 1: row A's sheet; its drilling 3.0 is the number 3 in "0.0";
   // block 2 (row 34) is row B's sheet; line 9 (row 11) is the grout 0.28.
@@ -349,6 +355,8 @@ print([x.id for x in ws.row_breaks.brk], e(ws["A2"]), e(ws["D5"]), e(ws["E33"]),
   // (D5), the table's last row closes the frame (E33), the title row has
   // only its frame (B1: no edges inside the row).
   EXPECT_EQ(l5, "[33, 66] thin/thin/hair/thin hair/hair/hair/hair hair/hair/thin/thin None/thin/None/thin");
+  // The book prints on A4 upright, the list on A3 across.
+  EXPECT_EQ(l6, "9 portrait 8 landscape");
   // With the summary flag off the other sheets stay in the book, hidden,
   // and the book opens on the aggregate.
   s.Soukatu->IsPrintOut = false;

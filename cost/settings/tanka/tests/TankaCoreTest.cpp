@@ -14,6 +14,7 @@
 #include "cost/settings/tanka/frmTankaCore.h"
 #include "platform/sheet/Sheet.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Pictures.h"
 
 namespace {
 
@@ -543,6 +544,7 @@ TEST(TankaBook, BlocksOfEveryListedCategoryAsText) {
   e.KindCodes = {20, 22, 19};  // A, B, general without grades
   const std::string book = dir.Str() + "/単価.xlsx";
   core::WriteTankaBook(book, e);
+  testsupport::KeepCopy(book, "tanka.xlsx");
   const std::string script = dir.Str() + "/read.py";
   std::ofstream(script) << R"PY(import sys, openpyxl
 b = openpyxl.load_workbook(sys.argv[1])
