@@ -161,4 +161,13 @@ void Build() {
   s.r.HanInf.IsSiji = 0;
 }
 
+void BuildGravitational() {
+  Build();
+  ProjectState s = ProjectState::Current();
+  s.p.SIUnitFlag = 0;
+  typANCINF& a = s.p.MainAncInf;
+  a.sngGRest[0] = 30.59f;         // 300 kN/m / 9.80665, tf/m
+  a.usrCond[0].sngResFri = 5.1f;  // 0.5 N/mm2 x 100 / 9.80665, kgf/cm2
+}
+
 }  // namespace sampleproject

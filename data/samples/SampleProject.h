@@ -11,6 +11,10 @@ namespace sampleproject {
 // The standard frames come from the delivered dbHanryoku.mdb of the program
 // folder (raises vb::VbError when it cannot be read).
 void Build();
+// The same cut kept in gravitational units, as a file of an older release
+// is when opened without conversion: the unit flag 0 and the anchor design's
+// gravitational slots filled from its SI ones with g = 9.80665.
+void BuildGravitational();
 // Fixed version texts, so the sample's bytes do not depend on the machine.
 void FillVersionInfo(typVersionInfo& v);
 

@@ -36,6 +36,10 @@ void DesignForces(const typHanInf& h, int beam, const DesignState& st, float& M,
   }
 }
 
+// b, d and h of the section are in cm in gravitational units; the cover,
+// the bars, the placement width and the stirrup spacing always in mm.
+double MmPerLengthUnit(int16_t unitFlag) { return unitFlag == 1 ? 1.0 : 10.0; }
+
 bool Failed(const typTekkinKekka& r) { return r.IsOut[0] || r.IsOut[1] || (r.IsOut[2] && r.IsOut[4]) || r.IsOut[3]; }
 
 void AllOut(typTekkinKekka& r) { r.IsOut.fill(true); }
@@ -45,7 +49,7 @@ void AllOut(typTekkinKekka& r) { r.IsOut.fill(true); }
 bool DesignStirrups(typTekkinKekka& r, const typHanInf& h, float S, float b, float d, float hh, float W,
                     float D, float phi, const DesignState& st, const basKikaku::KikakuTables& t) {
   const int16_t u = st.UnitFlag;
-  const double f = u == 1 ? 10.0 : 1.0;
+  const double f = u == 1 ? 10.0 : 1.0, mm = MmPerLengthUnit(u);
   const CDataStirrupRange& sr = *st.CurStirrupRange;
   const CDataDanmenCommon& common = *st.CurDanmenCommon;
   const double tca = st.Design.AllowTauA, ssa = st.Design.AllowSigmaSa;
@@ -63,18 +67,22 @@ bool DesignStirrups(typTekkinKekka& r, const typHanInf& h, float S, float b, flo
   const basKikaku::typKoIkeiRow& bar = Bar(t, sr.IndexTekkin);
   r.StirrupArea = static_cast<float>(f * f * bar.As);
   const float phiS = static_cast<float>(bar.Phai);
-  if (!CheckTekkinFit(common.MinKaburi, phiS, d, phi, hh, b, W, h.Type_Han, r.n, common.SuiheiAki, D)) {
+  if (!CheckTekkinFit(common.MinKaburi, phiS, d * mm, phi, hh * mm, b * mm, W, h.Type_Han, r.n, common.SuiheiAki,
+                      D)) {
     r.nw = 0;
     r.IsFit = false;
     return false;
   }
   // With no shear left for the stirrups the spacing is only bounded by MaxLen.
-  r.sMax = r.SDash > 0 ? ReinforcementRD(sr.num * r.StirrupArea * ssa * d * r.j / r.SDash, 0) : static_cast<float>(sr.MaxLen);
+  // The spacing in mm, as its bounds and rounding unit are.
+  r.sMax = r.SDash > 0 ? ReinforcementRD(sr.num * r.StirrupArea * ssa * d * r.j / r.SDash * mm, 0)
+                       : static_cast<float>(sr.MaxLen);
   r.s = sr.MaxLen < r.sMax ? sr.MaxLen : r.sMax;
   if (common.StirrupMarume > 0) r.s = ReinforcementRD(r.s / common.StirrupMarume, 0) * common.StirrupMarume;
   r.s = RoundHalfUp(r.s, 0);
   r.IsOut[4] = r.s < sr.MinLen;
-  r.StirrupAsReq = (ssa != 0 && d != 0 && r.j != 0) ? ReinforcementRU(r.s * r.SDash / (ssa * d * r.j), 4 - 2 * u) : 0;
+  r.StirrupAsReq =
+      (ssa != 0 && d != 0 && r.j != 0) ? ReinforcementRU(r.s / mm * r.SDash / (ssa * d * r.j), 4 - 2 * u) : 0;
   r.nw = sr.num;
   r.StirrupAs = RoundHalfUp(r.nw * r.StirrupArea, 4 - 2 * u);
   return true;
@@ -140,11 +148,11 @@ float CalcTeityakuLen(const typHanInf& h, float phi) {
 bool CheckSingleStress(typTekkinKekka& r, const typHanInf& h, float M, float S, float b, float d, float hh,
                        int16_t step, float W, float D, const DesignState& st, const basKikaku::KikakuTables& t) {
   const int16_t u = st.UnitFlag;
-  const double f = u == 1 ? 10.0 : 1.0;
+  const double f = u == 1 ? 10.0 : 1.0, mm = MmPerLengthUnit(u);
   const basKikaku::typKoIkeiRow& bar = Bar(t, r.YobikeiIndex);
   const float phi = static_cast<float>(bar.Phai);
   const CDataDanmenCommon& common = *st.CurDanmenCommon;
-  if (!CheckTekkinFit(common.MinKaburi, 0, d, phi, hh, b, W, h.Type_Han, r.n, common.SuiheiAki, D)) {
+  if (!CheckTekkinFit(common.MinKaburi, 0, d * mm, phi, hh * mm, b * mm, W, h.Type_Han, r.n, common.SuiheiAki, D)) {
     r.IsFit = false;
     r.n = static_cast<int16_t>(r.n - step);
     return true;
@@ -169,11 +177,11 @@ bool CheckDoubleStress(typTekkinKekka& r, const typHanInf& h, float M, float S, 
                        float hh, int16_t step, float W, float D, const DesignState& st,
                        const basKikaku::KikakuTables& t) {
   const int16_t u = st.UnitFlag;
-  const double f = u == 1 ? 10.0 : 1.0;
+  const double f = u == 1 ? 10.0 : 1.0, mm = MmPerLengthUnit(u);
   const basKikaku::typKoIkeiRow& bar = Bar(t, r.YobikeiIndex);
   const float phi = static_cast<float>(bar.Phai);
   const CDataDanmenCommon& common = *st.CurDanmenCommon;
-  if (!CheckTekkinFit(common.MinKaburi, 0, d, phi, hh, b, W, h.Type_Han, r.n, common.SuiheiAki, D)) {
+  if (!CheckTekkinFit(common.MinKaburi, 0, d * mm, phi, hh * mm, b * mm, W, h.Type_Han, r.n, common.SuiheiAki, D)) {
     r.IsFit = false;
     r.n = static_cast<int16_t>(r.n - step);
     r.nC = static_cast<int16_t>(r.nC - step);

@@ -27,15 +27,17 @@ const basKikaku::typKoIkeiRow& Bar(const basKikaku::KikakuTables& t, int16_t i) 
 
 SeinouInput InputFromDesign(const typHanInf& h, const hancalc::DesignState& st, const CDataSeinouKeisuu& k,
                             const basKikaku::KikakuTables& t) {
-  return SeinouInput{h,
-                     st.Design,
-                     st.AncNukikei,
-                     t,
-                     *st.CurDanmenCommon,
-                     *st.CurTekkinRange,
-                     *st.CurStirrupRange,
-                     k,
-                     st.IsAutoDesign};
+  SeinouInput in{h,
+                 st.Design,
+                 st.AncNukikei,
+                 t,
+                 *st.CurDanmenCommon,
+                 *st.CurTekkinRange,
+                 *st.CurStirrupRange,
+                 k,
+                 st.IsAutoDesign};
+  in.UnitFlag = st.UnitFlag;
+  return in;
 }
 
 int16_t GetBeamIndex(const typHanInf& h) {
@@ -87,14 +89,12 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
 
   // 1 governing forces
   const int16_t beam = GetBeamIndex(h);
-  float M, V;
-  if (h.Type_Danmen == 0 && h.Buntan == 0) {
-    M = R(in.Max.GoverningMmax, f::Kajyuu);
-    V = R(in.Max.GoverningSmax, f::Kajyuu);
-  } else {
-    M = R(in.Max.BeamMmax[static_cast<size_t>(beam)], f::Kajyuu);
-    V = R(in.Max.BeamSmax[static_cast<size_t>(beam)], f::Kajyuu);
-  }
+  const bool whole = h.Type_Danmen == 0 && h.Buntan == 0;
+  // Gravitational forces (tf.m, tf) enter the check in kN.m and kN.
+  const double unit = in.UnitFlag == 0 ? kKiloNewtonPerTonneForce : 1.0;
+  const auto force = [&](double x) { return R(unit == 1.0 ? x : x * unit, f::Kajyuu); };
+  const float M = force(whole ? in.Max.GoverningMmax : in.Max.BeamMmax[static_cast<size_t>(beam)]);
+  const float V = force(whole ? in.Max.GoverningSmax : in.Max.BeamSmax[static_cast<size_t>(beam)]);
 
   // 2 the section of the beam whose forces these are
   const size_t j = static_cast<size_t>(beam) + 1;

@@ -42,7 +42,13 @@ struct SeinouInput {
   // Where an automatic design keeps the force-free values of its candidates
   // for the next ones (none: worked out for this design alone).
   CandidateTable* Candidates = nullptr;
+  // The unit system of Max (1 SI, 0 gravitational: tf.m and tf). The check
+  // itself works in kN and N/mm2 only.
+  int16_t UnitFlag = 1;
 };
+
+// kN (kN.m) in one tf (tf.m).
+inline constexpr double kKiloNewtonPerTonneForce = 9.80665;
 
 // The inputs of a verification from the design state of the reinforcement
 // design (its section objects, box-out diameter and automatic flag).

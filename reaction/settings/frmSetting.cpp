@@ -100,7 +100,15 @@ void frmSetting::FormLoad() {
   WriteSafetyFactorHeaders();
   g.GoOtherFormFlag = false;
   g.GoAutoCalcFlag = false;
-  if (g.UnitFlag == 1) mSubHanryoku::SetFormUnits(this);
+  if (g.UnitFlag == 1) {
+    mSubHanryoku::SetFormUnits(this);
+  } else {
+    // The layout bounds the design strength in N/mm2 (at most 99.9); in
+    // kgf/cm2 it is ten times that (180 for 18), up to 999.
+    spdKyoyou->SetCol(1);
+    spdKyoyou->SetRow(1);
+    spdKyoyou->SetTypeFloatMax(999);
+  }
   if (work_.Type_Han < 0 || work_.Type_Han > 24) work_.Type_Han = 0;
   for (int i = 0; i < 25; ++i)
     optHanSyubetu[i]->setText(Q(mSubHanryoku::EscapeAmpersand(g.HanTypeNames[static_cast<size_t>(i)].empty()

@@ -534,6 +534,7 @@ void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q)
   q.byt_Extention = R.bytSslExtNum;
   q.Sgl_Td = {0, 0};
   q.Sgl_Td[qc.unit] = R.usrForce.sngTd;
+  q.Sgl_Td[1] = TdInKiloNewton(R.usrForce.sngTd, qc.unit);
   q.Int_DataNum = qc.dataNum;
   q.sngHeisoku = R.sngSslClose;
   q.sglRSITauR = R.usrDetail.RSI_TauR;
@@ -543,5 +544,9 @@ void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q)
   q.KUSABI_la = R.sngKsbLaRnd;
 }
 }  // namespace
+
+float TdInKiloNewton(float td, int unit) {
+  return unit == 0 ? static_cast<float>(FmtRound(static_cast<double>(td) * 9.80665, 1)) : td;
+}
 
 }  // namespace basCal

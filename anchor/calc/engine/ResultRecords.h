@@ -32,4 +32,8 @@ std::string KindText(const CalcLists& L, const typCALREC& row);
 // their values.
 void FillQuantityRecord(const CalcContext& c, const typCALREC& row, typ_Anc& q);
 
+// Td for element 1 of Sgl_Td, which the quantity conditions read in kN
+// whatever the unit system: a gravitational run's tf x 9.80665, to 0.1 kN.
+float TdInKiloNewton(float td, int unit);
+
 }  // namespace basCal

@@ -515,7 +515,7 @@ void cdlgResultCore::FillChosenQuantity() {
   q.TDMECODENUM = T.Key.intTdMeCode;
   q.TDSTCODE = T.Key.intTdStCode;
   q.Int_Stdd2 = static_cast<int16_t>(T.Key.intTdNum + 1);
-  q.Sgl_Td[1] = R.usrForce.sngTd;
+  q.Sgl_Td[1] = TdInKiloNewton(R.usrForce.sngTd, Unit());
   q.Sgl_RestL = T.intTdRemain;
   q.Sgl_FixL = R.usrLa.sngLaDec;
   q.byt_Extention = R.bytSslExtNum;

@@ -9,6 +9,36 @@
 
 using namespace designtest;
 
+namespace {
+
+// The cast-in-place frame of the slope-frame cases: support model, one
+// section 400 x 400 (d 340, bar centres 60 from the faces), two spans of
+// 2.0 m and ends of 0.5 m both ways, plate u 200 under a 90 box-out.
+typHanInf TwoSpanFrame(float td) {
+  typHanInf h = BaseRecord(hantype::Genba);
+  h.SekkeiAnchor = td;
+  h.Kouzou = 0;
+  h.Type_w = 1;
+  h.Type_lh = h.Type_lw = 0;
+  h.Type_Mmax = h.Type_Smax = 2;
+  h.Type_SmaxSyousa = 0;
+  h.SmaxSyousa = 0;
+  Shape(h, 1, 2, 2.0f, 0.5f, 0.5f);
+  Shape(h, 2, 2, 2.0f, 0.5f, 0.5f);
+  h.DanmenKeijou[1][1] = 400;
+  h.DanmenKeijou[2][1] = 400;
+  h.DanmenKeijou[3][1] = 340;
+  h.Type_CalcHaitiLen = 1;
+  h.HaitiLenKeijyou[2][1] = 60;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  h.PPlate = 0;
+  h.PKyoyou = 0;
+  return h;
+}
+
+}  // namespace
+
 // Cast-in-place frame, support model, Td = 200 kN, one section 400 x 400,
 // d = 340, two spans of 2.0 m and ends of 0.5 m in both directions.
 //  Contact: P = l = 2.0, A = b (P1 + P2 - b) = 0.4 x 3.6 = 1.44 m2,
@@ -36,27 +66,9 @@ using namespace designtest;
 //           s = 120 (rounded down to 10), Aw = 142.66 mm2.
 TEST(ReactionDesign, SlopeFrameForOneAnchorForce) {
   const basKikaku::KikakuTables t = Tables();
-  typHanInf h = BaseRecord(hantype::Genba);
+  typHanInf h = TwoSpanFrame(200);
   typHan2Inf h2{};
   DataInitHan2Inf(h2);
-  h.SekkeiAnchor = 200;
-  h.Kouzou = 0;
-  h.Type_w = 1;
-  h.Type_lh = h.Type_lw = 0;
-  h.Type_Mmax = h.Type_Smax = 2;
-  h.Type_SmaxSyousa = 0;
-  h.SmaxSyousa = 0;
-  Shape(h, 1, 2, 2.0f, 0.5f, 0.5f);
-  Shape(h, 2, 2, 2.0f, 0.5f, 0.5f);
-  h.DanmenKeijou[1][1] = 400;
-  h.DanmenKeijou[2][1] = 400;
-  h.DanmenKeijou[3][1] = 340;
-  h.Type_CalcHaitiLen = 1;
-  h.HaitiLenKeijyou[2][1] = 60;
-  h.Shiatsu[1][2] = 200;
-  h.Shiatsu[1][3] = 90;
-  h.PPlate = 0;
-  h.PKyoyou = 0;
   DesignState st = State();
 
   EXPECT_TRUE(CalcHanryoku(h, h2, st, t));
@@ -110,6 +122,59 @@ TEST(ReactionDesign, SlopeFrameForOneAnchorForce) {
   EXPECT_FLOAT_EQ(r.StirrupAs, 142.66f);
   // Only beam 1 is designed (one section for both beams).
   EXPECT_EQ(st.TekkinKekka[2][2].n, 0);
+}
+
+// The same frame in gravitational units: Td = 20.39 tf, σck 240, σca 80,
+// τca 3.9, τpa 9, τoa 16, σsa 1800 kgf/cm2; b, d and h of the section are
+// in cm (40, 34, 40), the cover, the bars and the stirrup spacing in mm.
+//  Loads:   w = 20.39 / 2.94 = RHU(6.9354, 3) = 6.935 tf/m;
+//           M = 6.935 x 4 / 8 = 3.468 tf.m, S = 5/8 x 6.935 x 2 = 8.669 tf.
+//  Fit:     (40 + 0) x 2 + 292.7 = 372.7 <= 400 mm, 6.35 + 340 + 40 <= 400 mm.
+//  D13 x 6: As = 6 x 1.267 = 7.602 cm2, p = RHU(0.1901 / 34, 4) = 0.0056,
+//           k = 0.334, j = 0.889 as in SI, σs = RU(1e5 x 3.468 / (7.602 x
+//           0.889 x 34) = 1509.29, 1) = 1509.3 <= 1800, σc = RU(1509.3 /
+//           29.82, 1) = 50.7 <= 80, τ = RU(8669 / 1360 / 0.889, 2) = 7.18 >
+//           3.9: stirrups, τo = RU(8669 / (6 x 4.0 x 34 x 0.889) / 2, 2) = 5.98.
+//  Stirrups D10 x 2: Sc = RHU(3.9 x 40 x 34 x 0.889 / 2, 1) = 2357.6 kgf,
+//           S' = 6311.4, sMax = RD(2 x 0.7133 x 1800 x 34 x 0.889 / 6311.4 =
+//           12.298 cm = 122.98 mm) = 122, s = 120 mm; Aw' = 12.0 cm x 6311.4 /
+//           (1800 x 34 x 0.889) = 1.39205 cm2, rounded up at four decimals
+//           (1.3920 or 1.3921 as the single-precision j falls).
+TEST(ReactionDesign, GravitationalFrameForOneAnchorForce) {
+  const basKikaku::KikakuTables t = Tables();
+  typHanInf h = TwoSpanFrame(20.39f);
+  h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  DesignState st = State();
+  st.UnitFlag = 0;
+  EXPECT_TRUE(CalcHanryoku(h, h2, st, t));
+  EXPECT_FLOAT_EQ(h.w[1], 6.935f);
+  EXPECT_FLOAT_EQ(h.Mmax[0], 3.468f);
+  EXPECT_FLOAT_EQ(h.Smax[0], 8.669f);
+
+  st.IsAutoDesign = true;
+  AutoDesignTekkin(h, st, t);
+  const typTekkinKekka& d13 = st.TekkinKekka[1][2];
+  EXPECT_EQ(d13.nMax, 6);
+  EXPECT_EQ(d13.n, 6);
+  EXPECT_FLOAT_EQ(d13.TekkinAs, 7.602f);
+  EXPECT_FLOAT_EQ(d13.Ratio2, 0.0056f);
+  EXPECT_FLOAT_EQ(d13.j, 0.889f);
+  EXPECT_FLOAT_EQ(d13.SigmaS, 1509.3f);
+  EXPECT_FLOAT_EQ(d13.SigmaC, 50.7f);
+  EXPECT_FLOAT_EQ(d13.Tau, 7.18f);
+  EXPECT_FLOAT_EQ(d13.TauO, 5.98f);
+  EXPECT_FLOAT_EQ(d13.Sc, 2357.6f);
+  EXPECT_FLOAT_EQ(d13.SDash, 6311.4f);
+  EXPECT_FLOAT_EQ(d13.sMax, 122);
+  EXPECT_FLOAT_EQ(d13.s, 120);
+  EXPECT_NEAR(d13.StirrupAsReq, 1.39205, 0.0001);
+  EXPECT_FLOAT_EQ(d13.StirrupAs, 1.4266f);
+  EXPECT_TRUE(st.AutoDesignResult.HanOK);
+  EXPECT_EQ(st.AutoDesignResult.Bars, "D13");
+  EXPECT_EQ(st.AutoDesignResult.BarCnt, 6);
+  EXPECT_EQ(st.AutoDesignResult.StirrupSpc, 120);
 }
 
 // Flat block (pressure plate), support model, Td = 250 kN, 1.5 x 1.5 m

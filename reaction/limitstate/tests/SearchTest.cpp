@@ -351,3 +351,34 @@ TEST(LimitStateSearch, RenewedRecordIsNewAndKeptItemsStay) {
   fresh.Run();
   EXPECT_TRUE(SameItems(t.res, fresh.res));
 }
+
+// A frame of a gravitational project: the reaction-force calculation gives
+// its forces in tf.m and tf, the check works in kN.m and kN. M 0.918 tf.m
+// x 9.80665 = 9.0025 -> 9.00 kN.m and V 4.895 tf x 9.80665 = 48.0036 ->
+// 48.00 kN: the fixture's SI beam, the same design forces (M'd 9.00 x 1.2 =
+// 10.80, V'd 48.00 x 1.2 = 57.60) and the same candidates.
+TEST(LimitStateSearch, GravitationalForcesAreCheckedInKiloNewtons) {
+  Beam si;
+  si.range.IndexMax = 3;
+  si.Run();
+  Beam grav;
+  grav.range.IndexMax = 3;
+  grav.unitFlag = 0;
+  grav.max.BeamMmax = {0.918f, 0.765f};
+  grav.max.BeamSmax = {4.895f, 4.079f};
+  grav.max.GoverningMmax = 0.918f;
+  grav.max.GoverningSmax = 4.895f;
+  grav.Run();
+  EXPECT_FLOAT_EQ(grav.res.Mdash_Moment, 10.80f);
+  EXPECT_FLOAT_EQ(grav.res.Vdash_Sendan, 57.60f);
+  EXPECT_FLOAT_EQ(grav.res.Md_MageHibi, 9.00f);
+  EXPECT_FLOAT_EQ(grav.res.Vd_SendanHibi, 48.00f);
+  EXPECT_TRUE(SameItems(grav.res, si.res));
+
+  // The design state hands its unit system on.
+  hancalc::DesignState st;
+  st.UnitFlag = 0;
+  EXPECT_EQ(basCalcSeinou::InputFromDesign(grav.h, st, grav.k, grav.tables).UnitFlag, 0);
+  st.UnitFlag = 1;
+  EXPECT_EQ(basCalcSeinou::InputFromDesign(grav.h, st, grav.k, grav.tables).UnitFlag, 1);
+}

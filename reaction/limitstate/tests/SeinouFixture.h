@@ -54,6 +54,7 @@ struct Beam {
   CResSeinou res;
   hancalc::AutoDesignResultRec autoResult;
   basCalcSeinou::CandidateTable* candidates = nullptr;  // kept across automatic runs
+  int16_t unitFlag = 1;  // of the governing forces in max
 
   Beam() {
     h.Type_Han = 1;
@@ -99,7 +100,9 @@ struct Beam {
   }
 
   basCalcSeinou::SeinouInput Input() const {
-    return {h, max, D1, tables, common, range, stirrup, k, autoCalc, candidates};
+    basCalcSeinou::SeinouInput in{h, max, D1, tables, common, range, stirrup, k, autoCalc, candidates};
+    in.UnitFlag = unitFlag;
+    return in;
   }
   void Run(int16_t reCheck = 0) { basCalcSeinou::CalcSeinou(reCheck, Input(), res, autoResult); }
   CResSeinouItem& Item(int16_t i) { return *res.ResSeinouList->item(i); }

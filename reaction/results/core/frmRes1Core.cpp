@@ -300,7 +300,9 @@ std::string frmRes1Core::SmaxText(int tab) const { return vb::Format(h_.Smax[sta
 std::array<float, 4> frmRes1Core::Section(int beam) const {
   const size_t b = static_cast<size_t>(std::clamp(beam, 0, 1));
   const hancalc::DesignValues& v = st_.Design;
-  return {v.BeamB[b], v.BeamH[b], v.BeamD[b], v.BeamDc[b]};
+  // The design sizes are in cm in gravitational units; the boxes show mm.
+  const float mm = unit_ == 1 ? 1.0f : 10.0f;
+  return {v.BeamB[b] * mm, v.BeamH[b] * mm, v.BeamD[b] * mm, v.BeamDc[b] * mm};
 }
 
 frmRes1Core::AllowTexts frmRes1Core::Allowables(int beam) const {

@@ -78,7 +78,7 @@ class frmRes1Core {
   std::string TdText() const;
   std::string MmaxText(int tab) const;  // tab 0: the governing value
   std::string SmaxText(int tab) const;
-  std::array<float, 4> Section(int beam) const;  // b, h, d, d' (beam 0 or 1)
+  std::array<float, 4> Section(int beam) const;  // b, h, d, d' in mm (beam 0 or 1)
   struct AllowTexts {
     std::string as, ssa, ssc, tca, toa;
   };

@@ -497,6 +497,38 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
 // list and Word button enabled once a row is chosen; the preview shows the
 // type's report, Word writes it under its title with nothing left to fill;
 // the universal board's selection-sheet box puts its two sheets first.
+// The worked frame of a gravitational project (Td 20.39 tf, allowable
+// stresses in kgf/cm2): the forces in tf and tf.m under their units, the
+// section in mm as its labels say although the design holds it in cm, and
+// D13 x 6 with σs = RU(1e5 x 3.468 / (7.602 x 0.889 x 34), 1) = 1509.3.
+TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
+  han.SIunit(false);
+  WorkedFrame();
+  rec.SekkeiAnchor = 20.39f;
+  rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+  rec.Shiatsu[1][1] = 240;
+  Calculate([&](QWidget* w) {
+    auto* f = qobject_cast<frmRes1*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->LblTd->text(), "20.4");
+    EXPECT_EQ(f->LblMmax->text(), "3.47");
+    EXPECT_EQ(f->LblSmax->text(), "8.67");
+    const QStringList labels = [&] {
+      QStringList l;
+      for (auto* q : w->findChildren<QLabel*>()) l << q->text();
+      return l;
+    }();
+    for (const char* u : {"(tf/本)", "(tf･m)", "(tf)"}) EXPECT_TRUE(labels.contains(QString::fromUtf8(u))) << u;
+    const char* boxes[3] = {"imnRES1_5", "imnRES1_6", "imnRES1_7"};
+    const double mm[3] = {400, 400, 340};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, boxes[i])->Value(), mm[i]) << boxes[i];
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(0)");
+    EXPECT_EQ(Cell(s, 2, 2), "D13");
+    EXPECT_EQ(Cell(s, 3, 2), "6");
+    EXPECT_EQ(Cell(s, 5, 2), "1509.3");
+  });
+}
+
 TEST_F(Screens, BlockAndSlabScreensPreviewAndWriteTheirReports) {
   const struct {
     int16_t type;

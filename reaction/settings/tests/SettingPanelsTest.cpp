@@ -427,6 +427,33 @@ TEST_F(Panels, AllowableStressColumnsAreHeadedByWhatTheyHold) {
   EXPECT_FLOAT_EQ(rec.Shiatsu[1][1], 24);
 }
 
+// In a gravitational project the grid keeps its layout's decimals and
+// takes kgf/cm2: a design strength of 180 (18 N/mm2) is kept as typed, as
+// are the other values of the same concrete.
+TEST_F(Panels, GravitationalAllowableStressesAreKeptAsTyped) {
+  han.SIunit(false);
+  rec.Type_Han = 2;
+  rec.WakuCalcType = 1;
+  rec.IsSiji = vb::vbFalse;
+  EXPECT_TRUE(Settings([&](frmSetting* f) {
+    forms::Grid* g = f->spdKyoyou;
+    EXPECT_EQ(f->findChild<QLabel*>("lblKyoyouUnit")->text(), "(kgf/cm²)");
+    g->SetCol(1);
+    g->SetRow(1);
+    EXPECT_EQ(g->TypeFloatDecimalPlaces(), 1);
+    TypeCell(g, 1, 1, "180");
+    TypeCell(g, 2, 1, "60");
+    TypeCell(g, 3, 1, "3.3");
+    TypeCell(g, 6, 1, "1800");
+    ft::Click(f, "cmdButton(0)");
+  }));
+  EXPECT_FLOAT_EQ(rec.Kyoyou[1][1], 180);
+  EXPECT_FLOAT_EQ(rec.Kyoyou[1][2], 60);
+  EXPECT_FLOAT_EQ(rec.Kyoyou[1][3], 3.3f);
+  EXPECT_FLOAT_EQ(rec.Kyoyou[1][6], 1800);
+  EXPECT_FLOAT_EQ(rec.Shiatsu[1][1], 180);
+}
+
 // The shear options name the formula the check uses: 最大せん断応力度 is
 // τc = Smax / (b·j·d) (Type_SendanOuryoku 1), the first Sc option
 // τa·b·d·j / 2 (Type_Sendan 0); qa is a whole number that Delete empties.

@@ -52,4 +52,38 @@ TEST_F(ProjectFileFixture, TheDeliveredSampleOpensAsASlopeAnchorDesign) {
   EXPECT_EQ(s.r.VersionInfo.strSystemVersion, "システム本体：Version 18.02から保存");
 }
 
+// The sample kept in gravitational units: opened (answering Yes to the
+// unit question, which converts nothing in a file of this version), it
+// keeps its unit flag and both slots of its unit pairs to the digit, and
+// saved again it gives the same bytes.
+TEST_F(ProjectFileFixture, AGravitationalProjectKeepsItsUnitsThroughSaveAndReopen) {
+  sampleproject::BuildGravitational();
+  frmMainMenuCore w;
+  w.FillVersionInfo = sampleproject::FillVersionInfo;
+  const std::string first = PathIn("grav.kw18");
+  ASSERT_EQ(w.Save_AncFile(first), 0);
+  ResetProjectToNew();
+
+  msgbox::Recorder rec;
+  rec.Answer(msgbox::vbYes);
+  frmMainMenuCore r;
+  r.FillVersionInfo = sampleproject::FillVersionInfo;
+  ASSERT_TRUE(r.Load_AncFile(first));
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("これは重力単位で保存されたファイルです。"), std::string::npos);
+  const ProjectState s = ProjectState::Current();
+  EXPECT_EQ(s.p.SIUnitFlag, 0);
+  const typANCINF& a = s.p.MainAncInf;
+  EXPECT_EQ(a.sngGRest[0], 30.59f);
+  EXPECT_EQ(a.sngGRest[1], 300.0f);
+  EXPECT_EQ(a.usrCond[0].sngResFri, 5.1f);
+  EXPECT_EQ(a.usrCond[1].sngResFri, 0.5f);
+  EXPECT_EQ(a.usrTENDON[0].sngStrsAdh[0], 8.0f);
+  EXPECT_EQ(a.usrTENDON[0].sngStrsAdh[1], 0.8f);
+
+  const std::string second = PathIn("grav-again.kw18");
+  ASSERT_EQ(r.Save_AncFile(second), 0);
+  EXPECT_TRUE(testsupport::ReadAll(second) == testsupport::ReadAll(first));
+}
+
 }  // namespace

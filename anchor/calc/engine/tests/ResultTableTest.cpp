@@ -198,6 +198,12 @@ TEST_F(ResultTableTest, QuantityRecordsAndAFixedDrillingDiameter) {
   EXPECT_FLOAT_EQ(morlak::g.usrSuuryou.Sgl_Td[1], 100);
   EXPECT_EQ(morlak::g.usrSuuryou.Int_DigFAI, 135);
   EXPECT_EQ(morlak::g.usrSuuryou.Sgl_FreeL, 7);  // not written by the button
+  // In a gravitational run the row's Td is in tf: the quantity conditions
+  // get it in kN, 100 x 9.80665 = 980.665 -> 980.7.
+  morlak::g.pintUnit = 0;
+  core.FillChosenQuantity();
+  EXPECT_FLOAT_EQ(morlak::g.usrSuuryou.Sgl_Td[1], 980.7f);
+  morlak::g.pintUnit = 1;
 }
 
 TEST_F(ResultTableTest, HeaderTextsFollowTheUnit) {

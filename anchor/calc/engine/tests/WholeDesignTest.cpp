@@ -113,6 +113,42 @@ TEST_F(WholeDesignTest, EveryAngleAndTendonGetsItsSmallestFittingStrand) {
   for (const auto& r : k) EXPECT_NE(r.strKekkaTendon, "規格なし");
 }
 
+// The same slope kept in gravitational units: Pr 30.6 tf/m, tau 5.1 and
+// tau_ba 8.0 kgf/cm2, the catalogue's kgf loads and lengths in cm.
+TEST_F(WholeDesignTest, AGravitationalCaseIsDesignedInTonneForceAndCentimetres) {
+  typANCINF a = SlopeCase();
+  a.sngGRest[0] = 30.6f;
+  a.usrCond[0].sngResFri = 5.1f;
+  anchor_.Set_pintUnit(0);
+  int16_t numType = 0, selType = 1;
+  anchor_.ExecCalcA(a, numType, selType);
+  ASSERT_EQ(anchor_.ResultCount(), 16);
+  std::vector<TypKekka> k(16);
+  ASSERT_TRUE(anchor_.MVkekka(k));
+  // alpha 10, 12.7 mm: n = 1.10594 as above; Po = 30.6 / 1.10594 = 27.669
+  //   -> 27.7; Td = 27.7 x 2.5 / 2 = 34.625 -> 34.7 tf
+  //   Ta(n) = min(0.60 x 18.7 n, 0.75 x 15.9 n) = 11.22 n: n = 4 (44.88) -> E5-4
+  //   lsa = 34700 / (12.06 x 8.0) = 359.66 -> 360 cm (rounded up) -> 3.60 m
+  //   la = 34700 x 2.5 / (pi x 9.0 x 5.1) = 601.60 -> 602 cm -> 6.02 m; La 6.5
+  const TypKekka& r1 = k[0];
+  EXPECT_FLOAT_EQ(r1.sngTd, 34.7f);
+  EXPECT_EQ(r1.Tendon, "E5-4");
+  EXPECT_FLOAT_EQ(r1.Tei_lsa, 3.60f);
+  EXPECT_FLOAT_EQ(r1.Tei_la, 6.02f);
+  EXPECT_FLOAT_EQ(r1.Kettei_La, 6.5f);
+  // The quantity record: Td in tf for the cost, and in kN for the quantity
+  // conditions: 34.7 x 9.80665 = 340.29 -> 340.3.
+  std::vector<typ_Anc> q(17);
+  ASSERT_TRUE(anchor_.Joy(q));
+  EXPECT_EQ(q[1].Byt_SI, 0);
+  EXPECT_FLOAT_EQ(q[1].Sgl_Td[0], 34.7f);
+  EXPECT_FLOAT_EQ(q[1].Sgl_Td[1], 340.3f);
+  // alpha 45: beta 70, n = 0.81187, Po = 37.69 -> 37.7, Td = 47.125 -> 47.2
+  // tf, 462.9 kN (47.2 x 9.80665 = 462.87).
+  EXPECT_FLOAT_EQ(k[15].sngTd, 47.2f);
+  EXPECT_FLOAT_EQ(q[16].Sgl_Td[1], 462.9f);
+}
+
 TEST_F(WholeDesignTest, KeyOrderListsTheSteelTypesInAscendingSizes) {
   typANCINF a = SlopeCase();
   int16_t numType = 0, selType = 1;
