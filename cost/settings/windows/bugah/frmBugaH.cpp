@@ -191,15 +191,18 @@ void frmBugaH::OnFileSelected() {
     answer = forms::MsgBox(Q(bugah::kSaveQuestion), forms::vbYesNoCancel | forms::vbDefaultButton1, {}, this);
   const frmBugaHCore::FileChange c = core_.PlanFileChange(answer);
   if (!c.act) return;
-  if (c.putBack) {
+  bool putBack = c.putBack;
+  if (c.saveFirst) {
+    ReadValues();
+    // A save that failed (the reason was shown) keeps this file and its
+    // edits, as Cancel does.
+    putBack = SaveWorkData() != 0;
+  }
+  if (putBack) {
     core_.ComboReady = false;
     cboData->setCurrentIndex(basF_PBFILE2::FindFileIndex(files_, core_.CurrentFileName, 0));
     core_.ComboReady = true;
     return;
-  }
-  if (c.saveFirst) {
-    ReadValues();
-    SaveWorkData();  // a failed save has said so and does not stop the change
   }
   const QString name = cboData->currentText();
   AfterLoad(core_.ChangeFile(name.toStdString()), false);

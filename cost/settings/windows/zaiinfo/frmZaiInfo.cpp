@@ -357,16 +357,18 @@ void frmZaiInfo::OnFileSelected(int index) {
   }
   const std::string chosen = cboData->itemText(index).toStdString();
   if (core_.AsksBeforeSwitch()) {
-    const int a = forms::MsgBox(Q(zaicore::kSaveQuestion), forms::vbYesNoCancel, {}, this);
+    int a = forms::MsgBox(Q(zaicore::kSaveQuestion), forms::vbYesNoCancel, {}, this);
+    if (a == forms::vbYes) {
+      ReadValues();
+      // A save that failed (the reason was shown) keeps this file and its
+      // edits, as Cancel does.
+      if (core_.SaveWorkData() != 0) a = forms::vbCancel;
+    }
     if (a == forms::vbCancel) {
       // The list shows the file being edited again; that selection asks nothing.
       const QSignalBlocker block(cboData);
       cboData->setCurrentIndex(basF_PBFILE2::FindFileIndex(fileList_, core_.CurrentFileName, 0));
       return;
-    }
-    if (a == forms::vbYes) {
-      ReadValues();
-      core_.SaveWorkData();  // the switch goes on whatever the save reported
     }
   }
   core_.CurrentFileName = chosen;
@@ -384,10 +386,15 @@ void frmZaiInfo::CmdSave_Click() {
 void frmZaiInfo::CmdReName_Click() {
   const std::string name = frmFileName::ShowForm(1, this);
   if (name.empty()) return;
+  const std::string previous = core_.CurrentFileName;
   core_.CurrentFileName = name;
   ReadValues();
-  core_.SaveWorkData();
-  accept();  // closes whatever the save reported
+  // A failed save keeps the window and its edits (the reason was shown).
+  if (core_.SaveWorkData() != 0) {
+    core_.CurrentFileName = previous;
+    return;
+  }
+  accept();
 }
 
 void frmZaiInfo::ShowForm(const std::string& fileName, QWidget* owner) {

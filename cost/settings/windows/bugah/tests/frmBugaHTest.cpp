@@ -323,6 +323,36 @@ TEST_F(BugaHWindow, YesSavesThePreviousFileFirstAndAnInvalidChoiceClearsTheListe
   frmBugaH::ShowForm(name);
 }
 
+// Yes in the file question with a file that cannot be written: the reason is
+// shown and the file being edited stays, with its edits, as after Cancel.
+TEST_F(BugaHWindow, AFailedSaveInTheFileQuestionKeepsTheFileAndItsEdits) {
+  fs::copy_file(Sorvant("Bugakari.b180"), Sorvant("First.b180"));
+  fs::copy_file(Sorvant("Bugakari.b180"), Sorvant("Second.b180"));
+  std::string name = "First.b180";
+  ft::OnNextModal([this](QWidget* w) {
+    GridOf(w, "sprGenbaDay")->SetText(1, 1, "9.5");
+    // A folder where the file should be: it cannot be written.
+    fs::remove(Sorvant("First.b180"));
+    fs::create_directory(Sorvant("First.b180"));
+    auto* files = ChildAs<QComboBox>(w, "cboData");
+    ft::ScriptMsgBox({forms::vbYes, 0});
+    Pick(files, "Second.b180");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);  // the question, then the reason
+    EXPECT_EQ(ft::ShownMsgBoxes()[1].icon, forms::vbExclamation);
+    EXPECT_EQ(files->currentText().toStdString(), "First.b180");
+    EXPECT_EQ(GridOf(w, "sprGenbaDay")->GetText(1, 1), "9.5");
+    // The edits can still be saved under another name.
+    ft::OnNextModal([](QWidget* dlg) {
+      ChildAs<forms::TextBox>(dlg, "txtFileName")->SetText(QStringLiteral("Mine"));
+      ChildAs<QPushButton>(dlg, "cmdOK")->click();
+    });
+    ChildAs<QPushButton>(w, "Command4")->click();
+  });
+  frmBugaH::ShowForm(name);
+  EXPECT_EQ(ReadBack(Sorvant("Mine.b180")).Frame07.sglVal[0], 9.5f);
+  EXPECT_EQ(ReadAll(Sorvant("Second.b180")), ReadAll(Sorvant("Bugakari.b180")));
+}
+
 TEST_F(BugaHWindow, SaveAsWritesTheNewFileAndClosesCancelComesBack) {
   const std::string delivered = ReadAll(Sorvant("Bugakari.b180"));
   std::string name = "Bugakari.b180";

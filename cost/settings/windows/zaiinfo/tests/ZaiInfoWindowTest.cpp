@@ -41,6 +41,14 @@ QComboBox* Pour(QWidget* w, int slot) { return ChildAs<QComboBox>(w, QString("cb
 QComboBox* Choice(QWidget* w, int slot, int value) {
   return ChildAs<QComboBox>(w, QString("cboChoice(%1,%2)").arg(slot).arg(value));
 }
+// "名前を付けて保存" with `name` typed into the dialog and OK.
+void SaveAs(QWidget* w, const char* name) {
+  ft::OnNextModal([name](QWidget* d) {
+    ChildAs<forms::TextBox>(d, "txtFileName")->SetText(name);
+    ChildAs<QPushButton>(d, "cmdOK")->click();
+  });
+  ft::Click(w, "CmdReName");
+}
 bool Locked(forms::Grid* g, int col, int row) { return !g->IsEditable(col, row); }
 std::string Box(size_t i) { return ft::ShownMsgBoxes().at(i).text.toStdString(); }
 
@@ -385,16 +393,44 @@ TEST_F(ZaiInfoWindow, SaveAsWritesTheNewFileAndCloses) {
     ft::OnNextModal([](QWidget* d) { ChildAs<QPushButton>(d, "cmdCancel")->click(); });
     ft::Click(w, "CmdReName");
     EXPECT_TRUE(w->isVisible());
-    ft::OnNextModal([](QWidget* d) {
-      ChildAs<forms::TextBox>(d, "txtFileName")->SetText("Mine");
-      ChildAs<QPushButton>(d, "cmdOK")->click();
-    });
-    ft::Click(w, "CmdReName");
+    SaveAs(w, "Mine");
     EXPECT_FALSE(w->isVisible());
   });
   EXPECT_TRUE(ReadAll(Sorvant("Tanka.t180")) == delivered);
   const typPRICE_DATA d = Parse("Mine.t180");
   EXPECT_EQ(d.ZaiInfo[static_cast<size_t>(RowOf(d, 1, 0, 0, 1))].sglValue[2], 4.0f);
+}
+
+// A save that cannot be written shows the reason and loses nothing: the
+// file question keeps the file being edited, save as keeps the window.
+TEST_F(ZaiInfoWindow, AFailedSaveKeepsTheFileAndItsEdits) {
+  fs::copy_file(Sorvant("Tanka.t180"), Sorvant("B.t180"));
+  fs::create_directory(Sorvant("Dir.t180"));
+  Open("B.t180", [&](QWidget* w) {
+    auto* files = ChildAs<QComboBox>(w, "cboData");
+    Comm(w, 0)->SetText(1, 1, "2.5");
+    // A folder where the file should be: it cannot be written.
+    fs::remove(Sorvant("B.t180"));
+    fs::create_directory(Sorvant("B.t180"));
+    ft::ScriptMsgBox({forms::vbYes, 0});
+    files->setCurrentIndex(files->findText("Tanka.t180"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);  // the question, then the reason
+    EXPECT_EQ(ft::ShownMsgBoxes()[1].icon, forms::vbExclamation);
+    EXPECT_EQ(files->currentText().toStdString(), "B.t180");
+    EXPECT_EQ(Comm(w, 0)->GetText(1, 1), "2.50");
+
+    ft::ScriptMsgBox({0});
+    SaveAs(w, "Dir");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ft::ShownMsgBoxes().size(), 3u);
+    EXPECT_EQ(Comm(w, 0)->GetText(1, 1), "2.50");
+    // The window still edits the file it had: saving as a new name works.
+    SaveAs(w, "Mine");
+    EXPECT_FALSE(w->isVisible());
+  });
+  EXPECT_TRUE(ReadAll(Sorvant("Tanka.t180")) == delivered);
+  const typPRICE_DATA d = Parse("Mine.t180");
+  EXPECT_EQ(d.ZaiInfo[static_cast<size_t>(RowOf(d, 1, 0, 0, 1))].sglValue[2], 2.5f);
 }
 
 TEST_F(ZaiInfoWindow, TheCostSettingsOpenIt) {
