@@ -161,7 +161,9 @@ std::string FieldText(const std::string& name, const typANCINF& a, int16_t unit)
   const BoxRule* r = FindBoxRule(name);
   if (!r) return {};
   double v = GetField(name, a, unit == 0 ? 0 : 1);
-  if (v == 0 || IsNotEntered(v)) return {};
+  // Boxes with a not-entered mark (the angles) show 0 as the number it is;
+  // an empty box there would store "not entered" when it is left.
+  if (IsNotEntered(v) || (v == 0 && BlankValue(name) == 0)) return {};
   return Show(*r, v);
 }
 

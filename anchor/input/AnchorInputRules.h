@@ -75,8 +75,8 @@ struct BoxResult {
 BoxResult LeaveBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit,
                    std::string* otherText = nullptr);
 
-// The value of a box's field shown as the box shows it ("" for 0 or not
-// entered where the box leaves those empty).
+// The value of a box's field shown as the box shows it: "" for not entered,
+// and for 0 in the boxes without a not-entered mark.
 std::string FieldText(const std::string& name, const typANCINF& a, int16_t unit);
 
 // Delete in a box: its field gets the value meaning not entered.

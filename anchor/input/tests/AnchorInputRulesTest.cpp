@@ -106,6 +106,24 @@ TEST(LeaveBox, BlankStoresNotEntered) {
   EXPECT_EQ(a.dblFo, 0.0);
 }
 
+// What a box shows for its field: the angles have a not-entered mark, so 0
+// is a number there; the other boxes leave 0 empty.
+TEST(FieldText, ZeroIsANumberOnlyWhereNotEnteredHasItsOwnMark) {
+  typANCINF a = SlopeCase();
+  a.sngIncLow = 0;
+  a.sngIncUpp = kNotEnteredSng;
+  a.SuiheiKakudo = 0;
+  a.dblFo = 0;
+  a.intHSakukou = 0;
+  EXPECT_EQ(FieldText("imTxt025(0)", a, 1), " 0.0");
+  EXPECT_EQ(FieldText("imTxt025(1)", a, 1), "");
+  EXPECT_EQ(FieldText("imTSuiheikakudo", a, 1), " 0.0");
+  a.SuiheiKakudo = kNotEnteredDbl;
+  EXPECT_EQ(FieldText("imTSuiheikakudo", a, 1), "");
+  EXPECT_EQ(FieldText("imTextFo", a, 1), "");
+  EXPECT_EQ(FieldText("imTSakukou", a, 1), "");
+}
+
 TEST(LeaveBox, FrictionAngleBothWays) {
   typANCINF a = SlopeCase();
   std::string other;
