@@ -99,6 +99,7 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
   PlaceControl(picPC, imTxtTenLD, 27, 0);
   PlaceControl(picPC, imTxtSurLD, 48, 0);
   picPC->Figure = [this](basDraw::DrawSurface& s) {
+    if (intCategoryCode_ != 1) return;  // only the strand category has per-strand loads
     tablewidgets::DrawText(s, 0, 0.2f, intSubDlgKind_ == 1 ? "PC鋼より線 1対あたり" : "PC鋼より線 1本あたり");
     tablewidgets::DrawText(s, 21, 0.2f, "Tus =");
     tablewidgets::DrawText(s, 35, 0.2f, basDraw::AlignText(0, unitText_, 5));

@@ -19,6 +19,7 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
 #include "anchor/input/TendonDataDialog.h"
+#include "anchor/input/tables/DrawCanvas.h"
 #include "anchor/input/tests/DialogTestSupport.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -141,6 +142,10 @@ TEST_F(TendonDataDialogTest, DeleteKeyKeepsTheYieldLoadsTheGridDoesNotShow) {
     EXPECT_EQ(g->GetText(2, 1), "CF12.5-1");
     EXPECT_EQ(g->GetText(5, 1), "");  // not shown for this category
     EXPECT_EQ(g->GetText(7, 1), "200");
+    // Nor does the per-strand strip speak of strands here.
+    auto* strip = C<DrawCanvas>(w, "picPC");
+    strip->grab();  // paints it
+    EXPECT_TRUE(strip->Printed().empty());
     g->SetActiveCell(7, 1);
     g->SetSelection(7, 1, 7, 1);
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
