@@ -161,7 +161,9 @@ std::string FieldText(const std::string& name, const typANCINF& a, int16_t unit)
   const BoxRule* r = FindBoxRule(name);
   if (!r) return {};
   double v = GetField(name, a, unit == 0 ? 0 : 1);
-  if (v == 0 || IsNotEntered(v)) return {};
+  // Boxes with a not-entered mark (the angles) show 0 as the number it is;
+  // an empty box there would store "not entered" when it is left.
+  if (IsNotEntered(v) || (v == 0 && BlankValue(name) == 0)) return {};
   return Show(*r, v);
 }
 
@@ -174,12 +176,35 @@ void ClearField(const std::string& name, typANCINF& a, int16_t unit) {
   SetField(name, a, u, BlankValue(name));
 }
 
+bool ChangeBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit) {
+  const BoxRule* r = FindBoxRule(name);
+  if (!r || r->aligned) return true;
+  const bool number = vb::IsNumeric(text);
+  SetField(name, a, unit == 0 ? 0 : 1, number ? static_cast<double>(vb::CSng(text)) : 0.0);
+  return number;
+}
+
 BoxResult LeaveBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit,
                    std::string* otherText) {
   BoxResult res;
   const BoxRule* r = FindBoxRule(name);
   if (!r) return res;
   const int u = unit == 0 ? 0 : 1;
+  // The force boxes store while they are typed into (ChangeBox): leaving
+  // one checks the text and shows the field in the box's format, the field
+  // keeping what was typed; an empty one is left alone.
+  if (!r->aligned) {
+    res.text = text;
+    if (vb::Trim(text).empty()) return res;
+    res.code = CheckInputValue(r->item, text, r->low, r->high, r->message, r->format);
+    if (res.code != 0) {
+      SetField(name, a, u, 0);
+      res.text.clear();
+    } else {
+      res.text = vb::Format(GetField(name, a, u), r->format);
+    }
+    return res;
+  }
   res.code = CheckInputValue(r->item, text, r->low, r->high, r->message, r->format);
   if (res.code != 0) {
     switch (r->reaction) {

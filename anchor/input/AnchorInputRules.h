@@ -75,8 +75,13 @@ struct BoxResult {
 BoxResult LeaveBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit,
                    std::string* otherText = nullptr);
 
-// The value of a box's field shown as the box shows it ("" for 0 or not
-// entered where the box leaves those empty).
+// Typing into a required-horizontal-force box (imNumDodome): a number is
+// its field at once, as typed; anything else, an empty text included, makes
+// the field 0. False when the box is to be emptied.
+bool ChangeBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit);
+
+// The value of a box's field shown as the box shows it: "" for not entered,
+// and for 0 in the boxes without a not-entered mark.
 std::string FieldText(const std::string& name, const typANCINF& a, int16_t unit);
 
 // Delete in a box: its field gets the value meaning not entered.

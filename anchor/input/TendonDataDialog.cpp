@@ -28,6 +28,9 @@
 
 namespace {
 
+// The fibre tendon categories (codes 4 and 5) show no yield load.
+bool ShowsYield(const basDB_TENDON::typTENDONREC& e) { return e.Key.intTdCode != 4 && e.Key.intTdCode != 5; }
+
 using tendonspec::S;
 constexpr int kCols = 11;
 constexpr int32_t kGrey = 0xC0C0C0;
@@ -96,6 +99,7 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
   PlaceControl(picPC, imTxtTenLD, 27, 0);
   PlaceControl(picPC, imTxtSurLD, 48, 0);
   picPC->Figure = [this](basDraw::DrawSurface& s) {
+    if (intCategoryCode_ != 1) return;  // only the strand category has per-strand loads
     tablewidgets::DrawText(s, 0, 0.2f, intSubDlgKind_ == 1 ? "PC鋼より線 1対あたり" : "PC鋼より線 1本あたり");
     tablewidgets::DrawText(s, 21, 0.2f, "Tus =");
     tablewidgets::DrawText(s, 35, 0.2f, basDraw::AlignText(0, unitText_, 5));
@@ -426,7 +430,7 @@ void cdlgS1::SetUnit(int16_t unit) {
     const basDB_TENDON::typTENDONREC& e = S().usrTendonList[static_cast<size_t>(r - 1)];
     const bool named = !vb::RTrim(e.strTdName).empty();
     for (int c : {4, 5}) {
-      if (c == 5 && (e.Key.intTdCode == 4 || e.Key.intTdCode == 5)) continue;
+      if (c == 5 && !ShowsYield(e)) continue;
       vaSpread1->SetCol(c);
       vaSpread1->SetRow(r);
       vaSpread1->SetTypeIntegerMax(unitLimit_);
@@ -488,7 +492,13 @@ void cdlgS1::GetCell(int c, int r) {
 
 void cdlgS1::GetAllCells() {
   for (int r = 1; r <= vaSpread1->MaxRows(); ++r)
-    for (int c = 1; c <= vaSpread1->MaxCols(); ++c) GetCell(c, r);
+    for (int c = 1; c <= vaSpread1->MaxCols(); ++c) {
+      // The yield column that is left empty for a tendon is not read back:
+      // its empty cell would wipe the catalogue's yield loads.
+      if (c == 5 && r <= tendonspec::kListRows && !ShowsYield(S().usrTendonList[static_cast<size_t>(r - 1)]))
+        continue;
+      GetCell(c, r);
+    }
 }
 
 bool cdlgS1::CheckName() {

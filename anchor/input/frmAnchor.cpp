@@ -326,16 +326,11 @@ void frmAnchor::BuildTab0(QWidget* p) {
     connect(imNumDodome[i], &forms::InputBoxBase::Change, this, [this, i] {
       if (filling_) return;
       const std::string t = S(imNumDodome[i]->Text());
-      float v = 0;
-      if (vb::IsNumeric(t)) {
-        v = vb::CSng(t);
-      } else if (!t.empty()) {
+      if (!ChangeBox(S(imNumDodome[i]->objectName()), t, Anc(), Unit()) && !t.empty()) {
         filling_ = true;
         imNumDodome[i]->SetText(QString());
         filling_ = false;
       }
-      if (i == 0) Anc().usrHor[1].sngHori = v;
-      else Anc().sngHInterval = v;
     });
     connect(optDodome[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) optDodome_Click(i); });
     connect(OptSakukou[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) OptSakukou_Click(i); });

@@ -62,6 +62,7 @@ TEST(LeaveBox, TableOfEntries) {
     a.usrCond[0].sngRndUnit = 1.0f;
     a.intHSakukou = 115;
     a.dblFo = 1.0;
+    ChangeBox(c.box, c.typed, a, 1);  // the force boxes store as they are typed into
     BoxResult r = LeaveBox(c.box, c.typed, a, 1);
     EXPECT_EQ(r.code, c.code) << c.box << " " << c.typed;
     EXPECT_EQ(r.keepFocus, c.keepFocus) << c.box;
@@ -83,8 +84,10 @@ TEST(LeaveBox, FullWidthEntriesStoreTheirNumber) {
   EXPECT_EQ(a.sngIncLow, 15.0f);
   EXPECT_EQ(LeaveBox("imTxt025(2)", "２．５", a, 1).text, " 2.5");
   EXPECT_EQ(a.sngIncInt, 2.5f);
+  ChangeBox("imNumDodome(0)", "３．５", a, 1);
   EXPECT_EQ(LeaveBox("imNumDodome(0)", "３．５", a, 1).text, "3.5");
   EXPECT_EQ(a.usrHor[1].sngHori, 3.5f);
+  ChangeBox("imNumDodome(1)", "２", a, 1);
   EXPECT_EQ(LeaveBox("imNumDodome(1)", "２", a, 1).text, "2.00");
   EXPECT_EQ(a.sngHInterval, 2.0f);
   EXPECT_EQ(LeaveBox("imTSuiheikakudo", "－１０", a, 1).text, "-10.0");
@@ -104,6 +107,58 @@ TEST(LeaveBox, BlankStoresNotEntered) {
   a.dblFo = 1;
   ClearField("imTextFo", a, 1);
   EXPECT_EQ(a.dblFo, 0.0);
+}
+
+// The required horizontal force and the spacing are stored as typed; leaving
+// the box shows them in its format and keeps the typed value, and an empty
+// box is left alone.
+TEST(LeaveBox, ForceBoxesKeepWhatWasTyped) {
+  msgbox::Recorder boxes;
+  typANCINF a = SlopeCase();
+  EXPECT_TRUE(ChangeBox("imNumDodome(0)", "123.456", a, 1));
+  EXPECT_EQ(a.usrHor[1].sngHori, 123.456f);
+  BoxResult r = LeaveBox("imNumDodome(0)", "123.456", a, 1);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.text, "123.5");
+  EXPECT_EQ(a.usrHor[1].sngHori, 123.456f);
+  // Leaving it again with the shown text keeps the typed value too.
+  LeaveBox("imNumDodome(0)", r.text, a, 1);
+  EXPECT_EQ(a.usrHor[1].sngHori, 123.456f);
+  EXPECT_TRUE(ChangeBox("imNumDodome(1)", "2.345", a, 1));
+  EXPECT_EQ(LeaveBox("imNumDodome(1)", "2.345", a, 1).text, "2.35");
+  EXPECT_EQ(a.sngHInterval, 2.345f);
+  // A letter empties the box at once and the field is 0.
+  EXPECT_FALSE(ChangeBox("imNumDodome(1)", "2x", a, 1));
+  EXPECT_EQ(a.sngHInterval, 0.0f);
+  r = LeaveBox("imNumDodome(1)", "", a, 1);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.text, "");
+  // Out of range: the range message, the box emptied and the field 0.
+  ChangeBox("imNumDodome(1)", "12", a, 1);
+  r = LeaveBox("imNumDodome(1)", "12", a, 1);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.text, "");
+  EXPECT_EQ(a.sngHInterval, 0.0f);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].prompt, "水平間隔に範囲外の数値が入力されました。\r入力範囲：0.01 ～ 9.99");
+}
+
+// What a box shows for its field: the angles have a not-entered mark, so 0
+// is a number there; the other boxes leave 0 empty.
+TEST(FieldText, ZeroIsANumberOnlyWhereNotEnteredHasItsOwnMark) {
+  typANCINF a = SlopeCase();
+  a.sngIncLow = 0;
+  a.sngIncUpp = kNotEnteredSng;
+  a.SuiheiKakudo = 0;
+  a.dblFo = 0;
+  a.intHSakukou = 0;
+  EXPECT_EQ(FieldText("imTxt025(0)", a, 1), " 0.0");
+  EXPECT_EQ(FieldText("imTxt025(1)", a, 1), "");
+  EXPECT_EQ(FieldText("imTSuiheikakudo", a, 1), " 0.0");
+  a.SuiheiKakudo = kNotEnteredDbl;
+  EXPECT_EQ(FieldText("imTSuiheikakudo", a, 1), "");
+  EXPECT_EQ(FieldText("imTextFo", a, 1), "");
+  EXPECT_EQ(FieldText("imTSakukou", a, 1), "");
 }
 
 TEST(LeaveBox, FrictionAngleBothWays) {

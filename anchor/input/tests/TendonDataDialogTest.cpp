@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -17,6 +19,7 @@
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
 #include "anchor/input/TendonDataDialog.h"
+#include "anchor/input/tables/DrawCanvas.h"
 #include "anchor/input/tests/DialogTestSupport.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -123,6 +126,54 @@ TEST_F(TendonDataDialogTest, AnErasedNameBlocksTheMemberSwitchAndIsDroppedOnTheS
 
 // A per-strand load of 0 is refused with the SI bounds and the old value
 // comes back; an accepted value goes with the next save into the master.
+// A fibre tendon category leaves the yield column empty: the Delete key,
+// which takes every cell of the grid back into the tendons, clears the
+// plate size it was pressed on but keeps the yield loads the catalogue holds.
+TEST_F(TendonDataDialogTest, DeleteKeyKeepsTheYieldLoadsTheGridDoesNotShow) {
+  int16_t category = -1;
+  for (int16_t i = 0; i < basAnchor::g.intMethodGroupNum; ++i)
+    if (basAnchor::g.usrAncMaster[static_cast<size_t>(basAnchor::g.intMethodGroup[static_cast<size_t>(i)])]
+            .usrTmst.MT_CODE == 4)
+      category = i;
+  ASSERT_GE(category, 0);
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = C<forms::Grid>(w, "vaSpread1");
+    ASSERT_GE(g->MaxRows(), 2);
+    EXPECT_EQ(g->GetText(2, 1), "CF12.5-1");
+    EXPECT_EQ(g->GetText(5, 1), "");  // not shown for this category
+    EXPECT_EQ(g->GetText(7, 1), "200");
+    // Nor does the per-strand strip speak of strands here.
+    auto* strip = C<DrawCanvas>(w, "picPC");
+    strip->grab();  // paints it
+    EXPECT_TRUE(strip->Printed().empty());
+    g->SetActiveCell(7, 1);
+    g->SetSelection(7, 1, 7, 1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(g, &del);
+    EXPECT_EQ(g->GetText(7, 1), "");
+    ft::Click(w, "OKButton");
+  });
+  ancwindows::mnuSKikaku(category);
+  std::vector<basDB_TENDON::typTENDONREC> all;
+  ASSERT_TRUE(basDB_TENDON::ReadAllTendons(all));
+  int checked = 0;
+  for (const auto& r : all) {
+    if (r.Key.intTdCode != 4 || r.Key.intTdMeCode != 1 || r.Key.intTdStCode != 0) continue;
+    if (r.Key.intTdNum == 0) {
+      EXPECT_EQ(r.lngTdSurLd[0], 16300);
+      EXPECT_EQ(r.lngTdSurLd[1], 160000);
+      EXPECT_EQ(r.usrTdPlate[0].intTdPltLeg, 0);  // the cell Delete was pressed on
+      ++checked;
+    }
+    if (r.Key.intTdNum == 1) {
+      EXPECT_EQ(r.lngTdSurLd[1], 320000);
+      EXPECT_EQ(r.usrTdPlate[0].intTdPltLeg, 200);
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 2);
+}
+
 TEST_F(TendonDataDialogTest, PerStrandLoadsAreCheckedAndSaved) {
   ft::ScriptMsgBox({forms::vbOK});
   ft::OnNextModal([](QWidget* w) {

@@ -509,6 +509,26 @@ TEST_F(AnchorWindowTest, RetainingWallMode) {
   EXPECT_EQ(morlak::g.usrAnc.intHSakukou, 135);
 }
 
+// A start angle and a horizontal angle of 0 degrees are entries like any
+// other: they show as numbers, and passing through their boxes keeps them.
+TEST_F(AnchorWindowTest, ZeroAnglesShowAndSurviveTheirBoxes) {
+  UseRetainingWallCase(1);
+  morlak::g.usrAnc.sngIncLow = 0;
+  morlak::g.usrAnc.IsSuiheiKaku = -1;
+  morlak::g.usrAnc.SuiheiKakudo = 0;
+  Run([&](frmAnchor* w) {
+    EXPECT_EQ(Box(w, "imTxt025(0)")->Text(), QStringLiteral(" 0.0"));
+    EXPECT_EQ(Box(w, "imTSuiheikakudo")->Text(), QStringLiteral(" 0.0"));
+    for (const char* name : {"imTxt025(0)", "imTSuiheikakudo"}) {
+      Box(w, name)->setFocus();
+      EXPECT_TRUE(Box(w, name)->LeaveFocus()) << name;
+    }
+    EXPECT_EQ(morlak::g.usrAnc.sngIncLow, 0.0f);
+    EXPECT_EQ(morlak::g.usrAnc.SuiheiKakudo, 0.0);
+    ft::CloseBox(w);
+  });
+}
+
 TEST_F(AnchorWindowTest, ClosingByTheFrameBeforeAnyCalculationCancels) {
   UseRetainingWallCase(1);
   int16_t r = Run([&](frmAnchor* w) {
