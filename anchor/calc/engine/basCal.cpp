@@ -154,6 +154,7 @@ struct KeptAngles {
   };
   std::array<Entry, 16> entries;
   size_t held = 0, next = 0;
+  size_t last = 0;  // the entry met last
 };
 // Out of line: the thread's copy is then looked up once per call, not at
 // every use.
@@ -170,10 +171,20 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
   KeptAngles& kept = KeptAnglesOfThread();
   const std::array<uint32_t, 3> from{std::bit_cast<uint32_t>(low), std::bit_cast<uint32_t>(upp),
                                      std::bit_cast<uint32_t>(step)};
-  for (size_t i = 0; i < kept.held; ++i) {
+  // A run asks for its inclinations in the order it asked for them before:
+  // the search starts after the entry met last.
+  for (size_t k = 1; k <= kept.held; ++k) {
+    const size_t i = (kept.last + k) % kept.held;
     const auto& e = kept.entries[i];
-    if (e.from == from) {
-      l.sngCalAngle.assign(e.angles.begin(), e.angles.end());
+    if (e.from[0] == from[0] && e.from[1] == from[1] && e.from[2] == from[2]) {
+      kept.last = i;
+      if (e.angles.size() == 1) {
+        // The list of one angle (a layout's), into the cleared list's room.
+        l.sngCalAngle.clear();
+        l.sngCalAngle.push_back(e.angles[0]);
+      } else {
+        l.sngCalAngle.assign(e.angles.begin(), e.angles.end());
+      }
       return static_cast<int16_t>(l.sngCalAngle.size());
     }
   }
@@ -195,6 +206,7 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
   auto& e = kept.entries[kept.next];
   e.angles.assign(l.sngCalAngle.begin(), l.sngCalAngle.end());
   e.from = from;
+  kept.last = kept.next;
   kept.next = (kept.next + 1) % kept.entries.size();
   kept.held = std::max(kept.held, kept.next == 0 ? kept.entries.size() : kept.next);
   return static_cast<int16_t>(l.sngCalAngle.size());

@@ -61,6 +61,14 @@ TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
   EXPECT_EQ(MakeAngleList(other, 30, 31, 0.01f), 2);
   EXPECT_EQ(other.sngCalAngle, (std::vector<float>{30, 31}));
   EXPECT_EQ(Angles(30, 44, 5), (std::vector<float>{30, 35, 40, 44}));
+  // One-angle ranges (a layout's) in turn and back, more of them than are
+  // kept, each into a list that holds others: each list is its angle alone.
+  for (const int dir : {1, -1})
+    for (int k = 0; k < 40; ++k) {
+      const float a = 15.0f + static_cast<float>(dir > 0 ? k % 20 : 19 - k % 20);
+      g.sngCalAngle = {1, 2, 3};
+      EXPECT_EQ(Angles(a, a, 1), (std::vector<float>{a})) << a;
+    }
 }
 
 TEST_F(EngineTest, CalculationTypeOfEveryMethodPair) {
