@@ -36,12 +36,31 @@ ICalcCatalogue& Catalogue() {
 CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_t u, bool autoRun,
                          CalcLists& l, ICalcCatalogue* cat)
     : anc(a), tables(t), unit(u == 0 ? 0 : 1), autoCalc(autoRun), lists(l), catalogue(cat) {
-  // The coefficients are Singles compared at their decimal value (a Single
-  // 0.65 lies just below 0.65).
-  CoefficientValues(static_cast<float>(GetTensileCoef(t, a, 0)), static_cast<float>(GetTensileCoef(t, a, 1)),
-                    coefTus, coefTys);
-  prRounded = a.intPrCalcType != 0 ? FmtRound(a.dblPrMinus, 1) : FmtRound(a.sngGRest[static_cast<size_t>(unit)], 1);
-  resFriRounded = static_cast<float>(FmtRound(a.usrCond[static_cast<size_t>(unit)].sngResFri, 2));
+  const float tus = static_cast<float>(GetTensileCoef(t, a, 0)), tys = static_cast<float>(GetTensileCoef(t, a, 1));
+  const bool prMinus = a.intPrCalcType != 0;
+  const uint64_t pr = prMinus ? std::bit_cast<uint64_t>(a.dblPrMinus)
+                              : std::bit_cast<uint32_t>(a.sngGRest[static_cast<size_t>(unit)]);
+  const float resFri = a.usrCond[static_cast<size_t>(unit)].sngResFri;
+  // The designs of a layout run mostly share all of these.
+  CalcLists::ContextValues& k = l.contextValues;
+  if (!k.held || k.tus != std::bit_cast<uint32_t>(tus) || k.tys != std::bit_cast<uint32_t>(tys) ||
+      k.prMinus != prMinus || k.pr != pr || k.resFri != std::bit_cast<uint32_t>(resFri)) {
+    // The coefficients are Singles compared at their decimal value (a
+    // Single 0.65 lies just below 0.65).
+    CoefficientValues(tus, tys, k.coefTus, k.coefTys);
+    k.prRounded = prMinus ? FmtRound(a.dblPrMinus, 1) : FmtRound(a.sngGRest[static_cast<size_t>(unit)], 1);
+    k.resFriRounded = static_cast<float>(FmtRound(resFri, 2));
+    k.tus = std::bit_cast<uint32_t>(tus);
+    k.tys = std::bit_cast<uint32_t>(tys);
+    k.prMinus = prMinus;
+    k.pr = pr;
+    k.resFri = std::bit_cast<uint32_t>(resFri);
+    k.held = true;
+  }
+  coefTus = k.coefTus;
+  coefTys = k.coefTys;
+  prRounded = k.prRounded;
+  resFriRounded = k.resFriRounded;
 }
 
 namespace {
