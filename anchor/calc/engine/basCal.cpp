@@ -57,6 +57,8 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
     k.resFri = std::bit_cast<uint32_t>(resFri);
     k.held = true;
   }
+  tusOfTables = tus;
+  tysOfTables = tys;
   coefTus = k.coefTus;
   coefTys = k.coefTys;
   prRounded = k.prRounded;

@@ -187,7 +187,9 @@ class CalcContext {
     return *catalogue;
   }
   bool Gravity() const { return unit == 0; }
-  // The allowable tensile coefficients of the case at their decimal value.
+  // The allowable tensile coefficients of the case as the tables give them
+  // (GetTensileCoef), and at their decimal value.
+  float tusOfTables = 0, tysOfTables = 0;
   double coefTus = 0, coefTys = 0;
   // Of the case, read by every angle or row: Pr in force as its one-decimal
   // text reads (the design force), the skin friction of the unit system at
