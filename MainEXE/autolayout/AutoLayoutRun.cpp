@@ -425,6 +425,8 @@ class LayoutRunner {
     pin_.faces = faces_.get();
     // The run's lines stay as they are until it ends.
     pin_.linesStamp = NewLinesStamp();
+    // Nothing of a case is made of the row number points.
+    pin_.withLabels = false;
 
     const auto as = LoopValues(A[0], A[1], A[2], false);
     const auto ms = LoopValues(M[0], M[1], M[2], true);

@@ -389,7 +389,7 @@ class Walker {
         p_.error = 7;
       for (size_t k = g.begin[u]; k < g.end[u]; ++k) Cast(g.heads[k].H, g.heads[k].face, i);
     }
-    LabelsByDecreasingY(p_.labels);
+    if (in_.withLabels) LabelsByDecreasingY(p_.labels);
     if (g.rowsLeft != 0 || p_.tableFull) p_.error = 3;
     p_.rowsLeft = g.rowsLeft;
   }
@@ -484,7 +484,7 @@ class Walker {
     row.slipAngle = c.slipAngle;
     row.cast = c.id;
     p_.rows.push_back(row);
-    p_.labels.push_back(c.label);
+    if (in_.withLabels) p_.labels.push_back(c.label);
     p_.slipAngleSum += c.slipAngle;
   }
 

@@ -54,6 +54,9 @@ struct PlacementInput {
   // stamp has the same (NewLinesStamp); the casts kept in a scratch for
   // the stamp are then taken without comparing the lines. 0: compared.
   uint64_t linesStamp = 0;
+  // False: Placement::labels is left empty (the layout run reads no row
+  // number points; they are for the drawings).
+  bool withLabels = true;
 };
 
 // The row-number points by decreasing Y, equal ones kept in their order.
@@ -96,7 +99,7 @@ struct NoriItem {
 
 struct Placement {
   std::vector<AnchorRow> rows;        // anchored rows, placement order
-  std::vector<typZahyou> labels;      // row-number points, by decreasing Y
+  std::vector<typZahyou> labels;      // row-number points, by decreasing Y (PlacementInput::withLabels)
   std::vector<typZahyou> slipCross;   // every slip-surface crossing, in order
   double slipAngleSum = 0;
   double ancDirRad = 0;               // direction of the last anchor cast

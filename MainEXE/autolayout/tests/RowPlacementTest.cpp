@@ -641,6 +641,35 @@ TEST(RowPlacement, WhatTheHeadsGiveIsWholeAfterAPlacementThatClearedIt) {
   }
 }
 
+TEST(RowPlacement, WithoutLabelsOnlyTheLabelsAreLeftOut) {
+  // Two ranges, rows carried over, the mounting angle checked: placed
+  // without labels, through a scratch that placed with them before and
+  // afresh, every other part is the placement with labels to the bit; the
+  // next placement with labels has them again.
+  Fixture f;
+  SecondBentRange(f);
+  f.ranges[0].MaxAnc = 2;
+  f.in.m = 5;
+  f.in.b = 1.5;
+  f.in.angleLimitOn = true;
+  f.in.angleLimit = 10;
+  const Placement labelled = PlaceAnchorRows(f.in);
+  ASSERT_EQ(labelled.labels.size(), labelled.rows.size());
+  ASSERT_GE(labelled.rows.size(), 3u);
+  Placement expected = labelled;
+  expected.labels.clear();
+  PlacementScratch scratch;
+  Placement reused;
+  PlaceAnchorRows(f.in, reused, scratch);
+  PlacementInput without = f.in;
+  without.withLabels = false;
+  PlaceAnchorRows(without, reused, scratch);
+  ExpectSamePlacement(reused, expected);
+  ExpectSamePlacement(PlaceAnchorRows(without), expected);
+  PlaceAnchorRows(f.in, reused, scratch);
+  ExpectSamePlacement(reused, labelled);
+}
+
 TEST(RowPlacement, DirectionsKeptInTheScratchAreThoseOfTheirInclinationAndOrientation) {
   // One scratch through more inclinations and orientations than it keeps
   // directions for, in an order that both meets kept ones again and makes

@@ -319,8 +319,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   joy[0] = BlankOf<typ_Anc>();
   TextsStore& store = Texts();
   auto& rounds = store.rounds;
-  const double keisuTys = rounds.tys(static_cast<float>(GetTensileCoef(c.tables, a, 1)));
-  const double keisuTus = rounds.tus(static_cast<float>(GetTensileCoef(c.tables, a, 0)));
+  const double keisuTys = rounds.tys(c.tysOfTables);
+  const double keisuTus = rounds.tus(c.tusOfTables);
   const std::string& rank = RankText(a.bytTensType);
   const std::string& kouka = KoukaText(a.bytEffClamp, a.bytEffPul);
   if (store.texts.size() > 64 || store.byRow.size() > 256) store.Clear();
@@ -330,7 +330,7 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     int16_t mst, base, sta;
     const MethodTexts* texts;
   };
-  std::array<Seen, 8> seen{};
+  std::array<Seen, 8> seen;  // the first nSeen
   size_t nSeen = 0;
   auto textsOf = [&](const typCALREC& R) -> const MethodTexts& {
     for (size_t i = 0; i < nSeen; ++i)

@@ -36,12 +36,33 @@ ICalcCatalogue& Catalogue() {
 CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_t u, bool autoRun,
                          CalcLists& l, ICalcCatalogue* cat)
     : anc(a), tables(t), unit(u == 0 ? 0 : 1), autoCalc(autoRun), lists(l), catalogue(cat) {
-  // The coefficients are Singles compared at their decimal value (a Single
-  // 0.65 lies just below 0.65).
-  CoefficientValues(static_cast<float>(GetTensileCoef(t, a, 0)), static_cast<float>(GetTensileCoef(t, a, 1)),
-                    coefTus, coefTys);
-  prRounded = a.intPrCalcType != 0 ? FmtRound(a.dblPrMinus, 1) : FmtRound(a.sngGRest[static_cast<size_t>(unit)], 1);
-  resFriRounded = static_cast<float>(FmtRound(a.usrCond[static_cast<size_t>(unit)].sngResFri, 2));
+  const float tus = static_cast<float>(GetTensileCoef(t, a, 0)), tys = static_cast<float>(GetTensileCoef(t, a, 1));
+  const bool prMinus = a.intPrCalcType != 0;
+  const uint64_t pr = prMinus ? std::bit_cast<uint64_t>(a.dblPrMinus)
+                              : std::bit_cast<uint32_t>(a.sngGRest[static_cast<size_t>(unit)]);
+  const float resFri = a.usrCond[static_cast<size_t>(unit)].sngResFri;
+  // The designs of a layout run mostly share all of these.
+  CalcLists::ContextValues& k = l.contextValues;
+  if (!k.held || k.tus != std::bit_cast<uint32_t>(tus) || k.tys != std::bit_cast<uint32_t>(tys) ||
+      k.prMinus != prMinus || k.pr != pr || k.resFri != std::bit_cast<uint32_t>(resFri)) {
+    // The coefficients are Singles compared at their decimal value (a
+    // Single 0.65 lies just below 0.65).
+    CoefficientValues(tus, tys, k.coefTus, k.coefTys);
+    k.prRounded = prMinus ? FmtRound(a.dblPrMinus, 1) : FmtRound(a.sngGRest[static_cast<size_t>(unit)], 1);
+    k.resFriRounded = static_cast<float>(FmtRound(resFri, 2));
+    k.tus = std::bit_cast<uint32_t>(tus);
+    k.tys = std::bit_cast<uint32_t>(tys);
+    k.prMinus = prMinus;
+    k.pr = pr;
+    k.resFri = std::bit_cast<uint32_t>(resFri);
+    k.held = true;
+  }
+  tusOfTables = tus;
+  tysOfTables = tys;
+  coefTus = k.coefTus;
+  coefTys = k.coefTys;
+  prRounded = k.prRounded;
+  resFriRounded = k.resFriRounded;
 }
 
 namespace {
@@ -154,6 +175,7 @@ struct KeptAngles {
   };
   std::array<Entry, 16> entries;
   size_t held = 0, next = 0;
+  size_t last = 0;  // the entry met last
 };
 // Out of line: the thread's copy is then looked up once per call, not at
 // every use.
@@ -170,10 +192,20 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
   KeptAngles& kept = KeptAnglesOfThread();
   const std::array<uint32_t, 3> from{std::bit_cast<uint32_t>(low), std::bit_cast<uint32_t>(upp),
                                      std::bit_cast<uint32_t>(step)};
-  for (size_t i = 0; i < kept.held; ++i) {
+  // A run asks for its inclinations in the order it asked for them before:
+  // the search starts after the entry met last.
+  for (size_t k = 1; k <= kept.held; ++k) {
+    const size_t i = (kept.last + k) % kept.held;
     const auto& e = kept.entries[i];
-    if (e.from == from) {
-      l.sngCalAngle.assign(e.angles.begin(), e.angles.end());
+    if (e.from[0] == from[0] && e.from[1] == from[1] && e.from[2] == from[2]) {
+      kept.last = i;
+      if (e.angles.size() == 1) {
+        // The list of one angle (a layout's), into the cleared list's room.
+        l.sngCalAngle.clear();
+        l.sngCalAngle.push_back(e.angles[0]);
+      } else {
+        l.sngCalAngle.assign(e.angles.begin(), e.angles.end());
+      }
       return static_cast<int16_t>(l.sngCalAngle.size());
     }
   }
@@ -195,6 +227,7 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
   auto& e = kept.entries[kept.next];
   e.angles.assign(l.sngCalAngle.begin(), l.sngCalAngle.end());
   e.from = from;
+  kept.last = kept.next;
   kept.next = (kept.next + 1) % kept.entries.size();
   kept.held = std::max(kept.held, kept.next == 0 ? kept.entries.size() : kept.next);
   return static_cast<int16_t>(l.sngCalAngle.size());

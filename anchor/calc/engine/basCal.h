@@ -148,6 +148,17 @@ struct CalcLists {
   // tenLive rows (TenOf sees no further) and ends with the list cut to
   // them; outside a design tenLive is kAllRows.
   std::vector<const typTENDONREC*> tenFrom;
+  // The values a context works out of its case, with the bits of what they
+  // were worked out from: the next context with the same takes them.
+  struct ContextValues {
+    bool held = false;
+    uint32_t tus = 0, tys = 0;  // the coefficients as the tables give them
+    bool prMinus = false;       // Pr from dblPrMinus (bits of the double), else sngGRest of the unit
+    uint64_t pr = 0;
+    uint32_t resFri = 0;        // the unit's skin friction
+    double coefTus = 0, coefTys = 0, prRounded = 0;
+    float resFriRounded = 0;
+  } contextValues;
   uint64_t tenStamp = 0;
   size_t tenLive = kAllRows;
   static constexpr size_t kAllRows = static_cast<size_t>(-1);
@@ -176,7 +187,9 @@ class CalcContext {
     return *catalogue;
   }
   bool Gravity() const { return unit == 0; }
-  // The allowable tensile coefficients of the case at their decimal value.
+  // The allowable tensile coefficients of the case as the tables give them
+  // (GetTensileCoef), and at their decimal value.
+  float tusOfTables = 0, tysOfTables = 0;
   double coefTus = 0, coefTys = 0;
   // Of the case, read by every angle or row: Pr in force as its one-decimal
   // text reads (the design force), the skin friction of the unit system at

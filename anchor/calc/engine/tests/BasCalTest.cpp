@@ -61,6 +61,14 @@ TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
   EXPECT_EQ(MakeAngleList(other, 30, 31, 0.01f), 2);
   EXPECT_EQ(other.sngCalAngle, (std::vector<float>{30, 31}));
   EXPECT_EQ(Angles(30, 44, 5), (std::vector<float>{30, 35, 40, 44}));
+  // One-angle ranges (a layout's) in turn and back, more of them than are
+  // kept, each into a list that holds others: each list is its angle alone.
+  for (const int dir : {1, -1})
+    for (int k = 0; k < 40; ++k) {
+      const float a = 15.0f + static_cast<float>(dir > 0 ? k % 20 : 19 - k % 20);
+      g.sngCalAngle = {1, 2, 3};
+      EXPECT_EQ(Angles(a, a, 1), (std::vector<float>{a})) << a;
+    }
 }
 
 TEST_F(EngineTest, CalculationTypeOfEveryMethodPair) {
@@ -300,6 +308,64 @@ TEST_F(EngineTest, EachContextHoldsItsCasesPrAndSkinFriction) {
     a.usrCond[static_cast<size_t>(k.unit)].sngResFri = k.resFri;
     EXPECT_EQ(C().prRounded, k.pr) << i;
     EXPECT_EQ(C().resFriRounded, k.resFriRounded) << i;
+  }
+}
+
+TEST_F(EngineTest, AContextTakesTheValuesOfTheLastOnlyFromTheSameSources) {
+  // One set of lists through contexts whose case or tables change one
+  // source at a time: each context's values are the hand roundings, and
+  // those of a context on lists of its own.
+  auto& st = morlak::g;
+  auto& a = st.usrAnc;
+  st.pintUnit = 1;
+  a.bytAssType = 0;
+  a.bytTensType = 0;
+  a.intPrCalcType = 0;
+  a.sngGRest = {55.55f, 123.45f};
+  a.dblPrMinus = 10.25;
+  a.usrCond[0].sngResFri = 1.005f;
+  a.usrCond[1].sngResFri = 0.125f;
+  struct Step {
+    const char* what;
+    void (*change)(morlak::ComponentState&);
+    double tus, tys, pr;
+    float resFri;
+  } steps[] = {
+      {"first", [](morlak::ComponentState&) {}, 0.65, 0.80, 123.5, 0.13f},
+      {"the tension type", [](morlak::ComponentState& s) { s.usrAnc.bytTensType = 1; }, 0.60, 0.75, 123.5, 0.13f},
+      {"the assessment type", [](morlak::ComponentState& s) { s.usrAnc.bytAssType = 1; }, 0.70, 0.80, 123.5, 0.13f},
+      {"the tables", [](morlak::ComponentState& s) { s.tables.sngKeisu[1][0][2] = 0.55f; }, 0.55, 0.80, 123.5, 0.13f},
+      {"the tables' yield coefficient", [](morlak::ComponentState& s) { s.tables.sngKeisu[1][1][2] = 0.80f; }, 0.55,
+       0.80, 123.5, 0.13f},
+      {"the tables' yield coefficient", [](morlak::ComponentState& s) { s.tables.sngKeisu[1][1][2] = 0.85f; }, 0.55,
+       0.85, 123.5, 0.13f},
+      {"Pr less, of the same bits as the rest", [](morlak::ComponentState& s) {
+         // A double whose bits are the Single's: only the kind tells them apart.
+         s.usrAnc.intPrCalcType = 1;
+         s.usrAnc.dblPrMinus = std::bit_cast<double>(uint64_t{std::bit_cast<uint32_t>(s.usrAnc.sngGRest[1])});
+       }, 0.55, 0.85, 0.0, 0.13f},
+      {"Pr less", [](morlak::ComponentState& s) { s.usrAnc.dblPrMinus = 10.25; }, 0.55, 0.85, 10.3, 0.13f},
+      {"the rest again", [](morlak::ComponentState& s) { s.usrAnc.intPrCalcType = 0; }, 0.55, 0.85, 123.5, 0.13f},
+      {"the rest of the unit", [](morlak::ComponentState& s) { s.usrAnc.sngGRest[1] = 12.34f; }, 0.55, 0.85, 12.3,
+       0.13f},
+      {"the other unit", [](morlak::ComponentState& s) { s.pintUnit = 0; }, 0.55, 0.85, 55.6, 1.01f},
+      {"the skin friction", [](morlak::ComponentState& s) { s.usrAnc.usrCond[0].sngResFri = 0.3f; }, 0.55, 0.85, 55.6,
+       0.3f},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(st);
+    const basCal::CalcContext& c = C();
+    basCal::CalcLists own;
+    const basCal::CalcContext fresh(a, st.tables, st.pintUnit, st.pblnAutoCalc, own, nullptr);
+    EXPECT_EQ(c.coefTus, step.tus);
+    EXPECT_EQ(c.coefTys, step.tys);
+    EXPECT_EQ(c.prRounded, step.pr);
+    EXPECT_EQ(c.resFriRounded, step.resFri);
+    EXPECT_EQ(c.coefTus, fresh.coefTus);
+    EXPECT_EQ(c.coefTys, fresh.coefTys);
+    EXPECT_EQ(c.prRounded, fresh.prRounded);
+    EXPECT_EQ(c.resFriRounded, fresh.resFriRounded);
   }
 }
 
