@@ -85,7 +85,8 @@ int16_t PrintSslRestraint(Ctx& c, int16_t rowIdx) {
     const float need = r.usrLa.sngLaMax, adopted = r.usrLa.sngLaDec;
     const auto& lim = c.in.tables->limit.pusrM2;
     if (c.st.intLaSpecified == 1) {
-      s += F(need, "##0.00") + " (m) となるが、余裕を考慮した上 " + F(adopted, "##0.0") + " (m) とする。";
+      // the La typed in the output dialog, which the other pages report too
+      s += F(need, "##0.00") + " (m) となるが、余裕を考慮した上 " + F(c.st.sngReportLa, "##0.0") + " (m) とする。";
     } else if (need == adopted) {
       s += F(adopted, "##0.00") + " (m) とする。";
     } else {

@@ -1127,6 +1127,28 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   t = OnePage(in, st, PrintSslBearingBody);
   EXPECT_TRUE(t.Field("QSA2.jfm", "L2nHantei").ends_with("・・・　OUT"));
   EXPECT_EQ(t.Field("QSA2.jfm", "L2OK1"), "<none>");
+
+  // SSL-CE and QSA with La typed in the output dialog: the sentence adopts
+  // the typed La, as the rest of the report does, not the designed one.
+  typANCINF half = in.Anc();
+  half.usrCond[half.bytAssType].sngRndUnit = 0.5f;
+  ReportInput halfIn = in;
+  halfIn.anc = &half;
+  for (const int16_t type : {int16_t{4}, int16_t{23}}) {
+    r = designed;
+    r.intCalType = type;
+    r.usrLa.sngLaMax = 4.62f;
+    r.usrLa.sngLaDec = 5.0f;
+    st.intLaSpecified = 1;
+    st.sngLaSpecified = 6.0f;
+    EXPECT_EQ(OnePage(halfIn, st, PrintSslRestraint).Field("SSLKousoku11.jfm", "bun2"),
+              "アンカー体長(La)は La = 4.62 (m) となるが、余裕を考慮した上 6.0 (m) とする。")
+        << type;
+    st.intLaSpecified = 0;
+    EXPECT_EQ(OnePage(halfIn, st, PrintSslRestraint).Field("SSLKousoku11.jfm", "bun2"),
+              "アンカー体長(La)は La = 4.62 (m) となるが、0.5 (m) 単位で切り上げ 5.0 (m) とする。")
+        << type;
+  }
 }
 
 TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
