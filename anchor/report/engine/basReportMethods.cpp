@@ -350,8 +350,11 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     c.Field("Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
     const float need = r.usrLa.sngLaMax, rounded = r.usrLa.sngLaRnd;
     std::string s = "アンカー体長（La）は La = ";
-    if (need == rounded) {
-      s += F(rounded, "##0.00") + " m とする。";
+    // Compared with the La the report adopts (typed, or the rounded length
+    // raised to the lower limit), as on the general page: a length that
+    // needs no rounding is not stated as La when another La is adopted.
+    if (need == c.st.sngReportLa) {
+      s += F(need, "##0.00") + " m とする。";
     } else {
       s += F(need, "##0.00") + " m となるが、";
       const auto& lim = c.in.tables->limit.pusrM2;

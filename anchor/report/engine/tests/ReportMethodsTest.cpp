@@ -586,7 +586,7 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           v.Text(f, "Res_la", std::to_string(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.0") + " (m)");
           v.Text(f, "Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.0"));
           v.Text(f, "Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
-          v.Text(f, "KekkaLa", LaSentence("アンカー体長（La）は ", r.usrLa.sngLaMax, r.usrLa.sngLaRnd, r.usrLa.sngLaRnd, unit, lim.sngLow,
+          v.Text(f, "KekkaLa", LaSentence("アンカー体長（La）は ", r.usrLa.sngLaMax, r.usrLa.sngLaDec, r.usrLa.sngLaRnd, unit, lim.sngLow,
                                           lim.sngUpp, " m", false));
           // lsa = Td / (U tau_b), lsa' = Td / (pi dt tau_ta), la = Td Fs / (pi D tau)
           EXPECT_NEAR(r.usrLsa.lngLen, 1000.0 * td / (ten.sngTdSyutyou * r.usrTen.sngStrsAdh[1]), 1.0);
@@ -1095,19 +1095,30 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   // limits 3.0 to 10.0 m.
   r = designed;
   r.intCalType = 20;
+  // The adopted La is the rounded length raised to the lower limit, or the
+  // La typed in the output dialog (0: none typed).
   const struct {
-    float need, rounded;
+    float need, rounded, adopted, typed;
     const char* ends;
   } rsi[] = {
-      {2.34f, 2.5f, "La = 2.34 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
-      {4.12f, 4.5f, "La = 4.12 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"},
-      {4.5f, 4.5f, "La = 4.50 m とする。"},
+      {2.34f, 2.5f, 3.0f, 0, "La = 2.34 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+      {4.12f, 4.5f, 4.5f, 0, "La = 4.12 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"},
+      {4.5f, 4.5f, 4.5f, 0, "La = 4.50 m とする。"},
+      // no rounding needed, yet another La adopted: the sentence says which
+      {2.5f, 2.5f, 3.0f, 0, "La = 2.50 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+      {4.5f, 4.5f, 4.5f, 6.0f, "La = 4.50 m となるが、余裕を考慮した上 6.0 m とする。"},
+      {4.12f, 4.5f, 4.5f, 6.0f, "La = 4.12 m となるが、余裕を考慮した上 6.0 m とする。"},
   };
   for (const auto& k : rsi) {
     r.usrLa.sngLaMax = k.need;
     r.usrLa.sngLaRnd = k.rounded;
-    EXPECT_EQ(OnePage(in, st, PrintRsiLa).Field("RSI_La.jfm", "KekkaLa"), std::string("アンカー体長（La）は ") + k.ends);
+    r.usrLa.sngLaDec = k.adopted;
+    st.intLaSpecified = k.typed > 0 ? 1 : 0;
+    st.sngLaSpecified = k.typed;
+    EXPECT_EQ(OnePage(in, st, PrintRsiLa).Field("RSI_La.jfm", "KekkaLa"), std::string("アンカー体長（La）は ") + k.ends)
+        << k.need << " " << k.typed;
   }
+  st.intLaSpecified = 0;
 
   // SSL-CE: the bracket bond length with or without extension kits.
   r = designed;
