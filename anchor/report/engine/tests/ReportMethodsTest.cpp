@@ -801,7 +801,8 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
   EXPECT_EQ(t.Field("共通Q-1.jfm", "分母"), "π×" + vb::CStr(D) + "×5.0");
   EXPECT_NEAR(t.Number("共通Q-1.jfm", "Td"), td, 0.006);
   EXPECT_NEAR(r.usrLa.sngLa, 1000.0 * td * 2.5 / (kPi * D / 10.0 * 5.0) / 100.0, 0.011);
-  EXPECT_EQ(t.Field("共通Q-1.jfm", "Res"), vb::CStr(r.usrLa.lngLen) + " (mm) 　= 　" + F(r.usrLa.sngLa, "0.00") + " (m)");
+  // la itself in cm, as the bond length
+  EXPECT_EQ(t.Field("共通Q-1.jfm", "Res"), vb::CStr(r.usrLa.lngLen) + " (cm) 　= 　" + F(r.usrLa.sngLa, "0.00") + " (m)");
   // the design force: Po and Td in tf
   bool tdSentence = false;
   for (const std::string& l : lines)
@@ -1119,6 +1120,22 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
         << k.need << " " << k.typed;
   }
   st.intLaSpecified = 0;
+
+  // The third formula of the building standard (la - 2 m) in the small
+  // length unit of each unit system: cm under gravity units, mm under SI.
+  for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
+    r = designed;
+    r.usrLa.intKind = 3;
+    r.usrLa.intErr = 0;
+    r.usrLa.lngLen = unit == 0 ? 457 : 4562;
+    r.usrLa.sngLa = 4.57f;
+    ReportInput u = in;
+    u.unit = unit;
+    t = OnePage(u, st, PrintAnchorBody);
+    EXPECT_EQ(t.Field("共通Q-3.jfm", "minus"), unit == 0 ? " - 200" : " - 2000");
+    EXPECT_EQ(t.Field("共通Q-3.jfm", "Res"),
+              unit == 0 ? " - 200 = 457 (cm) 　= 　4.57 (m)" : " - 2000 = 4562 (mm) 　= 　4.57 (m)");
+  }
 
   // SSL-CE: the bracket bond length with or without extension kits.
   r = designed;
