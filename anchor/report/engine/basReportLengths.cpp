@@ -262,17 +262,22 @@ void PrintAnchorBodyLen(Ctx& c, const typCALREC& rec, float laFinal) {
   }
   SetScriptLField(c, "エル");
   c.Field(AddSISuffix("Td", c.in.unit), rec.usrForce.sngTd);
+  // la is worked out in cm under gravity units, in mm under SI: the 2 m of
+  // the third formula and the unit of the result follow it
+  const bool cm = c.in.unit == 0;
   std::string prefix;
   if (n == 3) {
-    c.Field("minus", " - 2000");
-    prefix = " - 2000 = ";
+    const std::string minus = cm ? " - 200" : " - 2000";
+    c.Field("minus", minus);
+    prefix = minus + " = ";
   }
   if (rec.usrLa.intErr != 0) {
     c.Field("Res", prefix + "計算不可能");
     e.DrawForm();
     return;
   }
-  c.Field("Res", prefix + vb::CStr(rec.usrLa.lngLen) + " (mm) 　= 　" + vb::Format(rec.usrLa.sngLa, "0.00") + " (m)");
+  c.Field("Res", prefix + vb::CStr(rec.usrLa.lngLen) + (cm ? " (cm) 　= 　" : " (mm) 　= 　") +
+                    vb::Format(rec.usrLa.sngLa, "0.00") + " (m)");
   e.DrawForm();
   c.Advance(4200);
   e.FormName("共通Q.jfm");

@@ -85,7 +85,8 @@ int16_t PrintSslRestraint(Ctx& c, int16_t rowIdx) {
     const float need = r.usrLa.sngLaMax, adopted = r.usrLa.sngLaDec;
     const auto& lim = c.in.tables->limit.pusrM2;
     if (c.st.intLaSpecified == 1) {
-      s += F(need, "##0.00") + " (m) となるが、余裕を考慮した上 " + F(adopted, "##0.0") + " (m) とする。";
+      // the La typed in the output dialog, which the other pages report too
+      s += F(need, "##0.00") + " (m) となるが、余裕を考慮した上 " + F(c.st.sngReportLa, "##0.0") + " (m) とする。";
     } else if (need == adopted) {
       s += F(adopted, "##0.00") + " (m) とする。";
     } else {
@@ -349,8 +350,11 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     c.Field("Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
     const float need = r.usrLa.sngLaMax, rounded = r.usrLa.sngLaRnd;
     std::string s = "アンカー体長（La）は La = ";
-    if (need == rounded) {
-      s += F(rounded, "##0.00") + " m とする。";
+    // Compared with the La the report adopts (typed, or the rounded length
+    // raised to the lower limit), as on the general page: a length that
+    // needs no rounding is not stated as La when another La is adopted.
+    if (need == c.st.sngReportLa) {
+      s += F(need, "##0.00") + " m とする。";
     } else {
       s += F(need, "##0.00") + " m となるが、";
       const auto& lim = c.in.tables->limit.pusrM2;

@@ -586,7 +586,7 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           v.Text(f, "Res_la", std::to_string(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.0") + " (m)");
           v.Text(f, "Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.0"));
           v.Text(f, "Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
-          v.Text(f, "KekkaLa", LaSentence("アンカー体長（La）は ", r.usrLa.sngLaMax, r.usrLa.sngLaRnd, r.usrLa.sngLaRnd, unit, lim.sngLow,
+          v.Text(f, "KekkaLa", LaSentence("アンカー体長（La）は ", r.usrLa.sngLaMax, r.usrLa.sngLaDec, r.usrLa.sngLaRnd, unit, lim.sngLow,
                                           lim.sngUpp, " m", false));
           // lsa = Td / (U tau_b), lsa' = Td / (pi dt tau_ta), la = Td Fs / (pi D tau)
           EXPECT_NEAR(r.usrLsa.lngLen, 1000.0 * td / (ten.sngTdSyutyou * r.usrTen.sngStrsAdh[1]), 1.0);
@@ -801,7 +801,8 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
   EXPECT_EQ(t.Field("共通Q-1.jfm", "分母"), "π×" + vb::CStr(D) + "×5.0");
   EXPECT_NEAR(t.Number("共通Q-1.jfm", "Td"), td, 0.006);
   EXPECT_NEAR(r.usrLa.sngLa, 1000.0 * td * 2.5 / (kPi * D / 10.0 * 5.0) / 100.0, 0.011);
-  EXPECT_EQ(t.Field("共通Q-1.jfm", "Res"), vb::CStr(r.usrLa.lngLen) + " (mm) 　= 　" + F(r.usrLa.sngLa, "0.00") + " (m)");
+  // la itself in cm, as the bond length
+  EXPECT_EQ(t.Field("共通Q-1.jfm", "Res"), vb::CStr(r.usrLa.lngLen) + " (cm) 　= 　" + F(r.usrLa.sngLa, "0.00") + " (m)");
   // the design force: Po and Td in tf
   bool tdSentence = false;
   for (const std::string& l : lines)
@@ -1095,18 +1096,45 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   // limits 3.0 to 10.0 m.
   r = designed;
   r.intCalType = 20;
+  // The adopted La is the rounded length raised to the lower limit, or the
+  // La typed in the output dialog (0: none typed).
   const struct {
-    float need, rounded;
+    float need, rounded, adopted, typed;
     const char* ends;
   } rsi[] = {
-      {2.34f, 2.5f, "La = 2.34 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
-      {4.12f, 4.5f, "La = 4.12 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"},
-      {4.5f, 4.5f, "La = 4.50 m とする。"},
+      {2.34f, 2.5f, 3.0f, 0, "La = 2.34 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+      {4.12f, 4.5f, 4.5f, 0, "La = 4.12 m となるが、0.5 m 単位で切り上げ 4.5 m とする。"},
+      {4.5f, 4.5f, 4.5f, 0, "La = 4.50 m とする。"},
+      // no rounding needed, yet another La adopted: the sentence says which
+      {2.5f, 2.5f, 3.0f, 0, "La = 2.50 m となるが、3.0 m 以上10.0 m 以下の範囲とされているため 3.0 m とする。"},
+      {4.5f, 4.5f, 4.5f, 6.0f, "La = 4.50 m となるが、余裕を考慮した上 6.0 m とする。"},
+      {4.12f, 4.5f, 4.5f, 6.0f, "La = 4.12 m となるが、余裕を考慮した上 6.0 m とする。"},
   };
   for (const auto& k : rsi) {
     r.usrLa.sngLaMax = k.need;
     r.usrLa.sngLaRnd = k.rounded;
-    EXPECT_EQ(OnePage(in, st, PrintRsiLa).Field("RSI_La.jfm", "KekkaLa"), std::string("アンカー体長（La）は ") + k.ends);
+    r.usrLa.sngLaDec = k.adopted;
+    st.intLaSpecified = k.typed > 0 ? 1 : 0;
+    st.sngLaSpecified = k.typed;
+    EXPECT_EQ(OnePage(in, st, PrintRsiLa).Field("RSI_La.jfm", "KekkaLa"), std::string("アンカー体長（La）は ") + k.ends)
+        << k.need << " " << k.typed;
+  }
+  st.intLaSpecified = 0;
+
+  // The third formula of the building standard (la - 2 m) in the small
+  // length unit of each unit system: cm under gravity units, mm under SI.
+  for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
+    r = designed;
+    r.usrLa.intKind = 3;
+    r.usrLa.intErr = 0;
+    r.usrLa.lngLen = unit == 0 ? 457 : 4562;
+    r.usrLa.sngLa = 4.57f;
+    ReportInput u = in;
+    u.unit = unit;
+    t = OnePage(u, st, PrintAnchorBody);
+    EXPECT_EQ(t.Field("共通Q-3.jfm", "minus"), unit == 0 ? " - 200" : " - 2000");
+    EXPECT_EQ(t.Field("共通Q-3.jfm", "Res"),
+              unit == 0 ? " - 200 = 457 (cm) 　= 　4.57 (m)" : " - 2000 = 4562 (mm) 　= 　4.57 (m)");
   }
 
   // SSL-CE: the bracket bond length with or without extension kits.
@@ -1127,6 +1155,28 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   t = OnePage(in, st, PrintSslBearingBody);
   EXPECT_TRUE(t.Field("QSA2.jfm", "L2nHantei").ends_with("・・・　OUT"));
   EXPECT_EQ(t.Field("QSA2.jfm", "L2OK1"), "<none>");
+
+  // SSL-CE and QSA with La typed in the output dialog: the sentence adopts
+  // the typed La, as the rest of the report does, not the designed one.
+  typANCINF half = in.Anc();
+  half.usrCond[half.bytAssType].sngRndUnit = 0.5f;
+  ReportInput halfIn = in;
+  halfIn.anc = &half;
+  for (const int16_t type : {int16_t{4}, int16_t{23}}) {
+    r = designed;
+    r.intCalType = type;
+    r.usrLa.sngLaMax = 4.62f;
+    r.usrLa.sngLaDec = 5.0f;
+    st.intLaSpecified = 1;
+    st.sngLaSpecified = 6.0f;
+    EXPECT_EQ(OnePage(halfIn, st, PrintSslRestraint).Field("SSLKousoku11.jfm", "bun2"),
+              "アンカー体長(La)は La = 4.62 (m) となるが、余裕を考慮した上 6.0 (m) とする。")
+        << type;
+    st.intLaSpecified = 0;
+    EXPECT_EQ(OnePage(halfIn, st, PrintSslRestraint).Field("SSLKousoku11.jfm", "bun2"),
+              "アンカー体長(La)は La = 4.62 (m) となるが、0.5 (m) 単位で切り上げ 5.0 (m) とする。")
+        << type;
+  }
 }
 
 TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {

@@ -772,6 +772,7 @@ TEST_F(ReportWordTest, DeliveredTwinRulesWordThePrintedSentences) {
       {"文l2", "　アンカー体長（La）は La = 4.50 m とする。", "　アンカー体長(La)は La = 4.50 m とする。"},
       {"文l", "　アンカー体長（La）は La = 4.62 m となるが、余裕を考慮した上 6.0 m とする。", "アンカー体長(La)は La = 4.62 m となるが、余裕を考慮した上 6.0 m とする。"},
       {"共通Q-3", " - 2000 = 4562 (mm) 　= 　4.57 (m)", " - 2000 = 4562 (mm) = 4.57 (m)"},
+      {"共通Q-3", " - 200 = 457 (cm) 　= 　4.57 (m)", " - 200 = 457 (cm) = 4.57 (m)"},
       // the drilling diameter in cm under gravity units (the friction with one decimal), in mm under SI
       {"共通Q-1", "π×135×5.0", "π×13.5×5.0"},
       {"共通Q-3", "3×π×90×3.5", "3×π×9.0×3.5"},
