@@ -5,9 +5,24 @@
 #include <map>
 #include <string>
 
+#include "MainEXE/autolayout/window/frmHanRept.h"
 #include "platform/testsupport/RenderCheck.h"
 
 namespace {
+
+// Ticks the first case with anchor rows, as its check box does.
+void TickFirstCaseWithRows(frmKekka* k) {
+  forms::Grid* base = k->SpreadBaseList;
+  for (int r = 1; r <= base->MaxRows(); ++r) {
+    const auto& c = autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(r))];
+    if (c.rows.empty()) continue;
+    base->SetCol(1);
+    base->SetRow(r);
+    base->SetValue("1");
+    emit base->ButtonClicked(1, r, 1);
+    break;
+  }
+}
 
 TEST_F(Runner, ResultsWindowsShowTheirTextsWhole) {
   std::map<std::string, std::string> seen;
@@ -29,17 +44,7 @@ TEST_F(Runner, ResultsWindowsShowTheirTextsWhole) {
   };
   RunFlowStep2([&](frmKekka* k) {
     look(k, "frmKekka");
-    // The first case with anchor rows ticked, as its check box does.
-    forms::Grid* base = k->SpreadBaseList;
-    for (int r = 1; r <= base->MaxRows(); ++r) {
-      const auto& c = autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(r))];
-      if (c.rows.empty()) continue;
-      base->SetCol(1);
-      base->SetRow(r);
-      base->SetValue("1");
-      emit base->ButtonClicked(1, r, 1);
-      break;
-    }
+    TickFirstCaseWithRows(k);
     look(k, "frmKekka-ticked");
     ft::ScriptMsgBox({});
     next("frmHikakuReport");
@@ -53,6 +58,52 @@ TEST_F(Runner, ResultsWindowsShowTheirTextsWhole) {
   ASSERT_GE(seen.size(), 2u);
   for (const auto& [name, found] : seen)
     if (!found.empty()) ADD_FAILURE() << name << " does not show whole:\n  " << found;
+}
+
+// A gravitational run keeps Pr, the Td limit and every Td in tf: the results
+// window and the range detail name those units where an SI run names kN.
+struct Captions {
+  std::string pr, tdLimit, tdHead, detailTd;
+};
+
+Captions RunAndReadCaptions(Runner& runner) {
+  Captions c;
+  runner.RunFlowStep2([&](frmKekka* k) {
+    c.pr = k->LblPr->text().toStdString();
+    c.tdLimit = k->LblTdLimit->text().toStdString();
+    c.tdHead = k->SpreadBaseList->GetText(5, sheet::kSpreadHeader + 2);
+    TickFirstCaseWithRows(k);
+    ft::OnNextModal([&](QWidget* d) {
+      if (auto* h = qobject_cast<frmHanRept*>(d)) c.detailTd = h->LblTdUnit->text().toStdString();
+      if (d->isVisible()) ft::CloseBox(d);
+    });
+    ft::Click(k, "CmdHanryokutai");
+    ft::ResetModal();
+  });
+  return c;
+}
+
+TEST_F(Runner, UnitCaptionsOfAnSIRunNameKN) {
+  const Captions c = RunAndReadCaptions(*this);
+  EXPECT_TRUE(c.pr.ends_with(" (kN/m)")) << c.pr;
+  EXPECT_TRUE(c.tdLimit.ends_with(" (kN/本)")) << c.tdLimit;
+  EXPECT_EQ(c.tdHead, "Td(kN/本)");
+  EXPECT_EQ(c.detailTd, "（kN/本）");
+}
+
+struct GravitationalRunner : Runner {
+  void SetUp() override {
+    gravitational = true;
+    Runner::SetUp();
+  }
+};
+
+TEST_F(GravitationalRunner, UnitCaptionsOfAGravitationalRunNameTf) {
+  const Captions c = RunAndReadCaptions(*this);
+  EXPECT_TRUE(c.pr.ends_with(" (tf/m)")) << c.pr;
+  EXPECT_TRUE(c.tdLimit.ends_with(" (tf/本)")) << c.tdLimit;
+  EXPECT_EQ(c.tdHead, "Td(tf/本)");
+  EXPECT_EQ(c.detailTd, "（tf/本）");
 }
 
 }  // namespace
