@@ -83,13 +83,17 @@ Captions RunAndReadCaptions(Runner& runner) {
   return c;
 }
 
-TEST_F(Runner, UnitCaptionsOfAnSIRunNameKN) {
-  const Captions c = RunAndReadCaptions(*this);
-  EXPECT_TRUE(c.pr.ends_with(" (kN/m)")) << c.pr;
-  EXPECT_TRUE(c.tdLimit.ends_with(" (kN/本)")) << c.tdLimit;
-  EXPECT_EQ(c.tdHead, "Td(kN/本)");
-  EXPECT_EQ(c.detailTd, "（kN/本）");
+// The captions of a run in one unit system: Pr's and the Td limit's unit
+// ends their line; the Td column and the range detail's Td name the unit.
+void ExpectCaptions(Runner& runner, const char* force, const char* perLength) {
+  const Captions c = RunAndReadCaptions(runner);
+  EXPECT_TRUE(c.pr.ends_with(std::string(" (") + perLength + ")")) << c.pr;
+  EXPECT_TRUE(c.tdLimit.ends_with(std::string(" (") + force + "/本)")) << c.tdLimit;
+  EXPECT_EQ(c.tdHead, std::string("Td(") + force + "/本)");
+  EXPECT_EQ(c.detailTd, std::string("（") + force + "/本）");
 }
+
+TEST_F(Runner, UnitCaptionsOfAnSIRunNameKN) { ExpectCaptions(*this, "kN", "kN/m"); }
 
 struct GravitationalRunner : Runner {
   void SetUp() override {
@@ -98,12 +102,6 @@ struct GravitationalRunner : Runner {
   }
 };
 
-TEST_F(GravitationalRunner, UnitCaptionsOfAGravitationalRunNameTf) {
-  const Captions c = RunAndReadCaptions(*this);
-  EXPECT_TRUE(c.pr.ends_with(" (tf/m)")) << c.pr;
-  EXPECT_TRUE(c.tdLimit.ends_with(" (tf/本)")) << c.tdLimit;
-  EXPECT_EQ(c.tdHead, "Td(tf/本)");
-  EXPECT_EQ(c.detailTd, "（tf/本）");
-}
+TEST_F(GravitationalRunner, UnitCaptionsOfAGravitationalRunNameTf) { ExpectCaptions(*this, "tf", "tf/m"); }
 
 }  // namespace
