@@ -100,6 +100,11 @@ struct GravitationalRunner : Runner {
     gravitational = true;
     Runner::SetUp();
   }
+  // The components back in SI for the tests that follow.
+  void TearDown() override {
+    clsAnchor().Set_pintUnit(1);
+    clsHanryoku().SIunit(true);
+  }
 };
 
 TEST_F(GravitationalRunner, UnitCaptionsOfAGravitationalRunNameTf) { ExpectCaptions(*this, "tf", "tf/m"); }

@@ -498,22 +498,29 @@ TEST_F(AutoCal, UnitCaptionsFollowTheProjectsUnitSystem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gravitational ? "gravitational" : "SI");
     if (c.gravitational) sampleproject::BuildGravitational();
+    clsAnchor().Set_pintUnit(mdlMain::Project().SIUnitFlag);  // as opening the project does
     typHanInf& han = ProjectState::Current().r.HanInf;
     han.IsSiji = vb::vbTrue;
     han.Siji = c.gravitational ? 15.3f : 150.0f;
     QString pr, td, qa;
+    double prValue = 0;
     ft::OnNextModal([&](QWidget* d) {
       auto* a = static_cast<Auto_Cal*>(d);
+      prValue = a->imNPr->ValueOr(0);
       pr = a->LblPrUnit->text();
       td = a->LblTdLimit[1]->text();
       qa = a->Label27->text();
+      if (c.gravitational) EXPECT_TRUE(testsupport::RenderPicture(d, "autocal-gravitational.png"));
       ft::Click(d, "CmdCancel");
     });
     int32_t left = 0, top = 0;
     EXPECT_EQ(Auto_Cal::ShowForm(left, top, w.get()), 0);
+    // 300 kN/m, or the gravitational sample's 30.59 tf/m shown to one decimal.
+    EXPECT_DOUBLE_EQ(prValue, c.gravitational ? 30.6 : 300.0);
     EXPECT_EQ(pr.toStdString(), c.pr);
     EXPECT_EQ(td.toStdString(), c.td);
     EXPECT_EQ(qa.toStdString(), c.qa);
   }
+  clsAnchor().Set_pintUnit(1);
   EXPECT_EQ(script.Unused(), "");
 }

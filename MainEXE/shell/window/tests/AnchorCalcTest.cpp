@@ -162,6 +162,7 @@ TEST_F(AnchorCalcWindow, TdUnitFollowsTheProjectsUnitSystem) {
     QStringList labels;
     forms::testing::OnNextModal([&](QWidget* w) {
       for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+      if (c.flag == 0) EXPECT_TRUE(testsupport::RenderPicture(w, "anchorcalc-gravitational.png"));
       forms::testing::Click(w, "cmdButton(0)");
     });
     EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);
