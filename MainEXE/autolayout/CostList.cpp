@@ -1,6 +1,7 @@
 #include "MainEXE/autolayout/CostList.h"
 
 #include "MainEXE/reports/KekkaListText.h"
+#include "reaction/report/out/ReportOut.h"
 #include "platform/vb/vb.h"
 
 namespace autolayout {
@@ -111,6 +112,7 @@ bool WriteIchiranSheet(const std::vector<IchiranRow>& text, const IchiranOptions
     s.At(5, c).text = h.r5;
     s.At(6, c).text = h.r6;
   }
+  s.At(6, 6).text = "Td" + hanreport::UnitLabel("（tf／本）", o.unit);
   const int16_t t = o.hanType;
   s.At(6, 19).text = t == 1 || t == 2 ? "(m)" : t == 5 ? "(㎡)" : "(基)";
 

@@ -52,6 +52,7 @@ struct IchiranOptions {
   int16_t hanType = 0;     // the reaction-body type, Type_Han + 1
   bool dayConstruct = false;
   bool ijikanri = false;
+  int16_t unit = 2;  // the project's unit system of Td: 1 gravitational, 2 SI
   // The anchor method of each list row, in the list's order: the kind
   // column names only the steel type, so a note under the table says which
   // rows were designed by which method (kekkalist::MethodNote).

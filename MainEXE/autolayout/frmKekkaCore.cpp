@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/vb/vb.h"
+#include "reaction/report/out/ReportOut.h"
 
 namespace autolayout {
 
@@ -235,7 +236,7 @@ std::array<KekkaCell, kTotalCols + 1> frmKekkaCore::MirrorTotal(const KekkaRow& 
   return m;
 }
 
-std::string frmKekkaCore::BaseHeader(int col, int line, int16_t typeHan) {
+std::string frmKekkaCore::BaseHeader(int col, int line, int16_t typeHan, int16_t unit) {
   const int16_t t = static_cast<int16_t>(typeHan + 1);
   struct H {
     const char* l0;
@@ -249,6 +250,7 @@ std::string frmKekkaCore::BaseHeader(int col, int line, int16_t typeHan) {
                              {"設計\nｱﾝｶｰ力", "Td(kN/本)"},
                              {"ｱﾝｶｰ種別", ""},
                              {"ﾃﾝﾄﾞﾝ規格", ""}};
+  if (col == 5 && line == 3) return "Td" + hanreport::UnitLabel("（tf／本）", unit);
   if (col >= 1 && col <= 7) return line == 0 ? kCols[col].l0 : line == 3 ? kCols[col].l3 : "";
   if (col == 31) {
     const char* type = "(呼び名)";
@@ -311,7 +313,7 @@ std::string frmKekkaCore::CopyText(const std::vector<KekkaRow>& rows, int checke
   for (int h = 0; h <= 3; ++h) {
     out += h == 0 ? "No.\t" : "\t";
     for (int c = 1; c <= kBaseCols; ++c)
-      if (!BaseHidden(c)) out += RemoveLineFeed(BaseHeader(c, h, o.typeHan)) + "\t";
+      if (!BaseHidden(c)) out += RemoveLineFeed(BaseHeader(c, h, o.typeHan, o.unit)) + "\t";
     for (int c = 1; c <= kKekkaCols; ++c)
       if (!KekkaHidden(c, o)) out += RemoveLineFeed(KekkaHeader(c, h, o.typeHan)) + "\t";
     for (int c = 1; c <= kTotalCols; ++c)

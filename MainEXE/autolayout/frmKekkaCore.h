@@ -53,6 +53,7 @@ struct KekkaOptions {
   int16_t typeHan = 0;    // the project's Type_Han (HanType - 1)
   bool ijikanri = false;  // maintenance is estimated
   bool dayConstruct = false;
+  int16_t unit = 2;  // the project's unit system: 1 gravitational, 2 SI
 };
 
 struct SortKey {
@@ -85,7 +86,7 @@ class frmKekkaCore {
   static std::array<KekkaCell, kTotalCols + 1> MirrorTotal(const KekkaRow& r);
 
   // Header lines 0..3 of each grid's columns.
-  static std::string BaseHeader(int col, int line, int16_t typeHan);
+  static std::string BaseHeader(int col, int line, int16_t typeHan, int16_t unit = 2);
   static std::string KekkaHeader(int col, int line, int16_t typeHan);
   static std::string TotalHeader(int col, int line);
   // Hidden columns.

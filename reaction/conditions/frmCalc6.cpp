@@ -11,12 +11,15 @@
 #include "reaction/conditions/HanForms.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/out/ReportOut.h"
 #include "reaction/results/frmResSec.h"
 
 using vandra::g;
 
 frmCalc6::frmCalc6(QWidget* owner) : forms::FormDialog(owner) {
   setObjectName("frmCalc6");
+  // Td and Td' are in the component's unit system.
+  const QString tdUnit = QString::fromStdString(hanreport::UnitLabel("（tf／本）", static_cast<int16_t>(g.UnitFlag + 1)));
   auto* lay = new QVBoxLayout(this);
   fraG1_1 = new QGroupBox(QStringLiteral("設計アンカー力"), this);
   fraG1_1->setObjectName("fraG1_1");
@@ -25,7 +28,7 @@ frmCalc6::frmCalc6(QWidget* owner) : forms::FormDialog(owner) {
   imnSekkeiAnchor = hanform::NumberBox(fraG1_1, "imnSekkeiAnchor", "###0.0", 0, 9999.9);
   gl->addWidget(hanform::Label(fraG1_1, QStringLiteral("設計アンカー力 Td ＝")), 0, 0);
   gl->addWidget(imnSekkeiAnchor, 0, 1);
-  gl->addWidget(hanform::Label(fraG1_1, QStringLiteral("(kN/本)")), 0, 2);
+  gl->addWidget(hanform::Label(fraG1_1, tdUnit), 0, 2);
   fraHosei = new QGroupBox(fraG1_1);
   fraHosei->setObjectName("fraHosei");
   auto* hl = new QGridLayout(fraHosei);
@@ -33,12 +36,12 @@ frmCalc6::frmCalc6(QWidget* owner) : forms::FormDialog(owner) {
   ImnHoseiAnchor->SetReadOnly(true);
   hl->addWidget(hanform::Label(fraHosei, QStringLiteral("補正アンカー力 Td'＝")), 0, 0);
   hl->addWidget(ImnHoseiAnchor, 0, 1);
-  hl->addWidget(hanform::Label(fraHosei, QStringLiteral("(kN/本)")), 0, 2);
+  hl->addWidget(hanform::Label(fraHosei, tdUnit), 0, 2);
   gl->addWidget(fraHosei, 1, 0, 1, 3);
   // The line "Tt ＝" of the ZIVOV window; this window hides it.
   auto* tt = hanform::Label(fraG1_1, QStringLiteral("Tt ＝"), "lblG1_1(19)");
   imnG1_6 = hanform::NumberBox(fraG1_1, "imnG1_6", "###0.0", 0, 9999.9);
-  auto* ttUnit = hanform::Label(fraG1_1, QStringLiteral("(kN/本)"), "lblTannihon(5)");
+  auto* ttUnit = hanform::Label(fraG1_1, tdUnit, "lblTannihon(5)");
   gl->addWidget(tt, 2, 0);
   gl->addWidget(imnG1_6, 2, 1);
   gl->addWidget(ttUnit, 2, 2);

@@ -24,6 +24,7 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/results/frmRes1.h"
 #include "reaction/results/frmResSeinou.h"
+#include "reaction/report/out/ReportOut.h"
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/tables/basKikaku.h"
 #include "reaction/tables/windows/DlgWakuDanmen.h"
@@ -75,12 +76,14 @@ void frmCalcBase::BuildFrame(const QString& shapeCaption, bool withShapeCombo, b
   imnSekkeiAnchor = hanform::NumberBox(fTd, "imnSekkeiAnchor", "###0.0", 0, 9999.9);
   td->addWidget(hanform::Label(fTd, QStringLiteral("設計アンカー力    Td ＝")), 0, 0);
   td->addWidget(imnSekkeiAnchor, 0, 1);
-  td->addWidget(hanform::Label(fTd, QStringLiteral("(kN/本)")), 0, 2);
+  // Td and Td' are in the component's unit system.
+  const QString tdUnit = QString::fromStdString(hanreport::UnitLabel("（tf／本）", static_cast<int16_t>(g.UnitFlag + 1)));
+  td->addWidget(hanform::Label(fTd, tdUnit), 0, 2);
   lblHosei[0] = hanform::Label(fTd, QStringLiteral("補正アンカー力    Td'＝"), "lblHosei(0)");
   lblHosei[2] = hanform::Label(fTd, {}, "lblHosei(2)");
   lblHosei[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblHosei[2]->setMinimumWidth(70);
-  lblHosei[1] = hanform::Label(fTd, QStringLiteral("(kN/本)"), "lblHosei(1)");
+  lblHosei[1] = hanform::Label(fTd, tdUnit, "lblHosei(1)");
   td->addWidget(lblHosei[0], 1, 0);
   td->addWidget(lblHosei[2], 1, 1);
   td->addWidget(lblHosei[1], 1, 2);

@@ -17,6 +17,7 @@
 #include "reaction/design/HanAuto.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/out/ReportOut.h"
 #include "reaction/results/core/frmGRRes3Core.h"
 #include "reaction/results/frmGRRes3.h"
 #include "reaction/tables/basKikaku.h"
@@ -38,6 +39,8 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
   setWindowTitle(QStringLiteral("反力体計算 - ZIVOV"));
   auto* lay = new QVBoxLayout(this);
 
+  // Td and Td' are in the component's unit system.
+  const QString tdUnit = QString::fromStdString(hanreport::UnitLabel("（tf／本）", static_cast<int16_t>(g.UnitFlag + 1)));
   auto* f2 = new QGroupBox(QStringLiteral("設計条件"), this);
   f2->setObjectName("Frame2");
   lay->addWidget(f2);
@@ -45,7 +48,7 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
   imnSekkeiAnchor = hanform::NumberBox(f2, "imnSekkeiAnchor", "###0.0", 0, 9999.9);
   l2->addWidget(hanform::Label(f2, QStringLiteral("設計アンカー力  　Td  ＝")), 0, 0);
   l2->addWidget(imnSekkeiAnchor, 0, 1);
-  l2->addWidget(hanform::Label(f2, QStringLiteral("(kN/本)")), 0, 2);
+  l2->addWidget(hanform::Label(f2, tdUnit), 0, 2);
   fraHosei = new QGroupBox(f2);
   fraHosei->setObjectName("fraHosei");
   fraHosei->setFlat(true);
@@ -54,7 +57,7 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
   ImnHoseiAnchor->SetReadOnly(true);
   hl->addWidget(hanform::Label(fraHosei, QStringLiteral("補正アンカー力    Td' ＝")), 0, 0);
   hl->addWidget(ImnHoseiAnchor, 0, 1);
-  hl->addWidget(hanform::Label(fraHosei, QStringLiteral("(kN/本)")), 0, 2);
+  hl->addWidget(hanform::Label(fraHosei, tdUnit), 0, 2);
   l2->addWidget(fraHosei, 1, 0, 1, 3);
   frameHosei = new QGroupBox(QStringLiteral("１次緊張定着荷重 Tt"), f2);
   frameHosei->setObjectName("frameHosei");
@@ -67,7 +70,7 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
   tl->addWidget(hanform::Label(frameHosei, QStringLiteral("％ とする")), 0, 2);
   tl->addWidget(hanform::Label(frameHosei, QStringLiteral("一次緊張定着荷重　Tt ＝")), 1, 0);
   tl->addWidget(imnG1_6, 1, 1);
-  tl->addWidget(hanform::Label(frameHosei, QStringLiteral("(ｋN/本)")), 1, 2);
+  tl->addWidget(hanform::Label(frameHosei, g.UnitFlag == 1 ? QStringLiteral("(ｋN/本)") : tdUnit), 1, 2);
   l2->addWidget(frameHosei, 2, 0, 1, 3);
   auto* fs = new QGroupBox(QStringLiteral("削孔径"), f2);
   fs->setObjectName("fraG1_2");

@@ -205,6 +205,15 @@ TEST(CostListSheet, UnitOfTheReactionBodyQuantityAndCancel) {
   EXPECT_TRUE(s.At(8, 3).text.empty());
 }
 
+// The Td column is headed by the unit of the run's Td: kN in SI, tf in
+// gravitational units.
+TEST(CostListSheet, TdHeadingNamesTheUnitSystem) {
+  IchiranOptions o{0, 1, true, true};
+  EXPECT_EQ(Lay(TwoRows(), o).At(6, 6).text, "Td(kN/本)");
+  o.unit = 1;
+  EXPECT_EQ(Lay(TwoRows(), o).At(6, 6).text, "Td(tf/本)");
+}
+
 // The workbook as openpyxl reads it: sheet, paper, fonts, numbers with
 // their formats, edges.
 TEST(CostListBook, ReadBack) {

@@ -6,6 +6,7 @@
 #include "MainEXE/autolayout/ResultExport.h"
 #include "common/widgets/OfficeOutput.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
@@ -28,6 +29,7 @@ void frmKekka::CmdExcelSelf_Click() {
   o.hanType = static_cast<int16_t>(rec.HanInf.Type_Han + 1);
   o.dayConstruct = rec.CondChoice.IsDayConstruct != 0;
   o.ijikanri = rec.CondChoice.IsIjikanri != 0;
+  o.unit = static_cast<int16_t>(mdlMain::Project().SIUnitFlag == 1 ? 2 : 1);
   o.methods = RowMethods();
 
   SetBusy(0);

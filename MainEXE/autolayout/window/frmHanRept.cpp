@@ -33,6 +33,7 @@
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 #include "platform/forms/Utf8.h"
+#include "reaction/report/out/ReportOut.h"
 
 bool frmHanRept::HanDesignStep = false;
 std::function<void(forms::WaitWindow&)> frmHanRept::OnWordWait;
@@ -101,7 +102,9 @@ void frmHanRept::Build() {
   for (const auto& v : values) {
     f1->addWidget(new QLabel(Q(v.label), Frame1));
     f1->addWidget(v.box);
-    f1->addWidget(new QLabel(Q(v.unit), Frame1));
+    auto* unit = new QLabel(Q(v.unit), Frame1);
+    if (v.box == imNumber3) LblTdUnit = unit;
+    f1->addWidget(unit);
     f1->addSpacing(12);
   }
   LblToritukekaku[0] = new QLabel(Q("取付角の制限値　： ±"), Frame1);
@@ -189,6 +192,9 @@ void frmHanRept::Form_Load() {
   imNumber1->SetValue(c.Kankaku);
   imNumber2->SetValue(c.tatekankaku);
   imNumber3->SetValue(c.AncRyoku);
+  // The run's Td is in the project's unit system.
+  LblTdUnit->setText(
+      Q("（" + hanreport::UnitLabel("tf／本", mdlMain::Project().SIUnitFlag == 1 ? 2 : 1) + "）"));
   imNumber4->SetValue(c.Anckeikaku);
   SprdList->SetText(1, 1, "1");
   SprdList->SetActiveCell(1, 1);

@@ -85,6 +85,7 @@ class frmHanRept : public forms::FormDialog {
   forms::NumberBox* imNumber1 = nullptr;
   forms::NumberBox* imNumber2 = nullptr;
   forms::NumberBox* imNumber3 = nullptr;
+  QLabel* LblTdUnit = nullptr;
   forms::NumberBox* imNumber4 = nullptr;
   forms::NumberBox* imNToritukekaku = nullptr;
   std::array<QLabel*, 2> LblToritukekaku{};

@@ -28,6 +28,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "platform/forms/Utf8.h"
+#include "reaction/report/out/ReportOut.h"
 
 using autolayout::frmKekkaCore;
 using autolayout::KekkaCell;
@@ -217,7 +218,8 @@ void frmKekka::Build() {
 
 autolayout::KekkaOptions frmKekka::Options() const {
   const ProjectFileRecords& r = projectfile::Records();
-  return {r.HanInf.Type_Han, r.CondChoice.IsIjikanri != 0, r.CondChoice.IsDayConstruct != 0};
+  return {r.HanInf.Type_Han, r.CondChoice.IsIjikanri != 0, r.CondChoice.IsDayConstruct != 0,
+          static_cast<int16_t>(mdlMain::Project().SIUnitFlag == 1 ? 2 : 1)};
 }
 
 void frmKekka::ShowForm(int16_t isCalc, QWidget* owner) {
@@ -293,12 +295,15 @@ void frmKekka::SetHeaderLabels() {
   const ProjectData& p = mdlMain::Project();
   const typANCINF& a = p.MainAncInf;
   clsAnchor anchor;
-  LblPr->setText(Q("必要抑止力" + anchor.GetStringPr(a, true) + " = " + vb::Format(anchor.GetPr(a), "0.0") + " (kN/m)"));
+  // Pr and the Td limit are in the project's unit system.
+  const int16_t unit = p.SIUnitFlag == 1 ? 2 : 1;
+  LblPr->setText(Q("必要抑止力" + anchor.GetStringPr(a, true) + " = " + vb::Format(anchor.GetPr(a), "0.0") + " " +
+                   hanreport::UnitLabel("（tf／m）", unit)));
   LblSuiheikaku->setText(a.IsSuiheiKaku != 0 ? Q("アンカー水平角 = " + vb::Format(a.SuiheiKakudo, "0.0") + " (°)")
                                              : Q("アンカー水平角 = 　－  (°)"));
   LblFrameName->setText(Q("反力体種別 ( " + projectfile::Records().HanInf.Han_Title + " )"));
   FrameTdLimit->setVisible(a.IsTdLimit != 0);
-  LblTdLimit->setText(Q("Td制限 " + vb::Format(a.sngTdLimit, "0.0") + " (kN/本)"));
+  LblTdLimit->setText(Q("Td制限 " + vb::Format(a.sngTdLimit, "0.0") + " " + hanreport::UnitLabel("（tf／本）", unit)));
   for (auto* b : CmdAncJyouken) b->setVisible(p.SelectType == 0);
   const autolayout::KekkaOptions o = Options();
   // The maintenance summary only where the cost choices estimate it.
@@ -340,8 +345,8 @@ void frmKekka::InitSpread() {
   for (int c = 1; c <= autolayout::kBaseCols; ++c) {
     SpreadBaseList->SetColHiddenAt(c, frmKekkaCore::BaseHidden(c));
     header(SpreadBaseList, c,
-           {frmKekkaCore::BaseHeader(c, 0, o.typeHan), frmKekkaCore::BaseHeader(c, 1, o.typeHan),
-            frmKekkaCore::BaseHeader(c, 2, o.typeHan), frmKekkaCore::BaseHeader(c, 3, o.typeHan)});
+           {frmKekkaCore::BaseHeader(c, 0, o.typeHan, o.unit), frmKekkaCore::BaseHeader(c, 1, o.typeHan, o.unit),
+            frmKekkaCore::BaseHeader(c, 2, o.typeHan, o.unit), frmKekkaCore::BaseHeader(c, 3, o.typeHan, o.unit)});
   }
   for (int c = 1; c <= autolayout::kKekkaCols; ++c) {
     SpreadKekka->SetColHiddenAt(c, frmKekkaCore::KekkaHidden(c, o));

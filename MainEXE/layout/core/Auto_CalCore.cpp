@@ -4,6 +4,7 @@
 
 #include "MainEXE/layout/core/PatternCount.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reaction/report/out/ReportOut.h"
 #include "platform/vb/vb.h"
 
 namespace msubAnchor {
@@ -378,9 +379,10 @@ bool IsSemiSquare(const typHanInf& han, const typHan2Inf& han2) {
   }
 }
 
-std::string QaLabel(const typHanInf& han) {
-  if (han.IsSiji != 0) return "[ qa =  " + vb::Format(han.Siji, "####0.0") + " (kN/m2) ]";
-  return "[ qa =  ----  (kN/m2) ]";
+std::string QaLabel(const typHanInf& han, int16_t unit) {
+  const std::string u = hanreport::UnitLabel("（tf／m", unit) + "2)";
+  if (han.IsSiji != 0) return "[ qa =  " + vb::Format(han.Siji, "####0.0") + " " + u + " ]";
+  return "[ qa =  ----  " + u + " ]";
 }
 
 std::string PatternLabel(int64_t n) { return n < 1 ? std::string() : std::to_string(n); }

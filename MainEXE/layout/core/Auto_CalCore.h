@@ -164,8 +164,8 @@ void DeriveNijiHaichi(typAutoCalcHan2& r, int choice, bool akiChecked);
 std::string GetMinSizeCaption(bool semiSquare, bool turned45);
 // The model chosen for the current precast product is its semi-square one.
 bool IsSemiSquare(const typHanInf& han, const typHan2Inf& han2);
-// "[ qa =  ... (kN/m2) ]".
-std::string QaLabel(const typHanInf& han);
+// "[ qa =  ... (kN/m2) ]", the unit that of unit (1 gravitational, 2 SI).
+std::string QaLabel(const typHanInf& han, int16_t unit = 2);
 // The pattern count label: nothing below 1, else the digits.
 std::string PatternLabel(int64_t n);
 

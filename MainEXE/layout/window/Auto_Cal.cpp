@@ -34,6 +34,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "reaction/report/out/ReportOut.h"
 
 using namespace autocal;
 
@@ -115,7 +116,8 @@ QWidget* Auto_Cal::BuildHaichiTab() {
   PmFlatBtnPr = new forms::FlatButton(page, "PmFlatBtnPr");
   g->addWidget(LblPr, r, 0, 1, 2);
   g->addWidget(imNPr, r, 2);
-  g->addWidget(Label(page, "(kN/m)"), r, 3);
+  LblPrUnit = Label(page, "(kN/m)");
+  g->addWidget(LblPrUnit, r, 3);
   g->addWidget(PmFlatBtnPr, r++, 4);
 
   auto* basic = Group(page, "基本配置条件", "FrameKihon");
@@ -925,7 +927,11 @@ void Auto_Cal::LoadHaichi() {
     imNumber2[i]->SetValue(shown0(keep.RangeM[i]));
     imNumber3[i]->SetValue(forms::Entered(keep.RangeAlpha[i]));
   }
-  const QString qa = QString::fromStdString(layout::QaLabel(projectfile::Records().HanInf));
+  // Pr, the Td limit and qa are in the project's unit system, and so are their captions.
+  const int16_t unit = mdlMain::Project().SIUnitFlag == 1 ? 2 : 1;
+  LblPrUnit->setText(QString::fromStdString(hanreport::UnitLabel("（tf／m）", unit)));
+  LblTdLimit[1]->setText(QString::fromStdString(hanreport::UnitLabel("（tf／本）", unit)));
+  const QString qa = QString::fromStdString(layout::QaLabel(projectfile::Records().HanInf, unit));
   Label27->setText(qa);
   Label31->setText(qa);
   imNumber4->SetValue(keep.TateKankakuRitu);

@@ -59,6 +59,7 @@ class Auto_Cal : public forms::ModalDialog {
 
   // ---- tab 0 "アンカー配置"
   QLabel* LblPr = nullptr;
+  QLabel* LblPrUnit = nullptr;
   forms::NumberBox* imNPr = nullptr;
   forms::FlatButton* PmFlatBtnPr = nullptr;
   std::array<forms::NumberBox*, 3> imNumber1{}, imNumber2{}, imNumber3{};

@@ -24,6 +24,7 @@
 #include "common/spread/CommonControl.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "reaction/report/out/ReportOut.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
@@ -286,6 +287,8 @@ void frmAnchorCalc::ApplySakukouRule() {
 
 void frmAnchorCalc::LoadBoxes() {
   loading_ = true;
+  // A fixed Td is entered in the project's unit system.
+  lblTd[1]->setText(Q(hanreport::UnitLabel("（tf／本）", mdlMain::Project().SIUnitFlag == 1 ? 2 : 1)));
   if (InRange(in_.sngGHInterval, imNSuiheiKankaku)) imNSuiheiKankaku->SetValue(in_.sngGHInterval);
   if (InRange(in_.intGPlateNum, imNDan)) imNDan->SetValue(in_.intGPlateNum);
   const float ne = vb::kNotEnteredSng;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "reaction/VandraApi.h"
+
 namespace report {
 class ReportEngine;
 }
@@ -79,7 +81,7 @@ class ReportOut {
 // The printer fills every label field of a form as it draws it, the Word
 // document every label placeholder of a template as it inserts it: a page
 // never asks for its labels.
-std::string UnitLabel(const std::string& name, int16_t unit);
+VANDRA_API std::string UnitLabel(const std::string& name, int16_t unit);
 
 struct PrinterSettings {
   std::string formFolder;   // DataPath & "form\"

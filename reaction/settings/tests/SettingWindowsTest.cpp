@@ -163,6 +163,23 @@ TEST_F(Windows, EveryPageOfEveryTypeShowsItsTextsWhole) {
   }));
 }
 
+// qa is entered in the component's unit system: kN/m² in SI, tf/m² in
+// gravitational units.
+TEST_F(Windows, BearingCapacityUnitFollowsTheUnitSystem) {
+  rec.Type_Han = 2;
+  rec.IsSiji = vb::vbTrue;
+  for (const auto& [si, unit] : {std::pair{true, "(kN/m²)"}, std::pair{false, "(tf/m²)"}}) {
+    han.SIunit(si);
+    QString shown;
+    Settings([&](frmSetting* f) {
+      shown = f->lblSiji[1]->text() + f->lblSiji[2]->text();
+      ft::Click(f, "cmdButton(1)");
+    });
+    EXPECT_EQ(shown.toStdString(), unit);
+  }
+  han.SIunit(true);
+}
+
 TEST_F(Windows, LeavingChecksTheInputsAndStoresOnlyOnOk) {
   rec.Type_Han = 2;
   rec.WakuCalcType = 1;
@@ -374,6 +391,35 @@ TEST_F(Windows, PrecastProductWindowTakesTdAndGoesBackToTheSettings) {
   out = han.ExecCalc(rec, rec2, box);
   EXPECT_FLOAT_EQ(out.HoseiAnchor, out.SekkeiAnchor);
   EXPECT_EQ(han.ReturnFlag(), 1);
+}
+
+// Td, Td' (and the ZIVOV window's Tt) are entered and worked in the
+// component's unit system: every calculation window labels them kN/本 in SI
+// and tf/本 in gravitational units.
+TEST_F(Windows, CalculationWindowsLabelTdInTheUnitSystem) {
+  const struct {
+    bool si;
+    const char* unit;
+    const char* other;
+  } units[] = {{true, "(kN/本)", "(tf/本)"}, {false, "(tf/本)", "(kN/本)"}};
+  for (const auto& u : units)
+    for (int16_t type : {0, 12, 5}) {  // frame, precast product, ZIVOV
+      SCOPED_TRACE(std::string(u.unit) + " type " + std::to_string(type));
+      han.SIunit(u.si);
+      rec.Type_Han = type;
+      rec.Hosei = 1;
+      rec.SekkeiAnchor = 20;
+      QStringList labels;
+      ft::OnNextModal([&](QWidget* w) {
+        for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+        ft::CloseBox(w);
+      });
+      han.ExecCalc(rec, rec2, box);
+      // Td and Td' at least.
+      EXPECT_GE(labels.count(QString::fromUtf8(u.unit)), 2) << labels.join('|').toStdString();
+      EXPECT_FALSE(labels.contains(QString::fromUtf8(u.other)));
+    }
+  han.SIunit(true);
 }
 
 // ZIVOV members offered by the overhang x = (L - B - 80 - 320) / 2:

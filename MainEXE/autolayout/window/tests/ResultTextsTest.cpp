@@ -5,9 +5,24 @@
 #include <map>
 #include <string>
 
+#include "MainEXE/autolayout/window/frmHanRept.h"
 #include "platform/testsupport/RenderCheck.h"
 
 namespace {
+
+// Ticks the first case with anchor rows, as its check box does.
+void TickFirstCaseWithRows(frmKekka* k) {
+  forms::Grid* base = k->SpreadBaseList;
+  for (int r = 1; r <= base->MaxRows(); ++r) {
+    const auto& c = autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(r))];
+    if (c.rows.empty()) continue;
+    base->SetCol(1);
+    base->SetRow(r);
+    base->SetValue("1");
+    emit base->ButtonClicked(1, r, 1);
+    break;
+  }
+}
 
 TEST_F(Runner, ResultsWindowsShowTheirTextsWhole) {
   std::map<std::string, std::string> seen;
@@ -29,17 +44,7 @@ TEST_F(Runner, ResultsWindowsShowTheirTextsWhole) {
   };
   RunFlowStep2([&](frmKekka* k) {
     look(k, "frmKekka");
-    // The first case with anchor rows ticked, as its check box does.
-    forms::Grid* base = k->SpreadBaseList;
-    for (int r = 1; r <= base->MaxRows(); ++r) {
-      const auto& c = autolayout::Results().run.cases[static_cast<size_t>(k->CaseOfRow(r))];
-      if (c.rows.empty()) continue;
-      base->SetCol(1);
-      base->SetRow(r);
-      base->SetValue("1");
-      emit base->ButtonClicked(1, r, 1);
-      break;
-    }
+    TickFirstCaseWithRows(k);
     look(k, "frmKekka-ticked");
     ft::ScriptMsgBox({});
     next("frmHikakuReport");
@@ -54,5 +59,54 @@ TEST_F(Runner, ResultsWindowsShowTheirTextsWhole) {
   for (const auto& [name, found] : seen)
     if (!found.empty()) ADD_FAILURE() << name << " does not show whole:\n  " << found;
 }
+
+// A gravitational run keeps Pr, the Td limit and every Td in tf: the results
+// window and the range detail name those units where an SI run names kN.
+struct Captions {
+  std::string pr, tdLimit, tdHead, detailTd;
+};
+
+Captions RunAndReadCaptions(Runner& runner) {
+  Captions c;
+  runner.RunFlowStep2([&](frmKekka* k) {
+    c.pr = k->LblPr->text().toStdString();
+    c.tdLimit = k->LblTdLimit->text().toStdString();
+    c.tdHead = k->SpreadBaseList->GetText(5, sheet::kSpreadHeader + 2);
+    TickFirstCaseWithRows(k);
+    ft::OnNextModal([&](QWidget* d) {
+      if (auto* h = qobject_cast<frmHanRept*>(d)) c.detailTd = h->LblTdUnit->text().toStdString();
+      if (d->isVisible()) ft::CloseBox(d);
+    });
+    ft::Click(k, "CmdHanryokutai");
+    ft::ResetModal();
+  });
+  return c;
+}
+
+// The captions of a run in one unit system: Pr's and the Td limit's unit
+// ends their line; the Td column and the range detail's Td name the unit.
+void ExpectCaptions(Runner& runner, const char* force, const char* perLength) {
+  const Captions c = RunAndReadCaptions(runner);
+  EXPECT_TRUE(c.pr.ends_with(std::string(" (") + perLength + ")")) << c.pr;
+  EXPECT_TRUE(c.tdLimit.ends_with(std::string(" (") + force + "/本)")) << c.tdLimit;
+  EXPECT_EQ(c.tdHead, std::string("Td(") + force + "/本)");
+  EXPECT_EQ(c.detailTd, std::string("（") + force + "/本）");
+}
+
+TEST_F(Runner, UnitCaptionsOfAnSIRunNameKN) { ExpectCaptions(*this, "kN", "kN/m"); }
+
+struct GravitationalRunner : Runner {
+  void SetUp() override {
+    gravitational = true;
+    Runner::SetUp();
+  }
+  // The components back in SI for the tests that follow.
+  void TearDown() override {
+    clsAnchor().Set_pintUnit(1);
+    clsHanryoku().SIunit(true);
+  }
+};
+
+TEST_F(GravitationalRunner, UnitCaptionsOfAGravitationalRunNameTf) { ExpectCaptions(*this, "tf", "tf/m"); }
 
 }  // namespace

@@ -47,6 +47,7 @@ struct Runner : ::testing::Test {
   testsupport::TestProgramFolder folder;
   ft::ScriptSession script;
   std::unique_ptr<coordinate_INPUT> w;
+  bool gravitational = false;  // the sample in gravitational units
   void SetUp() override {
     mdlMain::DataInit();
     projectfile::DataInit();
@@ -54,7 +55,8 @@ struct Runner : ::testing::Test {
     shellsettings::ReadColorIni();
     ResetProjectToNew();
     layoutcond::DataInit();  // the sample sets what it holds of them
-    sampleproject::Build();
+    if (gravitational) sampleproject::BuildGravitational();
+    else sampleproject::Build();
     autolayout::ResultsInit();
     // The sample leaves the frame's box-out diameter to the engineer.
     layoutcond::State().AutoCalcHanN.D1 = 90;
@@ -70,6 +72,7 @@ struct Runner : ::testing::Test {
     typHan2Inf h2{};
     han.DataInit(h, h2);
     han.SIunit(mdlMain::Project().SIUnitFlag == 1);
+    anchor.Set_pintUnit(mdlMain::Project().SIUnitFlag);
     han.HanData(projectfile::Records().HanInf);
     frmKekka::intSelectRow = 0;
     // The results window without the steps a program's start hands it.

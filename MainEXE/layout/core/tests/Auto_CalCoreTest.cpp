@@ -506,8 +506,10 @@ TEST(AutoCalRules, OpeningCorrectionsAndPrecastMethod) {
   han.IsSiji = vb::vbTrue;
   han.Siji = 150;
   EXPECT_EQ(QaLabel(han), "[ qa =  150.0 (kN/m2) ]");
+  EXPECT_EQ(QaLabel(han, 1), "[ qa =  150.0 (tf/m2) ]");
   han.IsSiji = 0;
   EXPECT_EQ(QaLabel(han), "[ qa =  ----  (kN/m2) ]");
+  EXPECT_EQ(QaLabel(han, 1), "[ qa =  ----  (tf/m2) ]");
   EXPECT_EQ(PatternLabel(0), "");
   EXPECT_EQ(PatternLabel(9100000), "9100000");
   EXPECT_EQ(ShapeTabOf(25), kTabHeiban);

@@ -483,3 +483,44 @@ TEST_F(AutoCal, StandardSectionsReplaceOnlyTheTypesOwnEntry) {
 }
 
 }  // namespace
+
+// Pr, the Td limit and the allowable bearing capacity are entered and kept in
+// the project's unit system; their captions name that unit: the SI texts in
+// an SI project, tf/m, tf/本 and tf/m2 in a gravitational one.
+TEST_F(AutoCal, UnitCaptionsFollowTheProjectsUnitSystem) {
+  const struct {
+    bool gravitational;
+    const char* pr;
+    const char* td;
+    const char* qa;
+  } cases[] = {{false, "(kN/m)", "(kN/本)", "[ qa =  150.0 (kN/m2) ]"},
+               {true, "(tf/m)", "(tf/本)", "[ qa =  15.3 (tf/m2) ]"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gravitational ? "gravitational" : "SI");
+    if (c.gravitational) sampleproject::BuildGravitational();
+    clsAnchor().Set_pintUnit(mdlMain::Project().SIUnitFlag);  // as opening the project does
+    typHanInf& han = ProjectState::Current().r.HanInf;
+    han.IsSiji = vb::vbTrue;
+    han.Siji = c.gravitational ? 15.3f : 150.0f;
+    QString pr, td, qa;
+    double prValue = 0;
+    ft::OnNextModal([&](QWidget* d) {
+      auto* a = static_cast<Auto_Cal*>(d);
+      prValue = a->imNPr->ValueOr(0);
+      pr = a->LblPrUnit->text();
+      td = a->LblTdLimit[1]->text();
+      qa = a->Label27->text();
+      if (c.gravitational) EXPECT_TRUE(testsupport::RenderPicture(d, "autocal-gravitational.png"));
+      ft::Click(d, "CmdCancel");
+    });
+    int32_t left = 0, top = 0;
+    EXPECT_EQ(Auto_Cal::ShowForm(left, top, w.get()), 0);
+    // 300 kN/m, or the gravitational sample's 30.59 tf/m shown to one decimal.
+    EXPECT_DOUBLE_EQ(prValue, c.gravitational ? 30.6 : 300.0);
+    EXPECT_EQ(pr.toStdString(), c.pr);
+    EXPECT_EQ(td.toStdString(), c.td);
+    EXPECT_EQ(qa.toStdString(), c.qa);
+  }
+  clsAnchor().Set_pintUnit(1);
+  EXPECT_EQ(script.Unused(), "");
+}

@@ -1,4 +1,5 @@
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,29 @@ TEST_F(AnchorCalcWindow, HorizontalAngleHelpShowsItsPicture) {
   });
   frmAnchorCalc::ShowForm();
   EXPECT_EQ(opened, QString::fromUtf8("DlgSuiheikaku アンカー水平角"));
+}
+
+// A fixed Td is entered in the project's unit system: kN/本 in SI, tf/本 in
+// gravitational units, and so it is labelled.
+TEST_F(AnchorCalcWindow, TdUnitFollowsTheProjectsUnitSystem) {
+  const struct {
+    int16_t flag;
+    const char* unit;
+    const char* other;
+  } cases[] = {{1, "(kN/本)", "(tf/本)"}, {0, "(tf/本)", "(kN/本)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    mdlMain::Project().SIUnitFlag = c.flag;
+    QStringList labels;
+    forms::testing::OnNextModal([&](QWidget* w) {
+      for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+      if (c.flag == 0) EXPECT_TRUE(testsupport::RenderPicture(w, "anchorcalc-gravitational.png"));
+      forms::testing::Click(w, "cmdButton(0)");
+    });
+    EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(c.unit))) << labels.join("|").toStdString();
+    EXPECT_FALSE(labels.contains(QString::fromUtf8(c.other)));
+  }
 }
 
 TEST_F(AnchorCalcWindow, CancelWritesNothingBackAndDeleteEmptiesTheGradient) {
