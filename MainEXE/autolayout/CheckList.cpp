@@ -165,7 +165,8 @@ void WriteAncSheet(excel::TemplatePage& p, const AnchorSource& a) {
   if (calc.isEnabledFo(anc)) w.Num(7, F, anc.dblFo, "0.0000");
   else w.Delete(7);
   w.Num(8, F, k.theta, "0.00");
-  w.Num(9, F, std::atan(anc.sngAngFri) * 180 / 3.14159265358979, "0.000");
+  // The arctangent of the Single in Double, not in Single precision.
+  w.Num(9, F, std::atan(static_cast<double>(anc.sngAngFri)) * 180 / 3.14159265358979, "0.000");
   w.Num(10, F, anc.sngGHInterval, "0.00");
   w.Num(11, F, k.tatekankaku, "0.00");
   w.Raw(12, F, static_cast<int32_t>(anc.intGPlateNum));

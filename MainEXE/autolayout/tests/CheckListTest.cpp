@@ -117,6 +117,12 @@ TEST(CheckList, AnchorSheetRowsByResultType) {
        },
        {{"D4", ""}, {"B6", "すべり面の平均傾斜角 θ"}, {"F12", "－"}, {"B26", "設計安全率 Fs"}, {"F26", "2.5"}},
        32},
+      // atan(0.21991) = 12.4024996 degrees; taken in Single it would be
+      // 12.4025003 and show 12.403.
+      {"a friction angle just below a rounding edge",
+       [](checklist::AnchorSource& a) { a.anc.sngAngFri = 0.21991f; },
+       {{"F9", "12.402"}},
+       34},
       {"type 3: the pull-out rows without the clay rows",
        [](checklist::AnchorSource& a) {
          a.kekka.intKekkaType = 3;
