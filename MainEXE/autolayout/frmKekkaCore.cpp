@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/vb/vb.h"
 
@@ -31,11 +32,17 @@ void frmKekkaCore::ApplyCost(LayoutCase& c, const CaseCost& g, bool ijikanri) {
 
 namespace {
 
-KekkaCell Num(double v, const char* pattern) {
+// A Single is shown by its own digits (4.45 to "4.5"), not by those of the
+// Double it widens to (4.4499998 to "4.4").
+template <class V>
+KekkaCell Num(V v, const char* pattern) {
   KekkaCell c;
   c.number = true;
-  c.value = v;
-  c.text = vb::Format(v, pattern);
+  c.value = static_cast<double>(v);
+  if constexpr (std::is_same_v<V, float>)
+    c.text = vb::Format(v, pattern);
+  else
+    c.text = vb::Format(static_cast<double>(v), pattern);
   return c;
 }
 KekkaCell TextCell(std::string s, int32_t color = 0, int16_t align = -1) {
