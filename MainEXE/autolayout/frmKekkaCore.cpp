@@ -58,7 +58,8 @@ KekkaCell Mark(const char* s) {
   return c;
 }
 // At least two digits of a whole number.
-std::string Two(double v) { return vb::Format(vb::Val(vb::Format(v, "#0")), "00"); }
+// The sizes are Singles, and a Single times or by a whole number stays one.
+std::string Two(float v) { return vb::Format(vb::Val(vb::Format(v, "#0")), "00"); }
 
 }  // namespace
 
@@ -85,7 +86,7 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
     grade.text = h.GradeText;
   } else if (o.typeHan == 5) {
     if (h.Size3 != 0)
-      grade.text = "RC" + Two(h.Size4 * 10.0) + Two(h.Size3 / 10.0) + ",BP" + Two(h.Size1 * 100.0) + Two(h.Size2 * 1000.0);
+      grade.text = "RC" + Two(h.Size4 * 10.0f) + Two(h.Size3 / 10.0f) + ",BP" + Two(h.Size1 * 100.0f) + Two(h.Size2 * 1000.0f);
   } else if (h.Size1 != 0 || h.Size2 != 0) {
     if (h.Size3 != 0) {
       if (IsHeibanUniversal(o.typeHan) || hanType == 4)

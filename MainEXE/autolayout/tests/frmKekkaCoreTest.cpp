@@ -213,6 +213,8 @@ TEST(frmKekkaCore, GradeTextByType) {
       {3, {1.2f, 1.0f, 150, 400, "", true}, "1.20×1.00"},
       // Plate 1.5 m x 300 mm, base plate 0.45 m x 0.025 m.
       {5, {0.45f, 0.025f, 300, 1.5f, "", true}, "RC1530,BP4525"},
+      // A base plate 0.0245 m thick: the Single 24.5 mm rounds up to 25.
+      {5, {0.45f, 0.0245f, 300, 1.5f, "", true}, "RC1530,BP4525"},
       {12, {1.2f, 1.2f, 250, 0, "KTB-1", true}, "KTB-1"},
   };
   for (const Row& w : rows) {
