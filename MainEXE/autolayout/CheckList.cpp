@@ -1,6 +1,7 @@
 #include "MainEXE/autolayout/CheckList.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/excel/Excel.h"
@@ -30,10 +31,16 @@ class Rows {
   }
   excel::TemplatePage::Cell& Cell(int t, int col) { return p_.At(Row(t), col); }
   void Text(int t, int col, const std::string& s) { Cell(t, col).text = s; }
-  // The value as the pattern shows it, kept as a number.
-  void Num(int t, int col, double v, const char* pattern) {
+  // The value as the pattern shows it, kept as a number. A Single is shown
+  // by its own digits (1.05 to "1.1"), not by those of the Double it widens
+  // to (1.0499999523 to "1.0").
+  template <class V>
+  void Num(int t, int col, V v, const char* pattern) {
     excel::TemplatePage::Cell& c = Cell(t, col);
-    c.text = vb::Format(v, pattern);
+    if constexpr (std::is_same_v<V, float>)
+      c.text = vb::Format(v, pattern);
+    else
+      c.text = vb::Format(static_cast<double>(v), pattern);
     c.format.numFormat = pattern;
   }
   // The value as held.
@@ -165,7 +172,8 @@ void WriteAncSheet(excel::TemplatePage& p, const AnchorSource& a) {
   if (calc.isEnabledFo(anc)) w.Num(7, F, anc.dblFo, "0.0000");
   else w.Delete(7);
   w.Num(8, F, k.theta, "0.00");
-  w.Num(9, F, std::atan(anc.sngAngFri) * 180 / 3.14159265358979, "0.000");
+  // The arctangent of the Single in Double, not in Single precision.
+  w.Num(9, F, std::atan(static_cast<double>(anc.sngAngFri)) * 180 / 3.14159265358979, "0.000");
   w.Num(10, F, anc.sngGHInterval, "0.00");
   w.Num(11, F, k.tatekankaku, "0.00");
   w.Raw(12, F, static_cast<int32_t>(anc.intGPlateNum));
@@ -432,7 +440,8 @@ struct RangeWriter {
     w.Text(r + 1, C, p.PrdYobina.empty() ? h.ProductName : p.PrdYobina);
     w.Num(r + 2, E, p.PrdTa, "0.0");
     w.Num(r + 3, E, p.PrdArea, "0.000");
-    w.Num(r + 4, E, p.PrdFrameW * 1000.0, "0.0");
+    // A Single times a whole number stays a Single.
+    w.Num(r + 4, E, p.PrdFrameW * 1000.0f, "0.0");
     w.Num(r + 5, E, p.PrdTate, "0.00");
     w.Num(r + 6, E, p.PrdYoko, "0.00");
     w.Num(r + 7, E, h.BodyHeight, "0.0");
@@ -450,13 +459,13 @@ struct RangeWriter {
     w.Num(r + 6, E, b.r.G_Ouryokudo[1][1], "0.0");
     w.Num(r + 7, E, b.r.G_Ouryokudo[2][1], "0.0");
     w.Text(r + 8, C, p.RC);
-    w.Num(r + 9, E, p.RC_B * 1000.0, "0.00");
-    w.Num(r + 10, E, p.RC_t * 1000.0, "0.00");
+    w.Num(r + 9, E, p.RC_B * 1000.0f, "0.00");
+    w.Num(r + 10, E, p.RC_t * 1000.0f, "0.00");
     w.Num(r + 11, E, b.han2.Zivov_c, "0.00");
-    w.Num(r + 12, E, p.PrdD * 1000.0, "0.00");
+    w.Num(r + 12, E, p.PrdD * 1000.0f, "0.00");
     w.Text(r + 13, C, p.BP);
-    w.Num(r + 14, E, p.BP_B * 1000.0, "0.00");
-    w.Num(r + 15, E, p.BP_t * 1000.0, "0.00");
+    w.Num(r + 14, E, p.BP_B * 1000.0f, "0.00");
+    w.Num(r + 15, E, p.BP_t * 1000.0f, "0.00");
     w.Text(r + 16, C, p.KS);
     w.Num(r + 17, E, p.KS_b, "0.00");
     w.Num(r + 18, E, b.r.G_Jiban, "0.00");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/vb/vb.h"
 #include "reaction/report/out/ReportOut.h"
@@ -32,11 +33,17 @@ void frmKekkaCore::ApplyCost(LayoutCase& c, const CaseCost& g, bool ijikanri) {
 
 namespace {
 
-KekkaCell Num(double v, const char* pattern) {
+// A Single is shown by its own digits (4.45 to "4.5"), not by those of the
+// Double it widens to (4.4499998 to "4.4").
+template <class V>
+KekkaCell Num(V v, const char* pattern) {
   KekkaCell c;
   c.number = true;
-  c.value = v;
-  c.text = vb::Format(v, pattern);
+  c.value = static_cast<double>(v);
+  if constexpr (std::is_same_v<V, float>)
+    c.text = vb::Format(v, pattern);
+  else
+    c.text = vb::Format(static_cast<double>(v), pattern);
   return c;
 }
 KekkaCell TextCell(std::string s, int32_t color = 0, int16_t align = -1) {
@@ -52,7 +59,8 @@ KekkaCell Mark(const char* s) {
   return c;
 }
 // At least two digits of a whole number.
-std::string Two(double v) { return vb::Format(vb::Val(vb::Format(v, "#0")), "00"); }
+// The sizes are Singles, and a Single times or by a whole number stays one.
+std::string Two(float v) { return vb::Format(vb::Val(vb::Format(v, "#0")), "00"); }
 
 }  // namespace
 
@@ -79,7 +87,7 @@ KekkaRow frmKekkaCore::FillRow(LayoutCase& c, int j, const KekkaOptions& o) {
     grade.text = h.GradeText;
   } else if (o.typeHan == 5) {
     if (h.Size3 != 0)
-      grade.text = "RC" + Two(h.Size4 * 10.0) + Two(h.Size3 / 10.0) + ",BP" + Two(h.Size1 * 100.0) + Two(h.Size2 * 1000.0);
+      grade.text = "RC" + Two(h.Size4 * 10.0f) + Two(h.Size3 / 10.0f) + ",BP" + Two(h.Size1 * 100.0f) + Two(h.Size2 * 1000.0f);
   } else if (h.Size1 != 0 || h.Size2 != 0) {
     if (h.Size3 != 0) {
       if (IsHeibanUniversal(o.typeHan) || hanType == 4)

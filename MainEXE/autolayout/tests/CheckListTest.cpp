@@ -117,6 +117,22 @@ TEST(CheckList, AnchorSheetRowsByResultType) {
        },
        {{"D4", ""}, {"B6", "すべり面の平均傾斜角 θ"}, {"F12", "－"}, {"B26", "設計安全率 Fs"}, {"F26", "2.5"}},
        32},
+      // atan(0.21991) = 12.4024996 degrees; taken in Single it would be
+      // 12.4025003 and show 12.403.
+      {"a friction angle just below a rounding edge",
+       [](checklist::AnchorSource& a) { a.anc.sngAngFri = 0.21991f; },
+       {{"F9", "12.402"}},
+       34},
+      // Singles shown by their own seven digits and rounded half up:
+      // 1.005, 345.65 and 4.45 (the Doubles they widen to lie just below).
+      {"Singles on a rounding edge",
+       [](checklist::AnchorSource& a) {
+         a.anc.sngPSafetyFac = 1.005f;
+         a.kekka.AncRyoku = 345.65f;
+         a.kekka.Kettei_La = 4.45f;
+       },
+       {{"F6", "1.01"}, {"F22", "345.7"}, {"F23", "4.5"}, {"E34", "4.5"}},
+       34},
       {"type 3: the pull-out rows without the clay rows",
        [](checklist::AnchorSource& a) {
          a.kekka.intKekkaType = 3;
@@ -466,7 +482,10 @@ TEST(CheckList, PrecastProductsShapeAndSizes) {
     int16_t hanType;
     const char* name;
     const char* shape;
-  } cases[] = {{13, "スーパーメタルフレーム", "形1"}, {10, "クロースビーム", "－"}};
+    float frameW;
+    const char* frameMm;
+    // The Single 0.01045 m times 1000 is the Single 10.45 mm, shown 10.5.
+  } cases[] = {{13, "スーパーメタルフレーム", "形1", 0.15f, "150"}, {10, "クロースビーム", "－", 0.01045f, "10.5"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TempDir dir;
@@ -477,7 +496,7 @@ TEST(CheckList, PrecastProductsShapeAndSizes) {
     p.PrdYobina = "KTB-300";
     p.PrdTa = 412.34f;
     p.PrdArea = 1.2345f;
-    p.PrdFrameW = 0.15f;
+    p.PrdFrameW = c.frameW;
     p.PrdTate = 1.5f;
     p.PrdYoko = 1.25f;
     (*f.hani)[1].BodyHeight = 180;
@@ -491,7 +510,7 @@ TEST(CheckList, PrecastProductsShapeAndSizes) {
     ExpectCells(b, kRange2,
                 {{"A2", c.name}, {"E8", "2"}, {"E9", "2.5"}, {"E10", "4"}, {"E11", "3"}, {"E12", "200"},
                  {"C13", c.shape}, {"C14", "KTB-300"}, {"E15", "412.3"}, {"E16", "1.235"},
-                 {"E17", "150"}, {"E18", "1.5"}, {"E19", "1.25"}, {"E20", "180"}, {"B21", "裏込めモルタルの平均厚さ"},
+                 {"E17", c.frameMm}, {"E18", "1.5"}, {"E19", "1.25"}, {"E20", "180"}, {"B21", "裏込めモルタルの平均厚さ"},
                  {"E21", "7"}});
   }
 }
@@ -533,6 +552,10 @@ TEST(CheckList, ZivovMembersAndNoBackfill) {
                // the sole plate as held, not scaled
                {"E29", "0.25"}, {"E30", "300"}, {"C31", "SD345 D16"}, {"E32", "15.9"}, {"E33", "4"}, {"E34", "12.3"},
                {"E35", "200"}, {"E36", "－"}});
+  // The Single 0.001085 m times 1000 is the Single 1.085 mm, shown 1.09.
+  p.BP_t = 0.001085f;
+  testsupport::TempDir dir2;
+  ExpectCells(WriteAndRead(f.s, dir2), kRange2, {{"E27", "1.09"}});
 }
 
 TEST(CheckList, WithoutRangesOrReactionBody) {

@@ -71,6 +71,28 @@ TEST(frmKekkaCore, DesignedCaseShowsItsLengthsAmountsAndDays) {
   EXPECT_EQ(r[31].text, "300×300");
 }
 
+// Singles on a rounding edge show their own digits rounded half up, as the
+// check list shows the same values: 345.65, 1.005, 4.45 and 12.45 days
+// (each widened to Double lies just below the half).
+TEST(frmKekkaCore, SinglesOnARoundingEdge) {
+  LayoutCase c = Frame();
+  c.kekka.AncRyoku = 345.65f;
+  c.kekka.Tei_lsa = 1.005f;
+  c.kekka.Kettei_La = 4.45f;
+  frmKekkaCore::ApplyCost(c, Cost(1234567, 456789, 12500, 12.45f, 3.0f), true);
+  const KekkaRow r = frmKekkaCore::FillRow(c, 0, Opt());
+  EXPECT_EQ(r[5].text, "345.7");
+  EXPECT_EQ(r[8].text, "1.01");
+  EXPECT_EQ(r[10].text, "4.5");
+  EXPECT_EQ(r[27].text, "12.5");
+  EXPECT_EQ(r[28].text, "12.5");
+  EXPECT_EQ(frmKekkaCore::MirrorKekka(r)[9].text, "12.5");
+  // 12.45 + 3.0 = 15.45 in Single.
+  EXPECT_EQ(r[30].text, "15.5");
+  // The sort still sees the value itself.
+  EXPECT_DOUBLE_EQ(r[5].value, static_cast<double>(345.65f));
+}
+
 TEST(frmKekkaCore, AmountsInThousands) {
   struct Row {
     int32_t anc, iji;
@@ -191,6 +213,8 @@ TEST(frmKekkaCore, GradeTextByType) {
       {3, {1.2f, 1.0f, 150, 400, "", true}, "1.20×1.00"},
       // Plate 1.5 m x 300 mm, base plate 0.45 m x 0.025 m.
       {5, {0.45f, 0.025f, 300, 1.5f, "", true}, "RC1530,BP4525"},
+      // A base plate 0.0245 m thick: the Single 24.5 mm rounds up to 25.
+      {5, {0.45f, 0.0245f, 300, 1.5f, "", true}, "RC1530,BP4525"},
       {12, {1.2f, 1.2f, 250, 0, "KTB-1", true}, "KTB-1"},
   };
   for (const Row& w : rows) {
