@@ -164,7 +164,11 @@ float CalcClosureLenPClay(float fb, float td, float qu, float, float k0, float p
 int16_t CalcClosureSSL(CalcContext& c, typCALREC& row, int16_t variant) {
   const auto& t = TenOf(c.lists, row);
   const auto& d = row.usrDetail;
-  const float td = row.usrForce.sngTd;
+  // The closure formulas and the pull-out force are in kN (qu in MPa, Tt in
+  // kN in either unit system); a gravitational Td is in tf.
+  const float td = c.Gravity()
+                       ? static_cast<float>(row.usrForce.sngTd * calcnum::kKiloNewtonPerTonneForce)
+                       : row.usrForce.sngTd;
   row.sngSslF = t.sngTdSslF;
   float pu = 0;
   if (d.IntGenbaHikinuki == 1) {

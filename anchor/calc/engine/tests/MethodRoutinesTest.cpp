@@ -150,18 +150,26 @@ TEST_F(EngineTest, QsaTakesTheFurtherLengthAsTendonLength) {
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.0f);
 }
 
+namespace {
+// Fb 2, qu 1.0 MPa, nu 0.25 (m = 0.333), phi 30; a field test of Tt 600 kN with
+// Fh 2.5: Pa = 600 / 2.5 = 240 kN.
+void SslMGround(TypDetailItemInf& d) {
+  d.sngHeisokuAnzenritu = 2.0f;
+  d.sngqu = 1.0f;
+  d.sngPoason = 0.25f;
+  d.sngFai = 30;
+  d.IntGenbaHikinuki = 1;
+  d.sngMaxKajyuu = 600;
+  d.sngHakaiAnzenritu = 2.5f;
+}
+}  // namespace
+
 TEST_F(EngineTest, ClosureSslMChoosesTheStepOfItsSteelType) {
   auto t0 = Tendon(1, 15, 0, 0, "M0", 50, kStrong, kStrong);
   t0.sngTdSslShiatutai = 0.5f;
   auto r = RowFor(Method(1, 15, "SSL-M"), t0, 200);
   auto& d = r.usrDetail;
-  d.sngHeisokuAnzenritu = 2.0f;
-  d.sngqu = 1.0f;
-  d.sngPoason = 0.25f;  // m = 0.333
-  d.sngFai = 30;
-  d.IntGenbaHikinuki = 1;
-  d.sngMaxKajyuu = 600;
-  d.sngHakaiAnzenritu = 2.5f;  // Pa = 600 / 2.5 = 240
+  SslMGround(d);
   // L = sqrt(3 x 2 x 200 / (tan^2 30 x 1.0 x pi x 1000 x 0.333)) = 1.855 -> 1.86
   EXPECT_FLOAT_EQ(CalcClosureLenM(2.0f, 200, 1.0f, 0.25f, 30), 1.86f);
   EXPECT_EQ(CalcByMethod(C(), r), 1);  // steel type 0 stops at 1.5
@@ -205,6 +213,51 @@ TEST_F(EngineTest, ClosureSslPAndTheEstimatedPullOut) {
   EXPECT_FLOAT_EQ(r.sngSslClose, 1.5f);
   r.usrForce.sngTd = 60;  // above Pa
   EXPECT_EQ(CalcByMethod(C(), r), 1);
+}
+
+// In gravitational units Td is in tf while qu (MPa) and Tt (kN) are not: the
+// closure length and the pull-out check take Td x 9.80665 kN, tan^2 30 = 1/3.
+TEST_F(EngineTest, ClosureSslTakesAGravitationalTdInKiloNewton) {
+  morlak::g.pintUnit = 0;
+  auto tm = Tendon(1, 15, 1, 0, "M1", 50, kStrong, kStrong);
+  tm.sngTdSslShiatutai = 0.5f;
+  auto m = RowFor(Method(1, 15, "SSL-M"), tm, 20);
+  auto& d = m.usrDetail;
+  SslMGround(d);
+  // Td 20 tf = 196.133 kN: L = sqrt(3 x 2 x 196.133 / (1/3 x 1.0 x pi x 1000 x 0.333))
+  // = sqrt(1176.80 / 348.72) = 1.837 -> 1.84, step 2.0 (Td taken as 20 would give 0.59).
+  EXPECT_EQ(CalcByMethod(C(), m), 0);
+  EXPECT_FLOAT_EQ(m.usrLa.sngLa, 1.84f);
+  EXPECT_FLOAT_EQ(m.sngSslClose, 2.0f);
+  EXPECT_FLOAT_EQ(m.usrLa.sngLaDec, 2.5f);
+  // Fb 1: Td 24 tf = 235.36 kN, L = sqrt(706.08 / 348.72) = 1.42 -> 1.5, within Pa 240;
+  // Td 25 tf = 245.17 kN, L = 1.45, exceeds Pa 240 kN and is refused.
+  d.sngHeisokuAnzenritu = 1.0f;
+  m.usrForce.sngTd = 24;
+  EXPECT_EQ(CalcByMethod(C(), m), 0);
+  EXPECT_FLOAT_EQ(m.usrLa.sngLa, 1.42f);
+  EXPECT_FLOAT_EQ(m.sngSslClose, 1.5f);
+  m.usrForce.sngTd = 25;
+  EXPECT_EQ(CalcByMethod(C(), m), 1);
+  EXPECT_FLOAT_EQ(m.usrLa.sngLa, 1.45f);
+
+  // SSL-P sand, Td 10 tf = 98.0665 kN: L = sqrt(3 x 1 x 98.0665 / (1/3 x 1.0 x pi x 1000
+  // x 0.5)) = sqrt(294.20 / 523.60) = 0.750 -> 0.75; Pu = 147.877 kN, Pa = 59.15 kN < Td.
+  auto p = RowFor(Method(1, 16, "SSL-P"), Tendon(1, 16, 0, 0, "P", 50, kStrong, kStrong), 10);
+  g.usrCalTen[static_cast<size_t>(p.intTenIdx)].sngTdSslF = 100;
+  auto& e = p.usrDetail;
+  e.sngHeisokuAnzenritu = 1.0f;
+  e.sngqu = 1.0f;
+  e.sngk0 = 0.5f;
+  e.sngFai = 30;
+  e.sngHakaiAnzenritu = 2.5f;
+  e.intDoshitu = 1;
+  EXPECT_EQ(CalcByMethod(C(), p), 1);
+  EXPECT_FLOAT_EQ(p.usrLa.sngLa, 0.75f);
+  // Td 6 tf = 58.84 kN is carried by Pa 59.15 kN.
+  p.usrForce.sngTd = 6;
+  EXPECT_EQ(CalcByMethod(C(), p), 0);
+  EXPECT_FLOAT_EQ(p.sngSslClose, 1.5f);
 }
 
 TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
