@@ -133,8 +133,8 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
 }
 
 namespace {
-// The wedge and RSI formulas are in kN and N/mm2; a gravitational case holds
-// tf and kgf/cm2.
+// The closure, wedge and RSI formulas are in kN and N/mm2; a gravitational case
+// holds tf and kgf/cm2.
 float ForceInKiloNewton(const CalcContext& c, float f) {
   return c.Gravity() ? static_cast<float>(f * calcnum::kKiloNewtonPerTonneForce) : f;
 }
