@@ -546,7 +546,9 @@ void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q)
 }  // namespace
 
 float TdInKiloNewton(float td, int unit) {
-  return unit == 0 ? static_cast<float>(FmtRound(static_cast<double>(td) * 9.80665, 1)) : td;
+  if (unit != 0) return td;
+  const double kn = static_cast<double>(td) * calcnum::kKiloNewtonPerTonneForce;
+  return static_cast<float>(FmtRound(kn, 1));
 }
 
 }  // namespace basCal

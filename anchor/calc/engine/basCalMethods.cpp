@@ -132,6 +132,17 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
   return 0;
 }
 
+namespace {
+// The closure, wedge and RSI formulas are in kN and N/mm2; a gravitational case
+// holds tf and kgf/cm2.
+float ForceInKiloNewton(const CalcContext& c, float f) {
+  return c.Gravity() ? static_cast<float>(f * calcnum::kKiloNewtonPerTonneForce) : f;
+}
+float StressInNewtonPerMm2(const CalcContext& c, float s) {
+  return c.Gravity() ? static_cast<float>(s * calcnum::kKiloNewtonPerTonneForce / 100) : s;
+}
+}  // namespace
+
 // ---------------------------------------------------- closure types
 
 namespace {
@@ -164,7 +175,9 @@ float CalcClosureLenPClay(float fb, float td, float qu, float, float k0, float p
 int16_t CalcClosureSSL(CalcContext& c, typCALREC& row, int16_t variant) {
   const auto& t = TenOf(c.lists, row);
   const auto& d = row.usrDetail;
-  const float td = row.usrForce.sngTd;
+  // The closure formulas and the pull-out force are in kN (qu in MPa, Tt in
+  // kN in either unit system); a gravitational Td is in tf.
+  const float td = ForceInKiloNewton(c, row.usrForce.sngTd);
   row.sngSslF = t.sngTdSslF;
   float pu = 0;
   if (d.IntGenbaHikinuki == 1) {
@@ -225,14 +238,14 @@ int16_t CalcKusabi(CalcContext& c, typCALREC& row) {
   const auto& a = c.anc;
   row.usrLsa.intErr = 0;
   if (CheckTensile(c, row) != 0) return 1;
-  const float tau = a.usrCond[static_cast<size_t>(c.unit)].sngResFri;
+  const float tau = StressInNewtonPerMm2(c, a.usrCond[static_cast<size_t>(c.unit)].sngResFri);
   double D = 0;
   if (!DrillDiameter(c, row, D) || tau < 0 || D <= 0) {
     row.usrLsa.intErr = 1;
     return 1;
   }
   const float Fs = a.usrCond[0].sngDSafetyFac;
-  const float td = row.usrForce.sngTd;
+  const float td = ForceInKiloNewton(c, row.usrForce.sngTd);
   const auto& d = row.usrDetail;
   row.sngKsbQ = static_cast<float>(FmtRound(tau * 10, 1));
   row.sngKsbA = 2.0f;
@@ -275,8 +288,8 @@ int16_t CalcRSI(CalcContext& c, typCALREC& row) {
   row.usrLsa.intErr = 0;
   if (CheckTensile(c, row) != 0) return 1;
   const float U = t.sngTdSyutyou;
-  const float tba = row.usrTen.sngStrsAdh[static_cast<size_t>(c.unit)];
-  const float td = row.usrForce.sngTd;
+  const float tba = StressInNewtonPerMm2(c, row.usrTen.sngStrsAdh[static_cast<size_t>(c.unit)]);
+  const float td = ForceInKiloNewton(c, row.usrForce.sngTd);
   if (U <= 0 || tba <= 0) {
     row.usrLsa.intErr = 1;
     return 1;

@@ -150,18 +150,35 @@ TEST_F(EngineTest, QsaTakesTheFurtherLengthAsTendonLength) {
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.0f);
 }
 
+namespace {
+// Fb 2, qu 1.0 MPa, nu 0.25 (m = 0.333), phi 30; a field test of Tt 600 kN with
+// Fh 2.5: Pa = 600 / 2.5 = 240 kN.
+void SslMGround(TypDetailItemInf& d) {
+  d.sngHeisokuAnzenritu = 2.0f;
+  d.sngqu = 1.0f;
+  d.sngPoason = 0.25f;
+  d.sngFai = 30;
+  d.IntGenbaHikinuki = 1;
+  d.sngMaxKajyuu = 600;
+  d.sngHakaiAnzenritu = 2.5f;
+}
+// Sand, Fb 1, qu 1.0 MPa, k0 0.5, phi 30, no field test, Fh 2.5.
+void SslPSandGround(TypDetailItemInf& d) {
+  d.sngHeisokuAnzenritu = 1.0f;
+  d.sngqu = 1.0f;
+  d.sngk0 = 0.5f;
+  d.sngFai = 30;
+  d.sngHakaiAnzenritu = 2.5f;
+  d.intDoshitu = 1;
+}
+}  // namespace
+
 TEST_F(EngineTest, ClosureSslMChoosesTheStepOfItsSteelType) {
   auto t0 = Tendon(1, 15, 0, 0, "M0", 50, kStrong, kStrong);
   t0.sngTdSslShiatutai = 0.5f;
   auto r = RowFor(Method(1, 15, "SSL-M"), t0, 200);
   auto& d = r.usrDetail;
-  d.sngHeisokuAnzenritu = 2.0f;
-  d.sngqu = 1.0f;
-  d.sngPoason = 0.25f;  // m = 0.333
-  d.sngFai = 30;
-  d.IntGenbaHikinuki = 1;
-  d.sngMaxKajyuu = 600;
-  d.sngHakaiAnzenritu = 2.5f;  // Pa = 600 / 2.5 = 240
+  SslMGround(d);
   // L = sqrt(3 x 2 x 200 / (tan^2 30 x 1.0 x pi x 1000 x 0.333)) = 1.855 -> 1.86
   EXPECT_FLOAT_EQ(CalcClosureLenM(2.0f, 200, 1.0f, 0.25f, 30), 1.86f);
   EXPECT_EQ(CalcByMethod(C(), r), 1);  // steel type 0 stops at 1.5
@@ -186,12 +203,7 @@ TEST_F(EngineTest, ClosureSslPAndTheEstimatedPullOut) {
   t.sngTdSslF = 100;
   auto r = RowFor(Method(1, 16, "SSL-P"), t, 50);
   auto& d = r.usrDetail;
-  d.sngHeisokuAnzenritu = 1.0f;
-  d.sngqu = 1.0f;
-  d.sngk0 = 0.5f;
-  d.sngFai = 30;
-  d.sngHakaiAnzenritu = 2.5f;
-  d.intDoshitu = 1;
+  SslPSandGround(d);
   // Pu = (0.065825 ln(100 / 10000) + 0.451012) x 1.0 x 1000 = 147.877; Pa = 59.15.
   // Sand, Td 50: L = sqrt(150 / (tan^2 30 x pi x 1000 x 0.5)) = 0.54 -> step 1.5.
   EXPECT_EQ(CalcByMethod(C(), r), 0);
@@ -207,6 +219,79 @@ TEST_F(EngineTest, ClosureSslPAndTheEstimatedPullOut) {
   EXPECT_EQ(CalcByMethod(C(), r), 1);
 }
 
+// In gravitational units Td is in tf while qu (MPa) and Tt (kN) are not: the
+// closure length and the pull-out check take Td x 9.80665 kN, tan^2 30 = 1/3.
+TEST_F(EngineTest, ClosureSslTakesAGravitationalTdInKiloNewton) {
+  morlak::g.pintUnit = 0;
+  auto tm = Tendon(1, 15, 1, 0, "M1", 50, kStrong, kStrong);
+  tm.sngTdSslShiatutai = 0.5f;
+  auto m = RowFor(Method(1, 15, "SSL-M"), tm, 20);
+  auto& d = m.usrDetail;
+  SslMGround(d);
+  // Td 20 tf = 196.133 kN: L = sqrt(3 x 2 x 196.133 / (1/3 x 1.0 x pi x 1000 x 0.333))
+  // = sqrt(1176.80 / 348.72) = 1.837 -> 1.84, step 2.0 (Td taken as 20 would give 0.59).
+  EXPECT_EQ(CalcByMethod(C(), m), 0);
+  EXPECT_FLOAT_EQ(m.usrLa.sngLa, 1.84f);
+  EXPECT_FLOAT_EQ(m.sngSslClose, 2.0f);
+  EXPECT_FLOAT_EQ(m.usrLa.sngLaDec, 2.5f);
+  // Fb 1: Td 24 tf = 235.36 kN, L = sqrt(706.08 / 348.72) = 1.42 -> 1.5, within Pa 240;
+  // Td 25 tf = 245.17 kN, L = 1.45, exceeds Pa 240 kN and is refused.
+  d.sngHeisokuAnzenritu = 1.0f;
+  m.usrForce.sngTd = 24;
+  EXPECT_EQ(CalcByMethod(C(), m), 0);
+  EXPECT_FLOAT_EQ(m.usrLa.sngLa, 1.42f);
+  EXPECT_FLOAT_EQ(m.sngSslClose, 1.5f);
+  m.usrForce.sngTd = 25;
+  EXPECT_EQ(CalcByMethod(C(), m), 1);
+  EXPECT_FLOAT_EQ(m.usrLa.sngLa, 1.45f);
+
+  // SSL-P sand, Td 10 tf = 98.0665 kN: L = sqrt(3 x 1 x 98.0665 / (1/3 x 1.0 x pi x 1000
+  // x 0.5)) = sqrt(294.20 / 523.60) = 0.750 -> 0.75; Pu = 147.877 kN, Pa = 59.15 kN < Td.
+  auto p = RowFor(Method(1, 16, "SSL-P"), Tendon(1, 16, 0, 0, "P", 50, kStrong, kStrong), 10);
+  g.usrCalTen[static_cast<size_t>(p.intTenIdx)].sngTdSslF = 100;
+  SslPSandGround(p.usrDetail);
+  EXPECT_EQ(CalcByMethod(C(), p), 1);
+  EXPECT_FLOAT_EQ(p.usrLa.sngLa, 0.75f);
+  // Td 6 tf = 58.84 kN is carried by Pa 59.15 kN.
+  p.usrForce.sngTd = 6;
+  EXPECT_EQ(CalcByMethod(C(), p), 0);
+  EXPECT_FLOAT_EQ(p.sngSslClose, 1.5f);
+}
+
+namespace {
+struct WedgeLengths {
+  float q, k, tauW, la1mm, la1, la2mm, la2;
+};
+void ExpectWedge(const typCALREC& r, const WedgeLengths& w) {
+  EXPECT_FLOAT_EQ(r.sngKsbQ, w.q);
+  EXPECT_FLOAT_EQ(r.sngKsbK, w.k);
+  EXPECT_FLOAT_EQ(r.sngKsbTauW, w.tauW);
+  EXPECT_FLOAT_EQ(r.sngKsbLa1mm, w.la1mm);
+  EXPECT_FLOAT_EQ(r.sngKsbLa1, w.la1);
+  EXPECT_FLOAT_EQ(r.sngKsbLa2mm, w.la2mm);
+  EXPECT_FLOAT_EQ(r.sngKsbLa2, w.la2);
+}
+// Increase rate 1 and a pipe bond of 1.0 N/mm2.
+void UnitRsiPipe(typCALREC& r) {
+  r.usrDetail.RSI_TauR = 1.0f;
+  r.usrDetail.RSI_TauTa = 1.0f;
+}
+struct RsiLengths {
+  int32_t lsaMm;
+  float lsa;
+  int32_t lpMm;
+  float lp, laMax, laDec;
+};
+void ExpectRsi(const typCALREC& r, const RsiLengths& w) {
+  EXPECT_EQ(r.usrLsa.lngLen, w.lsaMm);
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, w.lsa);
+  EXPECT_EQ(r.lngRsiLp, w.lpMm);
+  EXPECT_FLOAT_EQ(r.sngRsiLp, w.lp);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, w.laMax);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, w.laDec);
+}
+}  // namespace
+
 TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
   // q = 4.0; k = 253.95 ln 4 + 508.38 = 860.43; k r = 322.7; tau_w = 322.7 / 2 / 100 = 1.61.
   EXPECT_FLOAT_EQ(CalcKusabiTauW(0, 0, 0.40f), 1.61f);
@@ -215,16 +300,10 @@ TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
   morlak::g.usrAnc.usrCond[1].sngResFri = 0.40f;
   auto r = RowFor(Method(1, 19, "W"), Tendon(1, 19, 0, 0, "W", 50, kStrong, kStrong, 90), 100);
   EXPECT_EQ(CalcByMethod(C(), r), 0);
-  EXPECT_FLOAT_EQ(r.sngKsbQ, 4.0f);
-  EXPECT_FLOAT_EQ(r.sngKsbK, 860.43f);
   EXPECT_FLOAT_EQ(r.sngKsbKr, 322.7f);
-  EXPECT_FLOAT_EQ(r.sngKsbTauW, 1.61f);
   // 100000 x 2.5 / (90 pi 1.61) = 549.2 -> 549 mm -> 0.55 m;
   // 100000 x 3 / (90 pi 4.0) = 265.3 -> 265 mm -> 0.27 m.
-  EXPECT_FLOAT_EQ(r.sngKsbLa1mm, 549.0f);
-  EXPECT_FLOAT_EQ(r.sngKsbLa1, 0.55f);
-  EXPECT_FLOAT_EQ(r.sngKsbLa2mm, 265.0f);
-  EXPECT_FLOAT_EQ(r.sngKsbLa2, 0.27f);
+  ExpectWedge(r, {4.0f, 860.43f, 1.61f, 549, 0.55f, 265, 0.27f});
   EXPECT_FLOAT_EQ(r.sngKsbLaRnd, 1.0f);
   EXPECT_FLOAT_EQ(r.sngKsbTip, 2.0f);
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 3.0f);
@@ -245,6 +324,35 @@ TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
   morlak::g.usrAnc.usrCond[1].sngResFri = 0;
   EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.usrLsa.intErr, 1);
+}
+
+// A gravitational case gives Td in tf and tau in kgf/cm2; the wedge and RSI
+// formulas take kN (x 9.80665) and N/mm2 (x 9.80665 / 100).
+TEST_F(EngineTest, WedgeAndRsiTakeGravitationalInputsInSi) {
+  morlak::g.pintUnit = 0;
+  {
+    // tau 5.1 kgf/cm2 = 0.50014 N/mm2: q = 5.0; k = 253.95 ln 5 + 508.38 = 917.10;
+    // k r = 343.9; tau_w = 343.9 / 2 / 100 = 1.72. Td 10 tf = 98.0665 kN:
+    // 98066.5 x 2.5 / (90 pi 1.72) = 504.1 -> 504 mm; 98066.5 x 3 / (90 pi 5.0) = 208.1 -> 208 mm
+    // -> 0.21 m.
+    morlak::g.usrAnc.usrCond[0].sngResFri = 5.1f;
+    auto r = RowFor(Method(1, 19, "W"), Tendon(1, 19, 0, 0, "W", 50, kStrong, kStrong, 90), 10);
+    EXPECT_EQ(CalcByMethod(C(), r), 0);
+    ExpectWedge(r, {5.0f, 917.1f, 1.72f, 504, 0.51f, 208, 0.21f});
+  }
+  {
+    // Td 40 tf = 392.266 kN, tau_ba 16.3 kgf/cm2 = 1.59848 N/mm2, U 60 mm:
+    // 392266 / (60 x 1.59848) = 4090.0 -> 4090 mm -> 4.09 m; dt 30 mm, tau_ta 1.0 N/mm2:
+    // 392266 / (30 pi 1.0) = 4162.1 -> 4162 mm -> 4.17 m, longer than la; La 4.17 -> 4.5.
+    morlak::g.usrAnc.usrCond[0].sngResFri = 10.2f;
+    auto t = Tendon(1, 17, 0, 0, "RSI", 60, kStrong, kStrong, 135);
+    t.sngTdRsiDt = 30;
+    auto r = RowFor(Method(1, 17, "RSI"), t, 40);
+    r.usrTen.sngStrsAdh = {16.3f, 0};
+    UnitRsiPipe(r);
+    EXPECT_EQ(CalcByMethod(C(), r), 0);
+    ExpectRsi(r, {4090, 4.09f, 4162, 4.17f, 4.17f, 4.5f});
+  }
 }
 
 // A zero denominator rejects the candidate instead of dividing by it: a
@@ -285,19 +393,13 @@ TEST_F(EngineTest, RsiBondLengthsAndIncreasedFriction) {
   t.sngTdRsiDt = 30;
   auto r = RowFor(Method(1, 17, "RSI"), t, 400);
   r.usrTen.sngStrsAdh = {0, 1.6f};
-  r.usrDetail.RSI_TauR = 1.0f;
-  r.usrDetail.RSI_TauTa = 1.0f;
+  UnitRsiPipe(r);
   morlak::g.usrAnc.usrCond[1].sngResFri = 1.0f;
   // lsa 400000 / (60 x 1.6) = 4166.7 -> 4167 -> 4.17; lp 400000 / (30 pi 1.0) = 4244.1 -> 4244 -> 4.25;
   // la 400000 x 2.5 / (135 pi 1.0) = 2357.9 -> 2.36; La from 4.25 -> 4.5.
   EXPECT_EQ(CalcByMethod(C(), r), 0);
-  EXPECT_EQ(r.usrLsa.lngLen, 4167);
-  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 4.17f);
-  EXPECT_EQ(r.lngRsiLp, 4244);
-  EXPECT_FLOAT_EQ(r.sngRsiLp, 4.25f);
+  ExpectRsi(r, {4167, 4.17f, 4244, 4.25f, 4.25f, 4.5f});
   EXPECT_FLOAT_EQ(r.usrLa.sngLa, 2.36f);
-  EXPECT_FLOAT_EQ(r.usrLa.sngLaMax, 4.25f);
-  EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.5f);
   {
     // The bond length rounds the Single raw on its 7 digits: 300.02497 kN on
     // U 50 mm at 1.0 N/mm2 gives the Single 6000.49951171875, read 6000.500 -> 6001.
