@@ -13,6 +13,7 @@
 #include "platform/report/Report.h"
 #include "platform/word/Word.h"
 #include "reaction/design/HanDesign.h"
+#include "reaction/design/tests/DesignFixture.h"
 #include "reaction/report/PrnData.h"
 #include "reaction/report/PrnNori.h"
 #include "reaction/report/PrnNoriDoc.h"
@@ -23,42 +24,10 @@ namespace typetest {
 
 using namespace prndata;
 
-// Bars D10 to D19 and SS400 at 140/80 N/mm2 (as the design tests).
-inline basKikaku::KikakuTables Tables() {
-  basKikaku::KikakuTables t;
-  const struct {
-    const char* name;
-    double phi, as, u;
-  } bars[] = {{"D10", 9.53, 0.7133, 3.0}, {"D13", 12.7, 1.267, 4.0}, {"D16", 15.9, 1.986, 5.0}, {"D19", 19.1, 2.865, 6.0}};
-  for (size_t i = 0; i < 4; ++i) t.KoIkeiTable[i + 1] = {true, bars[i].name, 0, bars[i].phi, bars[i].as, bars[i].u};
-  t.KozaiSS400Table[1].v = {0, 0, 140, 210};
-  t.KozaiSS400Table[2].v = {0, 0, 80, 120};
-  return t;
-}
-
-inline hancalc::DesignState State() {
-  hancalc::DesignState st;
-  st.UnitFlag = 1;
-  st.CurDanmenCommon->MinKaburi = 40;
-  st.CurDanmenCommon->SuiheiAki = 25;
-  st.CurDanmenCommon->StirrupMarume = 10;
-  st.CurTekkinRange->IndexMin = 2;
-  st.CurTekkinRange->IndexMax = 4;
-  *st.CurStirrupRange = CDataStirrupRange{};
-  st.CurStirrupRange->IsSelect = vb::vbTrue;
-  st.CurStirrupRange->IndexTekkin = 1;
-  st.CurStirrupRange->num = 2;
-  st.CurStirrupRange->MinLen = 100;
-  st.CurStirrupRange->MaxLen = 300;
-  return st;
-}
-
-inline void Shape(typHanInf& h, int beam, float n, float l, float la, float lb) {
-  h.WakuKeijou[1][beam] = n;
-  h.WakuKeijou[2][beam] = l;
-  h.WakuKeijou[3][beam] = la;
-  h.WakuKeijou[4][beam] = lb;
-}
+// The bars, steel and section ranges of the design tests.
+using designtest::Shape;
+using designtest::State;
+using designtest::Tables;
 
 // One designed body: SI, σck 24 (σca 8, τca 0.39, τpa 0.9, τoa 1.6,
 // σsa 180), ground bearing checked.
