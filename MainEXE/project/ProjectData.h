@@ -72,6 +72,8 @@ namespace mdlMain {
 ProjectData& Project();
 // Back to the state at program start (tests).
 void DataInit();
+// The project's unit system as the unit labels count it: 2 SI, 1 gravitational.
+inline int16_t LabelUnit() { return static_cast<int16_t>(Project().SIUnitFlag == 1 ? 2 : 1); }
 
 // Where a new project's frame sections come from (the reaction-body
 // component's standard list); without a source the list starts empty.

@@ -13,6 +13,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/report/out/ReportOut.h"
 
 namespace mSubHanryoku {
 
@@ -111,6 +112,10 @@ QLabel* Label(QWidget* parent, const QString& text, const QString& name) {
   auto* l = new QLabel(text, parent);
   if (!name.isEmpty()) l->setObjectName(name);
   return l;
+}
+
+QString UnitCaption(const char* label, const char* tail) {
+  return QString::fromStdString(hanreport::UnitLabel(label, static_cast<int16_t>(vandra::g.UnitFlag + 1)) + tail);
 }
 
 void SetVerdict(QLabel* label, const QString& verdict) {

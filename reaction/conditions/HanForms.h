@@ -53,6 +53,9 @@ inline std::string S(const QString& s) { return s.toStdString(); }
 // A number box of the given pattern and range whose zero shows empty.
 forms::NumberBox* NumberBox(QWidget* parent, const QString& name, const QString& format, double min, double max);
 QLabel* Label(QWidget* parent, const QString& text, const QString& name = {});
+// A unit caption in the component's unit system, from the labels the
+// reports fill: "（tf／本）" reads "(tf/本)" or "(kN/本)"; tail follows it.
+QString UnitCaption(const char* label, const char* tail = "");
 // "OK" in blue, "OUT" in red, anything else in black.
 void SetVerdict(QLabel* label, const QString& verdict);
 // The enabled look of the conventions: window colour, or the button face when disabled.

@@ -11,7 +11,6 @@
 #include "reaction/conditions/HanForms.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
-#include "reaction/report/out/ReportOut.h"
 #include "reaction/results/frmResSec.h"
 
 using vandra::g;
@@ -19,7 +18,7 @@ using vandra::g;
 frmCalc6::frmCalc6(QWidget* owner) : forms::FormDialog(owner) {
   setObjectName("frmCalc6");
   // Td and Td' are in the component's unit system.
-  const QString tdUnit = QString::fromStdString(hanreport::UnitLabel("（tf／本）", static_cast<int16_t>(g.UnitFlag + 1)));
+  const QString tdUnit = hanform::UnitCaption("（tf／本）");
   auto* lay = new QVBoxLayout(this);
   fraG1_1 = new QGroupBox(QStringLiteral("設計アンカー力"), this);
   fraG1_1->setObjectName("fraG1_1");

@@ -24,7 +24,6 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/results/frmRes1.h"
 #include "reaction/results/frmResSeinou.h"
-#include "reaction/report/out/ReportOut.h"
 #include "reaction/settings/core/SettingRules.h"
 #include "reaction/tables/basKikaku.h"
 #include "reaction/tables/windows/DlgWakuDanmen.h"
@@ -77,7 +76,7 @@ void frmCalcBase::BuildFrame(const QString& shapeCaption, bool withShapeCombo, b
   td->addWidget(hanform::Label(fTd, QStringLiteral("設計アンカー力    Td ＝")), 0, 0);
   td->addWidget(imnSekkeiAnchor, 0, 1);
   // Td and Td' are in the component's unit system.
-  const QString tdUnit = QString::fromStdString(hanreport::UnitLabel("（tf／本）", static_cast<int16_t>(g.UnitFlag + 1)));
+  const QString tdUnit = hanform::UnitCaption("（tf／本）");
   td->addWidget(hanform::Label(fTd, tdUnit), 0, 2);
   lblHosei[0] = hanform::Label(fTd, QStringLiteral("補正アンカー力    Td'＝"), "lblHosei(0)");
   lblHosei[2] = hanform::Label(fTd, {}, "lblHosei(2)");

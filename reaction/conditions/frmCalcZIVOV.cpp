@@ -17,7 +17,6 @@
 #include "reaction/design/HanAuto.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
-#include "reaction/report/out/ReportOut.h"
 #include "reaction/results/core/frmGRRes3Core.h"
 #include "reaction/results/frmGRRes3.h"
 #include "reaction/tables/basKikaku.h"
@@ -40,7 +39,7 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
   auto* lay = new QVBoxLayout(this);
 
   // Td and Td' are in the component's unit system.
-  const QString tdUnit = QString::fromStdString(hanreport::UnitLabel("（tf／本）", static_cast<int16_t>(g.UnitFlag + 1)));
+  const QString tdUnit = hanform::UnitCaption("（tf／本）");
   auto* f2 = new QGroupBox(QStringLiteral("設計条件"), this);
   f2->setObjectName("Frame2");
   lay->addWidget(f2);

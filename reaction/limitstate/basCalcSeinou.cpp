@@ -8,6 +8,7 @@
 #include "reaction/limitstate/ProjectFormat.h"
 #include "reaction/limitstate/SeinouCandidates.h"
 #include "reaction/limitstate/SeinouRound.h"
+#include "common/geometry/UnitFactors.h"
 
 namespace basCalcSeinou {
 
@@ -91,8 +92,8 @@ void CalcSeinou(int16_t ReCheck, const SeinouInput& in, CResSeinou& res, hancalc
   const int16_t beam = GetBeamIndex(h);
   const bool whole = h.Type_Danmen == 0 && h.Buntan == 0;
   // Gravitational forces (tf.m, tf) enter the check in kN.m and kN.
-  const double unit = in.UnitFlag == 0 ? kKiloNewtonPerTonneForce : 1.0;
-  const auto force = [&](double x) { return R(unit == 1.0 ? x : x * unit, f::Kajyuu); };
+  const double unit = in.UnitFlag == 0 ? units::kKiloNewtonPerTonneForce : 1.0;
+  const auto force = [&](double x) { return R(x * unit, f::Kajyuu); };
   const float M = force(whole ? in.Max.GoverningMmax : in.Max.BeamMmax[static_cast<size_t>(beam)]);
   const float V = force(whole ? in.Max.GoverningSmax : in.Max.BeamSmax[static_cast<size_t>(beam)]);
 

@@ -47,9 +47,6 @@ struct SeinouInput {
   int16_t UnitFlag = 1;
 };
 
-// kN (kN.m) in one tf (tf.m).
-inline constexpr double kKiloNewtonPerTonneForce = 9.80665;
-
 // The inputs of a verification from the design state of the reinforcement
 // design (its section objects, box-out diameter and automatic flag).
 SeinouInput InputFromDesign(const typHanInf& h, const hancalc::DesignState& st, const CDataSeinouKeisuu& k,

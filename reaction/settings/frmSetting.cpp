@@ -20,7 +20,6 @@
 #include "reaction/conditions/HanForms.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
-#include "reaction/report/out/ReportOut.h"
 #include "reaction/settings/core/SettingRules.h"
 
 using vandra::g;
@@ -111,7 +110,7 @@ void frmSetting::FormLoad() {
     spdKyoyou->SetTypeFloatMax(999);
   }
   // qa is entered in the component's unit system.
-  lblSiji[1]->setText(QString::fromStdString(hanreport::UnitLabel("（tf／m", static_cast<int16_t>(g.UnitFlag + 1))));
+  lblSiji[1]->setText(hanform::UnitCaption("（tf／m"));
   if (work_.Type_Han < 0 || work_.Type_Han > 24) work_.Type_Han = 0;
   for (int i = 0; i < 25; ++i)
     optHanSyubetu[i]->setText(Q(mSubHanryoku::EscapeAmpersand(g.HanTypeNames[static_cast<size_t>(i)].empty()

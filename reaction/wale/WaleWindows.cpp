@@ -18,7 +18,6 @@
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
-#include "reaction/report/out/ReportOut.h"
 #include "reaction/wale/WalePictures.h"
 #include "reaction/wale/WaleReports.h"
 
@@ -35,11 +34,7 @@ forms::CommandButton* WaleWindowsButton(QWidget* p, const QString& text, const Q
   return new forms::CommandButton(text, p, name);
 }
 
-// A unit caption in the component's unit system, from the labels the
-// reports fill: "（tf／本）" reads "(tf/本)" or "(kN/本)"; tail follows it.
-QString WaleUnit(const char* label, const char* tail = "") {
-  return QString::fromStdString(hanreport::UnitLabel(label, static_cast<int16_t>(g.UnitFlag + 1)) + tail);
-}
+QString WaleUnit(const char* label, const char* tail = "") { return hanform::UnitCaption(label, tail); }
 
 // The box's value into a Single field, the not-entered marker when empty.
 void WaleWindowsStore(forms::NumberBox* b, float& field) {

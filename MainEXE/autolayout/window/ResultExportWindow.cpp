@@ -29,7 +29,7 @@ void frmKekka::CmdExcelSelf_Click() {
   o.hanType = static_cast<int16_t>(rec.HanInf.Type_Han + 1);
   o.dayConstruct = rec.CondChoice.IsDayConstruct != 0;
   o.ijikanri = rec.CondChoice.IsIjikanri != 0;
-  o.unit = static_cast<int16_t>(mdlMain::Project().SIUnitFlag == 1 ? 2 : 1);
+  o.unit = mdlMain::LabelUnit();
   o.methods = RowMethods();
 
   SetBusy(0);

@@ -194,7 +194,7 @@ void frmHanRept::Form_Load() {
   imNumber3->SetValue(c.AncRyoku);
   // The run's Td is in the project's unit system.
   LblTdUnit->setText(
-      Q("（" + hanreport::UnitLabel("tf／本", mdlMain::Project().SIUnitFlag == 1 ? 2 : 1) + "）"));
+      Q("（" + hanreport::UnitLabel("tf／本", mdlMain::LabelUnit()) + "）"));
   imNumber4->SetValue(c.Anckeikaku);
   SprdList->SetText(1, 1, "1");
   SprdList->SetActiveCell(1, 1);

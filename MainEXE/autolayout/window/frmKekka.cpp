@@ -219,7 +219,7 @@ void frmKekka::Build() {
 autolayout::KekkaOptions frmKekka::Options() const {
   const ProjectFileRecords& r = projectfile::Records();
   return {r.HanInf.Type_Han, r.CondChoice.IsIjikanri != 0, r.CondChoice.IsDayConstruct != 0,
-          static_cast<int16_t>(mdlMain::Project().SIUnitFlag == 1 ? 2 : 1)};
+          mdlMain::LabelUnit()};
 }
 
 void frmKekka::ShowForm(int16_t isCalc, QWidget* owner) {
@@ -296,7 +296,7 @@ void frmKekka::SetHeaderLabels() {
   const typANCINF& a = p.MainAncInf;
   clsAnchor anchor;
   // Pr and the Td limit are in the project's unit system.
-  const int16_t unit = p.SIUnitFlag == 1 ? 2 : 1;
+  const int16_t unit = mdlMain::LabelUnit();
   LblPr->setText(Q("必要抑止力" + anchor.GetStringPr(a, true) + " = " + vb::Format(anchor.GetPr(a), "0.0") + " " +
                    hanreport::UnitLabel("（tf／m）", unit)));
   LblSuiheikaku->setText(a.IsSuiheiKaku != 0 ? Q("アンカー水平角 = " + vb::Format(a.SuiheiKakudo, "0.0") + " (°)")

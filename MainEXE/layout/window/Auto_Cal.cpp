@@ -928,7 +928,7 @@ void Auto_Cal::LoadHaichi() {
     imNumber3[i]->SetValue(forms::Entered(keep.RangeAlpha[i]));
   }
   // Pr, the Td limit and qa are in the project's unit system, and so are their captions.
-  const int16_t unit = mdlMain::Project().SIUnitFlag == 1 ? 2 : 1;
+  const int16_t unit = mdlMain::LabelUnit();
   LblPrUnit->setText(QString::fromStdString(hanreport::UnitLabel("（tf／m）", unit)));
   LblTdLimit[1]->setText(QString::fromStdString(hanreport::UnitLabel("（tf／本）", unit)));
   const QString qa = QString::fromStdString(layout::QaLabel(projectfile::Records().HanInf, unit));

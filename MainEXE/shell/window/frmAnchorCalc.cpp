@@ -288,7 +288,7 @@ void frmAnchorCalc::ApplySakukouRule() {
 void frmAnchorCalc::LoadBoxes() {
   loading_ = true;
   // A fixed Td is entered in the project's unit system.
-  lblTd[1]->setText(Q(hanreport::UnitLabel("（tf／本）", mdlMain::Project().SIUnitFlag == 1 ? 2 : 1)));
+  lblTd[1]->setText(Q(hanreport::UnitLabel("（tf／本）", mdlMain::LabelUnit())));
   if (InRange(in_.sngGHInterval, imNSuiheiKankaku)) imNSuiheiKankaku->SetValue(in_.sngGHInterval);
   if (InRange(in_.intGPlateNum, imNDan)) imNDan->SetValue(in_.intGPlateNum);
   const float ne = vb::kNotEnteredSng;

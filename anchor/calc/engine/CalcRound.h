@@ -11,8 +11,6 @@
 namespace calcnum {
 
 inline constexpr double kPi = 3.1415926535897;
-// kN in one tf: a gravitational force in the routines that work in SI.
-inline constexpr double kKiloNewtonPerTonneForce = 9.80665;
 
 // Format(v, "0.0…0") with `decimals` places, read back.
 inline double FmtRound(double v, int decimals) { return vb::FormatRound(v, decimals); }

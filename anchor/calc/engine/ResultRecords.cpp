@@ -10,6 +10,7 @@
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
+#include "common/geometry/UnitFactors.h"
 #include "platform/vb/vb.h"
 
 namespace basCal {
@@ -547,7 +548,7 @@ void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q)
 
 float TdInKiloNewton(float td, int unit) {
   if (unit != 0) return td;
-  const double kn = static_cast<double>(td) * calcnum::kKiloNewtonPerTonneForce;
+  const double kn = static_cast<double>(td) * units::kKiloNewtonPerTonneForce;
   return static_cast<float>(FmtRound(kn, 1));
 }
 

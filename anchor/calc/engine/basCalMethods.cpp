@@ -6,6 +6,7 @@
 #include "anchor/calc/engine/CalcRound.h"
 #include "anchor/calc/engine/basCal.h"
 #include "common/geometry/CommonEvent.h"
+#include "common/geometry/UnitFactors.h"
 #include "platform/vb/vb.h"
 
 namespace basCal {
@@ -136,10 +137,10 @@ namespace {
 // The closure, wedge and RSI formulas are in kN and N/mm2; a gravitational case
 // holds tf and kgf/cm2.
 float ForceInKiloNewton(const CalcContext& c, float f) {
-  return c.Gravity() ? static_cast<float>(f * calcnum::kKiloNewtonPerTonneForce) : f;
+  return c.Gravity() ? static_cast<float>(f * units::kKiloNewtonPerTonneForce) : f;
 }
 float StressInNewtonPerMm2(const CalcContext& c, float s) {
-  return c.Gravity() ? static_cast<float>(s * calcnum::kKiloNewtonPerTonneForce / 100) : s;
+  return c.Gravity() ? static_cast<float>(s * units::kKiloNewtonPerTonneForce / 100) : s;
 }
 }  // namespace
 
