@@ -696,15 +696,34 @@ inline float FloorOf(float q) {
   const float t = static_cast<float>(static_cast<int32_t>(q));
   return t > q ? t - 1 : t;
 }
-}  // namespace
 
-float RoundUpTo(float x, float unit) {
-  if (!(unit > 0)) return x;
+float RoundUpToAfresh(float x, float unit) {
   const float q = x / unit;
   int16_t b = vb::CInt(FloorOf(q));
   const float bu = b * unit;
   if (AboveAtCurrency(x, bu)) ++b;
   return static_cast<float>(FmtRound(static_cast<float>(b * unit), 2));
+}
+}  // namespace
+
+// Kept by the bits of both values: a design rounds lengths that mostly
+// recur (whole centimetres) to the same unit, row after row and design
+// after design. The slot is found by the length alone, so one length
+// rounded to several units meets its other results there.
+float RoundUpTo(float x, float unit) {
+  if (!(unit > 0)) return x;
+  struct Slot {
+    uint64_t key;  // no key of a unit above zero is 0
+    float v;
+  };
+  thread_local std::array<Slot, 64> table{};
+  const auto xBits = std::bit_cast<uint32_t>(x);
+  const uint64_t key = (static_cast<uint64_t>(std::bit_cast<uint32_t>(unit)) << 32) | xBits;
+  Slot& slot = table[(xBits * 0x9E3779B1u) >> 26];
+  if (slot.key == key) return slot.v;
+  const float v = RoundUpToAfresh(x, unit);
+  slot = {key, v};
+  return v;
 }
 
 // The routine of most rows: its length routines are compiled into it, so

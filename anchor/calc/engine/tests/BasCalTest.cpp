@@ -531,6 +531,20 @@ TEST_F(EngineTest, RoundUpToAMultipleAtCurrencyPrecision) {
   EXPECT_FLOAT_EQ(RoundLength(morlak::g.usrAnc, 3.54f), 3.54f);
 }
 
+// Results are kept by both the length and the unit: one length rounded to
+// several units in turn, twice over, gives each unit's own multiple (worked
+// out by hand: the next multiple at or above the length). Lengths apart
+// sharing a place are the next test's many lengths.
+TEST_F(EngineTest, RoundUpToGivesEachUnitsMultipleOfOneLength) {
+  struct {
+    float x, u, want;
+  } cases[] = {{2.3f, 0.5f, 2.5f}, {2.3f, 1.0f, 3.0f}, {2.3f, 0.2f, 2.4f}, {2.3f, 3.0f, 3.0f},
+               {4.0f, 0.5f, 4.0f}, {4.0f, 3.0f, 6.0f}, {4.0f, 1.0f, 4.0f},
+               {7.1f, 0.5f, 7.5f}, {7.1f, 1.0f, 8.0f}, {7.1f, 0.2f, 7.2f}};
+  for (int round = 0; round < 2; ++round)
+    for (auto c : cases) EXPECT_FLOAT_EQ(RoundUpTo(c.x, c.u), c.want) << c.x << " / " << c.u << " round " << round;
+}
+
 // The rounding up compares at currency precision without the currency
 // conversions: bit for bit as through them, near every multiple, at the
 // fourth decimal's ties and over random lengths.
