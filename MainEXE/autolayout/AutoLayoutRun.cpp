@@ -483,7 +483,7 @@ class LayoutRunner {
     PlaceAnchorRows(pin_, placement_, placementScratch_);
     const Placement& pl = placement_;
     int16_t combCode = pl.error;
-    const double theta = SuberiKoubai(CombinationAngleInput(in_, pl, slopeFlag_));
+    const double theta = Theta(pl);
     const std::string& thetaName = thetaName_;
     anc_.sngGrade = static_cast<float>(theta);
 
@@ -558,6 +558,14 @@ class LayoutRunner {
         c.kekka.ErrNo = code;
       }
     }
+  }
+
+  // SuberiKoubai of the combination, the drawing average as the last run's
+  // combination of the same turn worked it out where that holds.
+  double Theta(const Placement& pl) {
+    const SlipAngleInput sin = CombinationAngleInput(in_, pl, slopeFlag_);
+    if (sin.mode != 1 || sin.crossings.size() <= 1) return SuberiKoubai(sin);
+    return placed_->thetas.At(static_cast<size_t>(res_.combinations), sin.crossings, sin.slopeFlag);
   }
 
   // The code of a design row from its own fields and the combination's

@@ -309,6 +309,7 @@ struct PlacementKept {
     bool raised = false;
   };
   std::vector<Free> free;  // by the number of the cast
+  DrawnAverages thetas;  // the slip angles of the last run's combinations
   bool busy = false;       // a run places with it (a run within a run takes its own)
 };
 

@@ -504,6 +504,73 @@ TEST(AutoLayoutRun, FreeLengthRoundingAndRaising) {
   EXPECT_DOUBLE_EQ(r.cases[0].rows[0].freeLen, 4.5);
 }
 
+// The drawing average slip angle of a combination is taken from the run
+// before at the same turn only for the same ends to the bit and the same
+// orientation: for each word of the ends changed, and for the other
+// orientation, the angle is worked out again.
+TEST(AutoLayoutRun, DrawingAveragesOfTheRunBeforeHoldForTheirEndsAndOrientation) {
+  const std::vector<typZahyou> base{{-2.5, 3.0}, {-3.25, -1.5}, {-1.75, 4.5}};  // ends: [1] and [2]
+  const auto changed = [&](size_t word) {
+    std::vector<typZahyou> c = base;
+    typZahyou& e = word < 2 ? c[1] : c[2];
+    double& v = word % 2 == 0 ? e.X : e.Y;
+    v += word == 0 ? -0.5 : 0.5;  // still an end
+    return c;
+  };
+  DrawnAverages kept;
+  const double first = kept.At(3, base, 1);
+  EXPECT_EQ(first, DrawnAverage(base[1], base[2], 1));
+  EXPECT_EQ(kept.At(3, base, 1), first);
+  for (size_t word = 0; word < 4; ++word) {
+    SCOPED_TRACE(word);
+    const std::vector<typZahyou> c = changed(word);
+    const double want = DrawnAverage(c[1], c[2], 1);
+    EXPECT_NE(want, first);
+    EXPECT_EQ(std::bit_cast<uint64_t>(kept.At(3, c, 1)), std::bit_cast<uint64_t>(want));
+    EXPECT_EQ(kept.At(3, base, 1), first);
+  }
+  // The other orientation turns the angle over.
+  const double other = kept.At(3, base, 0);
+  EXPECT_EQ(other, DrawnAverage(base[1], base[2], 0));
+  EXPECT_EQ(other, -first);
+  EXPECT_NE(other, 0);
+  // Turns are kept apart.
+  EXPECT_EQ(kept.At(0, changed(1), 1), DrawnAverage(changed(1)[1], changed(1)[2], 1));
+  EXPECT_EQ(kept.At(3, base, 0), other);
+
+  // Runs sharing their kept input over other inclinations give every case
+  // the angle of a run keeping nothing.
+  World w;
+  // Bent, so that crossings of other inclinations give other angles.
+  w.slip = {{-3, 20, 0, {}}, {-1, 0, 0, {}}, {-2, -10, 0, {}}};
+  w.slipLine = {{-3, 20}, {-1, 0}, {-2, -10}};
+  w.in.slipDrawn = w.slip;
+  w.in.slipLine = w.slipLine;
+  w.lc.ThetaType = 1;
+  w.lc.AutoCalcRangeM = {2, 3, 1};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 1)}; };
+  const auto shared = std::make_shared<PlacementKept>();
+  const auto thetas = [&](bool keep) {
+    w.in.placementKept = keep ? shared : nullptr;
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    std::vector<uint64_t> out;
+    for (const LayoutCase& c : r.cases) out.push_back(std::bit_cast<uint64_t>(c.theta));
+    return out;
+  };
+  std::vector<std::vector<uint64_t>> got;
+  for (const std::array<double, 3> alpha : {std::array<double, 3>{20, 40, 5}, {20, 40, 5}, {25, 45, 5}, {20, 40, 5}}) {
+    SCOPED_TRACE(alpha[0]);
+    w.lc.AutoCalcRangeAlpha = alpha;
+    const std::vector<uint64_t> fresh = thetas(false);
+    ASSERT_EQ(fresh.size(), 10u);
+    EXPECT_EQ(thetas(true), fresh);
+    got.push_back(fresh);
+  }
+  EXPECT_NE(got[1], got[2]);
+  EXPECT_NE(got[1][0], 0u);
+}
+
 // The anchorage ground offset by the margin is worked out once per run and
 // serves every combination; a run after a change of the margin must cast to
 // the newly offset ground.
