@@ -237,12 +237,15 @@ void OrderTopToBottom(std::vector<CaseRow>& rs) {
   }
 }
 
+namespace {
+// A run of a layout meets about a thousand anchors; a memo far beyond that
+// is dropped rather than grown without end.
+constexpr size_t kMostKept = size_t{1} << 16;
+}  // namespace
+
 SoilMeter::SoilMeter(const SoilAt& at, const SoilCrossings& crossings, const SoilCells& cells, SoilPairs pairs,
                      const std::shared_ptr<Kept>& kept)
     : at_(at), crossings_(crossings), cells_(cells), pairs_(pairs) {
-  // A run of a layout meets about a thousand anchors; a memo far beyond
-  // that is dropped rather than grown without end.
-  constexpr size_t kMostKept = size_t{1} << 16;
   const bool stamped = kept && !kept->busy && cells_.cells && cells_.stamp && *cells_.stamp == cells_.stampAt &&
                        cells_.classes && cells_.classCount > 0;
   if (!stamped) {
@@ -257,6 +260,7 @@ SoilMeter::SoilMeter(const SoilAt& at, const SoilCrossings& crossings, const Soi
     return;
   kept_->anchors.Clear();
   kept_->pieces.Clear();
+  kept_->order.clear();
   kept_->stamp = cells_.stampAt;
   kept_->classes.assign(classes.begin(), classes.end());
   kept_->held = true;
@@ -269,11 +273,17 @@ void SoilMeter::Reserve(size_t anchors) {
   kept_->pieces.Reserve(anchors);
 }
 
-// Rows of many cases share their heads (the faces hold few places) and, at
-// the same length, their tips: an anchor measured before is taken as kept.
-const SoilMeter::Lengths& SoilMeter::Of(const typZahyou& head, const typZahyou& tip) {
-  const BitMemo<4, Lengths>::Key key{Bits(head.X), Bits(head.Y), Bits(tip.X), Bits(tip.Y)};
-  return kept_->anchors.FindOrMake(key, [&](Lengths& soil) { Measure(head, tip, soil); });
+// Found again elsewhere in the memo, or measured; the place kept for the
+// next meter that asks in this order.
+const SoilMeter::Lengths& SoilMeter::Found(const typZahyou& head, const typZahyou& tip, const AnchorKey& key,
+                                           size_t n) {
+  BitMemo<4, Lengths>& anchors = kept_->anchors;
+  std::vector<uint32_t>& order = kept_->order;
+  const size_t i = anchors.IndexOf(key, [&](Lengths& soil) { Measure(head, tip, soil); });
+  // As far as the memo itself may grow.
+  if (n < order.size()) order[n] = static_cast<uint32_t>(i);
+  else if (n == order.size() && n < kMostKept) order.push_back(static_cast<uint32_t>(i));
+  return anchors.Value(i);
 }
 
 // Into soil, all zero. Anchors of one head and direction cross the strata
@@ -473,7 +483,7 @@ class LayoutRunner {
     PlaceAnchorRows(pin_, placement_, placementScratch_);
     const Placement& pl = placement_;
     int16_t combCode = pl.error;
-    const double theta = SuberiKoubai(CombinationAngleInput(in_, pl, slopeFlag_));
+    const double theta = Theta(pl);
     const std::string& thetaName = thetaName_;
     anc_.sngGrade = static_cast<float>(theta);
 
@@ -548,6 +558,14 @@ class LayoutRunner {
         c.kekka.ErrNo = code;
       }
     }
+  }
+
+  // SuberiKoubai of the combination, the drawing average as the last run's
+  // combination of the same turn worked it out where that holds.
+  double Theta(const Placement& pl) {
+    const SlipAngleInput sin = CombinationAngleInput(in_, pl, slopeFlag_);
+    if (sin.mode != 1 || sin.crossings.size() <= 1) return SuberiKoubai(sin);
+    return placed_->thetas.At(static_cast<size_t>(res_.combinations), sin.crossings, sin.slopeFlag);
   }
 
   // The code of a design row from its own fields and the combination's

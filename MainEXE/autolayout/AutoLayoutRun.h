@@ -257,6 +257,9 @@ class SoilMeter {
     typZahyou p{}, q{};
     double mm = 0;
   };
+  using AnchorKey = BitMemo<4, Lengths>::Key;
+  // Of past the anchor kept where the last meter found its n-th one.
+  const Lengths& Found(const typZahyou& head, const typZahyou& tip, const AnchorKey& key, size_t n);
   void Measure(const typZahyou& head, const typZahyou& tip, Lengths& soil);
   int ClassAt(const typZahyou& mid) const;
 
@@ -265,6 +268,7 @@ class SoilMeter {
   SoilCells cells_;
   SoilPairs pairs_;
   std::shared_ptr<Kept> kept_;  // this run's alone, or the prepared input's
+  size_t asked_ = 0;            // anchors asked for so far
 };
 
 struct SoilMeter::Kept {
@@ -274,7 +278,22 @@ struct SoilMeter::Kept {
   bool busy = false;            // a meter measures into it (a run within a run takes its own)
   uint64_t stamp = 0;
   std::vector<int16_t> classes;
+  // Where the anchors were kept, in the order the last meter asked for
+  // them: a run that asks for the anchors of the run before in the same
+  // order finds each where the last one did (checked against its key).
+  std::vector<uint32_t> order;
 };
+
+// Rows of many cases share their heads (the faces hold few places) and, at
+// the same length, their tips: an anchor measured before is taken as kept.
+inline const SoilMeter::Lengths& SoilMeter::Of(const typZahyou& head, const typZahyou& tip) {
+  const AnchorKey key{Bits(head.X), Bits(head.Y), Bits(tip.X), Bits(tip.Y)};
+  const size_t n = asked_++;
+  if (n < kept_->order.size()) {
+    if (const Lengths* kept = kept_->anchors.At(kept_->order[n], key)) return *kept;
+  }
+  return Found(head, tip, key, n);
+}
 
 // The casts the runs of one prepared input made, for its next run: the
 // scratch compares the lines, orientation and margin they were cast to
@@ -290,6 +309,7 @@ struct PlacementKept {
     bool raised = false;
   };
   std::vector<Free> free;  // by the number of the cast
+  DrawnAverages thetas;  // the slip angles of the last run's combinations
   bool busy = false;       // a run places with it (a run within a run takes its own)
 };
 

@@ -44,12 +44,17 @@ class BitMemo {
   // not add to this memo. The value is valid until the next Add or Clear.
   template <class Make>
   const V& FindOrMake(const Key& k, Make&& make) {
+    return items_[IndexOf(k, make)].value;
+  }
+  // As FindOrMake, but the value's index, which At takes back.
+  template <class Make>
+  size_t IndexOf(const Key& k, Make&& make) {
     if (slots_.empty()) Grow();
     const size_t h = HashOf(k);
     size_t mask = slots_.size() - 1;
     size_t at = h & mask;
     for (; slots_[at] != 0; at = (at + 1) & mask)
-      if (const Item& it = items_[slots_[at] - 1]; Same(it.key, k)) return it.value;
+      if (Same(items_[slots_[at] - 1].key, k)) return slots_[at] - 1;
     if (2 * (items_.size() + 1) > slots_.size()) {
       Grow();
       mask = slots_.size() - 1;
@@ -59,7 +64,15 @@ class BitMemo {
     items_.push_back({k, V{}});
     slots_[at] = static_cast<uint32_t>(items_.size());
     make(items_.back().value);
-    return items_.back().value;
+    return items_.size() - 1;
+  }
+  const V& Value(size_t i) const { return items_[i].value; }
+  // The value at index i when it is the one kept for k (so what FindOrMake
+  // would give for k), else null: an index remembered from IndexOf serves
+  // as long as the memo still holds k there, whatever was cleared or added
+  // since.
+  const V* At(size_t i, const Key& k) const {
+    return i < items_.size() && Same(items_[i].key, k) ? &items_[i].value : nullptr;
   }
   // Room for n values without growing.
   void Reserve(size_t n) {

@@ -68,6 +68,31 @@ const char* SuberiKoubaiName(int16_t mode) {
   }
 }
 
+std::pair<size_t, size_t> DrawnAverageEnds(std::span<const typZahyou> crossings) {
+  size_t lo = 0, hi = 0;
+  for (size_t i = 1; i < crossings.size(); ++i) {
+    if (crossings[i].X < crossings[lo].X) lo = i;
+    if (crossings[i].X > crossings[hi].X) hi = i;
+  }
+  return {lo, hi};
+}
+
+double DrawnAverage(const typZahyou& lo, const typZahyou& hi, int16_t slopeFlag) {
+  return RoundDecimals(GetTwoPointKoubai(lo, hi, slopeFlag == 0), 2);
+}
+
+double DrawnAverages::At(size_t turn, std::span<const typZahyou> crossings, int16_t slopeFlag) {
+  const auto [lo, hi] = DrawnAverageEnds(crossings);
+  const typZahyou& p = crossings[lo];
+  const typZahyou& q = crossings[hi];
+  const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  const std::array<uint64_t, 4> ends{bits(p.X), bits(p.Y), bits(q.X), bits(q.Y)};
+  if (turn >= kept_.size()) kept_.resize(turn + 1);
+  Kept& k = kept_[turn];
+  if (!k.kept || k.ends != ends || k.slopeFlag != slopeFlag) k = {true, ends, slopeFlag, DrawnAverage(p, q, slopeFlag)};
+  return k.theta;
+}
+
 double SuberiKoubai(const SlipAngleInput& in) {
   double theta = 0;
   const auto n = in.crossings.size();
@@ -80,13 +105,8 @@ double SuberiKoubai(const SlipAngleInput& in) {
         theta = in.firstAngle;
         break;
       }
-      size_t lo = 0, hi = 0;
-      for (size_t i = 1; i < n; ++i) {
-        if (in.crossings[i].X < in.crossings[lo].X) lo = i;
-        if (in.crossings[i].X > in.crossings[hi].X) hi = i;
-      }
-      theta = GetTwoPointKoubai(in.crossings[lo], in.crossings[hi], in.slopeFlag == 0);
-      break;
+      const auto [lo, hi] = DrawnAverageEnds(in.crossings);
+      return DrawnAverage(in.crossings[lo], in.crossings[hi], in.slopeFlag);
     }
     case 2:
       theta = in.angleSum != 0 && n > 1 ? in.angleSum / static_cast<double>(n) : in.firstAngle;

@@ -3,10 +3,14 @@
 // two-point distance and inclination, and the slip-surface angle by mode.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/geometry/GeoTypes.h"
 #include "common/geometry/MathModule.h"
@@ -61,6 +65,28 @@ double GetSuberiKoubai(const SlipAngleInput& in, std::string& name);
 // Its two parts: the angle alone, and the mode's name (null for an unknown
 // mode), which a run of one mode takes once.
 double SuberiKoubai(const SlipAngleInput& in);
+// The drawing average (mode 1, more than one crossing) reads only the
+// crossings furthest left and right (the first of each) and the
+// orientation: their places, and the angle they give.
+std::pair<size_t, size_t> DrawnAverageEnds(std::span<const typZahyou> crossings);
+double DrawnAverage(const typZahyou& lo, const typZahyou& hi, int16_t slopeFlag);
+// The drawing averages a run worked out, by the turn of their combination:
+// the next run's combination of that turn takes the angle where its ends
+// and orientation are those to the bit, and works it out otherwise.
+class DrawnAverages {
+ public:
+  // DrawnAverage of the ends of crossings (more than one).
+  double At(size_t turn, std::span<const typZahyou> crossings, int16_t slopeFlag);
+
+ private:
+  struct Kept {
+    bool kept = false;
+    std::array<uint64_t, 4> ends{};
+    int16_t slopeFlag = 0;
+    double theta = 0;
+  };
+  std::vector<Kept> kept_;
+};
 const char* SuberiKoubaiName(int16_t mode);
 
 }  // namespace autolayout

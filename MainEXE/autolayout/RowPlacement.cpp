@@ -157,6 +157,7 @@ bool SameLine(std::span<const DrawPoint> kept, std::span<const DrawPoint> line) 
 void KeepCastsFor(const PlacementInput& in, PlacementScratch& s) {
   if (in.linesStamp != 0 && s.castStamp == in.linesStamp) return;
   s.castStamp = in.linesStamp;
+  s.castTurn = 0;
   if (SameLine(s.castSlip, in.slip) && SameLine(s.castAnchorage, in.anchorage) && s.castSlopeFlag == in.slopeFlag &&
       s.castAnchorageDirFlag == in.anchorageDirFlag && s.castMarginDir == in.marginDir &&
       Bits(s.castMargin) == Bits(in.margin))
@@ -457,16 +458,30 @@ class Walker {
   // Everything of a cast but the head, face and range comes from the run's
   // lines and the inclination: a head cast before at this inclination
   // gives what it gave then.
-  void AnchorToGround(const typZahyou& H, double face, int range) {
+  // The cast of H at the inclination, kept or made, its place kept for the
+  // turn (as far as a run's casts may reach).
+  [[gnu::noinline]] const AnchorCast& Found(const BitMemo<3, AnchorCast>::Key& key, const typZahyou& H, size_t turn) {
+    const size_t i = casts_.IndexOf(key, [&](AnchorCast& made) {
+      made = CastAnchor(H);
+      made.id = ++scratch_.castsMade;
+    });
+    std::vector<uint32_t>& order = scratch_.castOrder;
+    if (turn < order.size()) order[turn] = static_cast<uint32_t>(i);
+    else if (turn == order.size() && turn < (size_t{1} << 16)) order.push_back(static_cast<uint32_t>(i));
+    return casts_.Value(i);
+  }
+
+  [[gnu::flatten]] void AnchorToGround(const typZahyou& H, double face, int range) {
     p_.ancDirRad = dirRad_;
     // The kept cosine and sine were worked out by std::cos and std::sin
     // from these very bits of the angle.
     p_.ancDir = {dirCos_, dirSin_};
     const BitMemo<3, AnchorCast>::Key key{Bits(H.X), Bits(H.Y), Bits(in_.alpha)};
-    const AnchorCast& c = casts_.FindOrMake(key, [&](AnchorCast& made) {
-      made = CastAnchor(H);
-      made.id = ++scratch_.castsMade;
-    });
+    const size_t turn = scratch_.castTurn++;
+    std::vector<uint32_t>& order = scratch_.castOrder;
+    const AnchorCast* kept = turn < order.size() ? casts_.At(order[turn], key) : nullptr;
+    if (!kept) kept = &Found(key, H, turn);
+    const AnchorCast& c = *kept;
     if (c.outcome == AnchorCast::kNoSlip) {
       p_.error = 4;
       return;

@@ -176,6 +176,12 @@ struct PlacementScratch {
   double castMargin = 0;
   uint64_t castStamp = 0;  // the lines stamp the kept casts were compared for
   uint64_t castsMade = 0;  // casts numbered so far, never started again
+  // Where the casts were kept, in the order the last run asked for them
+  // (its turns counted from the run's first placement): a run that places
+  // the heads of the run before in the same order finds each where it was
+  // found then (checked against its key).
+  std::vector<uint32_t> castOrder;
+  size_t castTurn = 0;
   // The slip angle of each straight segment of the slip surface the kept
   // casts were cast to, by segment, once a cast has crossed it.
   struct SegmentAngle {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -118,6 +119,30 @@ TEST(BitMemo, FindOrMakeKeepsWhatFindAndAddKeep) {
       if (a) EXPECT_EQ(*a, *b) << x;
     }
   }
+}
+
+TEST(BitMemo, AnIndexServesOnlyForItsKeyToEveryWord) {
+  BitMemo<4, int> memo;
+  const BitMemo<4, int>::Key key{Bits(1.5), Bits(-2.25), Bits(0.0), Bits(7.0)};
+  const size_t i = memo.IndexOf(key, [](int& v) { v = 41; });
+  ASSERT_NE(memo.At(i, key), nullptr);
+  EXPECT_EQ(*memo.At(i, key), 41);
+  EXPECT_EQ(memo.IndexOf(key, [](int& v) { v = 99; }), i);  // found, not made again
+  // A key alike but in one word (-0.0 apart from 0.0) is not the one kept there.
+  for (size_t w = 0; w < key.size(); ++w) {
+    BitMemo<4, int>::Key other = key;
+    other[w] = w == 2 ? Bits(-0.0) : other[w] + 1;
+    EXPECT_EQ(memo.At(i, other), nullptr) << w;
+  }
+  EXPECT_EQ(memo.At(i + 1, key), nullptr);
+  EXPECT_EQ(memo.At(SIZE_MAX, key), nullptr);
+  // Cleared, then other keys kept: the index names another key's value.
+  memo.Clear();
+  EXPECT_EQ(memo.At(i, key), nullptr);
+  const BitMemo<4, int>::Key next{Bits(3.0), Bits(4.0), Bits(5.0), Bits(6.0)};
+  EXPECT_EQ(memo.IndexOf(next, [](int& v) { v = 5; }), i);
+  EXPECT_EQ(memo.At(i, key), nullptr);
+  EXPECT_EQ(*memo.At(i, next), 5);
 }
 
 TEST(BitMemo, ClearedItKeepsAsAFreshMemoKeeps) {
@@ -479,6 +504,73 @@ TEST(AutoLayoutRun, FreeLengthRoundingAndRaising) {
   EXPECT_DOUBLE_EQ(r.cases[0].rows[0].freeLen, 4.5);
 }
 
+// The drawing average slip angle of a combination is taken from the run
+// before at the same turn only for the same ends to the bit and the same
+// orientation: for each word of the ends changed, and for the other
+// orientation, the angle is worked out again.
+TEST(AutoLayoutRun, DrawingAveragesOfTheRunBeforeHoldForTheirEndsAndOrientation) {
+  const std::vector<typZahyou> base{{-2.5, 3.0}, {-3.25, -1.5}, {-1.75, 4.5}};  // ends: [1] and [2]
+  const auto changed = [&](size_t word) {
+    std::vector<typZahyou> c = base;
+    typZahyou& e = word < 2 ? c[1] : c[2];
+    double& v = word % 2 == 0 ? e.X : e.Y;
+    v += word == 0 ? -0.5 : 0.5;  // still an end
+    return c;
+  };
+  DrawnAverages kept;
+  const double first = kept.At(3, base, 1);
+  EXPECT_EQ(first, DrawnAverage(base[1], base[2], 1));
+  EXPECT_EQ(kept.At(3, base, 1), first);
+  for (size_t word = 0; word < 4; ++word) {
+    SCOPED_TRACE(word);
+    const std::vector<typZahyou> c = changed(word);
+    const double want = DrawnAverage(c[1], c[2], 1);
+    EXPECT_NE(want, first);
+    EXPECT_EQ(std::bit_cast<uint64_t>(kept.At(3, c, 1)), std::bit_cast<uint64_t>(want));
+    EXPECT_EQ(kept.At(3, base, 1), first);
+  }
+  // The other orientation turns the angle over.
+  const double other = kept.At(3, base, 0);
+  EXPECT_EQ(other, DrawnAverage(base[1], base[2], 0));
+  EXPECT_EQ(other, -first);
+  EXPECT_NE(other, 0);
+  // Turns are kept apart.
+  EXPECT_EQ(kept.At(0, changed(1), 1), DrawnAverage(changed(1)[1], changed(1)[2], 1));
+  EXPECT_EQ(kept.At(3, base, 0), other);
+
+  // Runs sharing their kept input over other inclinations give every case
+  // the angle of a run keeping nothing.
+  World w;
+  // Bent, so that crossings of other inclinations give other angles.
+  w.slip = {{-3, 20, 0, {}}, {-1, 0, 0, {}}, {-2, -10, 0, {}}};
+  w.slipLine = {{-3, 20}, {-1, 0}, {-2, -10}};
+  w.in.slipDrawn = w.slip;
+  w.in.slipLine = w.slipLine;
+  w.lc.ThetaType = 1;
+  w.lc.AutoCalcRangeM = {2, 3, 1};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 1)}; };
+  const auto shared = std::make_shared<PlacementKept>();
+  const auto thetas = [&](bool keep) {
+    w.in.placementKept = keep ? shared : nullptr;
+    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+    std::vector<uint64_t> out;
+    for (const LayoutCase& c : r.cases) out.push_back(std::bit_cast<uint64_t>(c.theta));
+    return out;
+  };
+  std::vector<std::vector<uint64_t>> got;
+  for (const std::array<double, 3> alpha : {std::array<double, 3>{20, 40, 5}, {20, 40, 5}, {25, 45, 5}, {20, 40, 5}}) {
+    SCOPED_TRACE(alpha[0]);
+    w.lc.AutoCalcRangeAlpha = alpha;
+    const std::vector<uint64_t> fresh = thetas(false);
+    ASSERT_EQ(fresh.size(), 10u);
+    EXPECT_EQ(thetas(true), fresh);
+    got.push_back(fresh);
+  }
+  EXPECT_NE(got[1], got[2]);
+  EXPECT_NE(got[1][0], 0u);
+}
+
 // The anchorage ground offset by the margin is worked out once per run and
 // serves every combination; a run after a change of the margin must cast to
 // the newly offset ground.
@@ -793,6 +885,56 @@ TEST(SoilMeter, KeptPiecesAndAnchorsMeasureAsTheDirectRoute) {
   SoilMeter again(at, crossings);
   again.Reserve(4);
   for (const auto& pts : anchors) EXPECT_EQ(again.Of(pts.front(), pts.back()), DirectSoils(pts));
+}
+
+// Meters over one kept memo (as the runs of a prepared input share it):
+// a meter asking in the order of the one before it finds each anchor where
+// that one did; asked in another order, or for other anchors, each answer
+// is still the one of its own anchor.
+TEST(SoilMeter, AMeterAskingInAnotherOrderMeasuresAsTheDirectRoute) {
+  GivenCrossings g;
+  const SoilAt at = &GivenCrossings::At;
+  const SoilCrossings crossings = [&](const typZahyou& p, const typZahyou& q) { return g.Of(p, q); };
+  // Cells that hold no answer: every point goes to at, but the memo is kept.
+  const uint16_t cell = 0;
+  const uint64_t stamp = 1;
+  const int16_t classes[] = {1};
+  SoilCells cells;
+  cells.cells = &cell;
+  cells.nxD = cells.nyD = 1;
+  cells.nx = 1;
+  cells.stamp = &stamp;
+  cells.stampAt = stamp;
+  cells.classes = classes;
+  cells.classCount = 1;
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> u(-12, 45);
+  std::vector<std::vector<typZahyou>> anchors;
+  for (int a = 0; a < 24; ++a) {
+    std::vector<typZahyou> pts{{u(rng), u(rng)}, {u(rng), u(rng)}, {u(rng), u(rng)}};
+    anchors.push_back(pts);
+    g.Add(pts);
+  }
+  const auto kept = std::make_shared<SoilMeter::Kept>();
+  const auto ask = [&](const std::vector<size_t>& order) {
+    SoilMeter meter(at, crossings, cells, nullptr, kept);
+    for (size_t k : order) {
+      SCOPED_TRACE(k);
+      const auto& pts = anchors[k];
+      EXPECT_EQ(meter.Of(pts.front(), pts.back()), DirectSoils(pts));
+    }
+  };
+  std::vector<size_t> order(anchors.size());
+  std::iota(order.begin(), order.end(), 0);
+  ask(order);
+  const int measured = g.queries;
+  ask(order);
+  std::shuffle(order.begin(), order.end(), rng);
+  ask(order);
+  // Fewer, and then more, than the meter before asked for.
+  ask({order.begin(), order.begin() + 5});
+  ask({3, 3, 1, 0, 2, 3, 9, 9, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1, 2});
+  EXPECT_EQ(g.queries, measured);  // every one a kept anchor
 }
 
 namespace autolayoutruntest {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <random>
-#include <tuple>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "common/geometry/MathModule.h"
@@ -449,6 +449,47 @@ TEST(RowPlacement, CastsKeptInTheScratchHoldForTheirLinesOnly) {
     EXPECT_EQ(freeLens[3], freeLens[10]);
     EXPECT_EQ(slipX[3], slipX[10]);
   }
+}
+
+TEST(RowPlacement, CastsMetInAnotherOrderThanInTheRunBeforeAreTheirOwn) {
+  // Runs of one scratch over combinations of shared heads: the second run
+  // in the first one's order (each cast where the first found it), the
+  // third backwards and the fourth with one combination left out, so the
+  // casts found in the first run's places are other heads' or inclinations'.
+  const std::pair<double, int> combos[] = {{30, 3}, {35, 3}, {30, 2}, {40, 3}, {35, 2}};
+  const std::vector<std::vector<size_t>> runs = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {0, 2, 3, 4}};
+  Fixture f;
+  PlacementScratch scratch;
+  Placement reused;
+  std::map<std::tuple<uint64_t, uint64_t, uint64_t>, uint64_t> castOf;  // head and inclination's bits
+  for (const std::vector<size_t>& run : runs) {
+    f.in.linesStamp = NewLinesStamp();
+    for (size_t k : run) {
+      SCOPED_TRACE(testing::Message() << "combination " << k);
+      f.in.alpha = combos[k].first;
+      f.in.m = combos[k].second;
+      PlaceAnchorRows(f.in, reused, scratch);
+      const Placement fresh = PlaceAnchorRows(f.in);
+      ASSERT_FALSE(fresh.rows.empty());
+      ASSERT_EQ(reused.rows.size(), fresh.rows.size());
+      for (size_t r = 0; r < fresh.rows.size(); ++r) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[r].freeLen), std::bit_cast<uint64_t>(fresh.rows[r].freeLen));
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.rows[r].slipAngle), std::bit_cast<uint64_t>(fresh.rows[r].slipAngle));
+        const auto key = std::make_tuple(std::bit_cast<uint64_t>(reused.rows[r].head.X),
+                                         std::bit_cast<uint64_t>(reused.rows[r].head.Y), std::bit_cast<uint64_t>(f.in.alpha));
+        // One number for a head and inclination, kept through the runs.
+        const auto at = castOf.emplace(key, reused.rows[r].cast).first;
+        EXPECT_EQ(reused.rows[r].cast, at->second) << r;
+      }
+      ASSERT_EQ(reused.slipCross.size(), fresh.slipCross.size());
+      for (size_t r = 0; r < fresh.slipCross.size(); ++r) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.slipCross[r].X), std::bit_cast<uint64_t>(fresh.slipCross[r].X));
+        EXPECT_EQ(std::bit_cast<uint64_t>(reused.slipCross[r].Y), std::bit_cast<uint64_t>(fresh.slipCross[r].Y));
+      }
+    }
+  }
+  // Casts of several inclinations and heads were met.
+  EXPECT_GT(castOf.size(), 6u);
 }
 
 TEST(RowPlacement, SlipAnglesKeptInTheScratchAreThoseOfTheSegmentsCrossed) {
