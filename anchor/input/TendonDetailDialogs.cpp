@@ -330,7 +330,10 @@ bool DlgSetKUSABI::OnOK() {
 
 int16_t DlgSetKUSABI::ShowForm(uint8_t& kType, float& k, QWidget* owner) {
   const int u = morlak::g.pintUnit == 0 ? 0 : 1;
-  DlgSetKUSABI dlg(kType, k, morlak::g.usrAnc.usrCond[u].sngResFri, owner);
+  // The wedge formula and its captions are in N/mm2; a gravitational
+  // friction (kgf/cm2) is taken over as the calculation takes it.
+  const float tau = basCal::StressInNewtonPerMm2(static_cast<int16_t>(u), morlak::g.usrAnc.usrCond[u].sngResFri);
+  DlgSetKUSABI dlg(kType, k, tau, owner);
   dlg.ShowModal();
   kType = dlg.mKType;
   k = dlg.mK;
