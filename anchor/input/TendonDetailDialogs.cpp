@@ -215,7 +215,9 @@ void DlgSetRSI::UpdateLabels() {
   if (mTau == 0 || mTauR == 0)
     LblTauRitu->setText(QStringLiteral("＝"));
   else
-    LblTauRitu->setText(QStringLiteral("＝ ") + F(basCal::CalcRSITau(mTau, mTauR), "0.00") + QStringLiteral("  (N/mm2) "));
+    // the friction of the project's unit system, as the settings window holds it
+    LblTauRitu->setText(QStringLiteral("＝ ") + F(basCal::CalcRSITau(mTau, mTauR), "0.00") +
+                        Q("  (" + ancin::UnitDisplayOf(morlak::g.pintUnit).unit + ") "));
 }
 
 bool DlgSetRSI::OnOK() {

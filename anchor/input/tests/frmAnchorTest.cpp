@@ -645,6 +645,14 @@ TEST_F(AnchorWindowTest, DetailDialogs) {
   });
   float r = 1.5f, ta = 1.0f;
   EXPECT_EQ(DlgSetRSI::ShowForm(0.30f, r, ta), 0);
+  // A gravitational friction (3.1 kgf/cm2 x 1.5) is named in its unit.
+  morlak::g.pintUnit = 0;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(C<QLabel>(w, "LblTauRitu")->text(), QStringLiteral("＝ 4.65  (kgf/cm2) "));
+    ft::Click(w, QStringLiteral("CancelButton"));
+  });
+  DlgSetRSI::ShowForm(3.1f, r, ta);
+  morlak::g.pintUnit = 1;
   // Wedge anchor: estimate with an empty k closes; test value refuses.
   uint8_t kt = 0;
   float k = -1e38f;
