@@ -333,7 +333,9 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     // The two tendon bond lengths are worked out in kN and N/mm2, the length
     // from the ground friction in the project's units (tf, kgf/cm2, cm in a
     // gravitational case): each formula shows the values it took.
-    const float tdSi = basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd);
+    // (a converted Td to 0.01 kN: the Word form writes it as a plain number)
+    const float tdSi = c.in.unit == 0 ? static_cast<float>(vb::FormatRound(basCal::ForceInKiloNewton(0, r.usrForce.sngTd), 2))
+                                      : r.usrForce.sngTd;
     for (int n = 1; n <= 3; ++n) c.Field("Td_" + std::to_string(n), n < 3 ? tdSi : r.usrForce.sngTd);
     const auto& d = r.usrDetail;
     const float tau = d.RSI_TauR * (a.bytAssType == 0 ? a.usrCond[u].sngResFri : a.usrCond[u].sngStrsFri);
