@@ -11,6 +11,7 @@
 #include "MainEXE/drawing/basZemra5ocx.h"
 #include "common/geometry/MathModule.h"
 #include "platform/vb/vb.h"
+#include "reaction/report/out/ReportOut.h"
 
 namespace DlgExportCAD {
 
@@ -38,8 +39,14 @@ size_t Chars(const std::string& s) {
 // Clears the composing flag however the composition ends.
 struct ComposingScope {
   cadent::CadSheetState& s;
-  explicit ComposingScope(cadent::CadSheetState& st) : s(st) { s.CADSheetMode = true; }
-  ~ComposingScope() { s.CADSheetMode = false; }
+  ComposingScope(cadent::CadSheetState& st, int16_t unit) : s(st) {
+    s.CADSheetMode = true;
+    s.unit = unit;
+  }
+  ~ComposingScope() {
+    s.CADSheetMode = false;
+    s.unit = 2;
+  }
 };
 
 // World extent of shapes, texts by their anchor and height.
@@ -272,8 +279,11 @@ const char* HanTypeName(int16_t t) {
 // The vertical beam's spans are those between the range's rows; the span
 // lengths are the vertical and horizontal anchor spacings (not the overhangs
 // kept in Length1 and Length2).
-std::vector<std::string> FrameValues(const autolayout::typHanHaniKekka& k, float td) {
-  return {"Td=" + vb::Format(td, "0.0") + "kN/本",
+// The texts of a value name the unit system its number is in: the project's.
+std::string PerAnchor(int16_t unit) { return hanreport::UnitLabel("tf／本", unit); }
+
+std::vector<std::string> FrameValues(const autolayout::typHanHaniKekka& k, float td, int16_t unit) {
+  return {"Td=" + vb::Format(td, "0.0") + PerAnchor(unit),
           "N=" + vb::Format(static_cast<double>(k.RowSpanCount), "0") + "スパン",
           vb::Format(k.Spacing[0], "0.00") + "m",
           vb::Format(k.Spacing[1], "0.00") + "m",
@@ -284,18 +294,18 @@ std::vector<std::string> FrameValues(const autolayout::typHanHaniKekka& k, float
           k.StirrupSpc == 0 ? "-" : vb::Format(static_cast<double>(k.StirrupSpc), "0") + "mm"};
 }
 
-std::vector<std::string> ZivovValues(const autolayout::typHanHaniKekka& k, float td) {
-  return {"Td=" + vb::Format(td, "0.0") + "kN/本", k.ProductInfo.RC, k.ProductInfo.BP, k.ProductInfo.KS, k.Bars,
+std::vector<std::string> ZivovValues(const autolayout::typHanHaniKekka& k, float td, int16_t unit) {
+  return {"Td=" + vb::Format(td, "0.0") + PerAnchor(unit), k.ProductInfo.RC, k.ProductInfo.BP, k.ProductInfo.KS, k.Bars,
           vb::Format(static_cast<double>(k.BarCnt), "0") + "本"};
 }
 
 std::vector<std::string> ProductValues(const autolayout::typHanHaniKekka& k, float td, double siji, int16_t hanType,
-                                       int16_t subType) {
+                                       int16_t subType, int16_t unit) {
   const int16_t t = k.ProductInfo.PrdType > 0 ? k.ProductInfo.PrdType : hanType;
   const bool noSub = t == 10 || t == 11 || t == 21 || t == 22;
   std::string name = noSub ? "" : NameRe(static_cast<int16_t>(t - 1), subType);
-  return {"Td=" + vb::Format(td, "0.0") + "kN/本",
-          "qa=" + vb::Format(siji, "0") + "kN/m2",
+  return {"Td=" + vb::Format(td, "0.0") + PerAnchor(unit),
+          "qa=" + vb::Format(siji, "0") + hanreport::UnitLabel("tf／m", unit) + "2",
           name.empty() ? "-" : name,
           k.ProductName,
           "Ta=" + vb::Format(k.ProductInfo.PrdTa, "0.0") + "kN/本",
@@ -344,13 +354,13 @@ void DrawResultTable(cad::CadControl& c, const ResultTableData& r, double X, dou
   if (r.hasResult) {
     const TypKekka& e = r.kekka;
     const double tau = e.intKekkaType == 5 ? e.RSItau : r.tau;
-    v = {"Pr=" + vb::Format(r.pr, "0.0") + "kN/m",
+    v = {"Pr=" + vb::Format(r.pr, "0.0") + hanreport::UnitLabel("tf／m", r.unit),
          "a=" + vb::Format(e.Kankaku, "0.00") + "m",
          "b=" + vb::Format(e.tatekankaku, "0.00") + "m",
          "N=" + std::to_string(e.Dansuu) + "段",
          "α=" + vb::Format(e.Anckeikaku, "0.00") + "°",
-         "τ=" + vb::Format(tau, "0.00") + "N/mm2",
-         "Td=" + vb::CStr(e.AncRyoku) + "kN/本",
+         "τ=" + vb::Format(tau, "0.00") + hanreport::UnitLabel("kgf／cm", r.unit) + "2",
+         "Td=" + vb::CStr(e.AncRyoku) + PerAnchor(r.unit),
          e.strAncSyubetu,
          e.strKekkaTendon,
          "φ=" + vb::Format(e.sakukoukei, "0") + "mm",
@@ -397,9 +407,9 @@ void DrawResultTable(cad::CadControl& c, const ResultTableData& r, double X, dou
     if (r.hasResult && n > 0)
       for (int m = 1; m <= n; ++m) {
         const autolayout::typHanHaniKekka& hk = r.hani[static_cast<size_t>(used[static_cast<size_t>(m - 1)])];
-        const auto vals = kind == Frame  ? FrameValues(hk, r.kekka.AncRyoku)
-                          : kind == Zivov ? ZivovValues(hk, r.kekka.AncRyoku)
-                                          : ProductValues(hk, r.kekka.AncRyoku, r.siji, t, r.subType);
+        const auto vals = kind == Frame  ? FrameValues(hk, r.kekka.AncRyoku, r.unit)
+                          : kind == Zivov ? ZivovValues(hk, r.kekka.AncRyoku, r.unit)
+                                          : ProductValues(hk, r.kekka.AncRyoku, r.siji, t, r.subType, r.unit);
         const std::string& s = vals[static_cast<size_t>(k)];
         if (!s.empty()) DrawText(c, xm(m) - 1.75 * u, R - h - 0.15 * u - k * h, s, ts, 6);
       }
@@ -446,7 +456,7 @@ std::string GetFileExt(const std::string& name) {
 bool ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const SheetSettings& set, bool first, bool fit,
                   const std::string& extension, const Sources& src, const std::string& tmpPath) {
   cadent::CadSheetState& st = cadent::SheetState();
-  ComposingScope scope(st);
+  ComposingScope scope(st, src.result.unit);
   cadent::NewLists();
   const SheetGeometry g = Geometry(set.paper, set.scale);
 
@@ -568,7 +578,7 @@ bool ComposeSheet(cad::CadControl& target, cad::CadControl& preview, const Sheet
   }
   if (select(16))
     DrawText(target, g.cx, g.top - g.Q - 4 * g.u,
-             "必要抑止力" + src.prKind + " Pr = " + vb::Format(src.result.pr, "0.0") + " (kN/m)",
+             "必要抑止力" + src.prKind + " Pr = " + vb::Format(src.result.pr, "0.0") + " " + hanreport::UnitLabel("（tf／m）", src.result.unit),
              PaperTextSize(350, g.paperFactor), 6);
   const auto& tr = basDrawAshiba::Transform();
   const size_t soilFrom = shapes();

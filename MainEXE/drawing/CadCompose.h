@@ -37,12 +37,13 @@ struct SheetSettings {
 struct ResultTableData {
   bool hasResult = false;       // a case is shown and has results
   TypKekka kekka;               // its result row
-  float pr = 0;                 // required restraining force, kN/m
+  float pr = 0;                 // required restraining force, tf/m or kN/m
   float tau = 0;                // skin friction of the slope-anchor record (when the row has none)
+  int16_t unit = 2;             // the project's: 1 gravitational (tf, kgf/cm2), 2 SI
   int16_t hanType = 0;          // 1..25
   std::array<int16_t, 10> rows{};             // anchor rows per slope range
   std::array<autolayout::typHanHaniKekka, 10> hani{};     // reaction body per slope range
-  double siji = 0;              // allowable bearing of the ground, kN/m2
+  double siji = 0;              // allowable bearing of the ground, tf/m2 or kN/m2
   int16_t subType = 0;          // the product's shape variant (ResultSubType)
 };
 

@@ -33,6 +33,7 @@ struct CadSheetState {
   std::array<int32_t, kCadItems> CadLineThickness{};   // width index 0..8
   std::array<int32_t, kCadItems> CadLineStyle{};
   int32_t CadDotLineTypeNo = 0;                        // the pen "構造物点線"
+  int16_t unit = 2;  // the project's while composing: 1 gravitational (tf), 2 SI
   bool Output(int item) const { return CADLayerOutflag[static_cast<size_t>(item)] == 1; }
 };
 CadSheetState& SheetState();

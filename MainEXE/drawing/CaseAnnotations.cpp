@@ -4,6 +4,7 @@
 
 #include "common/geometry/MathModule.h"
 #include "platform/vb/vb.h"
+#include "reaction/report/out/ReportOut.h"
 
 namespace cadent {
 
@@ -81,7 +82,8 @@ void AddCaseAnnotations(const CadSheetState& s, CadEntityLists& l, const CaseAnn
       a->TextAlignH = in.slopeFlag == 0 ? 1 : 0;
       a->LayerNo = layer;
       a->StringValue1 = in.kouzai + "  " + in.method + " (" + in.tendon + ")";
-      a->StringValue2 = "Td = " + vb::Format(in.td, "0.0") + " kN/本、ctc = " + vb::Format(in.a, "0.00") + " m";
+      a->StringValue2 = "Td = " + vb::Format(in.td, "0.0") + " " + hanreport::UnitLabel("tf／本", s.unit) + "、ctc = " +
+                        vb::Format(in.a, "0.00") + " m";
     }
   }
 }

@@ -28,7 +28,7 @@ struct CaseAnnotationInput {
   double alpha = 0;                     // degrees
   int16_t slopeFlag = 0;                // 1: the slip surface descends toward +x
   std::string kouzai, method, tendon;   // steel kind, anchor method, tendon
-  double td = 0;                        // design anchor force, kN
+  double td = 0;                        // design anchor force, tf or kN (the sheet's unit)
   double a = 0;                         // horizontal spacing, m
 };
 // Row numbers, the inclination mark and the leader.

@@ -96,7 +96,7 @@ const BoxRule kRules[] = {
 // Read and write the field of a box as a double.
 double GetField(const std::string& n, const typANCINF& a, int u) {
   int ra = a.bytAssType <= 1 ? a.bytAssType : 0;
-  if (n == "imTextPr") return a.sngGRest[1];
+  if (n == "imTextPr") return a.sngGRest[u];
   if (n == "imTextPrMinus") return a.dblPrMinus;
   if (n == "imTxt031") return a.sngPSafetyFac;
   if (n == "imTextFo") return a.dblFo;
@@ -111,7 +111,7 @@ double GetField(const std::string& n, const typANCINF& a, int u) {
   if (n == "imTxt025(2)") return a.sngIncInt;
   if (n == "imTSuiheikakudo") return a.SuiheiKakudo;
   if (n == "imTSakukou") return a.intHSakukou;
-  if (n == "imNumDodome(0)") return a.usrHor[1].sngHori;
+  if (n == "imNumDodome(0)") return a.usrHor[u].sngHori;
   if (n == "imNumDodome(1)") return a.sngHInterval;
   return 0;
 }
@@ -119,7 +119,7 @@ double GetField(const std::string& n, const typANCINF& a, int u) {
 void SetField(const std::string& n, typANCINF& a, int u, double v) {
   int ra = a.bytAssType <= 1 ? a.bytAssType : 0;
   auto sng = [](double x) { return static_cast<float>(x); };
-  if (n == "imTextPr") a.sngGRest[1] = sng(v);
+  if (n == "imTextPr") a.sngGRest[u] = sng(v);
   else if (n == "imTextPrMinus") a.dblPrMinus = v;
   else if (n == "imTxt031") a.sngPSafetyFac = sng(v);
   else if (n == "imTextFo") a.dblFo = static_cast<double>(sng(v));  // taken through a Single
@@ -133,7 +133,7 @@ void SetField(const std::string& n, typANCINF& a, int u, double v) {
   else if (n == "imTxt025(2)") a.sngIncInt = sng(v);
   else if (n == "imTSuiheikakudo") a.SuiheiKakudo = v == kNotEnteredDbl ? v : static_cast<double>(sng(v));
   else if (n == "imTSakukou") a.intHSakukou = static_cast<int16_t>(v);
-  else if (n == "imNumDodome(0)") a.usrHor[1].sngHori = sng(v);
+  else if (n == "imNumDodome(0)") a.usrHor[u].sngHori = sng(v);
   else if (n == "imNumDodome(1)") a.sngHInterval = sng(v);
 }
 
@@ -289,8 +289,8 @@ TensileTexts MakeTensileTexts(const std::array<std::array<std::array<float, 3>, 
 }
 
 UnitDisplay UnitDisplayOf(int16_t unit) {
-  if (unit == 0) return {"kgf/cm2", "0.0", 1, 0.1, 99.9};
-  return {"N/mm2", "0.00", 2, 0.01, 9.999};
+  if (unit == 0) return {"kgf/cm2", "0.0", 1, 0.1, 99.9, "tf"};
+  return {"N/mm2", "0.00", 2, 0.01, 9.999, "kN"};
 }
 
 bool HasNoBondStress(int16_t code, int16_t meCode) {

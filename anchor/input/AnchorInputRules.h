@@ -111,6 +111,7 @@ struct UnitDisplay {
   int16_t decimals;
   double min;
   double max;
+  std::string force;  // "tf" / "kN"
 };
 UnitDisplay UnitDisplayOf(int16_t unit);
 

@@ -215,7 +215,9 @@ void DlgSetRSI::UpdateLabels() {
   if (mTau == 0 || mTauR == 0)
     LblTauRitu->setText(QStringLiteral("＝"));
   else
-    LblTauRitu->setText(QStringLiteral("＝ ") + F(basCal::CalcRSITau(mTau, mTauR), "0.00") + QStringLiteral("  (N/mm2) "));
+    // the friction of the project's unit system, as the settings window holds it
+    LblTauRitu->setText(QStringLiteral("＝ ") + F(basCal::CalcRSITau(mTau, mTauR), "0.00") +
+                        Q("  (" + ancin::UnitDisplayOf(morlak::g.pintUnit).unit + ") "));
 }
 
 bool DlgSetRSI::OnOK() {
@@ -330,7 +332,10 @@ bool DlgSetKUSABI::OnOK() {
 
 int16_t DlgSetKUSABI::ShowForm(uint8_t& kType, float& k, QWidget* owner) {
   const int u = morlak::g.pintUnit == 0 ? 0 : 1;
-  DlgSetKUSABI dlg(kType, k, morlak::g.usrAnc.usrCond[u].sngResFri, owner);
+  // The wedge formula and its captions are in N/mm2; a gravitational
+  // friction (kgf/cm2) is taken over as the calculation takes it.
+  const float tau = basCal::StressInNewtonPerMm2(static_cast<int16_t>(u), morlak::g.usrAnc.usrCond[u].sngResFri);
+  DlgSetKUSABI dlg(kType, k, tau, owner);
   dlg.ShowModal();
   kType = dlg.mKType;
   k = dlg.mK;

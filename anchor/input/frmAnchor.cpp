@@ -610,7 +610,9 @@ bool frmAnchor::Form_Load() {
     OptSelectAncType[2]->setEnabled(false);
     setWindowTitle(QStringLiteral("土留めアンカー工計算条件"));
     filling_ = true;
-    imNumDodome[0]->SetText(a.usrHor[1].sngHori == 0 ? QString() : Q(vb::Format(a.usrHor[1].sngHori, "0.0")));
+    // the force of the project's unit system, the one the calculation takes
+    const float po = a.usrHor[static_cast<size_t>(Unit() == 0 ? 0 : 1)].sngHori;
+    imNumDodome[0]->SetText(po == 0 ? QString() : Q(vb::Format(po, "0.0")));
     imNumDodome[1]->SetText(a.sngHInterval == 0 ? QString() : Q(vb::Format(a.sngHInterval, "0.00")));
     filling_ = false;
     Select(optDodome[a.usrHor[0].bytHorUnit == 1 ? 1 : 0]);
@@ -796,6 +798,8 @@ void frmAnchor::SetUnitDisplay(int16_t unit) {
   }
   lbl052[0]->setText(Q("(" + ud.unit + ")"));
   lbl052[1]->setText(Q("(" + ud.unit + ")"));
+  LabelPr[1]->setText(Q("(" + ud.force + "/m)"));
+  LabelPrMinus[1]->setText(Q("(" + ud.force + "/m)"));
   filling_ = true;
   const int u = unit == 0 ? 0 : 1;
   if (a.bytAssType == 0) {
@@ -1239,11 +1243,12 @@ void frmAnchor::optDodome_Click(int i) {
   typANCINF& a = Anc();
   a.usrHor[0].bytHorUnit = static_cast<uint8_t>(i);
   bool row = true;
+  const std::string force = UnitDisplayOf(Unit()).force;
   if (i == 0) {
-    lblDodome[0]->setText(QStringLiteral("(kN/m)"));
+    lblDodome[0]->setText(Q("(" + force + "/m)"));
     LblComment->hide();
   } else {
-    lblDodome[0]->setText(QStringLiteral("(kN/本)"));
+    lblDodome[0]->setText(Q("(" + force + "/本)"));
     row = morlak::g.IsIjikanri && morlak::g.DodomeSuihei;
     LblComment->setVisible(row);
   }

@@ -354,6 +354,14 @@ TEST(CaseRecalc, SheetAnnotationsOfTheCase) {
   EXPECT_DOUBLE_EQ(a.offsetY, 2.0);
   EXPECT_EQ(a.StringValue1, "PC鋼より線  M1 (T1)");
   EXPECT_EQ(a.StringValue2, "Td = 250.0 kN/本、ctc = 2.00 m");
+  // A gravitational project's Td is in tf.
+  Sheet grav;
+  grav.state.unit = 1;
+  grav.Into(s.draw);
+  ReCalcDrawKekka(s, run.cases[0]);
+  ASSERT_EQ(grav.lists.CadArrowList->count(), 1);
+  EXPECT_EQ(grav.lists.CadArrowList->item(1)->StringValue2, "Td = 250.0 tf/本、ctc = 2.00 m");
+  sheet.Into(s.draw);
   // The anchors themselves went onto the structure layer: per row the free
   // length and the anchorage outline.
   EXPECT_EQ(sheet.cad.shapes.size(), 6u);

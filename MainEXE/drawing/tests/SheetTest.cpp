@@ -518,6 +518,36 @@ TEST(SheetTables, ResultSubTypesOfTheRecords) {
     EXPECT_EQ(dx::ResultSubType(r.type, h, h2), r.sub) << r.type;
 }
 
+// A project kept in gravitational units holds Pr in tf/m, tau in kgf/cm2, Td
+// in tf and qa in tf/m2: the texts name those units, not kN.
+TEST(SheetCompose, GravitationalProjectNamesItsOwnUnits) {
+  Fixture f;
+  auto& st = cadent::SheetState();
+  st.CADLayerOutflag[16] = st.CADLayerOutflag[18] = 1;
+  dx::ResultTableData& r = f.src.result;
+  r.unit = 1;
+  f.src.prKind = "(計画安全率)";
+  r.pr = 30.59f;
+  r.tau = 5.1f;
+  r.hasResult = true;
+  r.kekka.AncRyoku = 35.7f;
+  r.rows = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  r.siji = 15;
+  r.hanType = 9;
+  r.subType = 1;
+  r.hani[0].ProductInfo.PrdType = 9;
+  f.Compose();
+  EXPECT_EQ(TextsOn(f, 16, "必要抑止力(計画安全率) Pr = 30.6 (tf/m)").size(), 1u);
+  for (const char* v : {"Pr=30.6tf/m", "τ=5.10kgf/cm2", "Td=35.7tf/本", "Td=35.7tf/本", "qa=15tf/m2"})
+    EXPECT_FALSE(TextsOn(f, 18, v).empty()) << v;
+  // SI: the same numbers in kN
+  r.unit = 2;
+  f.Compose(false);
+  EXPECT_EQ(TextsOn(f, 16, "必要抑止力(計画安全率) Pr = 30.6 (kN/m)").size(), 1u);
+  for (const char* v : {"Pr=30.6kN/m", "τ=5.10N/mm2", "Td=35.7kN/本", "qa=15kN/m2"})
+    EXPECT_FALSE(TextsOn(f, 18, v).empty()) << v;
+}
+
 TEST(SheetCompose, ProductAndZivovBlocksOfTheResultTable) {
   Fixture f;
   auto& st = cadent::SheetState();

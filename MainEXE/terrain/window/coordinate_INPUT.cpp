@@ -1032,6 +1032,7 @@ DlgExportCAD::Sources coordinate_INPUT::CadSources() {
   DlgExportCAD::ResultTableData& r = s.result;
   r.pr = anchor.GetPr(p.MainAncInf);
   r.tau = p.MainAncInf.usrCond[p.SIUnitFlag == 1 ? 1 : 0].sngResFri;
+  r.unit = mdlMain::LabelUnit();
   const typHanInf& han = projectfile::Records().HanInf;
   r.hanType = static_cast<int16_t>(han.Type_Han + 1);
   r.siji = han.Siji;

@@ -360,6 +360,10 @@ float CalcClosureLenPSand(float fb, float td, float qu, float nu, float k0, floa
 float CalcClosureLenPClay(float fb, float td, float qu, float nu, float k0, float phi, float c);
 int16_t CalcKusabi(CalcContext& c, typCALREC& row);
 float CalcKusabiTauW(int16_t kType, float testK, float tau);
+// The closure, wedge and RSI formulas are in kN and N/mm2; a project in
+// gravitational units (unit 0) holds tf and kgf/cm2.
+float ForceInKiloNewton(int16_t unit, float f);
+float StressInNewtonPerMm2(int16_t unit, float s);
 int16_t CalcRSI(CalcContext& c, typCALREC& row);
 float CalcRSITau(float tau, float rate);
 

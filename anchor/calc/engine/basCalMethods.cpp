@@ -133,16 +133,12 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
   return 0;
 }
 
-namespace {
-// The closure, wedge and RSI formulas are in kN and N/mm2; a gravitational case
-// holds tf and kgf/cm2.
-float ForceInKiloNewton(const CalcContext& c, float f) {
-  return c.Gravity() ? static_cast<float>(f * units::kKiloNewtonPerTonneForce) : f;
+float ForceInKiloNewton(int16_t unit, float f) {
+  return unit == 0 ? static_cast<float>(f * units::kKiloNewtonPerTonneForce) : f;
 }
-float StressInNewtonPerMm2(const CalcContext& c, float s) {
-  return c.Gravity() ? static_cast<float>(s * units::kKiloNewtonPerTonneForce / 100) : s;
+float StressInNewtonPerMm2(int16_t unit, float s) {
+  return unit == 0 ? static_cast<float>(s * units::kKiloNewtonPerTonneForce / 100) : s;
 }
-}  // namespace
 
 // ---------------------------------------------------- closure types
 
@@ -178,7 +174,7 @@ int16_t CalcClosureSSL(CalcContext& c, typCALREC& row, int16_t variant) {
   const auto& d = row.usrDetail;
   // The closure formulas and the pull-out force are in kN (qu in MPa, Tt in
   // kN in either unit system); a gravitational Td is in tf.
-  const float td = ForceInKiloNewton(c, row.usrForce.sngTd);
+  const float td = ForceInKiloNewton(c.unit, row.usrForce.sngTd);
   row.sngSslF = t.sngTdSslF;
   float pu = 0;
   if (d.IntGenbaHikinuki == 1) {
@@ -239,14 +235,14 @@ int16_t CalcKusabi(CalcContext& c, typCALREC& row) {
   const auto& a = c.anc;
   row.usrLsa.intErr = 0;
   if (CheckTensile(c, row) != 0) return 1;
-  const float tau = StressInNewtonPerMm2(c, a.usrCond[static_cast<size_t>(c.unit)].sngResFri);
+  const float tau = StressInNewtonPerMm2(c.unit, a.usrCond[static_cast<size_t>(c.unit)].sngResFri);
   double D = 0;
   if (!DrillDiameter(c, row, D) || tau < 0 || D <= 0) {
     row.usrLsa.intErr = 1;
     return 1;
   }
   const float Fs = a.usrCond[0].sngDSafetyFac;
-  const float td = ForceInKiloNewton(c, row.usrForce.sngTd);
+  const float td = ForceInKiloNewton(c.unit, row.usrForce.sngTd);
   const auto& d = row.usrDetail;
   row.sngKsbQ = static_cast<float>(FmtRound(tau * 10, 1));
   row.sngKsbA = 2.0f;
@@ -289,8 +285,8 @@ int16_t CalcRSI(CalcContext& c, typCALREC& row) {
   row.usrLsa.intErr = 0;
   if (CheckTensile(c, row) != 0) return 1;
   const float U = t.sngTdSyutyou;
-  const float tba = StressInNewtonPerMm2(c, row.usrTen.sngStrsAdh[static_cast<size_t>(c.unit)]);
-  const float td = ForceInKiloNewton(c, row.usrForce.sngTd);
+  const float tba = StressInNewtonPerMm2(c.unit, row.usrTen.sngStrsAdh[static_cast<size_t>(c.unit)]);
+  const float td = ForceInKiloNewton(c.unit, row.usrForce.sngTd);
   if (U <= 0 || tba <= 0) {
     row.usrLsa.intErr = 1;
     return 1;

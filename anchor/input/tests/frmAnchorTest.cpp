@@ -427,7 +427,10 @@ TEST_F(AnchorWindowTest, GravityUnitsShowOneDecimal) {
   a.intTendonNum = 1;
   a.usrTENDON[0] = {1, 1, 0, {8, 0.8f}, "", "", 2, 0, 0};
   a.usrCond[0].sngResFri = 5;
-  a.sngGRest[1] = 12.34f;
+  // Pr in force is the one of the project's units (tf/m); the SI slot is
+  // not what the calculation takes.
+  a.sngGRest[0] = 12.34f;
+  a.sngGRest[1] = 121.0f;
   a.dblFo = 1.5;
   Run([&](frmAnchor* w) {
     auto* grid = C<forms::Grid>(w, "sprTen2");
@@ -439,9 +442,35 @@ TEST_F(AnchorWindowTest, GravityUnitsShowOneDecimal) {
     EXPECT_EQ(C<QLabel>(w, "lbl052(0)")->text(), QStringLiteral("(kgf/cm2)"));
     EXPECT_EQ(Box(w, "imTxt051")->Text(), QStringLiteral(" 5.0 "));
     EXPECT_EQ(Box(w, "imTextPr")->Text(), QStringLiteral("  12.3"));
+    EXPECT_EQ(C<QLabel>(w, "LabelPr(1)")->text(), QStringLiteral("(tf/m)"));
+    EXPECT_EQ(C<QLabel>(w, "LabelPrMinus(1)")->text(), QStringLiteral("(tf/m)"));
     EXPECT_EQ(Box(w, "imTextFo")->Text(), QStringLiteral("1.5000"));
     EXPECT_EQ(Box(w, "imTxt054")->Text(), QStringLiteral(" 0.5 "));
+    EXPECT_TRUE(Box(w, "imTextPr")->UserEnter(QStringLiteral("20.5")));
+    EXPECT_FLOAT_EQ(a.sngGRest[0], 20.5f);
+    EXPECT_FLOAT_EQ(a.sngGRest[1], 121.0f);
     ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+}
+
+// A retaining-wall case in gravitational units: the required horizontal
+// force shown and typed is the tf one the calculation takes.
+TEST_F(AnchorWindowTest, GravityUnitsEditTheHorizontalForceInForce) {
+  UseRetainingWallCase(1);
+  typANCINF& a = morlak::g.usrAnc;
+  morlak::g.pintUnit = 0;
+  a.usrHor[0].sngHori = 12.2f;
+  a.usrHor[1].sngHori = 120.0f;
+  a.usrHor[0].bytHorUnit = 0;
+  Run([&](frmAnchor* w) {
+    EXPECT_EQ(Box(w, "imNumDodome(0)")->Text(), QStringLiteral("12.2"));
+    EXPECT_EQ(C<QLabel>(w, "lblDodome(0)")->text(), QStringLiteral("(tf/m)"));
+    C<QRadioButton>(w, "optDodome(1)")->click();
+    EXPECT_EQ(C<QLabel>(w, "lblDodome(0)")->text(), QStringLiteral("(tf/本)"));
+    EXPECT_TRUE(Box(w, "imNumDodome(0)")->UserEnter(QStringLiteral("15")));
+    EXPECT_FLOAT_EQ(a.usrHor[0].sngHori, 15.0f);
+    EXPECT_FLOAT_EQ(a.usrHor[1].sngHori, 120.0f);
+    ft::CloseBox(w);
   });
 }
 
@@ -616,6 +645,14 @@ TEST_F(AnchorWindowTest, DetailDialogs) {
   });
   float r = 1.5f, ta = 1.0f;
   EXPECT_EQ(DlgSetRSI::ShowForm(0.30f, r, ta), 0);
+  // A gravitational friction (3.1 kgf/cm2 x 1.5) is named in its unit.
+  morlak::g.pintUnit = 0;
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(C<QLabel>(w, "LblTauRitu")->text(), QStringLiteral("＝ 4.65  (kgf/cm2) "));
+    ft::Click(w, QStringLiteral("CancelButton"));
+  });
+  DlgSetRSI::ShowForm(3.1f, r, ta);
+  morlak::g.pintUnit = 1;
   // Wedge anchor: estimate with an empty k closes; test value refuses.
   uint8_t kt = 0;
   float k = -1e38f;
@@ -630,6 +667,23 @@ TEST_F(AnchorWindowTest, DetailDialogs) {
   });
   EXPECT_EQ(DlgSetKUSABI::ShowForm(kt, k), 0);
   EXPECT_EQ(ft::ShownMsgBoxes().back().text, QStringLiteral("地盤反力係数が入力されていません。"));
+  // The wedge formula works in N/mm2 in either unit system. SI tau 0.50:
+  // qu = 5.0, k = 253.95 ln 5 + 508.38 = 917.10, k r = 343.9, tau_w = 343.9 / 2 / 100 = 1.72.
+  // A gravitational 5.1 kgf/cm2 is 0.50 N/mm2 and gives the same; read as
+  // N/mm2 it would give qu 51.0 and tau_w 2.83.
+  for (const auto& [unit, tau] : {std::pair{int16_t{1}, 0.50f}, std::pair{int16_t{0}, 5.1f}}) {
+    morlak::g.pintUnit = unit;
+    morlak::g.usrAnc.usrCond[static_cast<size_t>(unit)].sngResFri = tau;
+    kt = 0;
+    k = -1e38f;
+    ft::OnNextModal([unit](QWidget* w) {
+      EXPECT_EQ(C<QLabel>(w, "lblTau")->text(), QStringLiteral("0.50")) << unit;
+      EXPECT_EQ(C<QLabel>(w, "lbltauw")->text(), QStringLiteral("1.72")) << unit;
+      ft::Click(w, QStringLiteral("CancelButton"));
+    });
+    DlgSetKUSABI::ShowForm(kt, k);
+  }
+  morlak::g.pintUnit = 1;
   // SSL-M without a test: both factors 1.5.
   SslPmValues v;
   v.sngqu = 1;

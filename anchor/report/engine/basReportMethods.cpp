@@ -216,7 +216,8 @@ namespace {
 // cohesion and three more copies of the friction angle).
 void ClosureInputs(Ctx& c, const typCALREC& r, bool clay) {
   const auto& d = r.usrDetail;
-  const std::string td = F(r.usrForce.sngTd, "###0.00"), qu = F(d.sngqu, "0.000"), fs = F(d.sngHeisokuAnzenritu, "0.0"),
+  // the closure formulas are in kN: a gravitational Td (tf) enters converted
+  const std::string td = F(basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd), "###0.00"), qu = F(d.sngqu, "0.000"), fs = F(d.sngHeisokuAnzenritu, "0.0"),
                     k0 = F(d.sngk0, "0.000"), phi = F(d.sngFai, "0.00"), coh = F(d.sngC, "0.0");
   c.Field("設計アンカー力", td);
   c.Field("一軸圧縮強度", qu);
@@ -329,14 +330,22 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     e.FormName("RSI_La.jfm");
     Heads(c, 1, "IND1", "IND2", "IND3");
     ScriptL(c, 6);
-    for (int n = 1; n <= 3; ++n) c.Field("Td_" + std::to_string(n), r.usrForce.sngTd);
+    // The two tendon bond lengths are worked out in kN and N/mm2, the length
+    // from the ground friction in the project's units (tf, kgf/cm2, cm in a
+    // gravitational case): each formula shows the values it took.
+    // (a converted Td to 0.01 kN: the Word form writes it as a plain number)
+    const float tdSi = c.in.unit == 0 ? static_cast<float>(vb::FormatRound(basCal::ForceInKiloNewton(0, r.usrForce.sngTd), 2))
+                                      : r.usrForce.sngTd;
+    for (int n = 1; n <= 3; ++n) c.Field("Td_" + std::to_string(n), n < 3 ? tdSi : r.usrForce.sngTd);
     const auto& d = r.usrDetail;
     const float tau = d.RSI_TauR * (a.bytAssType == 0 ? a.usrCond[u].sngResFri : a.usrCond[u].sngStrsFri);
+    const bool cm = c.in.unit == 0;
+    c.Field("τ単位", cm ? "kgf/cm²" : "N/mm²");
     for (int n = 1; n <= 2; ++n) {
       const std::string k = "_" + std::to_string(n);
       c.Field("Fs" + k, a.usrCond[0].sngDSafetyFac);
       c.Field("U" + k, ten.sngTdSyutyou);
-      c.Field("τb" + k, r.usrTen.sngStrsAdh[u]);
+      c.Field("τb" + k, basCal::StressInNewtonPerMm2(c.in.unit, r.usrTen.sngStrsAdh[u]));
       c.Field("τ" + k, F(tau, "0.00"));
       c.Field("τta" + k, d.RSI_TauTa);
       c.Field("dt" + k, ten.sngTdRsiDt);
@@ -345,7 +354,7 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     c.DrillField(ten);
     c.Field("Res_lsa", Plain(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
     c.Field("Res_lsaDash", Plain(r.lngRsiLp) + "  (mm)  =  " + F(r.sngRsiLp, "0.00") + " (m)");
-    c.Field("Res_la", Plain(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.0") + " (m)");
+    c.Field("Res_la", Plain(r.usrLa.lngLen) + (cm ? "  (cm)  =  " : "  (mm)  =  ") + F(r.usrLa.sngLa, "0.0") + " (m)");
     c.Field("Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.0"));
     c.Field("Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
     const float need = r.usrLa.sngLaMax, rounded = r.usrLa.sngLaRnd;
@@ -388,7 +397,9 @@ int16_t PrintKusabiLa(Ctx& c, int16_t rowIdx) {
     e.FormName("KUSABI_La.jfm");
     Heads(c, 1, "IND1", "IND2", "IND3");
     ScriptL(c, 8);
-    c.Field("τ", a.usrCond[UnitSlot(c)].sngResFri);
+    // The wedge formulas are in kN and N/mm2: a gravitational Td (tf) and
+    // friction (kgf/cm2) are shown as the calculation took them.
+    c.Field("τ", basCal::StressInNewtonPerMm2(c.in.unit, a.usrCond[UnitSlot(c)].sngResFri));
     c.Field("a", r.sngKsbA);
     c.Field("r", r.sngKsbR);
     c.Field("k", d.KUSABI_k_type != 0 ? d.KUSABI_k : r.sngKsbK);
@@ -396,7 +407,7 @@ int16_t PrintKusabiLa(Ctx& c, int16_t rowIdx) {
     for (int n = 1; n <= 2; ++n) {
       const std::string k = "_" + std::to_string(n);
       c.Field("Fs" + k, a.usrCond[0].sngDSafetyFac);
-      c.Field("Td" + k, r.usrForce.sngTd);
+      c.Field("Td" + k, basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd));
       c.Field("qu" + k, F(r.sngKsbQ, "0.0"));
       c.Field("τw" + k, F(r.sngKsbTauW, "0.00"));
     }

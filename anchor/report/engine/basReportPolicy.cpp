@@ -390,7 +390,10 @@ int16_t PrintSslFractureLoad(Ctx& c, int16_t rowIdx) {
       SetSectionNo(c, 1, 2, "節2");
       SetSectionNo(c, 1, 2, "節3");
       const std::string fs = vb::Format(d.sngHakaiAnzenritu, "0.0");
-      c.Field("設計アンカー力", vb::Format(r.usrForce.sngTd, "0.00"));
+      // The fracture load is worked out in kN (qu in MPa): a gravitational Td
+      // (tf) is shown and weighed in kN as the calculation weighs it.
+      const float td = basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd);
+      c.Field("設計アンカー力", vb::Format(td, "0.00"));
       if (test) {
         const std::string load = vb::Format(d.sngMaxKajyuu, "0.00");
         c.Field("最大試験荷重", load);
@@ -412,7 +415,7 @@ int16_t PrintSslFractureLoad(Ctx& c, int16_t rowIdx) {
       }
       c.Field("P0", vb::Format(r.sngSslPa, "0.00"));
       // The stored values decide, not the texts shown.
-      const bool ok = r.sngSslPa >= r.usrForce.sngTd;
+      const bool ok = r.sngSslPa >= td;
       c.Field("符号", ok ? "≧" : "＜");
       c.Field("結果", ok ? "となるため定着可能。 ・・・　OK"
                          : test ? "となるため定着不可能。・・・　OUT" : "となるため定着不可能。 ・・・　OUT");

@@ -577,6 +577,7 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           for (const char* n : {"U_1", "U_2"}) v.Num(f, n, ten.sngTdSyutyou);
           for (const char* n : {"τb_1", "τb_2"}) v.Num(f, n, r.usrTen.sngStrsAdh[1]);
           for (const char* n : {"τ_1", "τ_2"}) v.Text(f, n, F(tauR, "0.00"));
+          v.Text(f, "τ単位", "N/mm²");
           for (const char* n : {"τta_1", "τta_2"}) v.Num(f, n, d.RSI_TauTa);
           for (const char* n : {"dt_1", "dt_2"}) v.Num(f, n, ten.sngTdRsiDt);
           v.Num(f, "τR_1", d.RSI_TauR);
@@ -1176,6 +1177,70 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
     EXPECT_EQ(OnePage(halfIn, st, PrintSslRestraint).Field("SSLKousoku11.jfm", "bun2"),
               "アンカー体長(La)は La = 4.62 (m) となるが、0.5 (m) 単位で切り上げ 5.0 (m) とする。")
         << type;
+  }
+}
+
+// The SSL, wedge and RSI routines work in kN and N/mm2 (the RSI length from
+// the ground friction in the project's units): in a gravitational case the
+// method pages show Td and tau as the formula beside them took them.
+TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook) {
+  typANCINF a = enginetest::SlopeCase();
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  typANCINF anc = *Input(1).anc;
+  anc.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  in.anc = &anc;
+  typCALREC& r = lists.usrCalRow[0];
+  const typCALREC designed = r;
+  ReportState st;
+  for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(unit);
+    in.unit = unit;
+    const bool grav = unit == 0;
+    // SSL fracture load: Td 5 tf = 49.03 kN, against P0 49.0 kN: not held.
+    // The same numbers in SI: Td 5 kN.
+    r = designed;
+    r.intCalType = 17;
+    r.usrForce.sngTd = 5.0f;
+    r.sngSslPa = 49.0f;
+    r.usrDetail.sngHakaiAnzenritu = 3;
+    Trace t = OnePage(in, st, PrintSslFractureLoad);
+    EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "設計アンカー力"), grav ? "49.03" : "5.00");
+    EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "符号"), grav ? "＜" : "≧");
+    EXPECT_EQ(t.Field("SSLHakaiKajyuu.jfm", "結果"), grav ? "となるため定着不可能。 ・・・　OUT" : "となるため定着可能。 ・・・　OK");
+    // SSL-M closure: Td 20 tf = 196.133 kN.
+    r.usrForce.sngTd = 20.0f;
+    r.sngSslClose = 1.5f;
+    t = OnePage(in, st, PrintSslMClosure);
+    for (const char* f : {"設計アンカー力", "設計アンカー力_2"})
+      EXPECT_EQ(t.Field("SSLHeisoku1.jfm", f), grav ? "196.13" : "20.00") << f;
+
+    // Wedge: tau 5.1 kgf/cm2 = 0.50 N/mm2 (qu = 10 tau = 5.0), Td 10 tf = 98.07 kN.
+    r = designed;
+    r.intCalType = 22;
+    r.usrForce.sngTd = 10.0f;
+    anc.usrCond[1].sngResFri = 0.5f;
+    t = OnePage(in, st, PrintKusabiLa);
+    // (as each field's format prints it)
+    EXPECT_EQ(t.Field("KUSABI_La.jfm", "τ"), "0.5");
+    for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("KUSABI_La.jfm", f), grav ? "98.1" : "10.0") << f;
+
+    // RSI: the bond lengths in kN and N/mm2 (tau_ba 16.3 kgf/cm2 = 1.60 N/mm2),
+    // la in tf, kgf/cm2 and cm.
+    r = designed;
+    r.intCalType = 20;
+    r.usrForce.sngTd = 10.0f;
+    r.usrTen.sngStrsAdh = {16.3f, 1.6f};
+    r.usrLa.lngLen = grav ? 457 : 4566;
+    r.usrLa.sngLa = 4.6f;
+    t = OnePage(in, st, PrintRsiLa);
+    for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("RSI_La.jfm", f), grav ? "98.1" : "10.0") << f;
+    EXPECT_EQ(t.Field("RSI_La.jfm", "Td_3"), "10.0");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), "1.60");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "τ単位"), grav ? "kgf/cm²" : "N/mm²");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
   }
 }
 

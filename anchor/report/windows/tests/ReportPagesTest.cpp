@@ -53,6 +53,18 @@ struct ReportPagesTest : reportwintest::ReportProgramTest {
     anchor.ExecCalcA(a, numType, selType);
     return reporttest::FirstDesignedRow();
   }
+  // The report of the row the output dialog shows, printed into e (with the
+  // selection document when asked for); its page count, 0 when refused.
+  static int16_t PrintShown(report::ReportEngine& e, bool selDoc) {
+    auto in = basReport::ComponentInput();
+    basReport::ReportState st;
+    if (!basReport::ConfirmDocuments(in, st, selDoc, true)) return 0;
+    st.intTotalPages = basReport::CountPages(in, st, e, 1);
+    st.intReportMode = 1;
+    int16_t none = 0;
+    basReport::PrintReport(in, st, e, none);
+    return st.intTotalPages;
+  }
 };
 
 // The names of the forms of this report's own sources (policy, friction and
@@ -127,16 +139,10 @@ TEST_F(ReportPagesTest, MethodChaptersOfEveryMethodTypeAsPictures) {
       morlak::g.PosCheckNo = shown;
       // the output dialog's choices: both documents, the lengths it shows
       morlak::g.SelectType = 2;  // the adopted method: the selection document offered
-      auto in = basReport::ComponentInput();
-      basReport::ReportState st;
-      ASSERT_TRUE(basReport::ConfirmDocuments(in, st, true, true)) << type;
       report::ReportEngine e;
-      st.intTotalPages = basReport::CountPages(in, st, e, 1);
-      st.intReportMode = 1;
-      int16_t none = 0;
-      basReport::PrintReport(in, st, e, none);
+      const int16_t total = PrintShown(e, true);
       const auto& pl = e.Pages();
-      ASSERT_EQ(static_cast<int16_t>(pl.pages.size()), st.intTotalPages) << type;
+      ASSERT_EQ(static_cast<int16_t>(pl.pages.size()), total) << type;
       for (size_t i = 0; i < pl.pages.size(); ++i) {
         const std::string name = "type" + std::to_string(type) + "-p" + std::to_string(i + 1) + ".png";
         const auto path = testsupport::PicturePath(name);
@@ -151,6 +157,50 @@ TEST_F(ReportPagesTest, MethodChaptersOfEveryMethodTypeAsPictures) {
     }
   }
   for (int16_t want : {0, 1, 2, 3, 4, 5, 8, 10, 11, 12, 15, 17, 18, 20, 21, 22, 23}) EXPECT_TRUE(done.count(want)) << want;
+}
+
+// The chapters of the methods whose routines convert a gravitational case
+// (SSL-M, SSL-P, RSI, wedge) designed in gravitational units, as pictures:
+// their Td and friction stand in the units their formulas name.
+TEST_F(ReportPagesTest, GravitationalMethodChaptersAsPictures) {
+  const std::set<std::string> own = OwnForms();
+  ASSERT_TRUE(reporttest::UseDesigningCatalogue());
+  anchor.Set_pintUnit(0);
+  std::set<int16_t> done;
+  for (const enginetest::MethodSel& m : std::vector<enginetest::MethodSel>{{1, 15, {0, 1}}, {1, 16, {0, 1}}, {1, 17, {0, 1}}, {1, 19, {0, 1}}}) {
+    int16_t shown = 0;
+    for (float pr : {40.0f, 15.0f, 6.0f}) {  // tf/m
+      typANCINF a = enginetest::SlopeCase();
+      a.sngGRest = {pr, 0};
+      a.sngGrade = 30;
+      a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+      enginetest::SelectTendons(a, m, 1);
+      a.usrTENDON[0].strAncName = "工法";
+      if ((shown = Design(a)) > 0) break;
+    }
+    ASSERT_GT(shown, 0) << m.me;
+    const int16_t type = basCal::g.usrCalRow[static_cast<size_t>(shown - 1)].intCalType;
+    done.insert(type);
+    morlak::g.PosCheckNo = shown;
+    morlak::g.SelectType = 1;
+    ASSERT_EQ(basReport::ComponentInput().unit, 0);
+    report::ReportEngine e;
+    ASSERT_GT(PrintShown(e, false), 0) << type;
+    const auto& pl = e.Pages();
+    for (size_t i = 0; i < pl.pages.size(); ++i) {
+      bool method = false;
+      for (const auto& f : pl.pages[i].forms)
+        method = method || f.formName.starts_with("SSLHakai") || f.formName.starts_with("SSLHeisoku") ||
+                 f.formName.starts_with("RSI_La") || f.formName.starts_with("KUSABI_La");
+      if (!method) continue;
+      const std::string name = "grav-type" + std::to_string(type) + "-p" + std::to_string(i + 1) + ".png";
+      const auto path = testsupport::PicturePath(name);
+      ASSERT_TRUE(report::SavePagePng(pl, static_cast<int>(i), QString::fromStdString(path.string()), 80)) << name;
+      for (const std::string& n : NarrowedFields(pl.pages[i], own)) ADD_FAILURE() << name << ": " << n;
+    }
+  }
+  anchor.Set_pintUnit(1);
+  for (int16_t want : {17, 18, 20, 22}) EXPECT_TRUE(done.count(want)) << want;
 }
 
 // OK of the output dialog with KORVEL18_PRINT_PDF naming the file: the
