@@ -305,7 +305,9 @@ void frmCalcBase::FinishOpening() {
 }
 
 void frmCalcBase::SetJibanshijiLabel() {
-  const hansetting::BearingLine line = hansetting::JibanshijiLine(work_);
+  // q and qa are in the unit system of the record.
+  const hansetting::BearingLine line =
+      hansetting::JibanshijiLine(work_, hanform::UnitCaption("（tf／m", "2)").toStdString());
   LblJibanshiji->setText(Q(line.text));
   hanform::SetVerdict(LblJibanshijiHantei, Q(line.verdict));
 }
