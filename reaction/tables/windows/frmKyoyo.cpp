@@ -236,7 +236,8 @@ frmKyoyoCon::frmKyoyoCon(int16_t mode, int16_t hanType, QWidget* owner)
   cboMeisyo->setObjectName("cboMeisyo");
   for (const char* s : he::ConcreteStandards()) cboMeisyo->addItem(QString::fromUtf8(s));
   top->addWidget(cboMeisyo, 1);
-  top->addWidget(new QLabel(QStringLiteral("(N/mm2)"), this));
+  // The sheet shows the values of the project's unit system.
+  top->addWidget(new QLabel(hanform::UnitCaption("（kgf／cm", "2)"), this));
   lay->addLayout(top);
   spd1 = NewGrid(this, "spd1");
   spd1->setMinimumSize(760, 240);

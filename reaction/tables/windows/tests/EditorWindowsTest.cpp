@@ -675,6 +675,25 @@ TEST_F(Editors, TablesOpenAtTheirTopLeftWithEveryLabelWhole) {
   }
 }
 
+// The concrete table shows the values of the project's unit system, under
+// that system's unit: kgf/cm² (columns 1 to 6) in gravitational units.
+TEST_F(Editors, ConcreteTableNamesTheUnitOfTheValuesItShows) {
+  for (const auto& [si, unit] : {std::pair{true, "(N/mm2)"}, std::pair{false, "(kgf/cm2)"}}) {
+    han.SIunit(si);
+    QStringList labels;
+    bool gravitationalShown = false;
+    ft::OnNextModal([&](QWidget* w) {
+      for (auto* q : w->findChildren<QLabel*>()) labels << q->text();
+      gravitationalShown = !ft::ChildAs<forms::Grid>(w, "spd1")->ColHidden(1);
+      ft::Click(w, "cmdCancel");
+    });
+    han.mnuSetKyoyo(0);
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(unit))) << unit << ": " << labels.join('|').toStdString();
+    EXPECT_EQ(gravitationalShown, !si);
+  }
+  han.SIunit(true);
+}
+
 // The τca note of the concrete table: "解説" shows the correction page, its
 // HTML and not the archive it is kept in.
 TEST_F(Editors, TaucaNoteOpensTheCorrectionPage) {
