@@ -526,6 +526,20 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
     EXPECT_EQ(Cell(s, 2, 2), "D13");
     EXPECT_EQ(Cell(s, 3, 2), "6");
     EXPECT_EQ(Cell(s, 5, 2), "1509.3");
+    // The bar areas in cm² and the stresses in kgf/cm², as the values are.
+    const int32_t h1 = sheet::kSpreadHeader, h2 = h1 + 1;
+    EXPECT_EQ(Cell(s, 4, h1), "鉄筋量\nAs(cm2)");
+    EXPECT_EQ(Cell(s, 5, h1), "応力度 (kgf/cm2)");
+    forms::Grid* d = ft::ChildAs<forms::Grid>(w, "grdRes1(2)");
+    EXPECT_EQ(Cell(d, 4, h2), "鉄筋量\n(cm2)");
+    EXPECT_EQ(Cell(d, 7, h2), "鉄筋量\n(cm2)");
+    EXPECT_EQ(Cell(d, 8, h1), "応力度 (kgf/cm2)");
+  });
+  han.SIunit(true);
+  Calculate([&](QWidget* w) {
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(0)");
+    EXPECT_EQ(Cell(s, 4, sheet::kSpreadHeader), "鉄筋量\nAs(mm2)");
+    EXPECT_EQ(Cell(s, 5, sheet::kSpreadHeader), "応力度 (N/mm2)");
   });
 }
 
