@@ -9,6 +9,24 @@ using basMath::kNS;
 
 namespace costline {
 
+uint8_t TdClass(float td, bool kn) {
+  if (!(td > 0)) return 0;
+  if (td < (kn ? 400 : 40)) return 1;
+  if (td < (kn ? 1300 : 130)) return 2;
+  if (td < (kn ? 2000 : 200)) return 3;
+  return 4;
+}
+
+std::string TdClassName(uint8_t k, bool kn) {
+  switch (k) {
+    case 0: return "";
+    case 1: return kn ? "400kN未満" : "40tf未満";
+    case 2: return kn ? "1300kN未満" : "130tf未満";
+    case 3: return kn ? "2000kN未満" : "200tf未満";
+    default: return kn ? "2000kN以上" : "200tf以上";
+  }
+}
+
 void CleanCondAnc(typCOND_ANC& a) {
   for (int16_t* v : {&a.intNo, &a.intStdd1, &a.intStdd2, &a.intStrandNum, &a.intDigFAI, &a.intFrameNo})
     if (*v < 0) *v = -1;

@@ -40,6 +40,14 @@ std::string PartName(const typPRICE_DATA& d, int row, int code, std::string* uni
 // "###,##0", empty for a not-set amount.
 std::string YenText(int32_t v);
 
+// The design-force class of the work items: 0 no force, 1 below 400 kN
+// (40 tf), 2 below 1300 kN (130 tf), 3 below 2000 kN (200 tf), 4 above; kn
+// says the force is in kN, else in tf.
+uint8_t TdClass(float td, bool kn);
+// Its text, "400kN未満" … "2000kN以上" or "40tf未満" … "200tf以上"; class 0
+// is empty, every class above 3 "以上".
+std::string TdClassName(uint8_t k, bool kn);
+
 // The "諸雑費" line over the misc-flagged lines of the last line's level.
 void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi, float days);
 // The same on a given base amount (not set gives the not-set amount), named

@@ -62,29 +62,15 @@ int32_t clsEstyAnc::CloseBreakdown1(const typBUGA_ZAPPI& rule, const std::string
 
 // ---------------------------------------------------------------- classes
 
-uint8_t clsEstyAnc::GetTdClass() const {
-  const float td = Td();
-  const bool kn = base_.SI() != 0;
-  if (!(td > 0)) return 0;
-  if (td < (kn ? 400 : 40)) return 1;
-  if (td < (kn ? 1300 : 130)) return 2;
-  if (td < (kn ? 2000 : 200)) return 3;
-  return 4;
-}
+uint8_t clsEstyAnc::GetTdClass() const { return costline::TdClass(Td(), base_.SI() != 0); }
 
 uint8_t clsEstyAnc::GetKakouClass() const {
   return static_cast<uint8_t>((base_.EstyAssembleType() != 0 ? 5 : 0) + GetTdClass());
 }
 
+// Classes 5 to 9 are those of factory assembly.
 std::string clsEstyAnc::GetTdClassName(uint8_t k) const {
-  const bool kn = base_.SI() != 0;
-  switch (k) {
-    case 0: case 5: return "";
-    case 1: case 6: return kn ? "400kN未満" : "40tf未満";
-    case 2: case 7: return kn ? "1300kN未満" : "130tf未満";
-    case 3: case 8: return kn ? "2000kN未満" : "200tf未満";
-    default: return kn ? "2000kN以上" : "200tf以上";
-  }
+  return costline::TdClassName(static_cast<uint8_t>(k >= 5 ? k - 5 : k), base_.SI() != 0);
 }
 
 std::string clsEstyAnc::GetDigLenClassName(uint8_t k) {

@@ -135,18 +135,11 @@ void clsEstyIjikanri::InitItemTables() {
   bytRoumuFlag = {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1};
 }
 
-uint8_t clsEstyIjikanri::GetForceClass(double td) {
-  const float t = static_cast<float>(td);
-  if (!(t > 0)) return 0;
-  if (t < 400) return 1;
-  if (t < 1300) return 2;
-  if (t < 2000) return 3;
-  return 4;
-}
+// Td comes in the unit system of the estimate: a gravitational one is in tf.
+uint8_t clsEstyIjikanri::GetForceClass(double td, bool kn) { return costline::TdClass(static_cast<float>(td), kn); }
 
-std::string clsEstyIjikanri::GetForceClassName(uint8_t k) {
-  static const char* const names[] = {"", "400kN未満", "1300kN未満", "2000kN未満", "2000kN以上"};
-  return k <= 4 ? names[k] : "";
+std::string clsEstyIjikanri::GetForceClassName(uint8_t k, bool kn) {
+  return k <= 4 ? costline::TdClassName(k, kn) : "";
 }
 
 // ---------------------------------------------------------------- work items of a step
@@ -188,7 +181,7 @@ float clsEstyIjikanri::WorkQuantity(bool fix, std::string& note) const {
 void clsEstyIjikanri::AddWorkItem(bool fix) {
   bytLineNo = fix ? 2 : 1;
   lngSubKingaku.fill(0);
-  const std::string kikaku = GetForceClassName(GetForceClass(usrIji.Td));
+  const std::string kikaku = GetForceClassName(GetForceClass(usrIji.Td, Kn()), Kn());
   std::string note;
   const float q = WorkQuantity(fix, note);
   const int32_t p = fix ? CalcFixTanka() : CalcLiftoffTanka();
@@ -219,11 +212,11 @@ void clsEstyIjikanri::AddLabour(bool fix) {
   if (fix) bytRoumuFlag[10] = 0;  // class 10 takes no part in re-tensioning
   const uint8_t z = MiscCovers(w.Zappi, 1);
   const int t = (fix ? usrIji.FixingTeityakuType : usrIji.LiftoffTeityakuType) + 1;
-  const uint8_t c = GetForceClass(usrIji.Td);
+  const uint8_t c = GetForceClass(usrIji.Td, Kn());
   float d = kNS;
   if (c < w.sglBuga.size() && t >= 0 && static_cast<size_t>(t) < w.sglBuga[c].size())
     d = basMath::RoundOff(w.sglBuga[c][static_cast<size_t>(t)], 0.001f);
-  if (d == kNS && c != 0) base_.NoteGap(clsEstyBase::Gap::Rate, "労務費の日数(" + GetForceClassName(c) + ")");
+  if (d == kNS && c != 0) base_.NoteGap(clsEstyBase::Gap::Rate, "労務費の日数(" + GetForceClassName(c, Kn()) + ")");
   static const typBUGA_VALS kNoCrew{};
   const int32_t perDay = AddLabourLines(w.Hensei.empty() ? kNoCrew : w.Hensei[0]);
   lngSubKingaku[1] = base_.Amount(d, perDay);

@@ -58,8 +58,10 @@ class TESSEL_API clsEstyIjikanri {
   int16_t StepNum() const { return intStepNum; }
   const typCOND_ANC& StoredRecord(int i) const { return usrAnc.at(static_cast<size_t>(i)); }
 
-  static uint8_t GetForceClass(double td);
-  static std::string GetForceClassName(uint8_t k);
+  static uint8_t GetForceClass(double td, bool kn);
+  static std::string GetForceClassName(uint8_t k, bool kn);
+  // The estimate's forces are in kN (else in tf).
+  bool Kn() const { return base_.SI() != 0; }
   // The quantity of tests (or re-tensionings) of a step and its note; not
   // set when the count cannot be formed.
   float WorkQuantity(bool fix, std::string& note) const;

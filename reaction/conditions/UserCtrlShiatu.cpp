@@ -13,6 +13,7 @@
 #include "reaction/conditions/UserCtrls.h"
 #include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/design/HanDesign.h"
+#include "reaction/facade/VandraState.h"
 #include "reaction/tables/windows/frmHakonuki.h"
 
 namespace {
@@ -54,7 +55,8 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   g->addWidget(CmdD1, 2, 2);
   g->addWidget(lblSigmack, 3, 0);
   g->addWidget(imTSigmack, 3, 1);
-  g->addWidget(hanform::Label(cond, QStringLiteral("(N/mm2)")), 3, 2);
+  // σck comes from the allowable stresses, in the unit system's stress.
+  g->addWidget(hanform::Label(cond, hanform::UnitCaption("（kgf／cm", "2)")), 3, 2);
   for (int i = 0; i < 2; ++i) {
     FrameMensekiType[i] = new QGroupBox(QStringLiteral("コンクリート面の全面積の計算方法"), cond);
     FrameMensekiType[i]->setObjectName(QString("FrameMensekiType(%1)").arg(i));
@@ -186,7 +188,7 @@ void UserCtrlShiatu::ShowPlateShape(int16_t shape) {
 }
 
 void UserCtrlShiatu::ShowResults() {
-  hancalc::CalcShiatsu(han_, han2_);
+  hancalc::CalcShiatsu(han_, han2_, vandra::g.UnitFlag);
   LblAa->setText(han_.S_AA != 0 ? Q(vb::CStr(han_.S_AA)) : QString());
   auto two = [](float v) { return v != 0 ? Q(vb::Format(v, "0.00")) : QString(); };
   LblSigmaba[0]->setText(two(han_.S_Sba1));

@@ -305,7 +305,9 @@ void frmCalcBase::FinishOpening() {
 }
 
 void frmCalcBase::SetJibanshijiLabel() {
-  const hansetting::BearingLine line = hansetting::JibanshijiLine(work_);
+  // q and qa are in the unit system of the record.
+  const hansetting::BearingLine line =
+      hansetting::JibanshijiLine(work_, hanform::UnitCaption("（tf／m", "2)").toStdString());
   LblJibanshiji->setText(Q(line.text));
   hanform::SetVerdict(LblJibanshijiHantei, Q(line.verdict));
 }
@@ -497,7 +499,7 @@ void frmCalcBase::TabChanged(int previous) {
 
 void frmCalcBase::Calculate() {
   work_.PHaba = work_.Shiatsu[1][2];
-  hancalc::CalcShiatsu(work_, work2_);
+  hancalc::CalcShiatsu(work_, work2_, vandra::g.UnitFlag);
   hancalc::CalcAnchorPlate(work_, g.UnitFlag, basKikaku::Tables());
   GetTabData(SSTab1->currentIndex());
   if (hancalc::CheckInputData(work_, *common_, *tekkin_, *stirrup_)) return;

@@ -351,7 +351,7 @@ void frmCalcPlate::Calculate() {
   }
   work_.PHaba = work_.Shiatsu[1][2];
   hancalc::CalcVirtualBeamWidth(work_, g.Design);
-  hancalc::CalcShiatsu(work_, work2_);
+  hancalc::CalcShiatsu(work_, work2_, vandra::g.UnitFlag);
   hancalc::CalcAnchorPlate(work_, g.UnitFlag, basKikaku::Tables());
   hancalc::CalcPunchingShear(work_, work2_, g.UnitFlag);
   GetTabData(SSTab1->currentIndex());

@@ -138,7 +138,9 @@ void CalcAnchorPlate(typHanInf& h, int16_t unitFlag, const basKikaku::KikakuTabl
 void CalcVirtualBeamWidth(typHanInf& h, DesignState& st);
 void CalcPunchingShear(typHanInf& h, const typHan2Inf& h2, int16_t unitFlag);
 std::string GetBeamWidthFormula(int16_t formula);
-void CalcShiatsu(typHanInf& h, const typHan2Inf& h2);
+// Lengths in mm in both systems; σck and σba in the unit system's stress
+// (N/mm², kgf/cm²), Td' in its force (kN, tf), so σb is worked to match.
+void CalcShiatsu(typHanInf& h, const typHan2Inf& h2, int16_t unitFlag);
 
 // --------------------------------------------------------- reinforcement
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/geometry/UnitFactors.h"
 #include "common/geometry/CommonEvent.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/system/system.h"
@@ -193,6 +194,8 @@ void SelectNiji(int16_t typeHan, const std::vector<NijiSizeCells>& rows, typHanA
 void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turned, bool isSiji, float siji,
                     int16_t unitFlag) {
   const bool minMode = req.Condition == 1;
+  // The catalogues give Ta in kN; a gravitational force is in tf.
+  const double toKn = unitFlag == 1 ? 1.0 : units::kKiloNewtonPerTonneForce;
   const bool noneHaichi = minMode && vb::FromBool16(req.IsNoneHaichi);
   const float lim1 = Limit(req, 1), lim2 = Limit(req, 2);
   SortNijiRows(rows, req);
@@ -239,7 +242,7 @@ void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turn
       }
     }
     spanPassed = true;
-    if (req.AnchorPow > *c.col[8]) continue;
+    if (req.AnchorPow * toKn > *c.col[8]) continue;
     if (isSiji) {
       if (*c.col[7] == 0) continue;
       const float pressure =

@@ -167,7 +167,7 @@ void CalcPunchingShear(typHanInf& h, const typHan2Inf& h2, int16_t unitFlag) {
   }
 }
 
-void CalcShiatsu(typHanInf& h, const typHan2Inf& h2) {
+void CalcShiatsu(typHanInf& h, const typHan2Inf& h2, int16_t unitFlag) {
   const double sck = h.Shiatsu[1][1], u = h.Shiatsu[1][2], D = h.Shiatsu[1][3];
   const double b1 = h.Shiatsu[1][4], b2 = h.Shiatsu[1][5];
   if (b1 == 0 || (h.Type_Danmen != 0 && b2 == 0) || (h.Type_Menseki != 0 && D == 0)) {
@@ -190,7 +190,10 @@ void CalcShiatsu(typHanInf& h, const typHan2Inf& h2) {
   } else {
     h.S_Sba1 = h.S_Sba2 = h.S_Sba = 0;
   }
-  h.S_Sb = (h.HoseiAnchor != 0 && h.S_AA != 0) ? PlateRU(h.HoseiAnchor * 1000.0 / h.S_AA, 2) : 0;
+  // kN x 1000 / mm² is N/mm²; tf x 1000 kgf / (mm² / 100) is kgf/cm², the
+  // unit of a gravitational σck.
+  const double perArea = unitFlag == 1 ? 1000.0 : 100000.0;
+  h.S_Sb = (h.HoseiAnchor != 0 && h.S_AA != 0) ? PlateRU(h.HoseiAnchor * perArea / h.S_AA, 2) : 0;
 }
 
 }  // namespace hancalc

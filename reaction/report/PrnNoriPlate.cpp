@@ -25,6 +25,10 @@ void Report::PrintBearingStress() {
   const std::string kigou = Allowable() ? "σ" : "f'";
   const bool hollow = h.Type_Menseki != 0;
   const int32_t second = hollow ? 1400 : 0;
+  // The areas are worked in mm²; the gravitational pages give them in cm²,
+  // the unit of their labels and of σb = Td x 10³ / Aa in kgf/cm².
+  const double cm2 = Unit() == 1 ? 100.0 : 1.0;
+  const double A = p.PrnSA / cm2, Aa = p.PrnSAA / cm2;
 
   Open(hollow ? "N171_2" : "N171_1");
   Text("Titleσck", m + "の設計基準強度");
@@ -37,20 +41,20 @@ void Report::PrintBearingStress() {
   Num("b", p.PrnB[0], "###0");
   Num("b1", p.PrnB[1], "###0");
   Num("b2", p.PrnB[2], "###0");
-  Num("A", p.PrnSA, "######0");
+  Num("A", A, "######0");
   Close();
 
   Open(in_.han2 && in_.han2->PlateType != 0 ? "N172_2" : "N172_1", true, second);
   Num("u_1", p.PrnShiatsuU, "###0");
   Num("D_1", p.PrnShiatsuD, "###0");
-  UNum("Aa", p.PrnSAA, "###0.00", "0");
+  UNum("Aa", Aa, "###0.00", "0");
   Close();
 
   Open("N173", true, 0);
   Text("Kigou", kigou);
   UNum("σck", p.PrnSigmaCk, "##0", "##0.0");
-  UNum("A", p.PrnSA, "###0.00", "######0");
-  UNum("Aa", p.PrnSAA, "###0.00", "0");
+  UNum("A", A, "###0.00", "######0");
+  UNum("Aa", Aa, "###0.00", "0");
   UNum("σba1", p.PrnSba1, "##0.0", "##0.00");
   UNum("σba2", p.PrnSba2, "##0.0", "##0.00");
   UNum("σba", p.PrnSba, "##0.0", "##0.00");

@@ -1,5 +1,6 @@
 #include "reaction/report/basSec.h"
 
+#include "common/geometry/UnitFactors.h"
 #include "platform/report/Report.h"
 #include "platform/vb/vb.h"
 
@@ -125,7 +126,10 @@ void PrintProductCheck(Pen& pen) {
   const bool corr = p.PrnHosei == 2;
   const double td = corr ? p.PrnTdDash : p.PrnTd;
   const bool cls = t == 9;
-  const bool forceOk = td <= p.PrnNiji1;
+  // The catalogues give Ta in kN; a gravitational report gives it, and
+  // compares it with Td, in tf.
+  const double ta = pen.Gravity() ? p.PrnNiji1 / units::kKiloNewtonPerTonneForce : p.PrnNiji1;
+  const bool forceOk = td <= ta;
   pen.Open(p.PrnHosei == 1 ? "Niji" : "Niji'");
   pen.Text("地区名", p.PrnChikumei);
   pen.Text("側線名", p.PrnSokusenmei);
@@ -137,7 +141,7 @@ void PrintProductCheck(Pen& pen) {
   pen.o.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", W::All, "###0");
   pen.Text("タイプ", p.PrnNijiType.empty() ? "―" : p.PrnNijiType, p.PrnNijiType.empty() ? "-" : "");
   pen.Text("規格", p.PrnNijiKikaku);
-  pen.o.Num("Ta", p.PrnNiji1, "##0.00 ", "###0.0  ", W::All, "###0.0");
+  pen.o.Num("Ta", ta, "##0.00 ", "###0.0  ", W::All, "###0.0");
   pen.o.Num1("A", p.PrnNiji2, "##0.000", W::All, "##0.000");
   const bool kal = t == 16;
   pen.o.Num1("W", p.PrnNiji3 * 1000, kal ? "###0    " : "###0.0  ", W::One, kal ? "###0" : "###0.0");
@@ -155,7 +159,7 @@ void PrintProductCheck(Pen& pen) {
     pen.Text("OK1", ok ? "OK" : "OUT");
   };
   // The printer judges Td first and, corrected, Td' again; Word once.
-  if (!pen.Word()) verdict(p.PrnTd <= p.PrnNiji1);
+  if (!pen.Word()) verdict(p.PrnTd <= ta);
   if (corr) {
     pen.o.Num("Tddash", p.PrnTdDash, "##0.00 ", "###0.0 ", W::All, "###0.0");
     pen.o.Num1("ζ", p.PrnHoseiH, "#0.0", W::All, "#0.0");

@@ -13,6 +13,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "reaction/conditions/HanForms.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/PrnRtn.h"
 #include "reaction/report/window/ReportRequest.h"
@@ -184,14 +185,18 @@ void frmRes1::BuildGrid(int i) {
     s->SetText(c, H1, top);
     if (bottom) s->SetText(c, H2, bottom);
   };
+  // Areas and stresses in the unit system's units (cm², kgf/cm² in
+  // gravitational units), as the grid's values are.
+  const std::string area = hanform::UnitCaption("（cm", "2)").toStdString();
+  const std::string areaHead = "鉄筋量\n" + area, stressHead = "応力度 " + hanform::UnitCaption("（kgf／cm", "2)").toStdString();
   head(1, "対象", nullptr);
   s->AddCellSpan(1, H1, 1, 2);
   if (!doubly) {
     head(2, "径", nullptr);
     head(3, "本数", nullptr);
-    head(4, "鉄筋量\nAs(mm2)", nullptr);
+    head(4, ("鉄筋量\nAs" + area).c_str(), nullptr);
     for (int c : {2, 3, 4}) s->AddCellSpan(c, H1, 1, 2);
-    head(5, "応力度 (N/mm2)", "σs");
+    head(5, stressHead.c_str(), "σs");
     head(6, "", "σc");
     head(7, "", "τc");
     head(8, "", "τo");
@@ -218,13 +223,13 @@ void frmRes1::BuildGrid(int i) {
   } else {
     head(2, "引張側", "径");
     head(3, "", "本数");
-    head(4, "", "鉄筋量\n(mm2)");
+    head(4, "", areaHead.c_str());
     s->AddCellSpan(2, H1, 3, 1);
     head(5, "圧縮側", "径");
     head(6, "", "本数");
-    head(7, "", "鉄筋量\n(mm2)");
+    head(7, "", areaHead.c_str());
     s->AddCellSpan(5, H1, 3, 1);
-    head(8, "応力度 (N/mm2)", "σs");
+    head(8, stressHead.c_str(), "σs");
     head(9, "", "σs'");
     head(10, "", "σc");
     head(11, "", "τc");

@@ -49,7 +49,7 @@ frmResSec::frmResSec(QWidget* owner) : forms::FormDialog(owner) {
   setObjectName("frmResSec");
   setWindowTitle(QStringLiteral("二次製品　計算結果"));
   const typHanInf& h = g.HanInf;
-  core_ = std::make_unique<hanresults::frmResSecCore>(h, g.Han2Inf, basKikaku::Tables(), g.SelectTekkin);
+  core_ = std::make_unique<hanresults::frmResSecCore>(h, g.Han2Inf, basKikaku::Tables(), g.SelectTekkin, g.UnitFlag);
   setFixedSize(T(6900), T(8400));
 
   fraNijiseihin = new QGroupBox(this);

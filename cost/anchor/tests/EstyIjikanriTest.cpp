@@ -197,11 +197,35 @@ TEST(EstyIjikanri, RateModeNotesOfBothWorks) {
   EXPECT_EQ(note, "実施率2.25%, 実施回数1回");
 }
 
+// A gravitational estimate has its design force in tf: 51.0 tf (500 kN) is
+// the hand case's class "130tf未満" and costs the same 158,307 a step.
+TEST(EstyIjikanri, AGravitationalForceIsClassedInTonneForce) {
+  MaintCase c;
+  c.comm.bytSI = 0;
+  c.comm.Td = 51.0;
+  MaintRun r;
+  Estimate(r, c);
+  EXPECT_EQ(r.e.StepKingaku(1), 158307);
+  const std::vector<AmountPtr> s = StepLines(r, 1);
+  ASSERT_GE(s.size(), 10u);
+  EXPECT_EQ(s[9]->strName, "リフトオフ試験工");
+  EXPECT_EQ(s[9]->strKikaku, "130tf未満");
+  EXPECT_EQ(s[9]->lngTanka, 16568);
+}
+
 TEST(EstyIjikanri, ForceClassesHeadTextsAndJig) {
-  EXPECT_EQ(clsEstyIjikanri::GetForceClass(0), 0);
-  EXPECT_EQ(clsEstyIjikanri::GetForceClassName(clsEstyIjikanri::GetForceClass(399.9)), "400kN未満");
-  EXPECT_EQ(clsEstyIjikanri::GetForceClassName(clsEstyIjikanri::GetForceClass(400)), "1300kN未満");
-  EXPECT_EQ(clsEstyIjikanri::GetForceClassName(clsEstyIjikanri::GetForceClass(2000)), "2000kN以上");
+  // kN, and tf for a gravitational estimate (the rate table's 40, 130, 200 tf).
+  const struct {
+    double td;
+    bool kn;
+    const char* name;
+  } classes[] = {{0, true, ""},           {399.9, true, "400kN未満"}, {400, true, "1300kN未満"},
+                 {2000, true, "2000kN以上"}, {0, false, ""},          {39.9, false, "40tf未満"},
+                 {61.8, false, "130tf未満"}, {130, false, "200tf未満"}, {200, false, "200tf以上"}};
+  for (const auto& c : classes)
+    EXPECT_EQ(clsEstyIjikanri::GetForceClassName(clsEstyIjikanri::GetForceClass(c.td, c.kn), c.kn), c.name)
+        << c.td << (c.kn ? " kN" : " tf");
+  EXPECT_EQ(clsEstyIjikanri::GetForceClass(0, true), 0);
 
   // Nut heads with the jig only for wedge heads: no jig line, 3,000 yen
   // less per test; wedge-nut heads name the head in the labour note.

@@ -20,6 +20,7 @@ struct MaintCase {
   explicit MaintCase(int steps = 1) : anc(static_cast<size_t>(steps) + 1) { Set(choice, comm, anc, steps); }
   static void Set(typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc, int steps) {
     comm.bytBroadKind = 2;
+    comm.bytSI = 1;
     comm.bytUnit = 0;
     comm.intStepNumAnc = static_cast<int16_t>(steps);
     comm.intStepNumFrame = 2;  // the construction rows of the count mode

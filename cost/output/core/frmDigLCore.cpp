@@ -58,6 +58,10 @@ int16_t CheckDigL(const std::vector<RowState>& rows, float fixL, bool existFreeL
   return 1;
 }
 
+std::string TdHeading(uint8_t bytSI) {
+  return bytSI == 0 ? "設計アンカー力 (tf/本)" : "設計アンカー力 (kN/本)";
+}
+
 std::string CheckMessage(int16_t result) {
   if (result == 0) return "削孔長を入力してください。";
   if (result == 2) return "削孔長≧アンカー体長となるように、入力してください。";

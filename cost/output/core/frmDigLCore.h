@@ -88,6 +88,10 @@ int16_t CheckDigL(const std::vector<RowState>& rows, float fixL, bool existFreeL
 // The message of a failed check.
 std::string CheckMessage(int16_t result);
 
+// The heading over the design anchor force, which the window shows in the
+// unit system of the estimate (bytSI 0 gravitational, else SI).
+std::string TdHeading(uint8_t bytSI);
+
 // A cell's text back to a length: a number of 0 or more, else not entered.
 float CellLength(const std::string& text);
 // The anchor length of a row: thickness and the ten soil lengths; empty or

@@ -37,7 +37,7 @@ frmDigL::frmDigL(QWidget* owner) : forms::FormDialog(owner) {
   sprShogen->SetMaxCols(3);
   sprShogen->SetMaxRows(1);
   sprShogen->SetRowHeadersShow(false);
-  const char* heads[3] = {"施工段数", "水平間隔 (m)", "設計アンカー力 (kN/本)"};
+  const std::string heads[3] = {"施工段数", "水平間隔 (m)", diglrules::TdHeading(1)};
   for (int c = 1; c <= 3; ++c) {
     sprShogen->SetText(c, 0, heads[c - 1]);
     sprShogen->SetColWidth(c, 11);
@@ -246,6 +246,8 @@ void frmDigL::Load() {
   listMode_ = keeper.OnerFormtype() == 1;
   CommonControl::SetSpreadStyle(*sprShogen);
   CommonControl::SetSpreadStyle(*sprDigDepth);
+  // The force is shown in the estimate's unit system, so is its unit.
+  sprShogen->SetText(3, 0, diglrules::TdHeading(d.Comm().bytSI));
   // The headings whole at the program's font: "設計アンカー力 (kN/本)" on two
   // lines, broken at its blank.
   for (int c = 1; c <= 3; ++c) sprShogen->FitColToWords(c);

@@ -195,10 +195,10 @@ TEST(AnchorHeadBranches, BearingStressAreas) {
   h.Type_Menseki = 1;
   h.HoseiAnchor = 500;
   h2.PlateType = 0;
-  CalcShiatsu(h, h2);
+  CalcShiatsu(h, h2, 1);
   EXPECT_FLOAT_EQ(h.S_AA, 56138);
   h2.PlateType = 1;
-  CalcShiatsu(h, h2);
+  CalcShiatsu(h, h2, 1);
   EXPECT_FLOAT_EQ(h.S_AA, 42726);
   EXPECT_FLOAT_EQ(h.S_A, 353638);
   EXPECT_FLOAT_EQ(h.S_Sba1, 15.93f);
@@ -208,15 +208,40 @@ TEST(AnchorHeadBranches, BearingStressAreas) {
   // A rectangle b1 x b2 needs b2: without it no area, no allowable stress.
   h.Type_Danmen = 1;
   h.Shiatsu[1][5] = 0;
-  CalcShiatsu(h, h2);
+  CalcShiatsu(h, h2, 1);
   EXPECT_EQ(h.S_A, 0.0f);
   EXPECT_EQ(h.S_Sba, 0.0f);
   EXPECT_FLOAT_EQ(h.S_Sb, 11.71f);
   // A plate narrower than 100 mm: no plate area and nothing that divides by it.
   h.Shiatsu[1][2] = 99;
-  CalcShiatsu(h, h2);
+  CalcShiatsu(h, h2, 1);
   EXPECT_EQ(h.S_AA, 0.0f);
   EXPECT_EQ(h.S_Sb, 0.0f);
+}
+
+// In gravitational units σck is in kgf/cm² and Td' in tf, the lengths still
+// in mm: u = 250, D = 100, b1 = 300, σck 180, Td' 38.3 tf:
+// Aa = 62500 - 7853.98 = 54646; σba1 = RD((90000 x 0.05 / 54646 + 0.25) x 180
+// = 59.822, 2) = 59.82 < σba2 = 90.0; σb = 38300 kgf / 546.46 cm² = 70.087 ->
+// RU 70.09 kgf/cm² > σba: the plate is too small.
+TEST(AnchorHeadBranches, GravitationalBearingStressIsInKilogramForcePerSquareCentimetre) {
+  typHanInf h = BaseRecord(hantype::Genba);
+  typHan2Inf h2{};
+  h.Shiatsu[1][1] = 180;
+  h.Shiatsu[1][2] = 250;
+  h.Shiatsu[1][3] = 100;
+  h.Shiatsu[1][4] = 300;
+  h.Type_Danmen = 0;
+  h.Type_Menseki = 0;
+  h.HoseiAnchor = 38.3f;
+  CalcShiatsu(h, h2, 0);
+  EXPECT_FLOAT_EQ(h.S_AA, 54646);
+  EXPECT_FLOAT_EQ(h.S_A, 90000);
+  EXPECT_FLOAT_EQ(h.S_Sba1, 59.82f);
+  EXPECT_FLOAT_EQ(h.S_Sba2, 90.0f);
+  EXPECT_FLOAT_EQ(h.S_Sba, 59.82f);
+  EXPECT_FLOAT_EQ(h.S_Sb, 70.09f);
+  EXPECT_GT(h.S_Sb, h.S_Sba);
 }
 
 TEST(AnchorHeadBranches, InputChecksOfTheOtherBranches) {

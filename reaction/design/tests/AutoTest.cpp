@@ -101,6 +101,14 @@ TEST(NijiChoice, ATableOfRequests) {
       EXPECT_FLOAT_EQ(r.Ta, static_cast<float>(*c.rows[static_cast<size_t>(c.index - 1)].col[8])) << c.what;
     }
   }
+  // Gravitational units, Ta still in kN: minimum mode passes 1.0 m (100 kN)
+  // and 1.2 m (200 kN) for 20.4 tf = 200.06 kN and takes 1.5 m (300 kN);
+  // 20.3 tf = 199.07 kN is carried by 1.2 m.
+  typHanAuto2 tf = Request(1, 3, 3);
+  tf.AnchorPow = 20.4f;
+  EXPECT_FLOAT_EQ(Choose(three, tf, false, 0, 0).HanTate, 1.5f);
+  tf.AnchorPow = 20.3f;
+  EXPECT_FLOAT_EQ(Choose(three, tf, false, 0, 0).HanTate, 1.2f);
   // A lower limit of 100 cm excludes the 1.0 m size (equal counts as at most).
   typHanAuto2 m = Request(1, 3, 3);
   m.AnchorPow = 50;

@@ -232,7 +232,7 @@ TEST(ReactionDesign, PressurePlateForOneAnchorForce) {
   EXPECT_FLOAT_EQ(h.O_up, 1554.0f);
   EXPECT_FLOAT_EQ(h.O_Tp, 0.671f);
 
-  CalcShiatsu(h, h2);
+  CalcShiatsu(h, h2, 1);
   EXPECT_FLOAT_EQ(h.S_A, 193600);
   EXPECT_FLOAT_EQ(h.S_AA, 33638);
   EXPECT_FLOAT_EQ(h.S_Sba1, 12.90f);

@@ -526,15 +526,18 @@ TEST_F(PrnNoriTest, BearingStressPagesByAreaPlateAndType) {
   EXPECT_EQ(Pic(pl, "N173", "Zu"), "PlateS.png");
 
   // Area without the box-out: the second block at 1400; a round plate; the
-  // continuous plate takes the virtual-beam picture; gravitational formats.
+  // continuous plate takes the virtual-beam picture; gravitational formats,
+  // the areas in cm² (87173 mm² = 871.73 cm², 19673 mm² = 196.73 cm²).
   f.h.Type_Menseki = 1;
   f.h2.PlateType = 1;
   f.h.Type_Han = 4;
   f.h.S_Sb = 6.5f;
   const report::PageList two = RunChapter(f, Data(), true, [](PrnNori::Report& r) { r.PrintBearingStress(); }, 1);
   EXPECT_EQ(Sheets(two), (std::vector<std::string>{"N171_2@800 N172_2@1400 N173@1400"}));
-  EXPECT_EQ(F(two, "N171_2", "A"), "87173");
-  EXPECT_EQ(F(two, "N173", "A"), "87173.00");
+  EXPECT_EQ(F(two, "N171_2", "A"), "872");
+  EXPECT_EQ(F(two, "N173", "A"), "871.73");
+  EXPECT_EQ(F(two, "N172_2", "Aa"), "196.73");
+  EXPECT_EQ(F(two, "N173", "Aa_1"), "196.73");
   EXPECT_EQ(F(two, "N173", "σck"), "18");
   EXPECT_EQ(F(two, "N173", "比較1") + F(two, "N173", "判定1"), "＞OUT");
   EXPECT_EQ(Pic(two, "N173", "Zu"), "PlateCkasou.png");

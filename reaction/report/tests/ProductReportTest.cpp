@@ -269,11 +269,17 @@ TEST_F(ProductReport, PrecastCheckOfTheCorrectedForceAndWithoutTheBearing) {
   EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"Niji@800"}));
   EXPECT_EQ(F(pl, "Niji", "比較1"), "＞") << "Td 290 above Ta 282.4";
   EXPECT_EQ(F(pl, "Niji", "結果"), "したがって、PCフレーム クロス PC-159A は使用できない。");
-  // Gravitational formats and labels.
+  // Gravitational formats and labels; the catalogue's Ta 282.4 kN is
+  // 282.4 / 9.80665 = 28.797 tf beside a Td in tf.
   pl = b.Print(1, Data(), 1);
   EXPECT_EQ(F(pl, "Niji", "Td_1"), "290.00");
-  EXPECT_EQ(F(pl, "Niji", "Ta_1"), "282.40 ");
+  EXPECT_EQ(F(pl, "Niji", "Ta_1"), "28.80 ");
+  EXPECT_EQ(F(pl, "Niji", "比較1"), "＞");
   EXPECT_EQ(F(pl, "Niji", "（tf／本）"), "(tf/本)");
+  b.h.SekkeiAnchor = b.h.HoseiAnchor = 28.7f;  // 281.4 kN
+  pl = b.Print(1, Data(), 1);
+  EXPECT_EQ(F(pl, "Niji", "比較1"), "≦");
+  EXPECT_EQ(F(pl, "Niji", "OK1"), "OK");
   // The bearing block's units follow the unit system as the check block's do.
   b.h.IsSiji = vb::vbTrue;
   for (const auto& [unit, force, stress] : {std::tuple<int16_t, const char*, const char*>{1, "tf/本", "tf/m²"},

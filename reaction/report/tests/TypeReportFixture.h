@@ -62,7 +62,7 @@ struct Body {
   bool Design() {
     const auto t = Tables();
     if (!hancalc::CalcHanryoku(h, h2, ds, t)) return false;
-    hancalc::CalcShiatsu(h, h2);
+    hancalc::CalcShiatsu(h, h2, 1);
     hancalc::AutoDesignTekkin(h, ds, t);
     const auto& a = ds.AutoDesignResult;
     for (int b = 0; b < 2; ++b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/geometry/CommonEvent.h"
+#include "common/geometry/UnitFactors.h"
 #include "platform/vb/vb.h"
 
 namespace hanresults {
@@ -29,8 +30,8 @@ ResCell Cell(std::string text, int32_t color = kBlack) {
 }  // namespace
 
 frmResSecCore::frmResSecCore(const typHanInf& h, const typHan2Inf& h2, const basKikaku::KikakuTables& t,
-                             std::string preselected)
-    : h_(h), h2_(h2), t_(t), pre_(std::move(preselected)), type_(h.Type_Han) {}
+                             std::string preselected, int16_t unitFlag)
+    : h_(h), h2_(h2), t_(t), pre_(std::move(preselected)), type_(h.Type_Han), unit_(unitFlag) {}
 
 int16_t frmResSecCore::Series(int16_t type, const typHanInf& h, const typHan2Inf& h2) {
   switch (type) {
@@ -97,7 +98,9 @@ const basKikaku::typNijiSizeRow& frmResSecCore::Size(int32_t r) const {
 }
 
 int32_t frmResSecCore::ForceColor(double ta) const {
-  return static_cast<float>(ta) >= h_.HoseiAnchor ? kBlue : kRed;
+  if (unit_ == 1) return static_cast<float>(ta) >= h_.HoseiAnchor ? kBlue : kRed;
+  // Ta in kN against a gravitational Td' in tf.
+  return ta >= h_.HoseiAnchor * units::kKiloNewtonPerTonneForce ? kBlue : kRed;
 }
 
 int32_t frmResSecCore::GetSijiColor(double area) const {

@@ -20,7 +20,9 @@ class frmResSecCore {
  public:
   enum class Scroll { Unchanged, Always, WhenLong };
 
-  frmResSecCore(const typHanInf& h, const typHan2Inf& h2, const basKikaku::KikakuTables& t, std::string preselected);
+  // unitFlag 1 SI, 0 gravitational (Td' in tf, the catalogues' Ta in kN).
+  frmResSecCore(const typHanInf& h, const typHan2Inf& h2, const basKikaku::KikakuTables& t, std::string preselected,
+                int16_t unitFlag);
 
   // The family's fill: headers, rows, colours, the ticked automatic choice.
   void Fill();
@@ -83,6 +85,7 @@ class frmResSecCore {
   const basKikaku::KikakuTables& t_;
   std::string pre_;
   int16_t type_;
+  int16_t unit_;
   int32_t listed_ = 0;    // rows of the series
   int32_t rowCount_ = 0;  // rows that hold sizes
   std::vector<std::string> header1_, header2_;

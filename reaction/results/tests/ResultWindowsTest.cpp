@@ -526,6 +526,20 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
     EXPECT_EQ(Cell(s, 2, 2), "D13");
     EXPECT_EQ(Cell(s, 3, 2), "6");
     EXPECT_EQ(Cell(s, 5, 2), "1509.3");
+    // The bar areas in cm² and the stresses in kgf/cm², as the values are.
+    const int32_t h1 = sheet::kSpreadHeader, h2 = h1 + 1;
+    EXPECT_EQ(Cell(s, 4, h1), "鉄筋量\nAs(cm2)");
+    EXPECT_EQ(Cell(s, 5, h1), "応力度 (kgf/cm2)");
+    forms::Grid* d = ft::ChildAs<forms::Grid>(w, "grdRes1(2)");
+    EXPECT_EQ(Cell(d, 4, h2), "鉄筋量\n(cm2)");
+    EXPECT_EQ(Cell(d, 7, h2), "鉄筋量\n(cm2)");
+    EXPECT_EQ(Cell(d, 8, h1), "応力度 (kgf/cm2)");
+  });
+  han.SIunit(true);
+  Calculate([&](QWidget* w) {
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(0)");
+    EXPECT_EQ(Cell(s, 4, sheet::kSpreadHeader), "鉄筋量\nAs(mm2)");
+    EXPECT_EQ(Cell(s, 5, sheet::kSpreadHeader), "応力度 (N/mm2)");
   });
 }
 
@@ -686,6 +700,38 @@ TEST_F(Screens, BearingCheckTakesTheTdOnScreenAsTdDashWithoutTheCorrection) {
     EXPECT_FLOAT_EQ(sba, 11.70f);
     EXPECT_FLOAT_EQ(rec.HoseiAnchor, 200);
   }
+}
+
+// In gravitational units σck is in kgf/cm² and Td' in tf: σb comes out in
+// kgf/cm² beside σba. The worked frame's plate (Aa = 33638 mm2 = 336.38 cm2,
+// A = 160000 mm2) under 40 tf: σb = RU(40000 / 336.38 = 118.913, 2) = 118.92
+// > σba = RD((0.05 x 160000 / 33638 + 0.25) x 240 = 117.078, 2) = 117.07: OUT.
+TEST_F(Screens, GravitationalBearingCheckWorksInKilogramForcePerSquareCentimetre) {
+  han.SIunit(false);
+  WorkedFrame();
+  rec.Hosei = 0;
+  rec.SekkeiAnchor = 40;
+  rec.HoseiAnchor = 40;
+  rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+  rec.Shiatsu[1][1] = 240;
+  std::string sb, sba, verdict;
+  QStringList labels;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* f = dynamic_cast<frmCalcBase*>(calc);
+    ASSERT_NE(f, nullptr);
+    f->SSTab1->setCurrentIndex(1);  // 支圧応力度
+    sb = ft::ChildAs<QLabel>(calc, "LblSigmab(0)")->text().toStdString();
+    sba = ft::ChildAs<QLabel>(calc, "LblSigmab(1)")->text().toStdString();
+    verdict = ft::ChildAs<QLabel>(calc, "LblHantei")->text().toStdString();
+    for (auto* q : calc->findChildren<QLabel*>()) labels << q->text();
+    ft::CloseBox(calc);
+  });
+  han.ExecCalc(rec, rec2, box);
+  han.SIunit(true);
+  EXPECT_EQ(sb, "118.92");
+  EXPECT_EQ(sba, "117.07");
+  EXPECT_EQ(verdict, "OUT");
+  EXPECT_TRUE(labels.contains(QStringLiteral("(kgf/cm2)")));  // σck's unit
 }
 
 // The result screen opens at the ratio 1 each time, whatever the record or

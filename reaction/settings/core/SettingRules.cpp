@@ -191,12 +191,12 @@ std::string SubgradeRangeMessage(double K) {
   return "算出された地盤反力係数 K が入力範囲を越えました。\r入力制限 ： 0.1～9999.9 (kN/m3)\r\r値を見直してください。";
 }
 
-BearingLine JibanshijiLine(const typHanInf& h) {
+BearingLine JibanshijiLine(const typHanInf& h, const std::string& unit) {
   if (!vb::FromBool16(h.IsSiji)) return {"※ 地盤の許容支持力の検討をしない", ""};
   const std::string qa = vb::CStr(h.Siji);
   if (h.q > 0)
-    return {"地盤支持力 q = " + vb::CStr(h.q) + "(kN/m2) ≦ qa = " + qa + "(kN/m2)→", h.q > h.Siji ? "OUT" : "OK"};
-  return {"地盤支持力 q =  **** (kN/m2) ≦ qa = " + qa + "(kN/m2)→", ""};
+    return {"地盤支持力 q = " + vb::CStr(h.q) + unit + " ≦ qa = " + qa + unit + "→", h.q > h.Siji ? "OUT" : "OK"};
+  return {"地盤支持力 q =  **** " + unit + " ≦ qa = " + qa + unit + "→", ""};
 }
 
 float FrameLength(int16_t kouzou, float ln, float l, float la, float lb) {

@@ -94,12 +94,13 @@ SubgradeResult CalcSubgrade(const SubgradeInputs& in);
 std::string SubgradeRangeMessage(double K);
 
 // The ground-bearing line of the condition forms and its verdict ("OK",
-// "OUT" or "").
+// "OUT" or ""). q and qa are in the component's unit system, named by unit
+// ("(kN/m2)" or "(tf/m2)").
 struct BearingLine {
   std::string text;
   std::string verdict;
 };
-BearingLine JibanshijiLine(const typHanInf& h);
+BearingLine JibanshijiLine(const typHanInf& h, const std::string& unit);
 
 // Frame length: ln l + la + lb (anchors as supports), la + lb otherwise.
 float FrameLength(int16_t kouzou, float ln, float l, float la, float lb);

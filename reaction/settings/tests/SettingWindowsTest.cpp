@@ -422,6 +422,27 @@ TEST_F(Windows, CalculationWindowsLabelTdInTheUnitSystem) {
   han.SIunit(true);
 }
 
+// The ground-bearing line of a condition window names q and qa in the
+// component's unit system.
+TEST_F(Windows, GroundBearingLineNamesTheUnitSystem) {
+  for (const auto& [si, unit] : {std::pair{true, "(kN/m2)"}, std::pair{false, "(tf/m2)"}}) {
+    han.SIunit(si);
+    rec.Type_Han = 0;
+    rec.IsSiji = vb::vbTrue;
+    rec.Siji = 30;
+    rec.SekkeiAnchor = 20;
+    QString line;
+    ft::OnNextModal([&](QWidget* w) {
+      line = qobject_cast<QLabel*>(ft::Child(w, QStringLiteral("LblJibanshiji")))->text();
+      ft::CloseBox(w);
+    });
+    han.ExecCalc(rec, rec2, box);
+    EXPECT_TRUE(line.contains(QStringLiteral(" ≦ qa = 30") + unit + "→")) << line.toStdString();
+    EXPECT_EQ(line.count(QString::fromUtf8(unit)), 2) << line.toStdString();
+  }
+  han.SIunit(true);
+}
+
 // ZIVOV members offered by the overhang x = (L - B - 80 - 320) / 2:
 // RC 1000 leaves only the base plate 400 (x = 100, 4 bars); RC 2000 with
 // the base plate 600 gives x = 500, bars 8 and 10. A base plate no longer

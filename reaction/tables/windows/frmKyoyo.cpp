@@ -190,8 +190,15 @@ int16_t frmKyoyoJi::ShowForm(int16_t OperationMode, double& qa, QWidget* owner) 
   return w.result_;
 }
 
+namespace {
+constexpr int16_t kGroundTableUnit = 1;  // SI
+}  // namespace
+
 void frmKyoyoJi::cmdOk_Click() {
   if (!mode_) {
+    // The table holds kN/m² whatever the project's units; a gravitational
+    // qa (tf/m²) cannot take its values.
+    if (!mSubHanryoku::CheckUnitSystem(kGroundTableUnit)) return;
     // Only the bearing-capacity columns hold a value to hand back.
     const auto v = he::ChooseGround(*spd1, spd1->ActiveCol(), spd1->ActiveRow());
     if (!v) {
@@ -229,7 +236,8 @@ frmKyoyoCon::frmKyoyoCon(int16_t mode, int16_t hanType, QWidget* owner)
   cboMeisyo->setObjectName("cboMeisyo");
   for (const char* s : he::ConcreteStandards()) cboMeisyo->addItem(QString::fromUtf8(s));
   top->addWidget(cboMeisyo, 1);
-  top->addWidget(new QLabel(QStringLiteral("(N/mm2)"), this));
+  // The sheet shows the values of the project's unit system.
+  top->addWidget(new QLabel(hanform::UnitCaption("（kgf／cm", "2)"), this));
   lay->addLayout(top);
   spd1 = NewGrid(this, "spd1");
   spd1->setMinimumSize(760, 240);

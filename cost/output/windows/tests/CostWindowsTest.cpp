@@ -292,6 +292,29 @@ TEST_F(HandCase, CancelledLengthsEstimateNothing) {
   EXPECT_EQ(anc[1].usrDigL.sglLength[5], 0);
 }
 
+// The summary over the drilling lengths shows the step's design anchor force
+// of the estimate's unit system (30 tf, 300 kN) under that system's unit.
+TEST_F(HandCase, SummaryHeadsTheAnchorForceInTheEstimatesUnits) {
+  struct Case {
+    uint8_t si;
+    const char *heading, *force;
+  };
+  for (const Case& c : {Case{1, "設計アンカー力 (kN/本)", "300.0"}, Case{0, "設計アンカー力 (tf/本)", "30.0"}}) {
+    comm.bytSI = c.si;
+    std::string heading, force;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* g = ChildAs<forms::Grid>(w, "sprShogen");
+      heading = g->GetText(3, 0);
+      force = g->GetText(3, 1);
+      ChildAs<QPushButton>(w, "CmdCancel")->click();
+    });
+    clsFrmOut out;
+    out.Soukatsu_Show(choice, comm, anc, frame);
+    EXPECT_EQ(heading, c.heading) << int(c.si);
+    EXPECT_EQ(force, c.force) << int(c.si);
+  }
+}
+
 // The soil-column choice of the drilling lengths opens with its texts whole
 // (and inside the screen, the window tests' check); a cancel keeps the
 // columns the window shows.

@@ -141,7 +141,7 @@ TEST(PrecastTable, MatrixOfThePcFrameWithItsColoursAndTheAutomaticChoice) {
   h.HoseiAnchor = 200;
   h.IsSiji = vb::vbTrue;
   h.Siji = 300;
-  hanresults::frmResSecCore s(h, h2, t, "PC-B3");
+  hanresults::frmResSecCore s(h, h2, t, "PC-B3", 1);
   s.Fill();
   EXPECT_TRUE(s.Matrix());
   EXPECT_EQ(s.NijiRowCount(), 6);
@@ -195,6 +195,16 @@ TEST(PrecastTable, MatrixOfThePcFrameWithItsColoursAndTheAutomaticChoice) {
   const hancalc::GaisanHandOff f = hanresults::FrameGaisan(WorkedFrame(), 1, false, 1);
   EXPECT_EQ(f.intJointEsty, 0);
   EXPECT_FLOAT_EQ(f.sngPlateW, 0);
+
+  // Gravitational units: Td' 20.4 tf is 200.06 kN, more than the 200 kN of
+  // row 3 (red), less than the 250 kN of row 4 (blue); the bearing alone
+  // (20.4 / 0.8 = 25.5 tf/m2 within qa 30) passes.
+  h.HoseiAnchor = 20.4f;
+  h.Siji = 30;
+  hanresults::frmResSecCore grav(h, h2, t, "", 0);
+  grav.Fill();
+  EXPECT_EQ(grav.Row(3)[5].color, kRed);
+  EXPECT_EQ(grav.Row(4)[5].color, kBlue);
 }
 
 TEST(PrecastTable, ListEndsAtTheFirstEmptySizeAndTakesNoTickBelowIt) {
@@ -214,7 +224,7 @@ TEST(PrecastTable, ListEndsAtTheFirstEmptySizeAndTakesNoTickBelowIt) {
   h.HoseiAnchor = 200;
   h.IsSiji = vb::vbTrue;
   h.Siji = 250;
-  hanresults::frmResSecCore s(h, h2, t, "GET-3");
+  hanresults::frmResSecCore s(h, h2, t, "GET-3", 1);
   s.Fill();
   EXPECT_EQ(s.NijiRowCount(), 3);
   EXPECT_EQ(s.Row(1)[2].text, "GET-1");  // trimmed
@@ -256,7 +266,7 @@ TEST(CostHandOff, KoalaAndZivov) {
   h.intKoalaKoubaiCheck = 3;
   h.sngKoalaKoubai = {0, 1, 2, 3};
   h.SekkeiAnchor = 150;
-  hanresults::frmResSecCore s(h, h2, t, "");
+  hanresults::frmResSecCore s(h, h2, t, "", 1);
   s.Fill();
   // Series 1 starts at row 7: row 2 of the table is catalogue row 8.
   const hancalc::GaisanHandOff k = hanresults::NijiGaisan(h, h2, t, s, 1, 1, 2);

@@ -165,20 +165,25 @@ TEST(SubgradeCalculator, WorkedExampleAndEdges) {
 }
 
 TEST(ConditionForms, GroundBearingLine) {
+  const std::string kN = "(kN/m2)";
   typHanInf h{};
   h.IsSiji = 0;
   h.q = 150;
-  EXPECT_EQ(JibanshijiLine(h).text, "※ 地盤の許容支持力の検討をしない");
-  EXPECT_EQ(JibanshijiLine(h).verdict, "");
+  EXPECT_EQ(JibanshijiLine(h, kN).text, "※ 地盤の許容支持力の検討をしない");
+  EXPECT_EQ(JibanshijiLine(h, kN).verdict, "");
   h.IsSiji = -1;
   h.Siji = 150;
-  EXPECT_EQ(JibanshijiLine(h).text, "地盤支持力 q = 150(kN/m2) ≦ qa = 150(kN/m2)→");
-  EXPECT_EQ(JibanshijiLine(h).verdict, "OK");
+  EXPECT_EQ(JibanshijiLine(h, kN).text, "地盤支持力 q = 150(kN/m2) ≦ qa = 150(kN/m2)→");
+  EXPECT_EQ(JibanshijiLine(h, kN).verdict, "OK");
   h.q = 151;
-  EXPECT_EQ(JibanshijiLine(h).verdict, "OUT");
+  EXPECT_EQ(JibanshijiLine(h, kN).verdict, "OUT");
   h.q = 0;
-  EXPECT_EQ(JibanshijiLine(h).text, "地盤支持力 q =  **** (kN/m2) ≦ qa = 150(kN/m2)→");
-  EXPECT_EQ(JibanshijiLine(h).verdict, "");
+  EXPECT_EQ(JibanshijiLine(h, kN).text, "地盤支持力 q =  **** (kN/m2) ≦ qa = 150(kN/m2)→");
+  EXPECT_EQ(JibanshijiLine(h, kN).verdict, "");
+  // Gravitational values under their own unit.
+  h.q = 12.5f;
+  h.Siji = 30;
+  EXPECT_EQ(JibanshijiLine(h, "(tf/m2)").text, "地盤支持力 q = 12.5(tf/m2) ≦ qa = 30(tf/m2)→");
   // 3 spans of 2.00 m with 0.50 m overhangs: 7.00 m; the elastic model la + lb.
   EXPECT_FLOAT_EQ(FrameLength(0, 3, 2.0f, 0.5f, 0.5f), 7.0f);
   EXPECT_FLOAT_EQ(FrameLength(1, 3, 2.0f, 1.25f, 1.25f), 2.5f);

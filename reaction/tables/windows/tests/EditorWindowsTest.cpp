@@ -620,6 +620,44 @@ TEST_F(Editors, TheSettingsFormTakesReferenceValuesFromTheTables) {
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
 }
 
+// The ground table holds kN/m²: a project in gravitational units, whose qa
+// is in tf/m², is told the units differ and keeps its qa.
+TEST_F(Editors, TheGroundTableGivesNoQaToAGravitationalProject) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si);
+    han.SIunit(si);
+    rec.Type_Han = 0;
+    rec.IsSiji = vb::vbTrue;
+    rec.Siji = 30;
+    DataContener box;
+    ft::ResetMsgBox();
+    if (!si) ft::ScriptMsgBox({forms::vbOK});
+    float siji = 0;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = qobject_cast<frmSetting*>(w);
+      ASSERT_NE(f, nullptr);
+      ft::OnNextModal([&](QWidget* d) {
+        ASSERT_TRUE(ft::ChildAs<forms::Grid>(d, "spd1")->MoveActiveCell(1, 2));
+        ft::Click(d, "cmdOk");
+        if (d->isVisible()) ft::Click(d, "cmdCancel");
+      });
+      ft::Click(w, "cmdKyoyoJi");
+      siji = f->WorkRecord().Siji;
+      ft::CloseBox(w);
+    });
+    han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
+    if (si) {
+      EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+      EXPECT_FLOAT_EQ(siji, static_cast<float>(basKikaku::Tables().JibanTable[2].v[0]));
+    } else {
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("代入する数値の単位系が違います。"));
+      EXPECT_FLOAT_EQ(siji, 30);
+    }
+  }
+  han.SIunit(true);
+}
+
 namespace {
 
 // Every table opens at its top-left with its row and column labels whole,
@@ -635,6 +673,25 @@ TEST_F(Editors, TablesOpenAtTheirTopLeftWithEveryLabelWhole) {
     c.open(han);
     EXPECT_EQ(ft::PendingModalHooks(), 0u);
   }
+}
+
+// The concrete table shows the values of the project's unit system, under
+// that system's unit: kgf/cm² (columns 1 to 6) in gravitational units.
+TEST_F(Editors, ConcreteTableNamesTheUnitOfTheValuesItShows) {
+  for (const auto& [si, unit] : {std::pair{true, "(N/mm2)"}, std::pair{false, "(kgf/cm2)"}}) {
+    han.SIunit(si);
+    QStringList labels;
+    bool gravitationalShown = false;
+    ft::OnNextModal([&](QWidget* w) {
+      for (auto* q : w->findChildren<QLabel*>()) labels << q->text();
+      gravitationalShown = !ft::ChildAs<forms::Grid>(w, "spd1")->ColHidden(1);
+      ft::Click(w, "cmdCancel");
+    });
+    han.mnuSetKyoyo(0);
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(unit))) << unit << ": " << labels.join('|').toStdString();
+    EXPECT_EQ(gravitationalShown, !si);
+  }
+  han.SIunit(true);
 }
 
 // The τca note of the concrete table: "解説" shows the correction page, its
