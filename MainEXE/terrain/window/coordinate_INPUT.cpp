@@ -1112,7 +1112,7 @@ void coordinate_INPUT::CmdTikeiCopy_Click() {
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
   Busy_flag = !flag;
   for (QWidget* w : std::initializer_list<QWidget*>{Check2, Frame3, CmdScaleRange, PmFBTisouNinshiki, PmFBFlow[0], PmFBFlow[1],
-                                                   ChkNumber, CmdTikeiCopy, ChkDrawAshiba, PmFBPlimoFile, CmdClose, Frame9, CmdDataSave,
+                                                   PmFBFlow[2], PmFBFlow[3], ChkNumber, CmdTikeiCopy, ChkDrawAshiba, PmFBPlimoFile, CmdClose, Frame9, CmdDataSave,
                                                    CommandSettings[0], CommandSettings[1], CommandSettings[2], CmdZoom, Command29,
                                                    CmdAllDelete, CmdReplace[0], CmdReplace[1]})
     w->setEnabled(flag);

@@ -147,6 +147,8 @@ TEST_F(Runner, CancelMidRunLeavesTheLastCombinationInTheTables) {
     EXPECT_EQ(w->imNCounter[0]->ValueOr(0), 90);
     EXPECT_FALSE(w->Label_ShowXY->isVisible());
     EXPECT_TRUE(w->Busy());
+    // No flow step can start another run meanwhile.
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(w->PmFBFlow[static_cast<size_t>(i)]->isEnabled()) << i;
     if (QPushButton* b = QuitCalc()) b->click();
   };
   RunFlowStep2();
