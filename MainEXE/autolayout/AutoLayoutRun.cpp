@@ -759,8 +759,7 @@ class LayoutRunner {
     }
     c.len.JiyuutyouLen = freeSum;
     c.len.AncLen = c.len.JiyuutyouLen + c.len.TaityouLen;
-    const float af = static_cast<float>(c.a);
-    c.len.AncLen10m = af != 0 ? 10 / static_cast<double>(af) * c.len.AncLen : 0;
+    c.len.AncLen10m = LengthPer10m(static_cast<float>(c.a), c.len.AncLen);
   }
 
   // FreeLength of a placed row: rows of one cast (the runs place with one

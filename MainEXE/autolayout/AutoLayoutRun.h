@@ -412,6 +412,12 @@ inline void AssignCode(int16_t& code, int16_t c) {
 std::string GetErrString(int16_t code, const std::string& text);
 // Rounding unit of free lengths: 0.5, 1.0 or the entered value (a Single).
 float GetJiyutyoRoundUnit(double mode, double value);
+// The anchor length per 10 m of slope of a case: 10 / a taken as the
+// Single the record holds the spacing in (a quotient of Singles is one),
+// then times the length; 0 for no spacing.
+inline double LengthPer10m(float spacing, double length) {
+  return spacing != 0 ? static_cast<double>(10 / spacing) * length : 0;
+}
 // x rounded up to the next multiple of unit (unchanged on the grid).
 double RoundUpToUnit(double x, double unit);
 // vb::CLng(metres x 1000) / 1000: a length to whole millimetres, halves to

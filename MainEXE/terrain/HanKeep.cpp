@@ -21,4 +21,20 @@ void KeepHanOnClose(typHanInf& working) {
   s.kept = working;
 }
 
+void KeepAncAtOpening(const typANCINF& working) {
+  State().KeepAnc_flag = -1;
+  State().keptAnc = working;
+}
+
+void KeepAncOnClose(typANCINF& working, const std::function<void(typANCINF&)>& keepFields) {
+  HanKeep& s = State();
+  if (s.KeepAnc_flag == 0) {
+    working = s.keptAnc;
+  } else {
+    s.KeepAnc_flag = 0;
+    if (keepFields) keepFields(working);
+  }
+  s.keptAnc = working;
+}
+
 }  // namespace autocalckeep

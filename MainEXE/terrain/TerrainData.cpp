@@ -87,9 +87,12 @@ std::string KeijyouName(int code) {
 }
 
 void RoundHyoujiHani(typHyoujiHani& h) {
-  auto axis = [](double& lo, double& hi, double interval) {
+  // A range entered the other way round keeps its order: the smaller end
+  // goes down, the larger up, whichever field holds it.
+  auto axis = [](double& mn, double& mx, double interval) {
     if (interval <= 0) return;
-    if (lo > hi) std::swap(lo, hi);
+    double& lo = mn < mx ? mn : mx;
+    double& hi = mn < mx ? mx : mn;
     lo = vb::Int(lo / interval) * interval;
     hi = (vb::Int((hi - 0.05) / interval) + 1) * interval;
   };

@@ -156,7 +156,8 @@ std::string DoshitsuName(int code);
 int16_t DoshitsuCode(const std::string& name);
 // The display range widened to whole grid intervals, per axis: the lower
 // end down to a multiple of the interval, the upper end to the next
-// multiple above the value less 0.05.
+// multiple above the value less 0.05; a range entered the other way round
+// (or empty) keeps its order, the maximum field taken as the lower end.
 void RoundHyoujiHani(typHyoujiHani& h);
 // The name of a point's segment shape: "直線", "円E" .. "円D"; empty for
 // any other code.

@@ -224,6 +224,30 @@ TEST(AutoLayoutRun, OneCaseAgainstHandWorkedLengths) {
   EXPECT_EQ(d.ended, 1);
 }
 
+// The length per 10 m of slope is 10 / a in Single, the spacing's own
+// precision, times the anchor length. a = 3.0: 10 / 3 as a Single is
+// 3.3333332538604736 (the Double quotient 3.3333333333333335 is another
+// number). a = 3.2 m (3.2000000476837158 as a Single): 10 / a rounds to
+// 3.125 exactly in Single, so 13.448 m of anchor give 42.025 and show
+// 42.03; with the Double quotient 3.1249999534 they would give 42.02499937
+// and show 42.02.
+TEST(AutoLayoutRun, LengthPer10mDividesInSingle) {
+  EXPECT_EQ(vb::Format(LengthPer10m(3.2f, 13.448), "0.00"), "42.03");
+  EXPECT_DOUBLE_EQ(LengthPer10m(3.2f, 13.448), 42.025);
+  EXPECT_DOUBLE_EQ(LengthPer10m(2.0f, 59), 295);
+  EXPECT_EQ(LengthPer10m(0.0f, 59), 0);
+
+  World w;
+  w.lc.AutoCalcRangeA = {3.0, 3.0, 1.0};
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 1u);
+  const KekkaLen& len = r.cases[0].len;
+  ASSERT_GT(len.AncLen, 15);
+  EXPECT_DOUBLE_EQ(len.AncLen10m, 3.3333332538604736 * len.AncLen);
+}
+
 TEST(AutoLayoutRun, ErrorCodesFollowTheReplacementRule) {
   struct Case {
     const char* what;

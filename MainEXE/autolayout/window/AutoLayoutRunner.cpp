@@ -15,13 +15,13 @@
 #include "MainEXE/autolayout/RunInputs.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/LayoutRecords.h"
+#include "MainEXE/layout/core/PatternCount.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "MainEXE/terrain/TerrainData.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/WaitWindow.h"
 #include "platform/movie/Movie.h"
 
 namespace autolayoutwin {
@@ -120,8 +120,8 @@ void LayoutMovie::AddCase(const autolayout::LayoutCase& c) {
   rec_->AddFrame(draw::RenderImage(frame, kFrameSide));
 }
 
-RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase,
-                         const ShowCaseFn& storedCase) {
+RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const RunView& view,
+                         const ShowCaseFn& showCase, const ShowCaseFn& storedCase) {
   autolayout::PreparedRun prep;
   const std::string why =
       autolayout::Prepare(prep, terrain::State(), layoutcond::State(), mdlMain::Project(), boundaryCheck, bottom);
@@ -130,19 +130,23 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, cons
     return RunOutcome::Failed;
   }
 
-  forms::WaitWindow wait;
-  bool stop = false;
-  bool asking = false;
-  QObject::connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, &wait, [&] {
-    if (asking) return;
-    asking = true;
-    const int a = forms::MsgBox(QStringLiteral("計算を中断してもよろしいですか？"),
-                                forms::vbYesNo | forms::vbDefaultButton2 | forms::vbQuestion, {}, wait.Window());
-    asking = false;
-    if (a == forms::vbYes) stop = true;
-    wait.ResetCancel();
-  });
-  wait.Show(owner, QStringLiteral("自動計算中です。しばらくお待ちください。"));
+  // The bar and the cancel button go however the run ends.
+  struct Shown {
+    const RunView& v;
+    bool on = true;
+    void Off() {
+      if (on && v.shown) v.shown(false, 0);
+      on = false;
+    }
+    ~Shown() { Off(); }
+  } shownWhileRunning{view};
+  const LayoutConditions& lc = layoutcond::State();
+  const auto& A = lc.AutoCalcRangeA;
+  const auto& M = lc.AutoCalcRangeM;
+  const auto& L = lc.AutoCalcRangeAlpha;
+  if (view.shown)
+    view.shown(true, Anchor_DrawModule::GetPatternCount(A[0], A[1], A[2], M[0], M[1], M[2], L[0], L[1], L[2],
+                                                        prep.in.anc.intTendonNum));
 
   autolayout::ClsAnchorDesigner designer;
   std::optional<ProjectHanSelection> han;
@@ -164,31 +168,25 @@ RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, cons
         for (const autolayout::LayoutCase& c : p.stored)
           if (c.hasResult) storedCase(c);
       if (p.shown && showCase) showCase(*p.shown);
+      if (view.progress) view.progress(p.done);
       if (RunProgressHook) RunProgressHook(p);
       if (first || sinceEvents.elapsed() >= 20) {
         first = false;
-        wait.SetProgress(static_cast<int>(p.done), static_cast<int>(p.total));
-        wait.SetMessage(QStringLiteral("自動計算中です。　a = %1 m　m = %2 段　α = %3 °　（%4 / %5 件）")
-                            .arg(p.a, 0, 'f', 2)
-                            .arg(p.m)
-                            .arg(p.alpha, 0, 'f', 1)
-                            .arg(p.done)
-                            .arg(p.total));
         QCoreApplication::processEvents();
         sinceEvents.restart();
       }
-      return !stop;
+      return !(view.stopAsked && view.stopAsked());
     });
   } catch (const std::exception& e) {
     designer.End();
     han.reset();
-    wait.Close();
+    shownWhileRunning.Off();
     forms::MsgBox(QStringLiteral("自動計算を続けられませんでした。") + QString::fromUtf8(e.what()), forms::vbExclamation, {},
                   owner);
     return RunOutcome::Failed;
   }
   han.reset();
-  wait.Close();
+  shownWhileRunning.Off();
   if (!result.error.empty()) {
     forms::MsgBox(QString::fromStdString(result.error), forms::vbExclamation, {}, owner);
     return RunOutcome::Failed;

@@ -1,6 +1,6 @@
-// Runs the automatic layout from the automatic-calculation window: the wait
-// window with progress and its cancel question, the run over the project's
-// inputs, and the cases published for the results window.
+// Runs the automatic layout from the automatic-calculation window: the
+// window's own progress bar and its cancel button, the run over the
+// project's inputs, and the cases published for the results window.
 #pragma once
 
 #include <functional>
@@ -25,8 +25,16 @@ enum class RunOutcome { Finished, Cancelled, Failed };
 // result rows, in the order stored (the layout images). A case is valid for
 // the call.
 using ShowCaseFn = std::function<void(const autolayout::LayoutCase& c)>;
-RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const ShowCaseFn& showCase = {},
-                         const ShowCaseFn& storedCase = {});
+// The window's progress: shown(true, patterns) as the run starts and
+// shown(false, 0) however it ends; progress(stored) after every
+// combination; stopAsked() true once the user confirmed the cancel.
+struct RunView {
+  std::function<void(bool visible, int64_t total)> shown;
+  std::function<void(int64_t stored)> progress;
+  std::function<bool()> stopAsked;
+};
+RunOutcome RunAutoLayout(QWidget* owner, bool boundaryCheck, double bottom, const RunView& view,
+                         const ShowCaseFn& showCase = {}, const ShowCaseFn& storedCase = {});
 // Called after each combination has been shown, before events run; tests
 // watch the run through it.
 inline std::function<void(const autolayout::Progress& p)> RunProgressHook;

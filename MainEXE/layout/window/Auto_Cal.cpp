@@ -13,6 +13,7 @@
 #include "MainEXE/layout/window/LayoutHelpDialogs.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "MainEXE/shell/sectiondlg/SectionDialogs.h"
 #include "MainEXE/shell/startup/HanTypeTexts.h"
 #include "anchor/calc/engine/clsAnchor.h"
@@ -1085,7 +1086,7 @@ void Auto_Cal::CmdCalc_Click() {
   if (!p.ThicknessList) p.ThicknessList = std::make_shared<CDataThicknessList>();
   layout::CommitTarget t{layoutcond::State(),
                          p.MainAncInf,
-                         nullptr,
+                         &autocalckeep::State().keptAnc,
                          projectfile::Records().HanInf,
                          p.GenbaFrameList,
                          *p.ThicknessList,

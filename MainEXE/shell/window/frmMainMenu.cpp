@@ -69,10 +69,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 // The copy of the slope-anchor record of the main design that the automatic
 // calculation restores from.
-typANCINF& MainAncInfBackup() {
-  static typANCINF rec{};
-  return rec;
-}
+typANCINF& MainAncInfBackup() { return autocalckeep::State().keptAnc; }
 
 
 struct OwnerRect {

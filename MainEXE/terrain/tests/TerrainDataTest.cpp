@@ -179,6 +179,32 @@ TEST(TerrainDataTest, PolygonVerticesAreCopiedAndAssignedAsValues) {
   EXPECT_FALSE(zeros == never);
 }
 
+// Hand cases, interval 5: 1.2..48.7 -> Int(0.24) x 5 = 0 .. (Int(48.65 / 5)
+// + 1) x 5 = 50; 0..50.03 -> 0..(Int(9.996) + 1) x 5 = 50; 0..50.06 ->
+// (Int(10.002) + 1) x 5 = 55; -3 -> Int(-0.6) x 5 = -5. Entered the other
+// way round (minimum 48.7, maximum 1.2) the fields keep their order: the
+// maximum field goes down to 0, the minimum field up to 50. Equal ends 12:
+// the maximum field 10, the minimum field (Int(11.95 / 5) + 1) x 5 = 15.
+TEST(TerrainDataTest, DisplayRangeSnapsOutwardToTheGrid) {
+  struct Case {
+    double mn, mx, wantMn, wantMx;
+  };
+  for (const Case& c : {Case{1.2, 48.7, 0, 50}, Case{0, 50.03, 0, 50}, Case{0, 50.06, 0, 55}, Case{-3, 20, -5, 20},
+                        Case{48.7, 1.2, 50, 0}, Case{12, 12, 15, 10}}) {
+    typHyoujiHani h{};
+    h.Xmin = c.mn;
+    h.Xmax = c.mx;
+    h.Ymin = c.mn;
+    h.Ymax = c.mx;
+    h.GridX = h.GridY = 5;
+    terrain::RoundHyoujiHani(h);
+    EXPECT_DOUBLE_EQ(h.Xmin, c.wantMn) << c.mn << ".." << c.mx;
+    EXPECT_DOUBLE_EQ(h.Xmax, c.wantMx) << c.mn << ".." << c.mx;
+    EXPECT_DOUBLE_EQ(h.Ymin, c.wantMn) << c.mn << ".." << c.mx;
+    EXPECT_DOUBLE_EQ(h.Ymax, c.wantMx) << c.mn << ".." << c.mx;
+  }
+}
+
 TEST(TerrainDataTest, SoilClassNames) {
   EXPECT_EQ(terrain::DoshitsuName(0), "未設定");
   EXPECT_EQ(terrain::DoshitsuName(2), "粘性土");

@@ -1,6 +1,7 @@
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include <QtGui/QClipboard>
@@ -39,6 +40,7 @@
 #include "common/spread/CommonControl.h"
 #include "common/spread/basSpreadOption.h"
 #include "platform/draw/DrawView.h"
+#include "platform/forms/InputBoxes.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Pictures.h"
 #include "platform/system/system.h"
@@ -363,6 +365,7 @@ void coordinate_INPUT::Build() {
   ProgressBar1->setObjectName("ProgressBar1");
   QuitCalcButton->hide();
   ProgressBar1->hide();
+  connect(QuitCalcButton, &QPushButton::clicked, this, [this] { QuitCalcButton_Click(); });
   Label_ShowXY = new QLabel(this);
   Label_ShowXY->setObjectName("Label_ShowXY");
   Label_ShowXY->setMinimumWidth(260);
@@ -769,9 +772,10 @@ int16_t coordinate_INPUT::Check_Tisou(bool checkSoils) {
 // ------------------------------------------------------------ frame and flow
 
 void coordinate_INPUT::Form_Load() {
-  // Closing puts back the reaction-body record as it is now, once a
-  // calculation has run.
+  // Closing puts back the reaction-body and slope-anchor records as they
+  // are now, once a calculation has run.
   autocalckeep::KeepHanAtOpening(projectfile::Records().HanInf);
+  autocalckeep::KeepAncAtOpening(mdlMain::Project().MainAncInf);
   core_->TisouRowCount = 0;
   Loading_flag = true;
   ApplyKeptSize();
@@ -899,6 +903,7 @@ void coordinate_INPUT::FlowCalc() {
     return;
   }
   autocalckeep::KeepHanOnCalcStart();
+  autocalckeep::KeepAncOnCalcStart();
   // The result panel, whose length tables follow the run.
   ShowAutoCalcRange();
   ShowZahyouPanel(false);
@@ -921,8 +926,25 @@ void coordinate_INPUT::FlowCalc() {
     // strata model the run's soil look-ups use.
     const float maxFree = clsAnchor().AncLimitGet().pusrM3.sngUpp;
     autolayoutwin::LayoutMovie images(vsDraw1->Surface(), basDrawAshiba::Transform().DrawScale);
+    autolayoutwin::RunView view;
+    view.shown = [this](bool visible, int64_t total) {
+      if (visible) {
+        CalcCancel_flag = false;
+        const int n = static_cast<int>(std::clamp<int64_t>(total, 0, INT32_MAX));
+        imNCounter[0]->SetValue(n);
+        ProgressBar1->setRange(0, std::max(n, 1));
+      }
+      ProgressBar1->setValue(0);
+      SetProgressBarVisible(visible);
+    };
+    view.progress = [this](int64_t stored) {
+      const int n = static_cast<int>(std::clamp<int64_t>(stored, 0, INT32_MAX));
+      imNCounter[1]->SetValue(n);
+      ProgressBar1->setValue(std::min(n, ProgressBar1->maximum()));
+    };
+    view.stopAsked = [this] { return CalcCancel_flag; };
     out = autolayoutwin::RunAutoLayout(
-        this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY,
+        this, ChkFutuuka->isChecked(), basDrawAshiba::Transform().DrawOriginY, view,
         [this, maxFree, &lastShown](const autolayout::LayoutCase& c) {
           lastShown = {c.combination, c.resultIndex};
           ShowRunCase(c, maxFree);
@@ -985,6 +1007,7 @@ void coordinate_INPUT::ShowResults(int16_t isCalc, bool evenEmpty) {
     // conditions are filled already.
     const autolayout::ShownCase& shown = autolayout::Results().shown;
     if (shown.k >= 0) mdlMain::Project().MainAncInf = shown.anc;
+    autocalckeep::KeepAncOnHandOver();
     CloseWindow();
     if (hooks.OpenQuantity) hooks.OpenQuantity();
   }
@@ -997,6 +1020,7 @@ void coordinate_INPUT::ShowResults(int16_t isCalc, bool evenEmpty) {
       p.MainAncInf = shown.anc;
       p.MainAncInf.IsTate = vb::vbTrue;
     }
+    autocalckeep::KeepAncOnHandOver();
     CloseWindow();
     if (hooks.OpenSettings) hooks.OpenSettings(0);
   }
@@ -1089,7 +1113,7 @@ void coordinate_INPUT::CmdTikeiCopy_Click() {
 void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
   Busy_flag = !flag;
   for (QWidget* w : std::initializer_list<QWidget*>{Check2, Frame3, CmdScaleRange, PmFBTisouNinshiki, PmFBFlow[0], PmFBFlow[1],
-                                                   ChkNumber, CmdTikeiCopy, ChkDrawAshiba, PmFBPlimoFile, CmdClose, Frame9, CmdDataSave,
+                                                   PmFBFlow[2], PmFBFlow[3], ChkNumber, CmdTikeiCopy, ChkDrawAshiba, PmFBPlimoFile, CmdClose, Frame9, CmdDataSave,
                                                    CommandSettings[0], CommandSettings[1], CommandSettings[2], CmdZoom, Command29,
                                                    CmdAllDelete, CmdReplace[0], CmdReplace[1]})
     w->setEnabled(flag);
@@ -1099,6 +1123,20 @@ void coordinate_INPUT::Form_EnabledCtrl(bool flag) {
   Label15->setVisible(flag);
   Label16->setVisible(flag);
   imTAuto->setVisible(!flag);
+}
+
+void coordinate_INPUT::SetProgressBarVisible(bool visible) {
+  Busy_flag = visible;
+  ProgressBar1->setVisible(visible);
+  QuitCalcButton->setVisible(visible);
+  Label_ShowXY->setVisible(!visible);
+}
+
+void coordinate_INPUT::QuitCalcButton_Click() {
+  if (!QuitCalcButton->isVisible() || CalcCancel_flag) return;
+  if (forms::MsgBox(Q("計算を中断してもよろしいですか？"), forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2, {},
+                    this) == forms::vbYes)
+    CalcCancel_flag = true;
 }
 
 void coordinate_INPUT::ApplyKeptSize() {
@@ -1123,11 +1161,15 @@ void coordinate_INPUT::CloseWindow() {
   ProjectData& p = mdlMain::Project();
   p.AutoCalcWindowKept = vb::vbTrue;
   p.ProjectModified = vb::vbFalse;
-  // No calculation ran: the working record keeps the layout's drilling and angle values.
-  p.MainAncInf.intGSakukouType = LC().SakukouType;
-  p.MainAncInf.intGSakukou = LC().SakukouKei;
-  p.MainAncInf.IsSuiheiKaku = LC().IsSuiheikaku;
-  p.MainAncInf.SuiheiKakudo = static_cast<decltype(p.MainAncInf.SuiheiKakudo)>(LC().Suiheikaku);
+  // After a calculation the anchor record is put back as it was kept (the
+  // layout conditions' commit set it up for the run); a record kept takes
+  // the layout's drilling and angle values.
+  autocalckeep::KeepAncOnClose(p.MainAncInf, [](typANCINF& a) {
+    a.intGSakukouType = LC().SakukouType;
+    a.intGSakukou = LC().SakukouKei;
+    a.IsSuiheiKaku = LC().IsSuiheikaku;
+    a.SuiheiKakudo = static_cast<decltype(a.SuiheiKakudo)>(LC().Suiheikaku);
+  });
   autocalckeep::KeepHanOnClose(projectfile::Records().HanInf);
   auto& st = shellsettings::Settings();
   st.FormWindowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
@@ -1154,13 +1196,17 @@ void coordinate_INPUT::closeEvent(QCloseEvent* e) {
 }
 
 void coordinate_INPUT::CmdDataSave_Click() {
-  // A layout run designs each case on the project's reaction-body record:
-  // the file gets the record as it was set, not as the last case left it.
+  // A layout run designs each case on the project's reaction-body record,
+  // and the layout conditions set the anchor record up for the run: the
+  // file gets the records as they were set, not as the run left them.
   typHanInf& working = projectfile::Records().HanInf;
   working = autocalckeep::State().kept;
+  typANCINF& anc = mdlMain::Project().MainAncInf;
+  anc = autocalckeep::State().keptAnc;
   if (hooks.SaveAs) hooks.SaveAs();
   SetCaption();
   autocalckeep::State().kept = working;
+  autocalckeep::State().keptAnc = mdlMain::Project().MainAncInf;
 }
 
 void coordinate_INPUT::ClearKekkaList() {

@@ -146,6 +146,12 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   terrain::coordinate_INPUTCore& Core() { return *core_; }
   Norimen_Select* SlopeRangeDialog() const { return nori_; }
   bool Busy() const { return Busy_flag; }
+  // The run's progress bar and its "中断" in place of the pointer's
+  // coordinates; the window is held while they show.
+  void SetProgressBarVisible(bool visible);
+  // "中断": asks, and on Yes the run stops after its current combination.
+  void QuitCalcButton_Click();
+  bool CalcCancel_flag = false;
 
   // ---- controls (objectName = member name; arrays as "name(i)")
   std::array<QToolButton*, 4> PmFBFlow{};

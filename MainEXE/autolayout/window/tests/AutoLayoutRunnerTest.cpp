@@ -1,6 +1,6 @@
 // The automatic layout run from flow step 2 of the automatic-calculation
 // window on the sample project: the layout conditions committed, the run
-// with its wait window, the cases published; cancel from the wait window.
+// with the window's progress bar, the cases published; cancel by "中断".
 #include <QtCore/QFileInfo>
 #include <set>
 
@@ -9,9 +9,11 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QRadioButton>
 
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "MainEXE/reports/basWordOut.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Tabs.h"
@@ -35,9 +37,13 @@ TEST_F(Runner, FlowStepTwoRunsTheSampleAndPublishesItsCases) {
   int valid = 0;
   for (const auto& c : r.run.cases) valid += c.kekka.ErrNo == 0 || c.kekka.ErrNo == 9;
   EXPECT_GT(valid, 0);
-  // The window's controls are usable again.
+  // The window's controls are usable again; the bar and 中断 are gone.
   EXPECT_TRUE(w->PmFBFlow[0]->isEnabled());
   EXPECT_TRUE(w->CmdClose->isEnabled());
+  EXPECT_FALSE(w->ProgressBar1->isVisible());
+  EXPECT_FALSE(w->QuitCalcButton->isVisible());
+  EXPECT_TRUE(w->Label_ShowXY->isVisible());
+  EXPECT_FALSE(w->Busy());
   EXPECT_EQ(script.Unused(), "");
 }
 
@@ -100,11 +106,11 @@ TEST_F(Runner, LayoutImagesOfTheRunAreRecordedAsAMovie) {
   EXPECT_EQ(script.Unused(), "");
 }
 
-TEST_F(Runner, CancelInTheWaitWindowKeepsTheCasesDoneSoFar) {
+TEST_F(Runner, CancelByTheWindowsButtonKeepsTheCasesDoneSoFar) {
   // The user presses 中断 as soon as the run lets events through, and
   // answers the question with Yes.
   ft::ScriptMsgBox({forms::vbYes});
-  CancelPresser press;
+  CancelPresser press(QuitCalc);
   RunFlowStep2();
   EXPECT_TRUE(press.pressed);
   const auto& r = autolayout::Results();
@@ -117,11 +123,50 @@ TEST_F(Runner, CancelInTheWaitWindowKeepsTheCasesDoneSoFar) {
 
 TEST_F(Runner, NoAnswersNoToTheCancelQuestionAndTheRunGoesOn) {
   ft::ScriptMsgBox({forms::vbNo});
-  CancelPresser press;
+  CancelPresser press(QuitCalc);
   RunFlowStep2(Close);
   EXPECT_TRUE(press.pressed);
   EXPECT_EQ(autolayout::Results().AutoCalcCancel, 0);
   EXPECT_EQ(autolayout::Results().AutoKekkaDispCount, 90);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// The layout conditions set the slope-anchor record up for the run (a
+// design force not fixed, their horizontal angle); closing the window after
+// the run puts back the record it was opened with, but for what the commit
+// wrote into the kept copy too (drilling, Pr). Closed without a run, the
+// record stays and takes the layout's drilling and angle values.
+TEST_F(Runner, ClosingAfterARunPutsBackTheAnchorRecordItWasOpenedWith) {
+  typANCINF& anc = mdlMain::Project().MainAncInf;
+  anc.IsFixTd = vb::vbTrue;
+  anc.sngFixTd = 150;
+  anc.IsSuiheiKaku = vb::vbFalse;
+  anc.SuiheiKakudo = 0;
+  anc.intGSakukouType = 7;
+  LayoutConditions& lc = layoutcond::State();
+  lc.IsSuiheikaku = vb::vbTrue;
+  lc.Suiheikaku = 5;
+  w->Form_Load();
+  RunFlowStep2(Close);
+  ASSERT_GT(autolayout::Results().AutoKekkaDispCount, 0);
+  EXPECT_EQ(anc.IsFixTd, 0);  // as the run designed
+  EXPECT_EQ(anc.IsSuiheiKaku, vb::vbTrue);
+  w->CmdClose->click();
+  EXPECT_EQ(anc.IsFixTd, vb::vbTrue);
+  EXPECT_FLOAT_EQ(anc.sngFixTd, 150);
+  EXPECT_EQ(anc.IsSuiheiKaku, vb::vbFalse);
+  EXPECT_EQ(anc.intGSakukouType, 7);
+  EXPECT_EQ(anc.intASakukouType, lc.SakukouType);
+  EXPECT_TRUE(autocalckeep::State().keptAnc == anc);
+
+  // Opened again and closed without a run.
+  w->show();
+  w->Form_Load();
+  w->CmdClose->click();
+  EXPECT_EQ(anc.IsFixTd, vb::vbTrue);
+  EXPECT_EQ(anc.IsSuiheiKaku, vb::vbTrue);
+  EXPECT_FLOAT_EQ(anc.SuiheiKakudo, 5);
+  EXPECT_EQ(anc.intGSakukouType, lc.SakukouType);
   EXPECT_EQ(script.Unused(), "");
 }
 

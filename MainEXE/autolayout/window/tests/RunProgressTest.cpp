@@ -1,10 +1,14 @@
 // What the windows show while long work goes: the cross-section window's
-// length tables follow the automatic run combination by combination, and
-// the results window's cost pass runs behind the wait window with cancel.
+// length tables follow the automatic run combination by combination while
+// its progress bar and "中断" show in place of the pointer's coordinates,
+// and the results window's cost pass runs behind the wait window with
+// cancel.
 #include "MainEXE/autolayout/window/tests/RunnerFixture.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 
 #include "MainEXE/autolayout/AncLenTable.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
@@ -135,10 +139,17 @@ TEST_F(Runner, CancelMidRunLeavesTheLastCombinationInTheTables) {
     // the window, then press 中断 and answer Yes.
     if (p.done != 10) return;
     rendered = testsupport::RenderPicture(w.get(), "autolayout_run_tables.png");
-    if (QPushButton* b = WaitCancel()) {
-      EXPECT_TRUE(testsupport::RenderPicture(b->window(), "autolayout_run_wait.png"));
-      b->click();
-    }
+    // The progress in the window itself, the pointer's coordinates away.
+    EXPECT_TRUE(w->ProgressBar1->isVisible());
+    EXPECT_EQ(w->ProgressBar1->maximum(), 90);
+    EXPECT_EQ(w->ProgressBar1->value(), 10);
+    EXPECT_EQ(w->imNCounter[1]->ValueOr(0), 10);
+    EXPECT_EQ(w->imNCounter[0]->ValueOr(0), 90);
+    EXPECT_FALSE(w->Label_ShowXY->isVisible());
+    EXPECT_TRUE(w->Busy());
+    // No flow step can start another run meanwhile.
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(w->PmFBFlow[static_cast<size_t>(i)]->isEnabled()) << i;
+    if (QPushButton* b = QuitCalc()) b->click();
   };
   RunFlowStep2();
   EXPECT_TRUE(rendered);
@@ -173,7 +184,7 @@ TEST_F(Runner, DecliningToStopLeavesTheCancelButtonUsable) {
   Watch watch(*w);
   bool enabledAfterNo = false;
   watch.also = [&](const autolayout::Progress& p) {
-    QPushButton* b = WaitCancel();
+    QPushButton* b = QuitCalc();
     ASSERT_NE(b, nullptr);
     if (p.done == 2) b->click();
     if (p.done == 4) {

@@ -106,15 +106,22 @@ inline QPushButton* WaitCancel() {
   return nullptr;
 }
 
-// Presses 中断 the first time the run lets events through with its wait
-// window up.
+// The automatic-calculation window's "中断" while a run shows it.
+inline QPushButton* QuitCalc() {
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (auto* b = t->findChild<QPushButton*>("QuitCalcButton"); b && b->isVisible()) return b;
+  return nullptr;
+}
+
+// Presses the cancel button that find gives (the wait window's by default)
+// the first time events run with it up.
 struct CancelPresser {
   QTimer timer;
   bool pressed = false;
-  CancelPresser() {
+  explicit CancelPresser(QPushButton* (*find)() = WaitCancel) {
     timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      if (QPushButton* b = WaitCancel()) {
+    QObject::connect(&timer, &QTimer::timeout, [this, find] {
+      if (QPushButton* b = find()) {
         timer.stop();
         pressed = true;
         b->click();

@@ -383,24 +383,37 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
 }
 
-// The window's save button saves the reaction-body record as it was when
-// the window opened, not as a layout run's last case left it; the window
-// goes on with that record.
+// The window's save button saves the reaction-body and slope-anchor
+// records as they were when the window opened, not as a layout run left
+// them; the window goes on with those records.
 TEST_F(CoordinateInput, SaveButtonSavesTheReactionBodyRecordAsItWasSet) {
   typHanInf& han = projectfile::Records().HanInf;
+  typANCINF& anc = mdlMain::Project().MainAncInf;
   han.SekkeiAnchor = 250;
   han.WakuKeijou[1][1] = 3;
+  anc.IsFixTd = vb::vbTrue;
+  anc.sngFixTd = 150;
   w->Form_Load();
-  // A run designs its cases on the record.
+  // A run designs its cases on the records.
   autocalckeep::KeepHanOnCalcStart();
+  autocalckeep::KeepAncOnCalcStart();
   han.SekkeiAnchor = 412.5f;
   han.WakuKeijou[1][1] = 5;
+  anc.IsFixTd = 0;
+  anc.sngFixTd = 0;
   typHanInf saved{};
-  w->hooks.SaveAs = [&] { saved = projectfile::Records().HanInf; };
+  typANCINF savedAnc{};
+  w->hooks.SaveAs = [&] {
+    saved = projectfile::Records().HanInf;
+    savedAnc = mdlMain::Project().MainAncInf;
+  };
   w->CmdDataSave->click();
   EXPECT_EQ(saved.SekkeiAnchor, 250);
   EXPECT_EQ(saved.WakuKeijou[1][1], 3);
   EXPECT_EQ(han.SekkeiAnchor, 250);
+  EXPECT_EQ(savedAnc.IsFixTd, vb::vbTrue);
+  EXPECT_FLOAT_EQ(savedAnc.sngFixTd, 150);
+  EXPECT_EQ(anc.IsFixTd, vb::vbTrue);
   w->hooks.SaveAs = nullptr;
 }
 
