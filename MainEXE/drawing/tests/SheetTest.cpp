@@ -119,6 +119,12 @@ TEST(SheetRoutines, AutomaticDLNamesExtensions) {
   t->TikeiZahyouCount[5] = 0;
   t->TikeiZahyou[0][1] = {5, 130};
   EXPECT_EQ(dx::GetAutoDL(*t), 130);
+  // 129.99997 as a Single is 129.99996948...; in four-decimal fixed point it
+  // is 130.0000, times 0.1 is 13.0000, Int 13, so 130 (not 120).
+  t->TikeiZahyou[0][1] = {5, 129.99997};
+  EXPECT_EQ(dx::GetAutoDL(*t), 130);
+  t->TikeiZahyou[0][1] = {5, 129.9994};  // 12.99994 in fixed point: Int 12, so 120
+  EXPECT_EQ(dx::GetAutoDL(*t), 120);
   EXPECT_EQ(dx::GetFileExt("/x/sheet.DXF"), "DXF");
   EXPECT_EQ(dx::GetFileExt("sheet"), "");
   EXPECT_EQ(dx::GetFileExt("/a.b/sheet"), "b/sheet");
