@@ -125,6 +125,10 @@ TEST(SheetRoutines, AutomaticDLNamesExtensions) {
   EXPECT_EQ(dx::GetAutoDL(*t), 130);
   t->TikeiZahyou[0][1] = {5, 129.9994};  // 12.99994 in fixed point: Int 12, so 120
   EXPECT_EQ(dx::GetAutoDL(*t), 120);
+  // A damaged terrain far below any section: the point itself (a multiple
+  // of ten as a Single), without an overflow of the fixed point.
+  t->TikeiZahyou[0][1] = {5, -1e20};
+  EXPECT_DOUBLE_EQ(dx::GetAutoDL(*t), static_cast<double>(-1e20f));
   EXPECT_EQ(dx::GetFileExt("/x/sheet.DXF"), "DXF");
   EXPECT_EQ(dx::GetFileExt("sheet"), "");
   EXPECT_EQ(dx::GetFileExt("/a.b/sheet"), "b/sheet");
