@@ -1,6 +1,7 @@
 // The CAD sheet: its tables, writing routines and the composition.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -104,6 +105,29 @@ TEST(SheetRoutines, DimensionLinesStandAboveAtAngleZero) {
   }
   bz::DrawText(c, 1, 2, "x", 2.5, 6);  // texts are written also outside a composition
   EXPECT_EQ(c.Model().shapes.size(), 1u);
+}
+
+TEST(SheetRoutines, DimensionLinesTurnWithTheirAngle) {
+  // Angle 30 (an anchor at 30 degrees): away from the slope the direction is
+  // 30 - 90 = -60 degrees, the offset (cos, -sin) of it (0.5, 0.866) per
+  // metre; toward +x it is 270 - 30 = 240 degrees, (-0.5, 0.866), and the
+  // ends swap. Points (0, 0) and (4, 0), 1 m off.
+  cadent::CadSheetState s;
+  s.CADSheetMode = true;
+  const double h = std::sqrt(3.0) / 2;
+  const struct {
+    bool slope;
+    cad::Point a, b;
+  } rows[] = {{false, {0.5, h}, {4.5, h}}, {true, {3.5, h}, {-0.5, h}}};
+  for (const auto& r : rows) {
+    cad::CadControl d;
+    bz::DrawSizeLine(s, d, 0, 0, 4, 0, 3.5, 1, 30, r.slope);
+    const cad::Shape& z = d.Model().shapes.at(0);
+    EXPECT_NEAR(z.points[0].x, r.a.x, 1e-12) << r.slope;
+    EXPECT_NEAR(z.points[0].y, r.a.y, 1e-12) << r.slope;
+    EXPECT_NEAR(z.points[1].x, r.b.x, 1e-12) << r.slope;
+    EXPECT_NEAR(z.points[1].y, r.b.y, 1e-12) << r.slope;
+  }
 }
 
 TEST(SheetRoutines, AutomaticDLNamesExtensions) {
