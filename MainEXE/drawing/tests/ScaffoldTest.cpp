@@ -169,6 +169,11 @@ TEST(Scaffold, AreaFlagOfAComposedSheet) {
   EXPECT_DOUBLE_EQ(z.x2, 6);
   EXPECT_DOUBLE_EQ(z.Dist, 1.0);
   EXPECT_THROW(l.CadSizeLineList->item(2), vb::VbError);
+  // Composing with the draw flag off: the same area, nothing added.
+  cadent::NewLists();
+  EXPECT_DOUBLE_EQ(DrawAshiba(&d, s.in, heads, 1.0, false), 3.5);
+  EXPECT_EQ(cadent::Lists().CadArrowList->count(), 0);
+  EXPECT_EQ(cadent::Lists().CadSizeLineList->count(), 0);
   // Not composing: nothing added.
   cadent::NewLists();
   s.in.composing = false;
