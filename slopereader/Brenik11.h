@@ -239,7 +239,8 @@ BRENIK_API BrenikLong Brenik_GetPolygonLink_Blank(BrenikLong index, BrenikLong* 
 BRENIK_API BrenikLong Brenik_GetPolygonLink_Waterline(BrenikLong* nodeIdx, BrenikLong capacity);
 /* Builds the polygons at the model bottom first when there are none. */
 BRENIK_API BrenikLong Brenik_GetTikeiLink(BrenikLong* nodeIdx, BrenikLong capacity);
-/* Cell style, from caches kept until the next Brenik_Init or Brenik_Exit: */
+/* Cell style, from caches kept until the next Brenik_Init or Brenik_Exit (a
+ * cache that came out empty is filled again at the next call): */
 BRENIK_API BrenikLong Brenik_GetNodeCount(void);
 BRENIK_API BrenikLong Brenik_GetNode(BrenikLong index, double* x, double* y);
 BRENIK_API BrenikLong Brenik_GetPolygonCount(void);

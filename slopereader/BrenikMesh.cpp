@@ -100,7 +100,8 @@ BrenikLong Brenik_GetNodeCount(void) {
 
 BrenikLong Brenik_GetNode(BrenikLong index, double* x, double* y) {
   ReaderModel& m = Model();
-  if (!m.nodes) {
+  // An empty cache is no answer kept: it is filled again at the next call.
+  if (!m.nodes || m.nodes->empty()) {
     if (!Ready()) return 0;
     m.nodes = brenik::WalkNodes(Rings());
   }

@@ -9,6 +9,7 @@
 #include "MainEXE/drawing/CadEntities.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/drawing/basZemra5ocx.h"
+#include "common/geometry/CommonEvent.h"
 #include "common/geometry/MathModule.h"
 #include "platform/vb/vb.h"
 #include "reaction/report/out/ReportOut.h"
@@ -426,8 +427,13 @@ double GetAutoDL(const TerrainData& t) {
     for (int p = 0; p < t.TikeiZahyouCount[static_cast<size_t>(l)] && p < kLinePoints; ++p)
       m = std::min(m, t.TikeiZahyou[static_cast<size_t>(l)][static_cast<size_t>(p)].Y);
   if (m == 999999) return 0;
-  // Down to a multiple of 10 m, as a Single.
-  return std::floor(static_cast<double>(static_cast<float>(m)) / 10) * 10;
+  // Down to a multiple of 10 m, as a Single, in the four-decimal fixed point
+  // of the program's rounding: a point a hair below a multiple of ten is on
+  // it. A value beyond what the fixed point holds (a damaged terrain) has no
+  // such hair and is cut down plainly, so the dialog still opens.
+  const float f = static_cast<float>(m);
+  if (std::fabs(f) < 1e14f) return CommonEvent::RoundDown(f, -1);
+  return std::floor(static_cast<double>(f) / 10) * 10;
 }
 
 std::string NameRe(int16_t product, int16_t shape) {

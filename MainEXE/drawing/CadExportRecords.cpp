@@ -120,13 +120,15 @@ void SerzDataCADLayerList::Serialize(CDataCADLayerList& list, vb::BinFile& f, bo
     const int32_t n = f.GetLng();
     list.Clear();
     if (n > 32767 || n < -32768) throw vb::VbError(vb::errOverflow, "SerzDataCADLayerList", "オーバーフローしました。");
-    for (int16_t i = 1; i <= static_cast<int16_t>(n); ++i) {
+    for (int32_t i = 1; i <= n; ++i) {
       auto row = std::make_shared<CDataCADLayeritem>();
       SerzDataCADLayerItem{}.Serialize(*row, f, true, version);
       list.Add(row);
     }
   } else {
+    // The counters are wider than the count, so a list of 32767 rows ends.
     f.PutLng(list.count());
-    for (int16_t i = 1; i <= list.count(); ++i) SerzDataCADLayerItem{}.Serialize(*list.item(i), f, false, version);
+    for (int32_t i = 1; i <= list.count(); ++i)
+      SerzDataCADLayerItem{}.Serialize(*list.item(static_cast<int16_t>(i)), f, false, version);
   }
 }

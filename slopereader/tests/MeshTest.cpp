@@ -83,6 +83,22 @@ TEST_F(Mesh, NodesInTheOrderTheReversedPolygonsMeetThem) {
   EXPECT_EQ(y, 9);
 }
 
+TEST_F(Mesh, AnEmptyNodeCacheIsFilledAtTheNextCall) {
+  // A terrain without polygons has no nodes: nothing is kept, so the nodes
+  // of the triangle (0, 0), (4, 0), (0, 3) added after are walked then; the
+  // walk runs the polygon backwards, so node 0 is its last point (0, 3).
+  Add(0, {-5, 5}, {3, 3});
+  double x = -1, y = -1;
+  EXPECT_EQ(Brenik_GetNode(0, &x, &y), 0);
+  Add(6, {0, 4, 0}, {0, 0, 3});
+  ASSERT_EQ(Brenik_GetNode(0, &x, &y), 1);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 3);
+  ASSERT_EQ(Brenik_GetNode(2, &x, &y), 1);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+}
+
 TEST_F(Mesh, ExactEqualityAndTheNodeLimit) {
   const double a = 1.0, b = std::nextafter(1.0, 2.0);
   Add(6, {a, b, 5}, {0, 0, 5});

@@ -119,4 +119,25 @@ TEST(CadExportRecords, EmptyListAndOverflow) {
   EXPECT_EQ(l.count(), 0);
 }
 
+TEST(CadExportRecords, TheLargestListComesBackWhole) {
+  // 32767 rows, the most a list counts: each row of empty names is 2 + 2 +
+  // 2 + 4 + 4 = 14 bytes, the file 4 + 32767 x 14 = 458742 bytes, and all of
+  // it reads back (the last row read, then the end: no read past it).
+  testsupport::TempDir dir;
+  const auto path = dir.Path() / "rows.bin";
+  CDataCADLayerList l;
+  for (int i = 0; i < 32767; ++i) l.AddNew()->LineColor = i;
+  {
+    vb::BinFile f(path.string(), vb::BinFile::Mode::Write);
+    SerzDataCADLayerList{}.Serialize(l, f, false, 0);
+  }
+  ASSERT_EQ(std::filesystem::file_size(path), 458742u);
+  CDataCADLayerList back;
+  vb::BinFile f(path.string(), vb::BinFile::Mode::Read);
+  SerzDataCADLayerList{}.Serialize(back, f, true, 0);
+  ASSERT_EQ(back.count(), 32767);
+  EXPECT_EQ(back.item(32767)->LineColor, 32766);
+  EXPECT_TRUE(f.AtEnd());
+}
+
 }  // namespace

@@ -109,6 +109,23 @@ TEST(Scaffold, NotCountedOrOutOfReach) {
   EXPECT_TRUE(e.Items().empty());
 }
 
+TEST(Scaffold, OfTwoCrossingsAsNearTheEarlierOnGroundWins) {
+  // A valley (-10, 10), (0, 0), (10, 10), slip surface toward +x: G runs
+  // from the far point (9999, 10) over (10, 10), (0, 0), (-10, 10). The head
+  // (0, 6) with H 1.0 has its level y 5 meet the slope at (5, 5) on G's
+  // second segment and at (-5, 5) on its third, both sqrt(26) away: the
+  // second segment's comes first. The platform (5, 5)-(7, 5) drops onto no
+  // ground (the slope stands above it at x 7) and stays two points, area 0;
+  // the later crossing would have given (-5, 5), (-3, 5), (-3, 3).
+  Section s;
+  s.ground = {{-10, 10}, {0, 0}, {10, 10}};
+  s.in.ground = s.ground;
+  CDataAshibaList list;
+  const std::vector<typZahyou> heads{{0, 6}};
+  EXPECT_DOUBLE_EQ(DrawAshiba(nullptr, s.in, heads, 1.0, false, &list), 0);
+  ExpectPoints(list.items[0].AshibaPoints, {{5, 5}, {7, 5}});
+}
+
 TEST(Scaffold, StraightRangeFollowsItsChord) {
   // The ground stored from the flat side, with a bulge (5, 7) between
   // (10, 0) and (0, 10); the range from point 4 to point 2 drawn as one
@@ -152,6 +169,11 @@ TEST(Scaffold, AreaFlagOfAComposedSheet) {
   EXPECT_DOUBLE_EQ(z.x2, 6);
   EXPECT_DOUBLE_EQ(z.Dist, 1.0);
   EXPECT_THROW(l.CadSizeLineList->item(2), vb::VbError);
+  // Composing with the draw flag off: the same area, nothing added.
+  cadent::NewLists();
+  EXPECT_DOUBLE_EQ(DrawAshiba(&d, s.in, heads, 1.0, false), 3.5);
+  EXPECT_EQ(cadent::Lists().CadArrowList->count(), 0);
+  EXPECT_EQ(cadent::Lists().CadSizeLineList->count(), 0);
   // Not composing: nothing added.
   cadent::NewLists();
   s.in.composing = false;

@@ -1,6 +1,7 @@
 // The CAD sheet: its tables, writing routines and the composition.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -106,6 +107,29 @@ TEST(SheetRoutines, DimensionLinesStandAboveAtAngleZero) {
   EXPECT_EQ(c.Model().shapes.size(), 1u);
 }
 
+TEST(SheetRoutines, DimensionLinesTurnWithTheirAngle) {
+  // Angle 30 (an anchor at 30 degrees): away from the slope the direction is
+  // 30 - 90 = -60 degrees, the offset (cos, -sin) of it (0.5, 0.866) per
+  // metre; toward +x it is 270 - 30 = 240 degrees, (-0.5, 0.866), and the
+  // ends swap. Points (0, 0) and (4, 0), 1 m off.
+  cadent::CadSheetState s;
+  s.CADSheetMode = true;
+  const double h = std::sqrt(3.0) / 2;
+  const struct {
+    bool slope;
+    cad::Point a, b;
+  } rows[] = {{false, {0.5, h}, {4.5, h}}, {true, {3.5, h}, {-0.5, h}}};
+  for (const auto& r : rows) {
+    cad::CadControl d;
+    bz::DrawSizeLine(s, d, 0, 0, 4, 0, 3.5, 1, 30, r.slope);
+    const cad::Shape& z = d.Model().shapes.at(0);
+    EXPECT_NEAR(z.points[0].x, r.a.x, 1e-12) << r.slope;
+    EXPECT_NEAR(z.points[0].y, r.a.y, 1e-12) << r.slope;
+    EXPECT_NEAR(z.points[1].x, r.b.x, 1e-12) << r.slope;
+    EXPECT_NEAR(z.points[1].y, r.b.y, 1e-12) << r.slope;
+  }
+}
+
 TEST(SheetRoutines, AutomaticDLNamesExtensions) {
   auto t = std::make_unique<TerrainData>();
   EXPECT_EQ(dx::GetAutoDL(*t), 0);
@@ -119,6 +143,16 @@ TEST(SheetRoutines, AutomaticDLNamesExtensions) {
   t->TikeiZahyouCount[5] = 0;
   t->TikeiZahyou[0][1] = {5, 130};
   EXPECT_EQ(dx::GetAutoDL(*t), 130);
+  // 129.99997 as a Single is 129.99996948...; in four-decimal fixed point it
+  // is 130.0000, times 0.1 is 13.0000, Int 13, so 130 (not 120).
+  t->TikeiZahyou[0][1] = {5, 129.99997};
+  EXPECT_EQ(dx::GetAutoDL(*t), 130);
+  t->TikeiZahyou[0][1] = {5, 129.9994};  // 12.99994 in fixed point: Int 12, so 120
+  EXPECT_EQ(dx::GetAutoDL(*t), 120);
+  // A damaged terrain far below any section: the point itself (a multiple
+  // of ten as a Single), without an overflow of the fixed point.
+  t->TikeiZahyou[0][1] = {5, -1e20};
+  EXPECT_DOUBLE_EQ(dx::GetAutoDL(*t), static_cast<double>(-1e20f));
   EXPECT_EQ(dx::GetFileExt("/x/sheet.DXF"), "DXF");
   EXPECT_EQ(dx::GetFileExt("sheet"), "");
   EXPECT_EQ(dx::GetFileExt("/a.b/sheet"), "b/sheet");
