@@ -137,7 +137,12 @@ static std::string MakeMht(const fs::path& html) {
 //   !cols<TAB>n    !rows<TAB>n     size of the sheet (before any row)
 //   !type<TAB>t1<TAB>t2 ...        cell type of columns 1.. : check, text,
 //                                  int, float:<decimals>
-//   !colhead<TAB>h1<TAB>h2 ...     column headings (\n for a line break)
+//   !colhead<TAB>h1<TAB>h2 ...     column headings (\n for a line break),
+//                                  in the last column-header row
+//   !hrows<TAB>n                   number of column-header rows (1 to 3)
+//   !colhead1<TAB>h1<TAB>h2 ...    headings of the first column-header row
+//   !span<TAB>col<TAB>row<TAB>cols<TAB>rows  joined cells; row h1 or h2 is
+//                                  the first or second header row
 //   !rowhead                       the data lines begin with a row heading
 //   anything else                  the next data row, fields by TAB
 static std::vector<std::string> Split(const std::string& line) {
@@ -196,8 +201,18 @@ static void MakeSheet(const fs::path& src, const fs::path& target) {
           s.SetTypeFloatDecimalPlaces(static_cast<int16_t>(std::stoi(t.substr(6))));
         } else fail("unknown type " + t);
       }
-    } else if (f[0] == "!colhead") {
-      for (size_t c = 1; c < f.size(); ++c) s.SetText(static_cast<int32_t>(c), 0, Unescape(f[c]));
+    } else if (f[0] == "!hrows") {
+      if (f.size() < 2) fail("count missing");
+      s.SetColHeaderRows(std::stoi(f[1]));
+    } else if (f[0] == "!colhead" || f[0] == "!colhead1") {
+      // !colhead: the last column-header row; !colhead1: the first.
+      const int32_t r = f[0] == "!colhead" ? 0 : sheet::kSpreadHeader;
+      for (size_t c = 1; c < f.size(); ++c) s.SetText(static_cast<int32_t>(c), r, Unescape(f[c]));
+    } else if (f[0] == "!span") {
+      // column, row (h1 and h2 the header rows), columns, rows
+      if (f.size() < 5) fail("span needs column, row, columns and rows");
+      const int32_t r = f[2] == "h1" ? sheet::kSpreadHeader : f[2] == "h2" ? sheet::kSpreadHeader + 1 : std::stoi(f[2]);
+      s.AddCellSpan(std::stoi(f[1]), r, std::stoi(f[3]), std::stoi(f[4]));
     } else if (f[0] == "!rowhead") {
       rowHead = true;
     } else if (f[0][0] == '!') {

@@ -14,6 +14,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Pictures.h"
 #include "common/widgets/ClickPicture.h"
+#include "reaction/conditions/frmCalcBase.h"
 #include "reaction/conditions/frmCalcZIVOV.h"
 #include "reaction/conditions/frmH4.h"
 #include "reaction/settings/core/ProductTexts.h"
@@ -390,6 +391,58 @@ TEST_F(Windows, PrecastProductWindowTakesTdAndGoesBackToTheSettings) {
   });
   out = han.ExecCalc(rec, rec2, box);
   EXPECT_FLOAT_EQ(out.HoseiAnchor, out.SekkeiAnchor);
+  EXPECT_EQ(han.ReturnFlag(), 1);
+}
+
+// The frame of the condition windows. Td' = Td cos(zeta) cos(psi) with
+// zeta 30 and psi 0: a typed 100.5 gives 87.0356, 87.0 kN in SI (one
+// decimal) and 87.04 tf in gravitational units (two), both shown "87.0";
+// the record's 200 gives 173.205, shown "173.2". The Delete key empties Td
+// and Td'; singly reinforced hides d' (row 5) and takes the current cell
+// from it to row 4 of the first column.
+TEST_F(Windows, ConditionFrameWorksTdDashAndHidesTheCompressionCover) {
+  WorkedFrame();
+  rec.WakuCalcType = 1;
+  rec.Hosei = 1;
+  rec.Hosei_H = 30;
+  rec.Hosei_V = 0;
+  rec.Type_Haikin = 1;
+  for (const auto& [si, dash] : {std::pair{true, 87.0f}, std::pair{false, 87.04f}}) {
+    SCOPED_TRACE(si ? "SI" : "gravitational");
+    han.SIunit(si);
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      EXPECT_EQ(f->lblHosei[2]->text(), "173.2");
+      EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter("100.5"));
+      EXPECT_EQ(f->lblHosei[2]->text(), "87.0");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_FLOAT_EQ(out.SekkeiAnchor, 100.5f);
+    EXPECT_FLOAT_EQ(out.HoseiAnchor, dash);
+    EXPECT_EQ(han.ReturnFlag(), 0);
+  }
+  han.SIunit(true);
+
+  ft::OnNextModal([&](QWidget* w) {
+    auto* f = static_cast<frmCalcBase*>(w);
+    QTest::keyClick(f->imnSekkeiAnchor, Qt::Key_Delete);
+    EXPECT_TRUE(f->imnSekkeiAnchor->IsNull());
+    EXPECT_TRUE(f->lblHosei[2]->text().isEmpty());
+    forms::Grid* s = f->spdKeijou[1];
+    EXPECT_FALSE(s->RowHidden(5)) << "doubly reinforced";
+    s->SetActiveCell(2, 5);
+    f->CmbHaikin->setCurrentIndex(0);
+    emit f->CmbHaikin->activated(0);  // 単鉄筋計算
+    EXPECT_TRUE(s->RowHidden(5));
+    EXPECT_EQ(s->ActiveRow(), 4);
+    EXPECT_EQ(s->ActiveCol(), 1);
+    ft::Click(w, "cmdButton(3)");  // 反力体設定へ
+  });
+  const typHanInf out = han.ExecCalc(rec, rec2, box);
+  EXPECT_EQ(out.SekkeiAnchor, 0);
+  EXPECT_EQ(out.HoseiAnchor, 0);
+  EXPECT_EQ(out.Type_Haikin, 0);
   EXPECT_EQ(han.ReturnFlag(), 1);
 }
 

@@ -87,6 +87,43 @@ TEST(Kozai, RowsAndCaptionsOfTheMembers) {
   EXPECT_EQ(KozaiMemberOf(6), nullptr);
 }
 
+// The delivered sheets head their columns over two header rows, as the
+// windows show them (the windows' own captions written in); the angles hold
+// Ix and Iy before the radii of gyration: 50 x 50 x 6, A 5.644 cm2,
+// Ix 12.6 cm4, ix = sqrt(12.6 / 5.644) = 1.494 -> 1.49 cm.
+TEST(Kozai, DeliveredSheetsHeadTheirColumnsOverTwoRows) {
+  Folder f;
+  const std::string hp = "断面二次ﾓｰﾒﾝﾄ(cm4)", z = "断面係数(cm3)", aw = "断面積\nA(cm2)|単位重量\nW(kg/m)";
+  const struct {
+    int window;
+    std::string first, second;
+  } cases[] = {
+      {1, "|呼び径|φ(mm)|単位質量\n(kg/m)|公称断面積\n(cm2)|公称周長\n(cm)", "|名称||||"},
+      {2, "対象|呼称||標準断面寸法(mm)|||||" + aw + "|" + hp + "||" + z + "|", "|高さ|辺|H|B|t1|t2|r|||Ix|Iy|Zx|Zy"},
+      {3, "対象|標準断面寸法(mm)||||||" + aw + "|" + hp + "||" + z + "|", "|H|B|t1|t2|r1|r2|||Ix|Iy|Zx|Zy"},
+      {4, "対象|標準断面寸法(mm)|||" + aw + "|" + hp + "||断面二次半径(cm)||" + z + "|", "|H|B|t|||Ix|Iy|ix|iy|Zx|Zy"},
+      {5, "対象|標準断面寸法(mm)|||" + aw + "|" + hp + "||断面二次半径(cm)||" + z + "|", "|H|B|t|||Ix|Iy|ix|iy|Zx|Zy"},
+  };
+  for (const auto& c : cases) {
+    const KozaiMember& m = *KozaiMemberOf(c.window);
+    sheet::Sheet s = f.Open(m.file);
+    PrepareKozaiSheet(m, s);
+    ASSERT_EQ(s.ColHeaderRows(), 2) << m.file;
+    std::string first, second;
+    for (int32_t col = 1; col <= s.MaxCols(); ++col) {
+      first += (col > 1 ? "|" : "") + s.GetText(col, sheet::kSpreadHeader);
+      second += (col > 1 ? "|" : "") + s.GetText(col, sheet::kSpreadHeader + 1);
+    }
+    EXPECT_EQ(first, c.first) << m.file;
+    EXPECT_EQ(second, c.second) << m.file;
+  }
+  const basKikaku::typKoYamagataRow& l50 = f.t.KoTohenTable[1];
+  EXPECT_DOUBLE_EQ(l50.v[3], 5.644);
+  EXPECT_DOUBLE_EQ(l50.v[5], 12.6);  // column 7, Ix
+  EXPECT_DOUBLE_EQ(l50.v[6], 12.6);  // column 8, Iy
+  EXPECT_DOUBLE_EQ(l50.v[7], 1.49);  // column 9, ix
+}
+
 TEST(Kozai, AddingAndDeletingRows) {
   Folder f;
   const KozaiMember& m = *KozaiMemberOf(3);
