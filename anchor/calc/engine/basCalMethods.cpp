@@ -78,15 +78,27 @@ int16_t NextLoadDistCandidate(CalcContext& c, typCALREC& row) {
 
 // ---------------------------------------------------- compression types
 
+namespace {
+// The compression, closure, wedge and RSI formulas are in kN and N/mm2 (mm
+// lengths); a gravitational case holds tf and kgf/cm2.
+float ForceInKiloNewton(const CalcContext& c, float f) {
+  return c.Gravity() ? static_cast<float>(f * units::kKiloNewtonPerTonneForce) : f;
+}
+float StressInNewtonPerMm2(const CalcContext& c, float s) {
+  return c.Gravity() ? static_cast<float>(s * units::kKiloNewtonPerTonneForce / 100) : s;
+}
+}  // namespace
+
 int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
   const auto& a = c.anc;
   const auto& t = TenOf(c.lists, row);
   double D = 0;
   const bool haveD = DrillDiameter(c, row, D);
   if (CheckTensile(c, row) != 0) return 1;
-  const float tau = a.usrCond[static_cast<size_t>(c.unit)].sngResFri;
+  // The grout's sigma_ca is in N/mm2 in either unit system.
+  const float tau = StressInNewtonPerMm2(c, a.usrCond[static_cast<size_t>(c.unit)].sngResFri);
   const float Fs = a.usrCond[0].sngDSafetyFac;
-  const float td = row.usrForce.sngTd;
+  const float td = ForceInKiloNewton(c, row.usrForce.sngTd);
   const double den = D * kPi * tau;
   double la = den != 0 ? td * Fs / den : 0;
   la = calcnum::RoundEven(la, 3);
@@ -132,17 +144,6 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
   row.usrLa.sngLaDec = RoundLength(c.anc, row.usrLa.sngLaMax > low ? row.usrLa.sngLaMax : low);
   return 0;
 }
-
-namespace {
-// The closure, wedge and RSI formulas are in kN and N/mm2; a gravitational case
-// holds tf and kgf/cm2.
-float ForceInKiloNewton(const CalcContext& c, float f) {
-  return c.Gravity() ? static_cast<float>(f * units::kKiloNewtonPerTonneForce) : f;
-}
-float StressInNewtonPerMm2(const CalcContext& c, float s) {
-  return c.Gravity() ? static_cast<float>(s * units::kKiloNewtonPerTonneForce / 100) : s;
-}
-}  // namespace
 
 // ---------------------------------------------------- closure types
 
@@ -241,7 +242,9 @@ int16_t CalcKusabi(CalcContext& c, typCALREC& row) {
   if (CheckTensile(c, row) != 0) return 1;
   const float tau = StressInNewtonPerMm2(c, a.usrCond[static_cast<size_t>(c.unit)].sngResFri);
   double D = 0;
-  if (!DrillDiameter(c, row, D) || tau < 0 || D <= 0) {
+  // A steel type without a drilling column is refused even where a fixed
+  // diameter is given, as the anchor body length of the other methods is.
+  if (DrillColumn(c.lists, row) < 0 || tau < 0 || !DrillDiameter(c, row, D) || D <= 0) {
     row.usrLsa.intErr = 1;
     return 1;
   }
