@@ -565,6 +565,10 @@ bool DrillDiameterAt(const CalcContext& c, const typTENDONREC& ten, int k, doubl
 }
 }  // namespace
 
+int DrillColumn(const CalcLists& l, const typCALREC& row) {
+  return SakufIndex(MstOf(l, row), row.usrTen.intStaNo);
+}
+
 bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm) {
   return DrillDiameterAt(c, TenOf(c.lists, row), SakufIndex(MstOf(c.lists, row), row.usrTen.intStaNo), mm);
 }

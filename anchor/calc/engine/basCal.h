@@ -326,6 +326,9 @@ int16_t GetSakukou(const typANCINF& a, bool autoCalc);
 // The drilling diameter of the row's candidate in mm; false when the
 // catalogue's is to be used and the method names no drilling column.
 bool DrillDiameter(const CalcContext& c, const typCALREC& row, double& mm);
+// The TD_SAKU column (0 to 4, or above) the row's method names for its
+// steel type; negative when it names none.
+int DrillColumn(const CalcLists& l, const typCALREC& row);
 // The drilling diameter shown for a row (the result table, the records):
 // the fixed one in force, else the catalogue column the method names, 0
 // when it names none.

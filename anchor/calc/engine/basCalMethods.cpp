@@ -84,9 +84,10 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
   double D = 0;
   const bool haveD = DrillDiameter(c, row, D);
   if (CheckTensile(c, row) != 0) return 1;
-  const float tau = a.usrCond[static_cast<size_t>(c.unit)].sngResFri;
+  // The grout's sigma_ca is in N/mm2 in either unit system.
+  const float tau = StressInNewtonPerMm2(c.unit, a.usrCond[static_cast<size_t>(c.unit)].sngResFri);
   const float Fs = a.usrCond[0].sngDSafetyFac;
-  const float td = row.usrForce.sngTd;
+  const float td = ForceInKiloNewton(c.unit, row.usrForce.sngTd);
   const double den = D * kPi * tau;
   double la = den != 0 ? td * Fs / den : 0;
   la = calcnum::RoundEven(la, 3);
@@ -237,7 +238,9 @@ int16_t CalcKusabi(CalcContext& c, typCALREC& row) {
   if (CheckTensile(c, row) != 0) return 1;
   const float tau = StressInNewtonPerMm2(c.unit, a.usrCond[static_cast<size_t>(c.unit)].sngResFri);
   double D = 0;
-  if (!DrillDiameter(c, row, D) || tau < 0 || D <= 0) {
+  // A steel type without a drilling column is refused even where a fixed
+  // diameter is given, as the anchor body length of the other methods is.
+  if (DrillColumn(c.lists, row) < 0 || tau < 0 || !DrillDiameter(c, row, D) || D <= 0) {
     row.usrLsa.intErr = 1;
     return 1;
   }

@@ -224,6 +224,79 @@ TEST_F(DesignForceTest, BishopNeedsAPlannedSafetyFactor) {
   EXPECT_EQ(CalcMAlphaJanbu(morlak::g.usrAnc), 0);
 }
 
+// theta 20, alpha 30, beta 50, tan(phi) 0.5, PFs 1.2, fo 1.1, Pr 100 (by
+// addition or subtraction); m_alpha = cos20 (1 + tan20 x 0.5 / 1.2) = 1.0822,
+// n_alpha = cos^2 20 (1 + tan20 x 0.5 / 1.2) = 1.0169. Po = 100 / n + 0.04 to
+// one decimal.
+TEST_F(DesignForceTest, EffectFactorOfEveryMethodAndKindOfPr) {
+  auto& a = morlak::g.usrAnc;
+  a.dblPrMinus = 100;
+  a.dblFo = 1.1;
+  struct {
+    const char* what;
+    int16_t method, prKind;
+    uint8_t pul, clamp, calType;
+    float po;
+  } cases[] = {
+      // cos50 + 0.5 sin50 / 1.2 = 0.9619728 -> 103.953
+      {"Fellenius subtraction, both", 0, 1, 1, 1, 1, 104.0f},
+      // 0.5 sin50 / 1.2 = 0.3191852 -> 313.298
+      {"Fellenius subtraction, tightening", 0, 1, 0, 1, 1, 313.3f},
+      // cos50 = 0.6427876 -> 155.572
+      {"Fellenius subtraction, pulling", 0, 1, 1, 0, 0, 155.6f},
+      // cos50 + 0.5 sin30 / 1.0822 / 1.2 = 0.8352967 -> 119.718
+      {"Bishop subtraction, both", 1, 1, 1, 1, 1, 119.8f},
+      // sin30 x 0.5 / 1.0822 = 0.2310109 -> 432.880
+      {"Bishop addition, tightening", 1, 0, 0, 1, 1, 432.9f},
+      // (1.2 / 1.1) cos50 / cos20 + 0.5 sin30 / 1.0169 = 0.7462258 + 0.2458452 -> 100.799
+      {"Janbu addition, both, type 0", 2, 0, 1, 1, 0, 100.8f},
+      // cos50 / cos20 + 0.5 sin30 / 1.0169 = 0.9298855 -> 107.540
+      {"Janbu addition, both, type 1", 2, 0, 1, 1, 1, 107.6f},
+      // (1.2 / 1.1) cos50 / cos20 = 0.7462258 -> 134.008
+      {"Janbu addition, pulling, type 0", 2, 0, 1, 0, 0, 134.0f},
+      // cos50 / cos20 + 0.2458452 x 1.1 / 1.2 = 0.9093984 -> 109.963
+      {"Janbu subtraction, both", 2, 1, 1, 1, 1, 110.0f},
+      // 0.2458452 x 1.1 / 1.2 = 0.2253581 -> 443.738
+      {"Janbu subtraction, tightening", 2, 1, 0, 1, 1, 443.8f},
+  };
+  for (const auto& c : cases) {
+    a.intAnteiCalctype = c.method;
+    a.intPrCalcType = c.prKind;
+    a.bytEffPul = c.pul;
+    a.bytEffClamp = c.clamp;
+    a.bytCalType = c.calType;
+    typCALFORCE f;
+    EXPECT_EQ(Force(30, f), 0) << c.what;
+    EXPECT_FLOAT_EQ(f.sngPo0, c.po) << c.what;
+    EXPECT_FLOAT_EQ(f.sngTd, c.po) << c.what;  // a 2.0, m 2
+  }
+}
+
+// Fellenius addition, both effects, type 1: Po 97.5 as above.
+TEST_F(DesignForceTest, ForcePerAnchorAndTheHorizontalAngle) {
+  auto& a = morlak::g.usrAnc;
+  typCALFORCE f;
+  // Td = Po / number of anchors: 97.5 / 4 = 24.375 -> 24.4.
+  a.intPrType = 1;
+  a.sngAncNum = 4;
+  EXPECT_EQ(Force(30, f), 0);
+  EXPECT_FLOAT_EQ(f.sngTd, 24.4f);
+  // Td = Po a / m / cos(alpha_H): 97.5 / cos20 = 103.757 -> 103.8.
+  a.intPrType = 0;
+  a.IsSuiheiKaku = -1;
+  a.SuiheiKakudo = 20;
+  EXPECT_EQ(Force(30, f), 0);
+  EXPECT_FLOAT_EQ(f.sngPo, 97.5f);
+  EXPECT_FLOAT_EQ(f.sngTd, 103.8f);
+  // A wall case too: 2 x 100 / cos30 / cos20 = 245.76 -> 245.8.
+  a.bytExtType = 1;
+  a.usrHor[1].sngHori = 100;
+  a.usrHor[0].bytHorUnit = 0;
+  a.sngHInterval = 2.0f;
+  EXPECT_EQ(Force(30, f), 0);
+  EXPECT_FLOAT_EQ(f.sngTd, 245.8f);
+}
+
 TEST_F(DesignForceTest, RetainingWallDividesByCosAlpha) {
   auto& a = morlak::g.usrAnc;
   a.bytExtType = 1;

@@ -73,26 +73,44 @@ TEST_F(LoadDistributedTest, LongSpacingTakesMoreUnits) {
   EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 1);
 }
 
-TEST_F(EngineTest, CompressionSslCeExtendsTheUnitIn500mmSteps) {
+namespace {
+// An SSL-CE tendon: drilling 135 mm, ds 12.7 mm, L2 1000 mm, L3 300 mm.
+typTENDONREC SslCeTendon() {
   auto t = Tendon(1, 7, 0, 0, "SSL", 50, kStrong, kStrong, 135);
   t.sngTdSslDs = 12.7f;
   t.intTdSslL2 = 1000;
   t.intTdSslL3 = 300;
-  auto r = RowFor(Method(1, 7, "CE"), t, 300);
+  return t;
+}
+struct SslCeLengths {
+  int32_t laMm;
+  float la, ac, L;
+  int extNum;
+  int32_t extMm;
+  float unit, total, lsa, laDec;
+};
+void ExpectSslCe(const typCALREC& r, const SslCeLengths& w) {
+  EXPECT_EQ(r.usrLa.lngLen, w.laMm);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLa, w.la);
+  EXPECT_FLOAT_EQ(r.sngSslAc, w.ac);
+  EXPECT_FLOAT_EQ(r.sngSslL, w.L);
+  EXPECT_EQ(r.bytSslExtNum, w.extNum);
+  EXPECT_EQ(r.lngSslExt, w.extMm);
+  EXPECT_FLOAT_EQ(r.sngSslUnit, w.unit);
+  EXPECT_FLOAT_EQ(r.sngSslTotal, w.total);
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, w.lsa);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, w.laDec);
+}
+}  // namespace
+
+TEST_F(EngineTest, CompressionSslCeExtendsTheUnitIn500mmSteps) {
+  auto r = RowFor(Method(1, 7, "CE"), SslCeTendon(), 300);
   EXPECT_EQ(r.intCalType, 4);
   // la = 300 x 2.5 / (135 pi 0.5) = 3.537 m; Ac = (135^2 - 12.7^2) pi / 4 = 14187 mm2;
-  // L = 300000 / 212.0575 - 300 = 1114.71 -> 1115 > 1000: one step, unit 1500, total 1800.
+  // L = 300000 / 212.0575 - 300 = 1114.71 -> 1115 > 1000: one step, unit 1500, total 1800;
+  // La 3.537 rounded up to 0.5 is 4.0.
   EXPECT_EQ(CalcByMethod(C(), r), 0);
-  EXPECT_EQ(r.usrLa.lngLen, 3537);
-  EXPECT_FLOAT_EQ(r.usrLa.sngLa, 3.54f);
-  EXPECT_FLOAT_EQ(r.sngSslAc, 14187.0f);
-  EXPECT_FLOAT_EQ(r.sngSslL, 1115.0f);
-  EXPECT_EQ(r.bytSslExtNum, 1);
-  EXPECT_EQ(r.lngSslExt, 500);
-  EXPECT_FLOAT_EQ(r.sngSslUnit, 1500.0f);
-  EXPECT_FLOAT_EQ(r.sngSslTotal, 1800.0f);
-  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 1.8f);
-  EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.0f);  // 3.537 rounded up to 0.5
+  ExpectSslCe(r, {3537, 3.54f, 14187.0f, 1115.0f, 1, 500, 1500.0f, 1800.0f, 1.8f, 4.0f});
   // L2 500: 1000 < 1115 <= 1500, two steps.
   g.usrCalTen[0].intTdSslL2 = 500;
   EXPECT_EQ(CalcByMethod(C(), r), 0);
@@ -151,6 +169,36 @@ TEST_F(EngineTest, QsaTakesTheFurtherLengthAsTendonLength) {
 }
 
 namespace {
+// A gravitational case gives Td in tf and tau in kgf/cm2; the compression
+// formulas take kN and N/mm2 (x 9.80665, x 9.80665 / 100), sigma_ca stays N/mm2.
+TEST_F(EngineTest, CompressionTypesTakeGravitationalInputsInSi) {
+  morlak::g.pintUnit = 0;
+  morlak::g.usrAnc.usrCond[0].sngResFri = 5.1f;  // 0.500139 N/mm2
+  // Td 30 tf = 294.1995 kN; D pi tau = 135 pi 0.500139 = 212.1209:
+  // la = 294.1995 x 2.5 / 212.1209 = 3.4674 -> 3.467 m (3467 mm, 3.47);
+  // L = 294199.5 / 212.1209 - 300 = 1086.97 -> 1087 > 1000: unit 1500, total 1800;
+  // La 3.467 rounded up to 0.5 is 3.5. (Taken as 30 kN on 5.1 N/mm2: la 0.035,
+  // L -286, no extension, La the minimum 3.0.)
+  auto r = RowFor(Method(1, 7, "CE"), SslCeTendon(), 30);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
+  ExpectSslCe(r, {3467, 3.47f, 14187.0f, 1087.0f, 1, 500, 1500.0f, 1800.0f, 1.8f, 3.5f});
+  // sigma_ca 5.4 N/mm2 on Ac 14187 mm2: (294199.5 - 76609.8) / 212.1209 - 300 = 725.8 -> 726.
+  r.usrDetail.sngSigmaca = 5.4f;
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
+  EXPECT_FLOAT_EQ(r.sngSslL, 726.0f);
+  EXPECT_EQ(r.bytSslExtNum, 0);
+  EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 1.3f);
+  // QSA: L = 294199.5 / 212.1209 = 1386.97 -> 1387; lsa L3 0.40; La 3.5 from la.
+  auto tq = Tendon(1, 20, 0, 0, "QSA", 50, kStrong, kStrong, 135);
+  tq.sngTdSslDs = 12.7f;
+  tq.intTdSslL3 = 400;
+  auto q = RowFor(Method(1, 20, "QSA"), tq, 30);
+  EXPECT_EQ(CalcByMethod(C(), q), 0);
+  EXPECT_FLOAT_EQ(q.sngSslL, 1387.0f);
+  EXPECT_FLOAT_EQ(q.usrLsa.sngLen, 0.4f);
+  EXPECT_FLOAT_EQ(q.usrLa.sngLaDec, 3.5f);
+}
+
 // Fb 2, qu 1.0 MPa, nu 0.25 (m = 0.333), phi 30; a field test of Tt 600 kN with
 // Fh 2.5: Pa = 600 / 2.5 = 240 kN.
 void SslMGround(TypDetailItemInf& d) {
@@ -324,6 +372,27 @@ TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
   morlak::g.usrAnc.usrCond[1].sngResFri = 0;
   EXPECT_EQ(CalcByMethod(C(), r), 0);
   EXPECT_EQ(r.usrLsa.intErr, 1);
+}
+
+// A fixed drilling diameter replaces the catalogue's, but a steel type whose
+// method names no drilling column is refused all the same (the error mark,
+// no lengths), as the anchor body length of the other methods is.
+TEST_F(EngineTest, WedgeAnchorFixedDiameterAndMissingDrillColumn) {
+  morlak::g.usrAnc.usrCond[1].sngResFri = 0.40f;  // q 4.0, tau_w 1.61 as above
+  morlak::g.usrAnc.intGSakukouType = 1;
+  morlak::g.usrAnc.intGSakukou = 135;
+  auto r = RowFor(Method(1, 19, "W"), Tendon(1, 19, 0, 0, "W", 50, kStrong, kStrong, 90), 100);
+  EXPECT_EQ(CalcByMethod(C(), r), 0);
+  // 100000 x 2.5 / (135 pi 1.61) = 366.13 -> 366 mm -> 0.37 m;
+  // 100000 x 3 / (135 pi 4.0) = 176.84 -> 177 mm -> 0.18 m; 0.37 <= 1: 1.0 + tip 2.0.
+  ExpectWedge(r, {4.0f, 860.43f, 1.61f, 366, 0.37f, 177, 0.18f});
+  EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 3.0f);
+  EXPECT_EQ(r.usrLsa.intErr, 0);
+  auto none = RowFor(Method(1, 19, "W"), Tendon(1, 19, 0, 1, "W2", 50, kStrong, kStrong, 90), 100);
+  g.usrCalMst[static_cast<size_t>(none.intMstIdx)].MT_STA[0].MT_SAKUF = "-1";
+  EXPECT_EQ(CalcByMethod(C(), none), 1);
+  EXPECT_EQ(none.usrLsa.intErr, 1);
+  EXPECT_EQ(none.usrLa.sngLaDec, 0);
 }
 
 // A gravitational case gives Td in tf and tau in kgf/cm2; the wedge and RSI
