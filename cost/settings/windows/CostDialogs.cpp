@@ -12,6 +12,7 @@
 #include "common/spread/CommonControl.h"
 #include "cost/settings/JoukenCore.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/MsgBox.h"
@@ -43,6 +44,7 @@ DlgDay::DlgDay(QWidget* owner) : forms::FormDialog(owner) {
   txtResult->setReadOnly(true);
   txtResult->setAlignment(Qt::AlignRight);
   auto* l1 = new QLabel(Q("稼動日"), fra);
+  dayLabels_ << l1;
   l1->setGeometry(120, 46, 40, 20);
   imNWorkDay = new forms::NumberBox(fra, Q("imNWorkDay"));
   imNWorkDay->setGeometry(162, 44, 50, 22);
@@ -50,8 +52,10 @@ DlgDay::DlgDay(QWidget* owner) : forms::FormDialog(owner) {
   imNWorkDay->SetMinValue(1);
   imNWorkDay->SetMaxValue(366);
   auto* d1 = new QLabel(Q("(日)"), fra);
+  dayLabels_ << d1;
   d1->setGeometry(216, 46, 30, 20);
   auto* l2 = new QLabel(Q("暦日"), fra);
+  dayLabels_ << l2;
   l2->setGeometry(120, 74, 40, 20);
   imNCalendarDay = new forms::NumberBox(fra, Q("imNCalendarDay"));
   imNCalendarDay->setGeometry(162, 72, 50, 22);
@@ -59,6 +63,7 @@ DlgDay::DlgDay(QWidget* owner) : forms::FormDialog(owner) {
   imNCalendarDay->SetMinValue(1);
   imNCalendarDay->SetMaxValue(366);
   auto* d2 = new QLabel(Q("(日)"), fra);
+  dayLabels_ << d2;
   d2->setGeometry(216, 74, 30, 20);
   optType[1] = new QRadioButton(Q("指定する"), fra);
   optType[1]->setObjectName(Q("optType(1)"));
@@ -99,9 +104,11 @@ DlgDay::DlgDay(QWidget* owner) : forms::FormDialog(owner) {
 
 void DlgDay::ApplyType() {
   const bool days = type_ == 0;
+  for (QLabel* l : dayLabels_) l->setEnabled(days);
   CommonControl::SetEnabledColor(days, imNWorkDay);
   CommonControl::SetEnabledColor(days, imNCalendarDay);
-  txtResult->setStyleSheet(days ? Q("background-color: #FFFFC0;") : QString());
+  const QColor back = forms::OleColor(days ? 0xC0FFFF : static_cast<int32_t>(0x8000000Fu));
+  txtResult->setStyleSheet(QStringLiteral("background-color: %1;").arg(back.name()));
   CommonControl::SetEnabledColor(!days, imNExchangeRate);
 }
 
@@ -167,6 +174,8 @@ frmGeoChoice::frmGeoChoice(QWidget* owner) : forms::ModalDialog(owner) {
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  // Over the screen's middle, not its owner's.
+  forms::CenterOnOwner(this, nullptr);
 }
 
 void frmGeoChoice::SetDisp(const std::array<int16_t, 13>& flags) {

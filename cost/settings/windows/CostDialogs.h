@@ -2,11 +2,14 @@
 // soil-display choice and the explanation dialogs of the "解説" buttons.
 #pragma once
 
+#include <QtCore/QList>
+
 #include <array>
 #include <cstdint>
 
 #include "platform/forms/Modal.h"
 
+class QLabel;
 class QRadioButton;
 class QLineEdit;
 namespace forms {
@@ -32,6 +35,7 @@ class DlgDay : public forms::FormDialog {
  private:
   void ApplyType();
   void Recalc();
+  QList<QLabel*> dayLabels_;
   int16_t type_ = 0;
   bool result_ = false;
 };

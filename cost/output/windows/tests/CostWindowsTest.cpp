@@ -165,6 +165,12 @@ TEST_F(CostWindows, ConditionsInTheDdeMode) {
   EXPECT_EQ(set.GetDDEreturnText(), "DIALOGOK");
   EXPECT_EQ(set.GetCondChoice().IsAshiba, 0);
   EXPECT_EQ(set.GetCondChoice().AshibaHaba, vb::kNotEnteredDbl);
+  // The maintenance settings are not shown here, and come back as they were.
+  EXPECT_EQ(set.GetCondChoice().FixRitu, 100.0);
+  EXPECT_EQ(set.GetCondChoice().LiftoffCalcType, 1);
+  EXPECT_EQ(set.GetCondChoice().SekouEntyou, 10);
+  EXPECT_EQ(set.GetCondChoice().LiftoffZairyoumei, "緊張用治具");
+  EXPECT_EQ(set.GetCondChoice().Liftoffkusabi, -1);
   set.SetDDEesty(false);
 }
 

@@ -2,6 +2,7 @@
 // maintenance settings (opened alone and from the cost conditions), the
 // conversion window of version-11 files, the save-as dialog of the editors
 // and the editors' number-box helpers.
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -32,6 +33,7 @@
 #include "cost/settings/windows/EditorSupport.h"
 #include "cost/settings/windows/frmFileName.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
@@ -309,6 +311,125 @@ TEST_F(SettingsWindows, RelocationEveryZeroMetresIsNoInterval) {
   int32_t top = 0;
   ASSERT_EQ(set.Jouken_Show(0, top, 9000, 12000), 1);
   EXPECT_EQ(set.GetCondChoice().IsetuEntyou, 10);
+}
+
+// The construction-days dialog: the rate shown from the two day counts, the
+// controls of the option not chosen greyed (labels too), a given rate asked
+// for, and nothing kept by the caller after a cancel.
+TEST_F(SettingsWindows, ConstructionDaysDialog) {
+  auto dayLabelsEnabled = [](QWidget* w) {
+    int on = 0, all = 0;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+      const QString t = l->text();
+      if (t != QString::fromUtf8("稼動日") && t != QString::fromUtf8("暦日") && t != QString::fromUtf8("(日)")) continue;
+      ++all;
+      on += l->isEnabled() ? 1 : 0;
+    }
+    EXPECT_EQ(all, 4);
+    return on;
+  };
+  int16_t type = 0, work = 22, calendar = 30;
+  float rate = vb::kNotEnteredSng;
+  ft::OnNextModal([&](QWidget* w) {
+    // 30 / 22 = 1.3636.. shown to three decimals.
+    EXPECT_EQ(ChildAs<QLineEdit>(w, "txtResult")->text().toStdString(), "1.364");
+    auto* given = ChildAs<forms::NumberBox>(w, "imNExchangeRate");
+    EXPECT_TRUE(given->IsNull());
+    EXPECT_FALSE(given->isEnabled());
+    EXPECT_EQ(dayLabelsEnabled(w), 4);
+    auto back = [w] {
+      QLineEdit* r = ChildAs<QLineEdit>(w, "txtResult");
+      return r->grab().toImage().pixelColor(4, r->height() / 2);
+    };
+    EXPECT_EQ(back(), QColor(0xFF, 0xFF, 0xC0));
+    ChildAs<QRadioButton>(w, "optType(1)")->click();
+    EXPECT_EQ(back(), forms::OleColor(static_cast<int32_t>(0x8000000Fu)));  // read-only, on the button face
+    EXPECT_EQ(dayLabelsEnabled(w), 0);
+    EXPECT_FALSE(ChildAs<forms::NumberBox>(w, "imNWorkDay")->isEnabled());
+    EXPECT_TRUE(given->isEnabled());
+    ft::ScriptMsgBox({0});
+    ft::Click(w, "cmdOK");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(Text(ft::ShownMsgBoxes()[0]), "暦日換算率の指定値が入力されていません。");
+    EXPECT_TRUE(w->isVisible());
+    given->SetValue(1.25);
+    ft::Click(w, "cmdOK");
+  });
+  ASSERT_TRUE(DlgDay::ShowForm(type, work, calendar, rate));
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(work, 22);
+  EXPECT_EQ(calendar, 30);
+  EXPECT_FLOAT_EQ(rate, 1.25f);
+
+  // Back to the day counts: the given rate box emptied comes back not entered.
+  ft::ResetMsgBox();
+  ft::OnNextModal([&](QWidget* w) {
+    EXPECT_EQ(dayLabelsEnabled(w), 0);
+    ChildAs<QRadioButton>(w, "optType(0)")->click();
+    EXPECT_EQ(dayLabelsEnabled(w), 4);
+    ChildAs<forms::NumberBox>(w, "imNExchangeRate")->SetNull();
+    ft::Click(w, "cmdOK");
+  });
+  ASSERT_TRUE(DlgDay::ShowForm(type, work, calendar, rate));
+  EXPECT_EQ(type, 0);
+  EXPECT_EQ(rate, vb::kNotEnteredSng);
+
+  // A cancel after switching: the cost conditions keep their day settings.
+  clsFrmSet set;
+  typCOND_CHOICE c = Defaults();
+  c.IsetuEntyou = 20;
+  set.SetCondChoice(c);
+  set.SetCondAnclist(std::vector<typCOND_ANCLIST>(1), std::vector<typCOND_ANCLIST>(1));
+  ft::OnNextModal([](QWidget* w) {
+    ft::OnNextModal([](QWidget* d) {
+      ChildAs<QRadioButton>(d, "optType(1)")->click();
+      ChildAs<forms::NumberBox>(d, "imNExchangeRate")->SetValue(2);
+      ft::Click(d, "cmdCancel");
+    });
+    ft::Click(w, "cmdDay");
+    ft::Click(w, "cmdOK");
+  });
+  int32_t top = 0;
+  ASSERT_EQ(set.Jouken_Show(0, top, 9000, 12000), 1);
+  EXPECT_EQ(set.GetCondChoice().ExchangeRateType, 0);
+  EXPECT_EQ(set.GetCondChoice().ExchangeRate, vb::kNotEnteredSng);
+  EXPECT_EQ(set.GetCondChoice().WorkDay, 20);
+}
+
+// The soil-column choice: "玉石" switched off comes back as flag 7 = 0, the
+// two flags it does not show pass through, and it opens over the screen's
+// middle whatever its owner.
+TEST_F(SettingsWindows, SoilColumnChoiceFlags) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 300, 200);
+  owner.show();
+  frmGeoChoice g(&owner);
+  std::array<int16_t, 13> flags;
+  flags.fill(-1);
+  flags[11] = 3;
+  flags[12] = 0;
+  g.SetDisp(flags);
+  for (int r = 1; r <= 10; ++r) EXPECT_EQ(g.sprGeo->DisplayText(1, r), "する") << r;
+  EXPECT_EQ(g.sprGeo->GetText(0, 7), "玉石");
+  ft::OnNextModal([](QWidget* w) {
+    const QRect screen = w->screen()->availableGeometry();
+    const QPoint mid = w->frameGeometry().center();
+    EXPECT_LE(std::abs(mid.x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(mid.y() - screen.center().y()), 2);
+    auto* grid = ChildAs<forms::Grid>(w, "sprGeo");
+    grid->SetCol(1);
+    grid->SetRow(7);
+    grid->SetTypeComboBoxCurSel(1);
+    ft::Click(w, "cmdOK");
+  });
+  g.ShowModal();
+  std::array<int16_t, 13> back;
+  back.fill(9);
+  g.GetDisp(back);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(back[static_cast<size_t>(i)], i == 7 ? 0 : -1) << i;
+  EXPECT_EQ(back[11], 3);
+  EXPECT_EQ(back[12], 0);
+  EXPECT_EQ(back[0], 9);  // index 0 is not one of the flags
 }
 
 TEST_F(SettingsWindows, ConversionWindowConvertsOnlyWhatItCan) {
