@@ -175,7 +175,7 @@ frmJouken::frmJouken(QWidget* owner) : forms::FormDialog(owner) {
   SprdAncList->SetMaxCols(6);
   SprdAncList->SetMaxRows(0);
   const char* heads[6] = {"工法名", "規格名", "組立加工方式", "定着方式", "リフトオフ", "再緊張"};
-  const double widths[6] = {24, 22, 12, 12, 9, 9};
+  const double widths[6] = {24, 20, 12, 10, 9, 9};
   for (int c = 1; c <= 6; ++c) {
     SprdAncList->SetText(c, 0, heads[c - 1]);
     SprdAncList->SetColWidth(c, widths[c - 1]);

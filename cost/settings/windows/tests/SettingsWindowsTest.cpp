@@ -575,7 +575,12 @@ TEST_F(SettingsWindows, ConditionsListEveryDeliveredMethodWhole) {
   set.SetCondAnclist(slope, wall);
   std::string cut = "?";
   ft::OnNextModal([&](QWidget* w) {
-    cut = ft::CutTexts(ChildAs<forms::Grid>(w, "SprdAncList")->parentWidget()).join(QStringLiteral(" | ")).toStdString();
+    auto* g = ChildAs<forms::Grid>(w, "SprdAncList");
+    cut = ft::CutTexts(g->parentWidget()).join(QStringLiteral(" | ")).toStdString();
+    // All six columns side by side, the last one not behind the scroll bar.
+    const QRect last = g->CellRect(6, 0);
+    EXPECT_FALSE(last.isEmpty());
+    EXPECT_LE(last.right(), g->viewport()->width() - 1);
     ChildAs<QPushButton>(w, "cmdCancel")->click();
   });
   int32_t top = 0;
