@@ -48,13 +48,16 @@ CDataZahyouList BuildSavedLines(const TerrainData& t) {
 void TakeSavedLines(const CDataZahyouList& z, TerrainData& t) { TakeSavedLines(LinesOf(z), t); }
 
 void TakeSavedLines(const std::vector<XYLineBytes>& saved, TerrainData& t) {
-  const int lines = std::min<int>(static_cast<int>(saved.size()), kLineSlots);
+  // Only what the project file keeps is taken back: a block holding more
+  // lines or points (written elsewhere) leaves line 23 and point 500 as the
+  // new project has them, as the counts beside the block are read.
+  const int lines = std::min<int>(static_cast<int>(saved.size()), kSavedLines);
   for (int l = 0; l < lines; ++l) {
     const XYLineBytes& line = saved[static_cast<size_t>(l)];
     // A line's points and the file's bytes are both X, Y, X, Y, ...: the
     // run rounds them together and leaves each value it cannot decide on its
     // binary value (sentinels among them) to Round3.
-    const size_t n = 2 * static_cast<size_t>(std::clamp(line.count, 0, kLinePoints));
+    const size_t n = 2 * static_cast<size_t>(std::clamp(line.count, 0, kSavedPoints));
     const char* in = line.bytes;
     char* out = reinterpret_cast<char*>(t.TikeiZahyou[l].data());
     for (size_t i = 0; i < n; ++i) {

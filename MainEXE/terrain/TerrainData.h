@@ -142,9 +142,10 @@ void DataInit();
 // 0..499 each, whatever the counts say. Point 500 of a line cannot be kept;
 // the counts (saved beside it) may still say 501.
 CDataZahyouList BuildSavedLines(const TerrainData& t);
-// Takes the lines of a read coordinate block back into the table: at most
-// 24 lines of 501 points are taken, each coordinate rounded to 3 decimals;
-// points the block does not hold are left as they are.
+// Takes the lines of a read coordinate block back into the table: lines
+// 0..22 with points 0..499 at most (what the block keeps), each coordinate
+// rounded to 3 decimals; points the block does not hold, and any beyond
+// those, are left as they are.
 void TakeSavedLines(const CDataZahyouList& z, TerrainData& t);
 // The same from the lines as the file holds them.
 void TakeSavedLines(const std::vector<XYLineBytes>& lines, TerrainData& t);

@@ -59,6 +59,24 @@ TEST_F(PmFileIOTest, MixedTextThenIntegerReadBackInSequence) {
   EXPECT_TRUE(f.AtEnd());
 }
 
+// Characters code page 932 lacks are stored one byte each ('?'): the count
+// is the number of bytes that follow, so the next value stays in step.
+TEST_F(PmFileIOTest, CharactersCp932LacksKeepTheCountEqualToTheBytesWritten) {
+  // "A", U+00E9, U+1F600, then 断 (CP932 92 66).
+  const std::string text = "A\xC3\xA9\xF0\x9F\x98\x80\xE6\x96\xAD";
+  {
+    BinFile f(path, BinFile::Mode::Write);
+    io.PutFileStr(f, text);
+    f.PutInt(7);
+    f.Close();
+  }
+  EXPECT_EQ(ReadAll(path), Bytes({0x05, 0x00, 'A', '?', '?', 0x92, 0x66, 0x07, 0x00}));
+  BinFile f(path, BinFile::Mode::Read);
+  EXPECT_EQ(io.GetFileStr(f), "A??断");
+  EXPECT_EQ(f.GetInt(), 7);
+  EXPECT_TRUE(f.AtEnd());
+}
+
 TEST_F(PmFileIOTest, LongestTextIsWrittenAndOneByteMoreFailsUntouched) {
   {
     BinFile f(path, BinFile::Mode::Write);

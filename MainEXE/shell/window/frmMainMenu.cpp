@@ -637,8 +637,11 @@ void frmMainMenu::AttachFileSide() {
     return frmSIConv::ShowForm(std::move(core), this);
   };
   oldfile::Attach(file_, std::move(env));
-  // The anchor component's result dialog empties its kept free lengths
+  // The anchor component's result dialog, closed without a request, clears
+  // the drilling lengths of the cost list and empties its kept free lengths
   // through the program's call-back object.
+  DataAccessorForDLL::Instance().SetClearSakkouTyoHandler(
+      [] { bas_Gaisan::ClearSakkouTyoList(bas_Gaisan::S().anc, bas_Gaisan::kListSize); });
   DataAccessorForDLL::Instance().SetClearFreeLengthHandler([] { DataKeeperForMorlakDll().ClearFreeLength(); });
   file_.ClearNegativeHanValues = menuchecks::ClearNegativeHanValues;
   // The reaction-body component works on its own copy of the record: an

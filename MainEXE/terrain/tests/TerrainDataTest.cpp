@@ -145,6 +145,42 @@ TEST(TerrainDataTest, ReadCoordinatesAreRoundedToThreeDecimals) {
   EXPECT_EQ(t.TikeiZahyou[0][0].Y, -2.001);
 }
 
+// A coordinate block laid out by hand with more than the file keeps: 24
+// lines, the first of 501 points, the second of 2. Lines 0..22 and points
+// 0..499 are taken (rounded); line 23 and point 500 keep what they held.
+TEST(TerrainDataTest, ReadBlockGivesBackOnlyLines0To22AndPoints0To499) {
+  const auto L = testsupport::L32;
+  std::string block = L(24) + L(501);
+  for (int k = 0; k <= 500; ++k) block += D(k + 0.0004) + D(-k);
+  block += L(2) + D(1.5) + D(2.5) + D(3.5) + D(4.5);
+  for (int l = 2; l < 23; ++l) block += L(0);
+  block += L(1) + D(9) + D(9);  // line 23: not kept
+  TempDir dir;
+  const std::string path = (dir.Path() / "z.bin").string();
+  WriteAll(path, block);
+  BinFile f(path, BinFile::Mode::Read);
+  const std::vector<XYLineBytes> lines = ReadZahyouListBytes(f);
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_EQ(f.BytesLeft(), 0u);
+
+  auto t = std::make_unique<TerrainData>();
+  t->TikeiZahyou[0][500] = {-5, -6};
+  t->TikeiZahyou[1][2] = {-7, -8};
+  t->TikeiZahyou[5][0] = {11, 12};
+  t->TikeiZahyou[23][0] = {-1, -2};
+  terrain::TakeSavedLines(lines, *t);
+  EXPECT_EQ(t->TikeiZahyou[0][0].X, 0.0);
+  EXPECT_EQ(t->TikeiZahyou[0][499].X, 499.0);
+  EXPECT_EQ(t->TikeiZahyou[0][499].Y, -499.0);
+  EXPECT_EQ(t->TikeiZahyou[0][500].X, -5.0);
+  EXPECT_EQ(t->TikeiZahyou[0][500].Y, -6.0);
+  EXPECT_EQ(t->TikeiZahyou[1][1].Y, 4.5);
+  EXPECT_EQ(t->TikeiZahyou[1][2].X, -7.0);
+  EXPECT_EQ(t->TikeiZahyou[5][0].X, 11.0);  // a line of no points changes nothing
+  EXPECT_EQ(t->TikeiZahyou[23][0].X, -1.0);
+  EXPECT_EQ(t->TikeiZahyou[23][0].Y, -2.0);
+}
+
 // Polygon vertices are values: copies and assignments of the terrain set
 // keep their own, in both directions between written and unwritten tables.
 TEST(TerrainDataTest, PolygonVerticesAreCopiedAndAssignedAsValues) {

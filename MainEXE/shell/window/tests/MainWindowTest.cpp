@@ -30,6 +30,7 @@
 
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "platform/db/db.h"
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/DataAccessorForDLL.h"
 #include "MainEXE/project/file/ProjectFile.h"
@@ -1585,12 +1586,32 @@ TEST_F(MainWindowTest, TheFileMenuEnablesSaveOnlyForAWritableFileOfItsOwnKind) {
   EXPECT_TRUE(shown());
 }
 
-// The main window installs the handler through which the anchor component's
-// call-back empties the free lengths it keeps (the anchor component's own
-// tests show that DataKeeperForMorlakDll::ClearFreeLength empties them).
-TEST_F(MainWindowTest, TheCallBackObjectReachesTheKeptFreeLengths) {
+// The main window installs the handlers through which the anchor component's
+// call-back clears the drilling lengths of the cost list and empties the
+// free lengths it keeps (the anchor component's own tests show that
+// DataKeeperForMorlakDll::ClearFreeLength empties them).
+TEST_F(MainWindowTest, TheCallBackObjectReachesTheCostListAndTheKeptFreeLengths) {
   EXPECT_TRUE(DataAccessorForDLL::Instance().HasClearFreeLengthHandler());
   DataAccessorForDLL::Instance().ClearFreeLength();
+
+  ASSERT_TRUE(DataAccessorForDLL::Instance().HasClearSakkouTyoHandler());
+  bas_Gaisan::State& cost = bas_Gaisan::S();
+  const bool dde = cost.ddeServer;
+  cost.ddeServer = false;
+  for (size_t i : {size_t{1}, size_t{250}, static_cast<size_t>(bas_Gaisan::kListSize)}) {
+    cost.anc[i].usrDigL.sglLength[1] = 12.5f;
+    cost.anc[i].usrDigL.sglLength[10] = 3.0f;
+    cost.anc[i].sglFrameThick = 0.3f;
+    cost.anc[i].AshibaArea = 40.0;
+  }
+  DataAccessorForDLL::Instance().ClearSakkouTyo();
+  for (size_t i : {size_t{1}, size_t{250}, static_cast<size_t>(bas_Gaisan::kListSize)}) {
+    EXPECT_EQ(cost.anc[i].usrDigL.sglLength[1], 0.0f) << i;
+    EXPECT_EQ(cost.anc[i].usrDigL.sglLength[10], 0.0f) << i;
+    EXPECT_EQ(cost.anc[i].sglFrameThick, 0.0f) << i;
+    EXPECT_EQ(cost.anc[i].AshibaArea, -1e308) << i;
+  }
+  cost.ddeServer = dde;
 }
 
 // No to the missing-file question goes on with the next checks: a missing
