@@ -71,6 +71,14 @@ double HanSelection::MinMargin() const {
   return m;
 }
 
+// The margins of the first range in use: the block sizes of a case are held
+// against them alone.
+const RangeMargin& HanSelection::FirstMargins() const {
+  for (int r = 0; r < kRanges; ++r)
+    if (req_->placement->rangeRowCount[static_cast<size_t>(r)] >= 0) return req_->placement->margins[static_cast<size_t>(r)];
+  return req_->placement->margins[0];
+}
+
 void HanSelection::InitHaniKekka() {
   const int n = CountUsedRanges();
   const double a = req_->a, b = req_->b;
@@ -238,8 +246,12 @@ bool HanSelection::Overhangs(const typAutoCalcLen& up, const typAutoCalcLen& dow
   k.LeftOverhang = overhangR2_(l);
   k.RightOverhang = overhangR2_(rt);
   used = {above, below, l, rt};
+  // A beam on an elastic foundation spans half the spacing to each side of
+  // its anchor: b / 2 both ways along the slope, a / 2 both ways across it,
+  // as the range's report rebuilds it. The record keeps the two half
+  // spacings in its side overhangs, across first, along second.
   if (s_.han->Kouzou != 0) {
-    used = {b / 2, a / 2, a / 2, b / 2};
+    used = {b / 2, b / 2, a / 2, a / 2};
     k.LeftOverhang = a / 2;
     k.RightOverhang = b / 2;
   }
@@ -378,16 +390,10 @@ bool HanSelection::AutoCalcAH(double Td, int16_t& code) {
         return false;
       }
     }
-    // One size for the whole case: it must fit the tightest margins of
-    // every range it is stored in, not those of the first range alone.
-    double bottom = 999999, top = 999999;
-    for (int r = 0; r < kRanges; ++r) {
-      if (pl.rangeRowCount[static_cast<size_t>(r)] < 0) continue;
-      bottom = std::min(bottom, pl.margins[static_cast<size_t>(r)].BottomMargin);
-      top = std::min(top, pl.margins[static_cast<size_t>(r)].TopMargin);
-    }
-    if (t / 2 > bottom) result = false, code = 1;
-    if (t / 2 > top) result = false, code = 1;
+    // One size for the whole case, held against the first range's margins.
+    const RangeMargin& M0 = FirstMargins();
+    if (t / 2 > M0.BottomMargin) result = false, code = 1;
+    if (t / 2 > M0.TopMargin) result = false, code = 1;
     if (u > a) result = false, code = 3;
     if (t > b) result = false, code = 3;
     typHanAutoH q{};
@@ -417,8 +423,10 @@ bool HanSelection::AutoCalcAH(double Td, int16_t& code) {
     return result;
   }
 
-  // Smallest square the ground carries, each range sized in its own margins.
+  // Smallest square the ground carries, grown per range within the first
+  // range's margins.
   bool result = true;
+  const double lim = std::min(FirstMargins().TopMargin, FirstMargins().BottomMargin);
   for (int r = 0; r < kRanges; ++r) {
     const int16_t rows = pl.rangeRowCount[static_cast<size_t>(r)];
     if (rows < 0) continue;
@@ -427,7 +435,6 @@ bool HanSelection::AutoCalcAH(double Td, int16_t& code) {
     result = true;
     bool vFixed = false, hFixed = false;
     double t = 0.5, u = 0.5;
-    const double lim = std::min(M.TopMargin, M.BottomMargin);
     if (t / 2 > lim) {
       code = 1;
       return false;
@@ -503,17 +510,12 @@ bool HanSelection::AutoCalcAJ(double Td, int16_t& code) {
     u = a - Len(c.YokoAki, a);
   }
   bool result = true;
-  double bottom = 999999, top = 999999;
-  for (int r = 0; r < kRanges; ++r) {
-    if (pl.rangeRowCount[static_cast<size_t>(r)] < 0) continue;
-    bottom = std::min(bottom, pl.margins[static_cast<size_t>(r)].BottomMargin);
-    top = std::min(top, pl.margins[static_cast<size_t>(r)].TopMargin);
-  }
   if (!(t > 0 && u > 0)) result = false, code = 2;
   if (b < t) result = false, code = 3;
   if (a < u) result = false, code = 3;
-  if (t / 2 > bottom) result = false, code = 1;
-  if (t / 2 > top) result = false, code = 1;
+  const RangeMargin& M0 = FirstMargins();
+  if (t / 2 > M0.BottomMargin) result = false, code = 1;
+  if (t / 2 > M0.TopMargin) result = false, code = 1;
   if (!result) return false;
 
   typHanAutoJ q{};
@@ -621,10 +623,10 @@ bool HanSelection::AutoCalcAG2(double Td, double drill, int16_t& code) {
         k.KoalaUnpan = iu >= 1 && iu <= 3 ? han.sngKoalaUnpan[static_cast<size_t>(iu)] : 0;
         k.KoalaKoubai = ik >= 1 && ik <= 3 ? han.sngKoalaKoubai[static_cast<size_t>(ik)] : 0;
         k.KoalaDoshitu = han.intKoalaDoshitu;
-        k.KoalaArea = static_cast<float>(vb::FormatRound((rows - 1) * req_->b + q.HanSize[1], 3) * 10);
+        k.KoalaArea = static_cast<float>(vb::FormatRound((rows - 1) * b + q.HanSize[1], 3) * 10);
       }
       k.CorrectedTd = q.AnchorPowHosei;
-      k.UncoveredArea = CalcRemainLength4(face, req_->b, static_cast<int16_t>(rows - 1), q.HanSize[1]);
+      k.UncoveredArea = CalcRemainLength4(face, b, static_cast<int16_t>(rows - 1), q.HanSize[1]);
     });
     return true;
   }
@@ -643,20 +645,19 @@ bool HanSelection::AutoCalcAG2(double Td, double drill, int16_t& code) {
   q.Koteichi = {0, -1, -1};
   q.AnchorPow = static_cast<float>(Td);
   han.G_Type_Saku = drill < 100 ? 0 : 1;
-  // Sizes in whole decimetres: a float counter stepped by 0.1 drifts and
-  // skips the last size.
-  const int sideDm = static_cast<int>(std::lround(side * 10));
-  std::vector<int> sizes;
+  // The sizes come from a Single counter stepped by 0.1: its drift decides
+  // whether the last size is reached, and the component gets the drifted size.
+  std::vector<float> sizes;
+  const float step = 0.1f;
   if (c.HaichiType == 0)
-    for (int d = sideDm; d >= 10; --d) sizes.push_back(d);
+    for (float sz = side; sz >= 1.0f; sz = sz - step) sizes.push_back(sz);
   else if (c.HaichiType == 1)
-    for (int d = 10; d <= sideDm; ++d) sizes.push_back(d);
+    for (float sz = 1.0f; sz <= side; sz = sz + step) sizes.push_back(sz);
   else
-    sizes.push_back(static_cast<int>(std::lround(q.l[1] * 10)));
+    sizes.push_back(q.l[1]);
   typHanAutoG last = q;
-  for (int d : sizes) {
+  for (float sz : sizes) {
     typHanAutoG t = q;
-    const float sz = static_cast<float>(d) / 10.0f;
     t.value = {0, sz, sz};
     last = s_.component->ExecCalcAG(han, *s_.han2, t);
     if (last.HanOK != 0) break;
@@ -687,7 +688,7 @@ bool HanSelection::AutoCalcAG2(double Td, double drill, int16_t& code) {
       p.PrdD = last.d;
       p.PrdBarKei = last.BarKei;
       k.CorrectedTd = last.AnchorPowHosei;
-      k.UncoveredArea = CalcRemainLength4(face, req_->b, static_cast<int16_t>(rows - 1), last.HanHaba);
+      k.UncoveredArea = CalcRemainLength4(face, b, static_cast<int16_t>(rows - 1), last.HanHaba);
     });
     return true;
   }

@@ -153,6 +153,7 @@ class HanSelection final : public IHanSelector {
   void FillContener(DataContener& c, int16_t item, bool seinou);
   DataContener& FrameContener(int16_t item, bool seinou);
   double MinMargin() const;  // smallest top or bottom margin of the used ranges
+  const RangeMargin& FirstMargins() const;
 
   HanSelectionSetup s_;
   // The records of the case being chosen, handed to it as they are.

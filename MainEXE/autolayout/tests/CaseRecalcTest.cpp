@@ -142,6 +142,99 @@ TEST(HanDrawing, BodyCentredOnTheAxisAtHalfItsHeight) {
   EXPECT_TRUE(sheet.cad.shapes.empty());
 }
 
+// Outlines by type on base (0, 0) of a level face (0°), slope flag 1: the
+// corner list of width W and length L is (W/2, 0), (-W/2, 0), (-W/2, -L),
+// (W/2, -L). Body 0.4 m high (L = 0.4), frame width 0.3 m, back-fill
+// 0.1 m (L = -0.1, the other side of the base line). Entry 0 holds a block
+// side of 1.2 m and a plate 500 mm wide (ZIVOV: 1.5, metres as kept).
+TEST(HanDrawing, OutlinesByType) {
+  struct Shape {
+    double W, L;
+    bool dotted;
+  };
+  struct Row {
+    int16_t type;
+    double backfill;
+    std::vector<Shape> shapes;
+  };
+  const Row rows[] = {
+      {1, 0.1, {{0.3, 0.4, false}}},
+      {5, 0.1, {{0.3, 0.4, true}}},  // dotted, no back-fill block
+      {3, 0.1, {{1.2, 0.4, false}, {1.2, -0.1, false}, {0.5, 0.4, true}}},
+      {4, 0.1, {{1.2, 0.4, false}, {1.2, -0.1, false}, {0.5, 0.4, false}}},
+      {25, 0.1, {{1.2, 0.4, false}, {1.2, -0.1, false}}},
+      {6, 0.1, {{1.5, 0.4, false}, {1.5, -0.1, false}}},
+      {12, 0.1, {{1.2, 0.4, false}, {1.2, -0.1, false}}},
+      {3, 0.0, {{1.2, 0.4, false}, {0.5, 0.4, true}}},  // no back-fill, no block
+  };
+  for (const Row& r : rows) {
+    Sheet sheet;
+    sheet.state.CadDotLineTypeNo = 19;
+    HaniKekkaSet hani{};
+    hani[0].Length1 = 1.2;
+    hani[0].BodyWidth = r.type == 6 ? 1.5f : 500.0f;
+    HanDrawContext c;
+    sheet.Into(c);
+    c.slopeFlag = 1;
+    c.hanType = r.type;
+    c.hani = &hani;
+    DrawHanOutline(c, {0, 0}, 0, 0.4, 0.3, r.backfill);
+    const auto& got = sheet.cad.shapes;
+    ASSERT_EQ(got.size(), r.shapes.size()) << r.type;
+    for (size_t i = 0; i < got.size(); ++i) {
+      const Shape& e = r.shapes[i];
+      ASSERT_EQ(got[i].points.size(), 5u);
+      ExpectPoint(got[i].points[0], e.W / 2, 0);
+      ExpectPoint(got[i].points[1], -e.W / 2, 0);
+      ExpectPoint(got[i].points[2], -e.W / 2, -e.L);
+      ExpectPoint(got[i].points[3], e.W / 2, -e.L);
+      EXPECT_EQ(got[i].layer, 108);
+      EXPECT_EQ(got[i].lineType, e.dotted ? 19 : -1) << r.type << " " << i;
+    }
+  }
+}
+
+// Drip line from a frame corner P = (9, 3.5). Ground (0, 8), (4, 5),
+// (8, 2), (10, 4), (14, -1), running toward +x with slope flag 1: the
+// polyline starts (9999, -1) and runs back from (14, -1) to (0, 8). The
+// level y = 3.5 crosses (14, -1)-(10, 4) at x = 14 - 4 x 4.5/5 = 10.4,
+// (10, 4)-(8, 2) at x = 10 - 2 x 0.5/2 = 9.5 and (8, 2)-(4, 5) at
+// x = 8 - 4 x 1.5/3 = 6: the nearest is (9.5, 3.5), 0.5 m away, not the
+// first crossing.
+TEST(HanDrawing, DripLineToTheNearestGroundCrossing) {
+  const std::vector<typZahyou> ground{{0, 8}, {4, 5}, {8, 2}, {10, 4}, {14, -1}};
+  for (int16_t type : {1, 2, 3}) {
+    Sheet sheet;
+    sheet.state.CADLayerOutflag[cadent::kItemDrip] = 1;
+    sheet.state.CADLayerNo[cadent::kItemDrip] = 109;
+    HanDrawContext c;
+    sheet.Into(c);
+    c.ground = ground;
+    c.slopeFlag = 1;
+    c.hanType = type;
+    AddMizukiriLine(c, {9, 3.5});
+    if (type == 3) {  // frames only
+      EXPECT_TRUE(sheet.cad.shapes.empty());
+      continue;
+    }
+    ASSERT_EQ(sheet.cad.shapes.size(), 1u) << type;
+    const auto& s = sheet.cad.shapes[0];
+    EXPECT_EQ(s.layer, 109);
+    ASSERT_EQ(s.points.size(), 2u);
+    ExpectPoint(s.points[0], 9, 3.5);
+    ExpectPoint(s.points[1], 9.5, 3.5);
+  }
+  // Drip item not output: nothing.
+  Sheet sheet;
+  HanDrawContext c;
+  sheet.Into(c);
+  c.ground = ground;
+  c.slopeFlag = 1;
+  c.hanType = 1;
+  AddMizukiriLine(c, {9, 3.5});
+  EXPECT_TRUE(sheet.cad.shapes.empty());
+}
+
 // Ground (0, 8)-(4, 5)-(8, 2) bench (10, 2)-(14, -1). Range 0: points 1..3,
 // along the ground line; range 1: points 4..5, straight. Margins 0.5 below
 // and 1.0 above, body 300 mm.

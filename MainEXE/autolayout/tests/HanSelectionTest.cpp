@@ -203,6 +203,41 @@ TEST(HanSelection, FrameOverhangsAgainstTheMargins) {
   }
 }
 
+TEST(HanSelection, FrameOnAnElasticFoundationSpansHalfTheSpacingEachWay) {
+  // Beam on an elastic foundation, a = 2.0, b = 3.0: the design gets
+  // la1 = lb1 = b / 2 = 1.5 and la2 = lb2 = a / 2 = 1.0, whatever the
+  // overhang conditions say (0.5 above and below, 0.4 left and right).
+  // The record keeps the conditions' overhangs in Length1 / Length2 and the
+  // half spacings in its side overhangs, left a / 2 = 1.0, right b / 2 = 1.5.
+  // Uncovered: (12 - (1.5 + 1.5 + 2 x 3.0)) x 10 = 30.
+  for (int16_t type : {1, 5}) {
+    Case c;
+    c.comp.type = type;
+    c.han.Kouzou = 1;
+    c.a = 2.0;
+    c.b = 3.0;
+    FrameOverhangs(c.lc, 0.5, 0.5);
+    c.lc.AutoCalcHanR.HaridashiUe = Fixed(0.5);
+    c.lc.AutoCalcHanR.HaridashiShita = Fixed(0.5);
+    c.lc.AutoCalcHanR.HaridashiHidari = Fixed(0.4);
+    c.lc.AutoCalcHanR.HaridashiMigi = Fixed(0.4);
+    c.Range(0, 3, 2.0, 2.0, 12.0);
+    ASSERT_EQ(c.Run(), 0) << type;
+    const HanDir2Sng la = type == 1 ? c.comp.askedN.at(0).la : c.comp.askedR.at(0).la;
+    const HanDir2Sng lb = type == 1 ? c.comp.askedN.at(0).lb : c.comp.askedR.at(0).lb;
+    EXPECT_FLOAT_EQ(la[1], 1.5f) << type;
+    EXPECT_FLOAT_EQ(lb[1], 1.5f) << type;
+    EXPECT_FLOAT_EQ(la[2], 1.0f) << type;
+    EXPECT_FLOAT_EQ(lb[2], 1.0f) << type;
+    const typHanHaniKekka& k = c.K(0);
+    EXPECT_DOUBLE_EQ(k.Length1, 0.5) << type;
+    EXPECT_DOUBLE_EQ(k.Length2, 0.5) << type;
+    EXPECT_DOUBLE_EQ(k.LeftOverhang, 1.0) << type;
+    EXPECT_DOUBLE_EQ(k.RightOverhang, 1.5) << type;
+    EXPECT_FLOAT_EQ(static_cast<float>(k.UncoveredArea), 30.0f) << type;
+  }
+}
+
 TEST(HanSelection, FrameFailuresKeepTheLastCode) {
   // Range 0 finds no section (2); range 1 then fails its overhang: 1.
   Case c;
@@ -251,10 +286,10 @@ TEST(HanSelection, ContinuousPlateRoundsItsWidthPerRow) {
   EXPECT_EQ(ch.rowSection[1], (std::array<double, 2>{200, 350}));
 }
 
-TEST(HanSelection, BlockSizesAreCheckedAgainstEveryRangeTheyGoTo) {
-  // Flat block 1.2 m high: half of it fits range 0 (margins 1.0) but not
-  // range 1 (0.5): the case fails rather than storing a block that leaves
-  // range 1.
+TEST(HanSelection, BlockSizesAreHeldAgainstTheFirstRange) {
+  // Flat and cross block 1.2 x 1.0 m: half the side, 0.6 m, fits range 0
+  // (margins 1.0) and the one design goes to range 1 as well, though range
+  // 1's top margin is 0.5.
   for (int16_t type : {3, 4}) {
     Case c;
     c.comp.type = type;
@@ -267,25 +302,28 @@ TEST(HanSelection, BlockSizesAreCheckedAgainstEveryRangeTheyGoTo) {
     c.lc.AutoCalcHanJ.YokoLen = Fixed(1.0);
     c.Range(0, 3, 1.0, 1.0, 9.0);
     c.Range(1, 2, 0.5, 1.0, 6.0);
-    EXPECT_EQ(c.Run(), 1) << type;
-    EXPECT_FLOAT_EQ(c.K(1).BodyWidth, 0) << type;
+    ASSERT_EQ(c.Run(), 0) << type;
+    EXPECT_EQ(c.comp.askedH.size() + c.comp.askedJ.size(), 1u) << type;
+    EXPECT_DOUBLE_EQ(c.K(1).Length1, 1.2) << type;
+    EXPECT_DOUBLE_EQ(c.K(1).Length2, 1.0) << type;
+    EXPECT_EQ(c.K(1).RowSpanCount, 1) << type;
+    // Flat block: (6 - (1 x 2.5 + 1.2)) x 10 = 23; cross block:
+    // (6 - (1 x 2.5 + 0.6 + 0.6)) x 10 = 23 as well.
+    EXPECT_FLOAT_EQ(static_cast<float>(c.K(1).UncoveredArea), 23.0f) << type;
   }
-  // Both ranges roomy: one design, stored in both.
+  // Range 0 too tight (top 0.5 < 0.6): code 1, whatever range 1 holds.
   Case c;
   c.comp.type = 3;
   c.han.Type_Han = 2;
   c.lc.AutoCalcHanH.HaichiType = 0;
   c.lc.AutoCalcHanH.TateLen = Fixed(1.2);
   c.lc.AutoCalcHanH.YokoLen = Fixed(1.0);
-  c.Range(0, 3, 1.0, 1.0, 9.0);
-  c.Range(1, 2, 0.8, 0.8, 6.0);
-  ASSERT_EQ(c.Run(), 0);
-  EXPECT_EQ(c.comp.askedH.size(), 1u);
+  c.Range(0, 3, 0.5, 1.0, 9.0);
+  c.Range(1, 2, 2.0, 2.0, 6.0);
+  EXPECT_EQ(c.Run(), 1);
+  EXPECT_EQ(c.comp.askedH.size(), 1u);  // the component is still asked
   EXPECT_FLOAT_EQ(c.comp.askedH[0].la[1], 0.6f);
-  EXPECT_FLOAT_EQ(c.K(1).BodyWidth, 400);
-  EXPECT_DOUBLE_EQ(c.K(1).Length1, 1.2);
-  // (6 - (1 x 2.5 + 1.2)) x 10 = 23.
-  EXPECT_FLOAT_EQ(static_cast<float>(c.K(1).UncoveredArea), 23.0f);
+  EXPECT_FLOAT_EQ(c.K(1).BodyWidth, 0);
 }
 
 TEST(HanSelection, FlatBlockChecksDecideTheCode) {
@@ -349,35 +387,47 @@ TEST(HanSelection, FlatBlockByBearingGrowsToAnEvenCentimetreSide) {
   EXPECT_EQ(d.Run(), 1);
   EXPECT_TRUE(d.comp.askedH.empty());
 
-  // Range 0's square is held at 0.6 m by its margin and never passes;
-  // range 1 passes at 1.0 m: each range is sized by itself and the case
-  // counts as found.
+  // Every range grows within range 0's margins (0.3: the side stops at
+  // 0.6 m), even range 1 with margins 2.0. Range 0 finds nothing; range 1
+  // passes on its first round: the case counts as found.
   Case e;
   e.comp.type = 3;
   e.han.Type_Han = 2;
   e.lc.AutoCalcHanH.HaichiType = 2;
-  e.comp.okH = [](const typHanAutoH& r) { return r.la[1] * 2 > 0.999f; };
+  int calls = 0;
+  // Passes a 0.5 m side, though not on the very first call.
+  e.comp.okH = [&calls](const typHanAutoH& r) { return ++calls > 1 && r.la[1] < 0.26f; };
   e.Range(0, 2, 0.3, 2.0, 6.0);
   e.Range(1, 2, 2.0, 2.0, 6.0);
   EXPECT_EQ(e.Run(), 0);
+  // Range 0: 0.5 x 0.5, then 0.6 x 0.6 (t / 2 = 0.3 reaches the margin and
+  // is fixed at 2 x 0.30), 0.6 x 0.7, ... until u is fixed at a = 2.0:
+  // 0.6 x 2.0 fails with both sides fixed.
   EXPECT_DOUBLE_EQ(e.K(0).Length1, 0.6);
+  EXPECT_DOUBLE_EQ(e.K(0).Length2, 2.0);
   EXPECT_FLOAT_EQ(e.K(0).BodyWidth, 0);
-  EXPECT_DOUBLE_EQ(e.K(1).Length1, 1.0);
+  // Range 1 starts at 0.5 x 0.5 and passes there.
+  EXPECT_DOUBLE_EQ(e.K(1).Length1, 0.5);
   EXPECT_FLOAT_EQ(e.K(1).BodyWidth, 400);
+  // (6 - (1 x 2.5 + 0.5)) x 10 = 30.
+  EXPECT_FLOAT_EQ(static_cast<float>(e.K(1).UncoveredArea), 30.0f);
 }
 
-TEST(HanSelection, ZivovTriesEveryDecimetreDownToOneMetre) {
+TEST(HanSelection, ZivovSizesFollowASingleCounter) {
   struct Row {
     double b, a;
     int16_t cond;
     std::vector<float> first, last;  // first and last sizes tried
     size_t count;
   };
-  // b 3.4 (margins 2.0: vmax 3.4 -> 3.0), a 2.26 -> 2.2: side 2.2.
+  // b 3.4 (margins 2.0: vmax 3.4 -> 3.0), a 2.26 -> 2.2: side 2.2. The
+  // counter is a Single less 0.1f each step: from 2.2 it reaches 1.0
+  // (2.2, 2.1, ..., 1.0: 13 sizes); from 1.5 it falls just below 1.0 after
+  // 1.1 (1.5 .. 1.1: 5 sizes); up from 1.0 it passes 1.5 just above 1.4.
   const Row rows[] = {
       {3.4, 2.26, 0, {2.2f}, {1.0f}, 13},
-      {3.4, 1.5, 0, {1.5f}, {1.0f}, 6},  // the last size 1.0 is tried too
-      {3.4, 1.5, 1, {1.0f}, {1.5f}, 6},
+      {3.4, 1.5, 0, {1.5f}, {1.1f}, 5},
+      {3.4, 1.5, 1, {1.0f}, {1.4f}, 5},
   };
   for (const Row& r : rows) {
     Case c;
