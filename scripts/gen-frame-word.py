@@ -493,7 +493,7 @@ P('　許容支圧応力度')
 P('　#Kigou#ba1 = (0.25 + 0.05 × A / Aa) × #Kigou#ck = #σba1# N/mm²　(#Kigou#ck = #σck_1#)')
 P('　#Kigou#ba2 = 0.5 × #Kigou#ck = #σba2# N/mm²')
 P('　#Kigou#ba = min(σba1, σba2) = #σba_1# N/mm²　(A = #A_1#、Aa = #Aa_1#)')
-P('　支圧応力度　σb = #Td名_1# / Aa = #Td_1# × 10³ / #Aa_2# = #σb_1# N/mm²')
+P('　支圧応力度　σb = #Td名_1# / Aa = #Td_1# × 10^{#べき乗_1#} / #Aa_2# = #σb_1# N/mm²')
 P('　　　#比較1#　σba = #σba_2# N/mm²　…　#判定1#')
 P('#Zu#', align='center')
 
