@@ -505,7 +505,8 @@ for name, nut in (('N191_1.doc', False), ('N191_2.doc', True)):
     if nut:
         P('　ナット径　D2 = #D2_1# mm (#D2_2#)　c = #c_1# mm (#c_2#)')
     P('　荷重　Px = #Td名_1# / 4 = #Td_1# × 10^#べき乗_1# / 4 = #Px_1# N　(#TdKigou#)')
-    P('　曲げモーメント　M = Px × (D1 − D2) / 2 = #M_1# N･mm')
+    # the moment is worked from the lengths in cm in the gravitational system
+    P('　曲げモーメント　M = Px × (D1 − D2) / 2 = #M_1# #kgf・cm#')
     P('　必要板厚　t = √(6 × M / (u × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#)')
     P('　#tdash_1#')
     P('　使用板厚　t = #t_1# mm　(u = #u_4# × #u_5#)')

@@ -164,16 +164,22 @@ TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
 // The bearing page gives Aa in mm² in both systems, so its formula for σb
 // carries the power that makes the units meet: 300.0 kN x 10³ / 33638 mm²
 // = 8.92 N/mm², but 30.0 tf x 10⁵ / 33638 mm² = 89.18 kgf/cm² (the power is
-// a raised run, read here as "10" then its digit).
-TEST_F(FrameWord, BearingStressFormulaMeetsTheUnitsOfEachSystem) {
+// a raised run, read here as "10" then its digit). The plate in bending is
+// worked in cm there: Px = 30.0 x 10³ / 4 = 7500 kgf on D1 = 9.0 cm and
+// D2 = 6.0 cm gives M = 7500 x (9.0 - 6.0) / 2 = 11250 kgf·cm.
+TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.st.Unit = 1;
   f.p.PrnTdDash = 30;
   f.p.PrnSb = 89.18f;
   f.p.PrnSba = 69.0f;
+  f.p.PrnPp = 7500;
+  f.p.PrnPM = 11250;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
-                   "＞　σba = 69.00 kgf/cm²　…　OUT"});
+                   "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
+                   "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
+                   "M = Px × (D1 − D2) / 2 = 11250 kgf･cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
