@@ -248,6 +248,19 @@ TEST_F(TypeWord, ZivovWritesItsPagesWithTheCheckedValues) {
            "＝30.0≦σsa1 ＝140.0", "＝3.99≦τsa1 ＝80.0(N/mm²)　OK"});
 }
 
+// The base plate's bending stress in Word carries the power that its
+// system's units need: with u and t in cm in the gravitational system,
+// tf·m x 10⁵ / cm³ gives kgf/cm²; in SI, kN·m x 10⁶ / mm³ gives N/mm² (the
+// power is a raised run, read here as "10" then its digit).
+TEST_F(TypeWord, ZivovBasePlatePowerFollowsTheUnitSystem) {
+  Body z = typetest::Zivov(true);
+  ASSERT_TRUE(typetest::StageZivov(z));
+  const std::string si = Write(z, "zivov-si");
+  const std::string grav = Write(z, "zivov-grav", 1, 1);
+  EXPECT_NE(si.find("× 106／(400×40²)"), std::string::npos) << si;
+  EXPECT_NE(grav.find("× 105／(40.0×4.0²)"), std::string::npos) << grav;
+}
+
 // The summary's line of the added bars in Word: "D16 × 4 本" with them,
 // the bare caption without them (no sign or unit left hanging).
 TEST_F(TypeWord, ZivovAddedBarsLine) {
