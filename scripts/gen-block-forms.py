@@ -233,7 +233,7 @@ form('H181', [[('f', '節_1', 12000, 'left')], '-', [('f', '節_2', 9000, 'left'
               '　　＝ {up_shiki2:6000:left} ＝ {up_1:1200} {cm:500:left}',
               '-', [('f', '節_3', 9000, 'left')],
               '{Td名:500:left} ＝ {Td:1300} kN/本',
-              'τp ＝ {Td名_1:500:left}／(up・d) ＝ {Td_1:1200}／({up_2:1000} × {dcm_1:800}) {（cm）:800:left}',
+              'τp ＝ {Td名_1:500:left} × 10³／(up・d) ＝ {Td_1:1200} × 10³／({up_2:1000} × {dcm_1:800}) {（cm）:800:left}',
               '　　＝ {τp:1100} {比較1:400:center} τpa ＝ {τpa:1100} {（kgf／cm:1000:left}²)　{OK1:700:left}'])
 
 path = os.path.join(ROOT, 'data/program/HanData/form/block-report.forms')

@@ -493,7 +493,7 @@ P('　許容支圧応力度')
 P('　#Kigou#ba1 = (0.25 + 0.05 × A / Aa) × #Kigou#ck = #σba1# N/mm²　(#Kigou#ck = #σck_1#)')
 P('　#Kigou#ba2 = 0.5 × #Kigou#ck = #σba2# N/mm²')
 P('　#Kigou#ba = min(σba1, σba2) = #σba_1# N/mm²　(A = #A_1#、Aa = #Aa_1#)')
-P('　支圧応力度　σb = #Td名_1# / Aa = #Td_1# × 10³ / #Aa_2# = #σb_1# N/mm²')
+P('　支圧応力度　σb = #Td名_1# / Aa = #Td_1# × 10^{#べき乗_1#} / #Aa_2# = #σb_1# N/mm²')
 P('　　　#比較1#　σba = #σba_2# N/mm²　…　#判定1#')
 P('#Zu#', align='center')
 
@@ -505,7 +505,8 @@ for name, nut in (('N191_1.doc', False), ('N191_2.doc', True)):
     if nut:
         P('　ナット径　D2 = #D2_1# mm (#D2_2#)　c = #c_1# mm (#c_2#)')
     P('　荷重　Px = #Td名_1# / 4 = #Td_1# × 10^#べき乗_1# / 4 = #Px_1# N　(#TdKigou#)')
-    P('　曲げモーメント　M = Px × (D1 − D2) / 2 = #M_1# N･mm')
+    # the moment is worked from the lengths in cm in the gravitational system
+    P('　曲げモーメント　M = Px × (D1 − D2) / 2 = #M_1# #kgf・cm#')
     P('　必要板厚　t = √(6 × M / (u × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#)')
     P('　#tdash_1#')
     P('　使用板厚　t = #t_1# mm　(u = #u_4# × #u_5#)')

@@ -650,7 +650,7 @@ form('N191_KTB', [chapter('．アンカープレートの検討（ＫＴＢプ�
 form('N191_KTB_1', ['2) 曲げの検討', ('wrap', 'Comment', 2),
                     '　　{TdKigou:500:left} ＝ {Td:1100} kN　σsa ＝ {σsa:1100} N/mm²',
                     '　　u ＝ {u:700}　t ＝ {t:700}　c ＝ {c:700}　D1 ＝ {D1:700}　D2 ＝ {D2:700} mm',
-                    '　　M ＝ {M:900} N･m　Z ＝ {Z:900} mm³',
+                    '　　M ＝ {M:900} N･mm　Z ＝ {Z:900} mm³',
                     '　　σ ＝ M／Z ＝ {Sigma_1:900} {FugouSigma:400:center} σsa　… {HanteiSigma:700:left}'], top=10600)
 form('N191_KTB_2', ['2) 曲げの検討',
                     '　　ナット径がアンカー箱抜き径以上のため、曲げモーメントは発生しない。'], top=10600)

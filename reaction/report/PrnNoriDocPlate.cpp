@@ -42,6 +42,8 @@ void PrintBearingStress(Ctx& c) {
   // The corrected force equals the design force when no correction applies.
   d.NumAll("Td", p.PrnTdDash, "###0.0");
   d.NumAll("σb", p.PrnSb, "##0.00");
+  // Aa is printed in mm² in both systems: tf x 10⁵ / mm² gives kgf/cm².
+  d.TextAll("べき乗", c.Gravity() ? "5" : "3");
   const Verdict v = Judge(p.PrnSb, p.PrnSba);
   d.Text("比較1", v.sign);
   d.Text("判定1", v.text);

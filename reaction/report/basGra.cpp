@@ -243,7 +243,8 @@ void PrintBasePlate(Pen& pen) {
   pen.Num("Smaxsp", p.PrnZivovSmax, "##0.000", "###0.00");
   // The plate's side and thickness in cm or mm, in both twins by the system.
   const bool grav = pen.Gravity();
-  pen.Text("べき乗", grav ? "５" : "６", "6");
+  // tf·m x 10⁵ over cm³ gives kgf/cm², kN·m x 10⁶ over mm³ N/mm².
+  pen.Text("べき乗", grav ? "５" : "６", grav ? "5" : "6");
   const std::string f = grav ? "##0.0" : "####0";
   const double k = grav ? 100 : 1000;
   pen.o.Num("u", p.PrnZivovU * k, f, f, W::Both, f);

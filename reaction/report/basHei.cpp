@@ -455,6 +455,9 @@ void PrintPunchingShear(Pen& pen) {
   const auto& p = pen.P();
   const bool round = pen.in.plateType != 0;
   const double u = p.PrnShiatsuU, d = p.PrnD[1];
+  // The perimeter and the stress are worked in cm in the gravitational
+  // system: the worked lengths beside them are too.
+  const double lu = pen.Gravity() ? u / 10 : u, ld = pen.Gravity() ? d / 10 : d;
   // The check as the design compares: equal within a millionth holds.
   const bool ok = p.PrnOTp < p.PrnTaupa || std::fabs(p.PrnOTp - p.PrnTaupa) < 0.000001;
   pen.Open("H181");
@@ -467,12 +470,13 @@ void PrintPunchingShear(Pen& pen) {
   pen.Num1("umm", u, "###0");
   pen.Num1("dmm", d, "###0");
   pen.Text("up_shiki1", round ? "π・(u ＋ d)" : "π・d ＋ 4・u");
-  pen.Text("up_shiki2", round ? "π×(" + Plain(u) + " ＋ " + Plain(d) + ")" : "π× " + Plain(d) + " ＋ 4 ×" + Plain(u));
+  pen.Text("up_shiki2", round ? "π×(" + Plain(lu) + " ＋ " + Plain(ld) + ")" : "π× " + Plain(ld) + " ＋ 4 ×" + Plain(lu));
   pen.Num1("up_1", p.PrnOup, "###0.0");
   pen.Text("Td名", pen.TdName());
   pen.Num("Td", pen.TdUsed(), "##0.00", "###0.0");
   pen.Num1("up_2", p.PrnOup, "###0.0");
-  pen.Num1("dcm_1", d, "###0");
+  if (pen.Gravity()) pen.Num1("dcm_1", ld, "##0.0");
+  else pen.Num1("dcm_1", d, "###0");
   pen.Num("τp", p.PrnOTp, "#0.00", "0.000");
   pen.Num("τpa", p.PrnTaupa, "#0.00", "0.000");
   pen.Text("比較1", ok ? "≦" : "＞");

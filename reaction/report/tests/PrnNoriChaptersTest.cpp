@@ -607,6 +607,10 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   EXPECT_EQ(F(k1, "N191_KTB_1", "Comment").rfind("ナットの端に Td'/4 が作用し、", 0), 0u);
   EXPECT_EQ(F(k1, "N191_KTB_1", "Td"), "127.7");
   EXPECT_EQ(F(k1, "N191_KTB_1", "FugouSigma") + F(k1, "N191_KTB_1", "HanteiSigma"), "＞OUT");
+  // M = Td / 4 x (D1 - D2) / 2 with the force in N and the lengths in mm
+  // is in N·mm: σ = M / Z with Z in mm³ is then in N/mm².
+  EXPECT_EQ(F(k1, "N191_KTB_1", "kgf・cm"), "N･mm");
+  if (testsupport::KeepingPictures()) Keep(k1, "ktb-plate");
   EXPECT_EQ(Pic(k1, "N191_KTB", "プレート図"), "KTB2.png");
   // SSL: equal moments take (Mr)max.
   f.h.P_MaxMr = 12;

@@ -58,7 +58,7 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "スターラップの検討", "As = 253.40 mm²　≧　210.37 mm²　…　OK", "6．支圧応力度の検討",
                    "支圧面積　Aa = u² − π × D² / 4 = 200² − π × 90² / 4 = 33638 mm²",
                    "全面積　A = 300 × 300 = 90000 mm²", "σba1 = (0.25 + 0.05 × A / Aa) × σck = 6.90 N/mm²",
-                   "σb = Td / Aa = 300.0 × 10³ / 33638 = 8.92 N/mm²", "＞　σba = 6.90 N/mm²　…　OUT",
+                   "σb = Td / Aa = 300.0 × 103 / 33638 = 8.92 N/mm²", "＞　σba = 6.90 N/mm²　…　OUT",
                    "7．アンカープレートの検討", "Td/4 が作用し", "=   24.5  (mm)", "t = 28 mm", "8．鉄筋の継手",
                    "ld = 720 mm"});
   // the load-sharing sentences that do not apply are left empty
@@ -159,6 +159,28 @@ TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
     EXPECT_EQ(at, std::string::npos) << r.text.substr(at > 60 ? at - 60 : 0, 120);
   }
   InOrder(r.text, {"Td = 300.0 tf/本", "Mmax (tf･m)", "σs (kgf/cm²)"});
+}
+
+// The bearing page gives Aa in mm² in both systems, so its formula for σb
+// carries the power that makes the units meet: 300.0 kN x 10³ / 33638 mm²
+// = 8.92 N/mm², but 30.0 tf x 10⁵ / 33638 mm² = 89.18 kgf/cm² (the power is
+// a raised run, read here as "10" then its digit). The plate in bending is
+// worked in cm there: Px = 30.0 x 10³ / 4 = 7500 kgf on D1 = 9.0 cm and
+// D2 = 6.0 cm gives M = 7500 x (9.0 - 6.0) / 2 = 11250 kgf·cm.
+TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
+  f.st.Unit = 1;
+  f.p.PrnTdDash = 30;
+  f.p.PrnSb = 89.18f;
+  f.p.PrnSba = 69.0f;
+  f.p.PrnPp = 7500;
+  f.p.PrnPM = 11250;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
+                   "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
+                   "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
+                   "M = Px × (D1 − D2) / 2 = 11250 kgf･cm"});
+  EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
 // No stirrup arrangement fits: the Word page says "配置不可" as the screen
@@ -417,6 +439,14 @@ TEST_F(FrameWordInLibreOffice, TheThreeFramesOpenWithEveryPlaceholderFilled) {
       {"limit-state", [](Frame& f) { f.LimitState(); },
        {"限界状態設計法による照査", "∴α=0.68", "54.73", "115.32", "0.180", "が必要である。", "ld = 600"},
        {"0.01246", "≦0.02283", "≦245.10", "115.32"}},
+      {"gravitational",
+       [](Frame& f) {
+         f.st.Unit = 1;
+         f.p.PrnTdDash = 30;
+         f.p.PrnSb = 89.18f;
+         f.p.PrnSba = 69.0f;
+       },
+       {"6．支圧応力度の検討", "= 33638 mm²", "89.18 kgf/cm²"}},
   };
   std::vector<std::string> names;
   for (const Case& c : cases) {

@@ -111,6 +111,17 @@ TEST_F(TypeReport, FlatBlockPrintsItsChaptersInOrderWithTheDesignedValues) {
   EXPECT_EQ(F(grav, "H131_2", "（tf／m²）"), "(tf/m²)");
   EXPECT_EQ(F(grav, "H181", "τp"), "0.67");
   EXPECT_EQ(F(grav, "H1431_4", "MmaxA"), "13.720");
+  // The punching shear worked in cm, as the gravitational design works it:
+  // u = 20, d = 24 cm, up = π x 24 + 4 x 20 = 155.4 cm, τp = 250 x 10³ /
+  // (155.4 x 24) = 67.031, rounded up to 67.04 kgf/cm²; the worked lengths
+  // are the same cm.
+  hancalc::CalcPunchingShear(b.h, b.h2, 0);
+  const report::PageList cm = b.Print(1, Data(), 1);
+  EXPECT_EQ(F(cm, "H181", "up_shiki2"), "π× 24 ＋ 4 ×20");
+  EXPECT_EQ(F(cm, "H181", "up_1"), "155.4");
+  EXPECT_EQ(F(cm, "H181", "dcm_1"), "24.0");
+  EXPECT_EQ(F(cm, "H181", "τp"), "67.04");
+  EXPECT_EQ(F(cm, "H181", "（cm）"), "(cm)");
 }
 
 // Without the ground bearing the chapters after the allowable stresses

@@ -248,6 +248,34 @@ TEST_F(TypeWord, ZivovWritesItsPagesWithTheCheckedValues) {
            "＝30.0≦σsa1 ＝140.0", "＝3.99≦τsa1 ＝80.0(N/mm²)　OK"});
 }
 
+// The punching shear in Word: the force in kN x 10³ over the perimeter and
+// the depth in mm gives N/mm² (250 x 10³ / (1554.0 x 240) = 0.6703, rounded
+// up 0.671); worked in cm in the gravitational system, u = 20 and d = 24 cm
+// give up = π x 24 + 4 x 20 = 155.4 cm and 250 x 10³ / (155.4 x 24) =
+// 67.031, rounded up 67.04 kgf/cm² (the Word page has three decimals).
+TEST_F(TypeWord, PunchingShearFormulaReproducesItsStress) {
+  Body b = FlatBlock();
+  ASSERT_TRUE(b.Design());
+  InOrder(Write(b, "punching"), {"up ＝π・d ＋ 4・u", "π× 240 ＋ 4 ×200", "＝1554.0mm",
+                                 "τp ＝Td× 10³／(up・d) ＝250.0× 10³／(1554.0×240)(mm)", "＝0.671≦τpa"});
+  hancalc::CalcPunchingShear(b.h, b.h2, 0);
+  InOrder(Write(b, "punching-grav", 1, 1), {"π× 24 ＋ 4 ×20", "＝155.4cm",
+                                            "＝250.0× 10³／(155.4×24.0)(cm)", "＝67.040"});
+}
+
+// The base plate's bending stress in Word carries the power that its
+// system's units need: with u and t in cm in the gravitational system,
+// tf·m x 10⁵ / cm³ gives kgf/cm²; in SI, kN·m x 10⁶ / mm³ gives N/mm² (the
+// power is a raised run, read here as "10" then its digit).
+TEST_F(TypeWord, ZivovBasePlatePowerFollowsTheUnitSystem) {
+  Body z = typetest::Zivov(true);
+  ASSERT_TRUE(typetest::StageZivov(z));
+  const std::string si = Write(z, "zivov-si");
+  const std::string grav = Write(z, "zivov-grav", 1, 1);
+  EXPECT_NE(si.find("× 106／(400×40²)"), std::string::npos) << si;
+  EXPECT_NE(grav.find("× 105／(40.0×4.0²)"), std::string::npos) << grav;
+}
+
 // The summary's line of the added bars in Word: "D16 × 4 本" with them,
 // the bare caption without them (no sign or unit left hanging).
 TEST_F(TypeWord, ZivovAddedBarsLine) {
