@@ -2,6 +2,22 @@
 
 namespace autocalckeep {
 
+namespace {
+// Both records close alike: back from the kept copy unless the flag keeps
+// the working one (then the flag is cleared and keepFields applied); the
+// kept copy then equals the working record.
+template <class Record>
+void OnClose(int16_t& flag, Record& kept, Record& working, const std::function<void(Record&)>& keepFields) {
+  if (flag == 0) {
+    working = kept;
+  } else {
+    flag = 0;
+    if (keepFields) keepFields(working);
+  }
+  kept = working;
+}
+}  // namespace
+
 HanKeep& State() {
   static HanKeep s;
   return s;
@@ -12,14 +28,7 @@ void KeepHanAtOpening(const typHanInf& working) {
   State().kept = working;
 }
 
-void KeepHanOnClose(typHanInf& working) {
-  HanKeep& s = State();
-  if (s.KeepHan_flag == 0)
-    working = s.kept;
-  else
-    s.KeepHan_flag = 0;
-  s.kept = working;
-}
+void KeepHanOnClose(typHanInf& working) { OnClose<typHanInf>(State().KeepHan_flag, State().kept, working, {}); }
 
 void KeepAncAtOpening(const typANCINF& working) {
   State().KeepAnc_flag = -1;
@@ -27,14 +36,7 @@ void KeepAncAtOpening(const typANCINF& working) {
 }
 
 void KeepAncOnClose(typANCINF& working, const std::function<void(typANCINF&)>& keepFields) {
-  HanKeep& s = State();
-  if (s.KeepAnc_flag == 0) {
-    working = s.keptAnc;
-  } else {
-    s.KeepAnc_flag = 0;
-    if (keepFields) keepFields(working);
-  }
-  s.keptAnc = working;
+  OnClose(State().KeepAnc_flag, State().keptAnc, working, keepFields);
 }
 
 }  // namespace autocalckeep
