@@ -45,14 +45,16 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   lblSigmack = hanform::Label(cond, QStringLiteral("コンクリートの設計基準強度"), "lblSigmack");
   PicPlate = new forms::PictureBox(cond, "PicPlate");
   PicPlate->setFixedSize(120, 110);
-  g->addWidget(shape, 0, 0, 1, 3);
-  g->addWidget(PicPlate, 0, 3, 4, 1);
+  g->addWidget(shape, 0, 0, 1, 4);
+  g->addWidget(PicPlate, 0, 4, 4, 1);
   g->addWidget(hanform::Label(cond, QStringLiteral("プレート幅　        　　 　 u   ＝")), 1, 0);
   g->addWidget(imNu, 1, 1);
-  g->addWidget(CmdU, 1, 2);
+  g->addWidget(hanform::Label(cond, QStringLiteral("(mm)")), 1, 2);
+  g->addWidget(CmdU, 1, 3);
   g->addWidget(hanform::Label(cond, QStringLiteral("アンカー箱抜径　　　     　 D   ＝")), 2, 0);
   g->addWidget(imND1, 2, 1);
-  g->addWidget(CmdD1, 2, 2);
+  g->addWidget(hanform::Label(cond, QStringLiteral("(mm)")), 2, 2);
+  g->addWidget(CmdD1, 2, 3);
   g->addWidget(lblSigmack, 3, 0);
   g->addWidget(imTSigmack, 3, 1);
   // σck comes from the allowable stresses, in the unit system's stress.
@@ -67,10 +69,10 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
     opts[1] = UserCtrlShiatuRadio(FrameMensekiType[i], i == 0 ? "A = b1² - π・D²/4" : "A = b1・b2 - π・D²/4", base.arg(1));
     fl->addWidget(opts[0]);
     fl->addWidget(opts[1]);
-    g->addWidget(FrameMensekiType[i], 4, 0, 1, 4);
+    g->addWidget(FrameMensekiType[i], 4, 0, 1, 5);
   }
   LblComent = hanform::Label(cond, QStringLiteral("※σck = f'ck とする"), "LblComent");
-  g->addWidget(LblComent, 5, 0, 1, 4);
+  g->addWidget(LblComent, 5, 0, 1, 5);
   lay->addWidget(cond);
 
   auto* res = new QGroupBox(QStringLiteral("検討結果"), this);

@@ -734,6 +734,24 @@ TEST_F(Screens, GravitationalBearingCheckWorksInKilogramForcePerSquareCentimetre
   EXPECT_TRUE(labels.contains(QStringLiteral("(kgf/cm2)")));  // σck's unit
 }
 
+// The plate width and the box-out diameter carry their unit between the box
+// and its reference button, as the condition form shows them.
+TEST(BearingControl, PlateWidthAndBoxOutDiameterNameMillimetres) {
+  UserCtrlShiatu shiatu;
+  for (QWidget* box : {static_cast<QWidget*>(shiatu.imNu), static_cast<QWidget*>(shiatu.imND1)}) {
+    auto* grid = qobject_cast<QGridLayout*>(box->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    int row = 0, col = 0, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(box), &row, &col, &rs, &cs);
+    auto* unit = qobject_cast<QLabel*>(grid->itemAtPosition(row, col + 1)->widget());
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), "(mm)");
+    auto* button = qobject_cast<QPushButton*>(grid->itemAtPosition(row, col + 2)->widget());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("参考値"));
+  }
+}
+
 // The result screen opens at the ratio 1 each time, whatever the record or
 // an earlier calculation held; after it the condition window writes its
 // inputs back, so neither the results nor the ratio set on the screen stay
