@@ -638,10 +638,11 @@ def factor_table(serviceSteel, width):
         ['安全係数', '終局限界状態', '使用限界状態'],
         ['材料係数 γc (#Wakuzai#)', '#Gammac1#', '#Gammac2#'],
         ['材料係数 γs (鉄筋)', '#Gammas1#', serviceSteel],
-        ['部材係数 γb (曲げ)', '#Gammab1#', '#Gammab5#'],
+        ['部材係数 γb (曲げ)', '#Gammab1#', ''],
         ['部材係数 γb (せん断 #Wakuzai#)', '#Gammab2#', ''],
         ['部材係数 γb (せん断 スターラップ)', '#Gammab3#', ''],
         ['部材係数 γb (斜め圧縮)', '#Gammab4#', ''],
+        ['部材係数 γb (せん断ひび割れ)', '', '#Gammab5#'],
         ['構造解析係数 γa', '#Gammaa1#', '#Gammaa2#'],
         ['荷重係数 γf', '#Gammaf1#', '#Gammaf2#'],
         ['構造物係数 γi', '#Gammai1#', '#Gammai2#'],
@@ -713,17 +714,17 @@ P('　鉄筋の配置　配置幅 #HaitiLen# mm　かぶり c = #c# mm　中心�
 
 T('N15S02.doc', 'limit state: partial safety factors')
 P('#節#.2　安全係数')
-factor_table('1.00', 60)
+factor_table('－', 60)
 
 T('N15S03.doc', 'limit state: design forces')
 P('#節#.3　設計断面力')
-P("　設計断面力は、断面力 M'、V' に構造解析係数 γa と荷重係数 γf を乗じて求める。")
+P("　設計断面力は、断面力に荷重係数 γf を乗じた M'、V' に構造解析係数 γa を乗じて求める。")
 P('　終局限界状態（γa = #Gammaa1#、γf = #Gammaf1#）')
-P("　　Md = γa × γf × M' = #Md1# kN･m　(M' = #M1# kN･m)")
-P("　　Vd = γa × γf × V' = #Vd1# kN　(V' = #V1# kN)")
+P("　　Md = γa × M' = #Md1# kN･m　(M' = #M1# kN･m)")
+P("　　Vd = γa × V' = #Vd1# kN　(V' = #V1# kN)")
 P('　使用限界状態（γa = #Gammaa2#、γf = #Gammaf2#）')
-P("　　Md = γa × γf × M' = #Md2# kN･m　(M' = #M2# kN･m)")
-P("　　Vd = γa × γf × V' = #Vd2# kN　(V' = #V2# kN)")
+P("　　Md = γa × M' = #Md2# kN･m　(M' = #M2# kN･m)")
+P("　　Vd = γa × V' = #Vd2# kN　(V' = #V2# kN)")
 
 T('N15S04.doc', 'limit state: failure mode in bending')
 P('#節#.4　曲げ耐力の照査')

@@ -114,7 +114,7 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
                    "4．荷重および断面力", "5．限界状態設計法による照査", "b = 300 mm　h = 300 mm　d = 230 mm",
                    "D1 = 90 mm", "SD345 D19　φ = 19 mm　3 本　As = 859.5 mm²",
                    "せん断補強筋としてスターラップを配置する。", "φw = 13 mm", "Aw = 253.4 mm²", "中心間隔 cs = 90 mm",
-                   "5.2　安全係数", "5.3　設計断面力", "Md = γa × γf × M' = 30.48 kN･m　(M' = 25.40 kN･m)",
+                   "5.2　安全係数", "5.3　設計断面力", "Md = γa × M' = 30.48 kN･m　(M' = 25.40 kN･m)",
                    "5.4　曲げ耐力の照査", "= 0.81　∴α=0.68　→　α = 0.68", "= 0.0045　∴ε'cu=0.0035",
                    "p = 0.01246 ≦ 0.75pb　より、引張鉄筋が先に降伏することになる。　… OK", "= 0.95　∴k1=0.85",
                    "Mud = Mu / γb = 54.73 kN･m　(γb = 1.10)", "1.15 × 30.48 / 54.73 = 0.62　≦　1.0　…　OK",
@@ -175,7 +175,13 @@ TEST_F(FrameWord, LimitStatePagesOfAWorkedBeamShowTheirFormulas) {
   WorkedBeam(f);
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
-  InOrder(r.text, {"5.4　曲げ耐力の照査", "f'cd = f'ck / γc = 13.85 N/mm²",
+  // M' already holds the load factor: Md = γa M' = 1.0 x 10.80. Of the
+  // serviceability factors γb 5 is the one of the shear cracking; the steel
+  // has none.
+  InOrder(r.text, {"5.2　安全係数", "材料係数 γs (鉄筋)", "1.00", "－", "部材係数 γb (せん断ひび割れ)", "1.00",
+                   "5.3　設計断面力", "Md = γa × M' = 10.80 kN･m　(M' = 10.80 kN･m)",
+                   "Vd = γa × V' = 57.60 kN　(V' = 57.60 kN)", "Md = γa × M' = 9.00 kN･m　(M' = 9.00 kN･m)",
+                   "5.4　曲げ耐力の照査", "f'cd = f'ck / γc = 13.85 N/mm²",
                    "pb = α × ε'cu / (ε'cu + fyd / (Es × 10³)) × f'cd / fyd = 0.01829",
                    "0.75 × pb = 0.01372", "p = 0.00704 ≦ 0.75pb", "k1 = 0.85　　k2 = 0.4",
                    "Mu = p × b × d² × fyd × (1 − k2 / (β × k1) × p × fyd / f'cd) × 10⁻⁶",

@@ -31,11 +31,13 @@
 #include "platform/report/ReportView.h"
 #include "platform/selvo/Selvo.h"
 #include "platform/system/Desktop.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "reaction/conditions/UserCtrls.h"
 #include "platform/forms/SectionList.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "reaction/conditions/frmCalc6.h"
 #include "reaction/conditions/frmCalcBase.h"
@@ -43,6 +45,7 @@
 #include "reaction/conditions/frmStirrup.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/DlgDBPlateNut.h"
@@ -281,6 +284,10 @@ std::string WordOf(QWidget* w, const char* button, const std::string& file) {
   const bool list = std::string_view(button).starts_with("cmdReportList");
   EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
             list ? QStringLiteral("のり枠工の設計計算一覧表.docx") : QStringLiteral("のり枠工の設計計算報告書.docx"));
+  // kept beside the pictures, to be opened in a word processor
+  if (testsupport::KeepingPictures() && std::filesystem::exists(file))
+    std::filesystem::copy_file(file, testsupport::PicturePath(std::filesystem::path(file).filename().string()),
+                               std::filesystem::copy_options::overwrite_existing);
   return DocText(file);
 }
 
