@@ -22,8 +22,12 @@ out = []
 UNITS = [('kN/本', 'tf／本', ''), ('kN･m', 'tf・m', ''), ('kN/m³', 'kgf／cm1', '³'), ('kN/m²', 'tf／m', '²'),
          ('kN/m', 'tf／m', ''), ('N/mm²', 'kgf／cm', '²'), ('kN', 'tf', ''), ('N', 'kgf', '')]
 SI_ONLY = ('N113Seinou', 'N191_SSL', 'NTugiteSeinou', 'F100_5')
+# Templates whose bar areas follow the unit system (cm² in the gravitational
+# system, as the allowable-stress design holds them).
+AREAS = ('N152_1', 'N152_2', 'N15y_')
 labels = {}       # label -> copies written in the current template
 convert = [True]  # the current template's units follow the unit system
+areas = [False]   # the current template's mm² follow the unit system
 
 
 def label(name):
@@ -37,6 +41,8 @@ def units(text):
     if not convert[0]:
         return text
     def after(m):
+        if m.group(2) == 'mm²':
+            return m.group(1) + ' ' + label('cm²')
         for si, lab, tail in UNITS:
             if m.group(2) == si:
                 # a modulus "×10^#Eべき乗# kN/m²" is kgf/cm² in the gravitational system
@@ -44,7 +50,8 @@ def units(text):
                 return m.group(1) + ' ' + label(lab) + tail
         return m.group(0)
     alts = '|'.join(re.escape(u[0]) for u in UNITS)
-    text = re.sub(r'(#[^#\s]+#) (' + alts + r')(?![A-Za-z0-9²³/])', after, text)
+    value_alts = alts + ('|mm²' if areas[0] else '')
+    text = re.sub(r'(#[^#\s]+#) (' + value_alts + r')(?![A-Za-z0-9²³/])', after, text)
     def bracket(m):
         for si, lab, tail in UNITS:
             if m.group(1) == si:
@@ -56,6 +63,7 @@ def units(text):
 def T(name, comment=''):
     labels.clear()
     convert[0] = not name.startswith(SI_ONLY)
+    areas[0] = name.startswith(AREAS)
     out.append('')
     if comment:
         out.append('# ' + comment)

@@ -541,6 +541,14 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
     EXPECT_EQ(Cell(d, 4, h2), "鉄筋量\n(cm2)");
     EXPECT_EQ(Cell(d, 7, h2), "鉄筋量\n(cm2)");
     EXPECT_EQ(Cell(d, 8, h1), "応力度 (kgf/cm2)");
+    // The Word report of D13 x 6: its bar areas in cm² as the design holds
+    // them (6 x 1.267 = 7.602 -> 7.6; stirrups 2 x 0.7133 = 1.4266 -> 1.43).
+    Tick(s, 2);
+    const std::string text = WordOf(w, "cmdReport(2)", (prog.Path() / "gravitational.docx").string());
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("As = 7.6 cm²　(1本 1.27 cm²)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(1本 0.71 cm²)　As = 1.43 cm²"), std::string::npos) << text;
+    EXPECT_EQ(text.find("7.6 mm²"), std::string::npos);
   });
   han.SIunit(true);
   Calculate([&](QWidget* w) {
