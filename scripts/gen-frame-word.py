@@ -215,7 +215,9 @@ for name in ('N111_0.doc', 'N111_1.doc', 'NS111_0.doc'):
     for i in range(1, 5):
         P('　#荷重負担%d#' % i)
     if name == 'N111_1.doc':
-        P('　縦梁の分担荷重 Pv ＝ Td × Dv、横梁の分担荷重 Ph ＝ Td × Dh')
+        # the length (or area) per anchor over which the force is spread;
+        # the sharing ratios Dv, Dh belong to the beam on elastic foundation
+        P('　（ℓ：アンカー1本あたりの荷重を負担するのり枠長）')
     if name == 'NS111_0.doc':
         P('　梁は弾性床上の梁として、アンカー位置に集中荷重が作用するものとして計算する。')
     else:

@@ -48,7 +48,7 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "スパン数 n = 2", "18.0 N/mm²", "0.330 N/mm²", "1.20 N/mm²", "180.0 N/mm²", "29.76", "783.5",
                    "D19-3本", "859.5", "176.2", "5.71", "1.211", "1.016", "D13", "150", "OK",
                    "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。",
-                   "のり枠工の設計計算", "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。",
+                   "のり枠工の設計計算", "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。", "（ℓ：アンカー1本あたりの荷重を負担するのり枠長）",
                    "許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。", "2.1　のり枠の形状寸法",
                    "2.3　許容応力度", "3．地盤支持力の検討", "q = Td / A = 300.0 / 2.60 = 115 kN/m²　≦　qa = 200",
                    "OK", "4．荷重および断面力", "4.1　作用荷重", "lh = 6.30 m", "w1 = Td / (lh + lw) = 300.0 / (6.30 + 6.30) = 23.81 kN/m",
@@ -62,8 +62,10 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "σb = Td / Aa = 300.0 × 103 / 33638 = 8.92 N/mm²", "＞　σba = 6.90 N/mm²　…　OUT",
                    "7．アンカープレートの検討", "Td/4 が作用し", "=   24.5  (mm)", "t = 28 mm", "8．鉄筋の継手",
                    "ld = 720 mm"});
-  // the load-sharing sentences that do not apply are left empty
+  // the load-sharing sentences that do not apply are left empty; the
+  // sharing ratios of the elastic model are no part of the supported one
   EXPECT_EQ(r.text.find("#荷重負担2#"), std::string::npos);
+  EXPECT_EQ(r.text.find("Td × Dv"), std::string::npos);
 }
 
 // Each load and force stands beside the formula it comes from. Two spans of
