@@ -249,7 +249,7 @@ def shape(prefix, corrected, variant):
     if corrected:
         P('　アンカー設計力　Td = #Td_1# kN/本')
         P("　アンカー傾角による補正　ζ = #ζ_1# °　φ = #φ_1# °")
-        P("　補正後のアンカー力　Td' = Td × cos(ζ) / cos(φ) = #Td_2# × cos(#ζ_2#°) / cos(#φ_2#°) = #Tddash_1# kN/本")
+        P("　補正後のアンカー力　Td' = Td × cos(ζ) × cos(φ) = #Td_2# × cos(#ζ_2#°) × cos(#φ_2#°) = #Tddash_1# kN/本")
     else:
         P('　アンカー設計力　Td = #Td_1# kN/本')
     if prefix == 'N':

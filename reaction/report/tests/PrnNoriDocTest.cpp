@@ -204,6 +204,21 @@ TEST_F(FrameWord, LimitStatePagesOfAWorkedBeamShowTheirFormulas) {
                    "1.00 × 2.94 / 120 = 0.03　≦　1.0　…　OK"});
 }
 
+// The anchor force corrected by its two angles: Td' = Td cos ζ cos φ =
+// 300 x cos 10° x cos 20° = 300 x 0.984808 x 0.939693 = 277.6 kN, the force
+// the pages after it carry.
+TEST_F(FrameWord, CorrectedAnchorForceStandsBesideItsFormula) {
+  f.p.PrnHosei = 2;
+  f.p.PrnHoseiH = 10;
+  f.p.PrnHoseiV = 20;
+  f.p.PrnTdDash = 277.6f;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"アンカー傾角による補正　ζ = 10.0 °　φ = 20.0 °",
+                   "Td' = Td × cos(ζ) × cos(φ) = 300.0 × cos(10.0°) × cos(20.0°) = 277.6 kN/本",
+                   "q = Td' / A = 277.6 / 2.60"});
+}
+
 // The shear factor of the frame's material is named by that material, as the
 // material factor above it is: mortar for a sprayed frame.
 TEST_F(FrameWord, TheSafetyFactorTableNamesTheFramesMaterial) {
