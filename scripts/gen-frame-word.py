@@ -419,9 +419,13 @@ for name, corrected, limited in (('NS142_1.doc', True, True), ('NS142_2.doc', Tr
 
 for name, with_x in (('NS143_1.doc', False), ('NS143_2.doc', True)):
     T(name, 'shears of the beam on elastic foundation')
-    P('　最大せん断力　Smax = p / 2 = #p_1# / 2 = #Smax_1# kN')
     if with_x:
+        # the shear at the check position x: p / 2 × e^(−βx) × cos βx
         P('　照査位置 x = #x_1# m、β = #β_1# m⁻¹')
+        P('　最大せん断力　Smax = p / 2 × e^(−βx) × cos βx = #p_1# / 2 × e^(−#β_2# × #x_2#) × cos(#β_3# × #x_3#)'
+          ' = #Smax_1# kN')
+    else:
+        P('　最大せん断力　Smax = p / 2 = #p_1# / 2 = #Smax_1# kN')
 
 
 # ====================================================== allowable-stress checks

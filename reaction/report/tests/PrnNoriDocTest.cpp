@@ -219,6 +219,28 @@ TEST_F(FrameWord, CorrectedAnchorForceStandsBesideItsFormula) {
                    "q = Td' / A = 277.6 / 2.60"});
 }
 
+// The frame as a beam on elastic foundation carrying one set of values: an
+// anchor force p = 100 kN on the infinite beam with β = 1.25 m⁻¹ gives
+// Mmax = p / (4β) = 20.00 kN·m; at the check position x = 0.300 m the shear
+// is p / 2 × e^(−0.375) × cos 0.375 = 50 × 0.687289 × 0.930508 = 31.98 kN.
+TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
+  auto& v = f.p;
+  v.PrnKouzou = 2;
+  v.PrnKajuuBuntan = 2;
+  v.PrnJiban = 0.5;
+  v.PrnP = {100, 100, 100};
+  v.PrnBeta = {1.25f, 1.25f, 1.25f};
+  v.PrnSmaxX = {0.3f, 0.3f, 0.3f};
+  v.PrnSmax = {31.98f, 31.98f, 31.98f};
+  v.PrnMmaxHoseiMae = {20, 20, 20};
+  v.PrnMmaxHosei = 0;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"梁は弾性床上の梁として", "K0 = 0.5 ×10^4 kN/m³ (= 5000 kN/m³)", "梁に作用する集中荷重　p = 100.00 kN",
+                   "Mmax = p / (4β) = 100.00 / (4 × 1.25) = 20.00 kN･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹",
+                   "Smax = p / 2 × e^(−βx) × cos βx = 100.00 / 2 × e^(−1.25 × 0.300) × cos(1.25 × 0.300) = 31.98 kN"});
+}
+
 // The shear factor of the frame's material is named by that material, as the
 // material factor above it is: mortar for a sprayed frame.
 TEST_F(FrameWord, TheSafetyFactorTableNamesTheFramesMaterial) {
