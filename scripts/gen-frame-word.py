@@ -22,8 +22,12 @@ out = []
 UNITS = [('kN/本', 'tf／本', ''), ('kN･m', 'tf・m', ''), ('kN/m³', 'kgf／cm1', '³'), ('kN/m²', 'tf／m', '²'),
          ('kN/m', 'tf／m', ''), ('N/mm²', 'kgf／cm', '²'), ('kN', 'tf', ''), ('N', 'kgf', '')]
 SI_ONLY = ('N113Seinou', 'N191_SSL', 'NTugiteSeinou', 'F100_5')
+# Templates whose bar areas follow the unit system (cm² in the gravitational
+# system, as the allowable-stress design holds them).
+AREAS = ('N152_1', 'N152_2', 'N15y_')
 labels = {}       # label -> copies written in the current template
 convert = [True]  # the current template's units follow the unit system
+areas = [False]   # the current template's mm² follow the unit system
 
 
 def label(name):
@@ -37,6 +41,8 @@ def units(text):
     if not convert[0]:
         return text
     def after(m):
+        if m.group(2) == 'mm²':
+            return m.group(1) + ' ' + label('cm²')
         for si, lab, tail in UNITS:
             if m.group(2) == si:
                 # a modulus "×10^#Eべき乗# kN/m²" is kgf/cm² in the gravitational system
@@ -44,7 +50,8 @@ def units(text):
                 return m.group(1) + ' ' + label(lab) + tail
         return m.group(0)
     alts = '|'.join(re.escape(u[0]) for u in UNITS)
-    text = re.sub(r'(#[^#\s]+#) (' + alts + r')(?![A-Za-z0-9²³/])', after, text)
+    value_alts = alts + ('|mm²' if areas[0] else '')
+    text = re.sub(r'(#[^#\s]+#) (' + value_alts + r')(?![A-Za-z0-9²³/])', after, text)
     def bracket(m):
         for si, lab, tail in UNITS:
             if m.group(1) == si:
@@ -56,6 +63,7 @@ def units(text):
 def T(name, comment=''):
     labels.clear()
     convert[0] = not name.startswith(SI_ONLY)
+    areas[0] = name.startswith(AREAS)
     out.append('')
     if comment:
         out.append('# ' + comment)
@@ -207,7 +215,9 @@ for name in ('N111_0.doc', 'N111_1.doc', 'NS111_0.doc'):
     for i in range(1, 5):
         P('　#荷重負担%d#' % i)
     if name == 'N111_1.doc':
-        P('　縦梁の分担荷重 Pv ＝ Td × Dv、横梁の分担荷重 Ph ＝ Td × Dh')
+        # the length (or area) per anchor over which the force is spread;
+        # the sharing ratios Dv, Dh belong to the beam on elastic foundation
+        P('　（ℓ：アンカー1本あたりの荷重を負担するのり枠長）')
     if name == 'NS111_0.doc':
         P('　梁は弾性床上の梁として、アンカー位置に集中荷重が作用するものとして計算する。')
     else:
@@ -239,7 +249,7 @@ def shape(prefix, corrected, variant):
     if corrected:
         P('　アンカー設計力　Td = #Td_1# kN/本')
         P("　アンカー傾角による補正　ζ = #ζ_1# °　φ = #φ_1# °")
-        P("　補正後のアンカー力　Td' = Td × cos(ζ) / cos(φ) = #Td_2# × cos(#ζ_2#°) / cos(#φ_2#°) = #Tddash_1# kN/本")
+        P("　補正後のアンカー力　Td' = Td × cos(ζ) × cos(φ) = #Td_2# × cos(#ζ_2#°) × cos(#φ_2#°) = #Tddash_1# kN/本")
     else:
         P('　アンカー設計力　Td = #Td_1# kN/本')
     if prefix == 'N':
@@ -409,9 +419,13 @@ for name, corrected, limited in (('NS142_1.doc', True, True), ('NS142_2.doc', Tr
 
 for name, with_x in (('NS143_1.doc', False), ('NS143_2.doc', True)):
     T(name, 'shears of the beam on elastic foundation')
-    P('　最大せん断力　Smax = p / 2 = #p_1# / 2 = #Smax_1# kN')
     if with_x:
+        # the shear at the check position x: p / 2 × e^(−βx) × cos βx
         P('　照査位置 x = #x_1# m、β = #β_1# m⁻¹')
+        P('　最大せん断力　Smax = p / 2 × e^(−βx) × cos βx = #p_1# / 2 × e^(−#β_2# × #x_2#) × cos(#β_3# × #x_3#)'
+          ' = #Smax_1# kN')
+    else:
+        P('　最大せん断力　Smax = p / 2 = #p_1# / 2 = #Smax_1# kN')
 
 
 # ====================================================== allowable-stress checks
@@ -638,10 +652,11 @@ def factor_table(serviceSteel, width):
         ['安全係数', '終局限界状態', '使用限界状態'],
         ['材料係数 γc (#Wakuzai#)', '#Gammac1#', '#Gammac2#'],
         ['材料係数 γs (鉄筋)', '#Gammas1#', serviceSteel],
-        ['部材係数 γb (曲げ)', '#Gammab1#', '#Gammab5#'],
+        ['部材係数 γb (曲げ)', '#Gammab1#', ''],
         ['部材係数 γb (せん断 #Wakuzai#)', '#Gammab2#', ''],
         ['部材係数 γb (せん断 スターラップ)', '#Gammab3#', ''],
         ['部材係数 γb (斜め圧縮)', '#Gammab4#', ''],
+        ['部材係数 γb (せん断ひび割れ)', '', '#Gammab5#'],
         ['構造解析係数 γa', '#Gammaa1#', '#Gammaa2#'],
         ['荷重係数 γf', '#Gammaf1#', '#Gammaf2#'],
         ['構造物係数 γi', '#Gammai1#', '#Gammai2#'],
@@ -713,27 +728,27 @@ P('　鉄筋の配置　配置幅 #HaitiLen# mm　かぶり c = #c# mm　中心�
 
 T('N15S02.doc', 'limit state: partial safety factors')
 P('#節#.2　安全係数')
-factor_table('1.00', 60)
+factor_table('－', 60)
 
 T('N15S03.doc', 'limit state: design forces')
 P('#節#.3　設計断面力')
-P("　設計断面力は、断面力 M'、V' に構造解析係数 γa と荷重係数 γf を乗じて求める。")
+P("　設計断面力は、断面力に荷重係数 γf を乗じた M'、V' に構造解析係数 γa を乗じて求める。")
 P('　終局限界状態（γa = #Gammaa1#、γf = #Gammaf1#）')
-P("　　Md = γa × γf × M' = #Md1# kN･m　(M' = #M1# kN･m)")
-P("　　Vd = γa × γf × V' = #Vd1# kN　(V' = #V1# kN)")
+P("　　Md = γa × M' = #Md1# kN･m　(M' = #M1# kN･m)")
+P("　　Vd = γa × V' = #Vd1# kN　(V' = #V1# kN)")
 P('　使用限界状態（γa = #Gammaa2#、γf = #Gammaf2#）')
-P("　　Md = γa × γf × M' = #Md2# kN･m　(M' = #M2# kN･m)")
-P("　　Vd = γa × γf × V' = #Vd2# kN　(V' = #V2# kN)")
+P("　　Md = γa × M' = #Md2# kN･m　(M' = #M2# kN･m)")
+P("　　Vd = γa × V' = #Vd2# kN　(V' = #V2# kN)")
 
 T('N15S04.doc', 'limit state: failure mode in bending')
 P('#節#.4　曲げ耐力の照査')
 P('　(1)　曲げ破壊形態の確認')
 P("　α = 0.88 − 0.004 × f'ck = 0.88 − 0.004 × #fck# = #AlphaCalc#　#AlphaComent#　→　α = #Alpha#")
 P("　ε'cu = (155 − f'ck) / 30000 = #EcuCalc#　#E##Soeji##EcuAns#　→　ε'cu = #Ecu#")
-P('　fcd = fck / γc = #fcd# N/mm²　(γc = #GammaC#)')
+P("　f'cd = f'ck / γc = #fcd# N/mm²　(γc = #GammaC#)")
 P('　fyd = fyk / γs = #fyk# / #GammaS# = #fyd# N/mm²')
 P('　p = As / (b × d) = #As# / (#b# × #d#) = #p#')
-P("　pb = α × ε'cu / (ε'cu + fyd / Es) × fcd / fyd = #pb#　(Es = #Es# kN/mm²)")
+P("　pb = α × ε'cu / (ε'cu + fyd / (Es × 10³)) × f'cd / fyd = #pb#　(Es = #Es# kN/mm²)")
 P('　0.75 × pb = #pb75#')
 P('　p = #p# #Fugou# 0.75pb　より、#Hantei#')
 
@@ -741,8 +756,8 @@ T('N15S05.doc', 'limit state: bending capacity')
 P('　(2)　曲げ耐力')
 P("　#Wakuzai#　ε'cu = #Ecu#　β = #Beta#　f'ck = #fck# N/mm²")
 P("　k1 = 1 − 0.003 × f'ck = #k1Calc#　#k##Soeji##k1Ans#　→　k1 = #k1#　　k2 = #k2#")
-P('　Mu = p × b × d² × fyd × (1 − p × fyd / (1.7 × k1 × fcd))')
-P('　　 (b = #b#、d = #d#、p = #p#、fyd = #fyd#、fcd = #fcd#)　= #Mu# kN･m')
+P("　Mu = p × b × d² × fyd × (1 − k2 / (β × k1) × p × fyd / f'cd) × 10⁻⁶")
+P("　　 (b = #b#、d = #d#、p = #p#、fyd = #fyd#、f'cd = #fcd#)　= #Mu# kN･m")
 P('　Mud = Mu / γb = #Mud# kN･m　(γb = #Gammab#)')
 
 T('N15S05_OK.doc', 'limit state: bending check')
@@ -763,7 +778,7 @@ T('N15S07_1True.doc', 'limit state: shear capacity of the stirrups')
 P('　(2)　スターラップの負担するせん断耐力')
 P('　fwyd = fwyk / γs = #fwyk# / #GammaS# = #fwyd# N/mm²')
 P('　z = d / 1.15 = #d# / 1.15 = #Z# mm')
-P('　Vsd = Aw × fwyd × z / s / γb = #Aw# × #fwyd# × #Z# / #s# / #Gammab# = #Vsd# kN')
+P('　Vsd = Aw × fwyd × z / s / γb = #Aw# × #fwyd# × #Z# / #s# / #Gammab# × 10⁻³ = #Vsd# kN')
 
 T('N15S07_1False.doc', 'limit state: no stirrups')
 P('　(2)　スターラップを配置しないため、Vsd = 0 とする。')
@@ -790,15 +805,16 @@ P('　斜め圧縮破壊が OUT のため、せん断耐力の照査は行わな
 T('N15S09.doc', 'limit state: stress of the tension bars')
 P('#節#.6　使用限界状態の照査')
 P('　(1)　鉄筋応力度')
-P('　許容ひび割れ幅　wa = #Keisuu# × c = #Keisuu# × #c# = #wa# mm　(#waComent#)')
+P('　許容ひび割れ幅 wa は、引張鉄筋のかぶり c = #c# mm #waComent#')
+P('　wa = #Keisuu# × c = #Keisuu# × #c# = #wa# mm')
 P("　n' = Es / Ec = #Es# / #Ec# = #nDash#　p = #p#")
 P("　k = √(2n'p + (n'p)²) − n'p = #k#　　j = 1 − k / 3 = #j#")
-P('　σse = Md / (As × j × d) = #Md# / (#As# × #j# × #d#) = #Sigmase# N/mm²')
+P('　σse = Md / (As × j × d) = #Md# × 10⁶ / (#As# × #j# × #d#) = #Sigmase# N/mm²')
 
 T('N15S10.doc', 'limit state: bending crack width')
 P('　(2)　曲げひび割れ幅')
-P("　w = k1 × k2 × {4c + 0.7(cs − φ)} × (σse / Es + ε'csd)")
-P("　　(k1 = #k1#、k2 = #k2#、c = #c#、cs = #cs#、φ = #Phai#、σse = #Sigmase#、Es = #Es#、ε'csd = #Ecsd# ×10⁻⁶)")
+P("　w = 1.1 × k1 × k2 × k3 × {4c + 0.7(cs − φ)} × (σse / (Es × 10³) + ε'csd)")
+P("　　(k1 = #k1#、k2 = #k2#、k3 = 1 (鉄筋1段)、c = #c#、cs = #cs#、φ = #Phai#、σse = #Sigmase#、Es = #Es#、ε'csd = #Ecsd# ×10⁻⁶)")
 P('　　= #w# mm')
 P('　γi × w / wa = #Gammai# × #w# / #wa# = #Syousaw#　#Fugou#　1.0　…　#Hantei#')
 
@@ -814,7 +830,7 @@ P('　より、せん断ひび割れの検討#Hantei#')
 
 T('N15S11_True.doc', 'limit state: stirrup stress')
 P('　スターラップの応力度')
-P('　σwpd = (Vd − 0.7 × Vcd) × s / (Aw × z) = (#Vd# − 0.7 × #Vcd#) × #s# / (#Aw# × #z#) = #Sigmawpd# N/mm²')
+P('　σwpd = (Vd − Vcd) × s / (Aw × z) = (#Vd# − #Vcd#) × 10³ × #s# / (#Aw# × #z#) = #Sigmawpd# N/mm²')
 P('　γi × σwpd / σa = #Gammai# × #Sigmawpd# / #Sigmaa# = #SyousaSigma#　#Fugou#　1.0　…　#Hantei#')
 
 T('N15S11_False.doc', 'limit state: shear cracking without stirrups')

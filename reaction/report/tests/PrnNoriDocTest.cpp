@@ -16,6 +16,7 @@
 #include "reaction/report/tests/TextOrder.h"
 #include "reaction/report/tests/WrittenDocx.h"
 #include "reaction/report/tests/FrameWordFixture.h"
+#include "reaction/limitstate/tests/SeinouFixture.h"
 
 using framefix::Frame;
 
@@ -47,7 +48,7 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "スパン数 n = 2", "18.0 N/mm²", "0.330 N/mm²", "1.20 N/mm²", "180.0 N/mm²", "29.76", "783.5",
                    "D19-3本", "859.5", "176.2", "5.71", "1.211", "1.016", "D13", "150", "OK",
                    "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。",
-                   "のり枠工の設計計算", "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。",
+                   "のり枠工の設計計算", "アンカー1本あたりの荷重を負担するのり枠長で均等配分する。", "（ℓ：アンカー1本あたりの荷重を負担するのり枠長）",
                    "許容応力度設計法(仕様規定型)にて、のり枠の安全性を検討する。", "2.1　のり枠の形状寸法",
                    "2.3　許容応力度", "3．地盤支持力の検討", "q = Td / A = 300.0 / 2.60 = 115 kN/m²　≦　qa = 200",
                    "OK", "4．荷重および断面力", "4.1　作用荷重", "lh = 6.30 m", "w1 = Td / (lh + lw) = 300.0 / (6.30 + 6.30) = 23.81 kN/m",
@@ -61,8 +62,10 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "σb = Td / Aa = 300.0 × 103 / 33638 = 8.92 N/mm²", "＞　σba = 6.90 N/mm²　…　OUT",
                    "7．アンカープレートの検討", "Td/4 が作用し", "=   24.5  (mm)", "t = 28 mm", "8．鉄筋の継手",
                    "ld = 720 mm"});
-  // the load-sharing sentences that do not apply are left empty
+  // the load-sharing sentences that do not apply are left empty; the
+  // sharing ratios of the elastic model are no part of the supported one
   EXPECT_EQ(r.text.find("#荷重負担2#"), std::string::npos);
+  EXPECT_EQ(r.text.find("Td × Dv"), std::string::npos);
 }
 
 // Each load and force stands beside the formula it comes from. Two spans of
@@ -113,15 +116,15 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
                    "4．荷重および断面力", "5．限界状態設計法による照査", "b = 300 mm　h = 300 mm　d = 230 mm",
                    "D1 = 90 mm", "SD345 D19　φ = 19 mm　3 本　As = 859.5 mm²",
                    "せん断補強筋としてスターラップを配置する。", "φw = 13 mm", "Aw = 253.4 mm²", "中心間隔 cs = 90 mm",
-                   "5.2　安全係数", "5.3　設計断面力", "Md = γa × γf × M' = 30.48 kN･m　(M' = 25.40 kN･m)",
+                   "5.2　安全係数", "5.3　設計断面力", "Md = γa × M' = 30.48 kN･m　(M' = 25.40 kN･m)",
                    "5.4　曲げ耐力の照査", "= 0.81　∴α=0.68　→　α = 0.68", "= 0.0045　∴ε'cu=0.0035",
                    "p = 0.01246 ≦ 0.75pb　より、引張鉄筋が先に降伏することになる。　… OK", "= 0.95　∴k1=0.85",
                    "Mud = Mu / γb = 54.73 kN･m　(γb = 1.10)", "1.15 × 30.48 / 54.73 = 0.62　≦　1.0　…　OK",
-                   "5.5　せん断耐力の照査", "fvcd = 0.48 N/mm²", "= 37.62 kN", "253.4 × 345 × 200.0 / 150 / 1.10 = 77.70 kN",
+                   "5.5　せん断耐力の照査", "fvcd = 0.48 N/mm²", "= 37.62 kN", "253.4 × 345 × 200.0 / 150 / 1.10 × 10⁻³ = 77.70 kN",
                    "Vyd = Vcd + Vsd = 37.62 + 77.70 = 115.32 kN", "(4)　腹部コンクリートの斜め圧縮破壊",
                    "Vyd = 115.32 ≦ Vwcd　より、せん断補強筋が先に降伏することになる。　… OK",
                    "1.15 × 72.36 / 115.32 = 0.72　≦　1.0　…　OK", "5.6　使用限界状態の照査",
-                   "wa = 0.0050 × c = 0.0050 × 50 = 0.250 mm　(一般の環境)", "= 120.50 N/mm²", "= 0.180 mm",
+                   "引張鉄筋のかぶり c = 50 mm 一般の環境", "wa = 0.0050 × c = 0.0050 × 50 = 0.250 mm", "= 120.50 N/mm²", "= 0.180 mm",
                    "1.00 × 0.180 / 0.250 = 0.72　≦　1.0　…　OK", "Vd = 50.20 kN　＞　0.7 × Vcd = 0.7 × 50.10 = 35.07 kN",
                    "せん断ひび割れの検討が必要である。", "= 35.20 N/mm²", "1.00 × 35.20 / 120 = 0.35　≦　1.0　…　OK",
                    "6．支圧応力度の検討", "f'ck = 18.0", "7．アンカープレートの検討", "8．鉄筋の継手",
@@ -135,6 +138,107 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
   EXPECT_EQ(r2.text.find("曲げ耐力の照査は行わない"), std::string::npos);
   EXPECT_NE(r2.text.find("せん断ひび割れの検討を省略できる。"), std::string::npos);
   EXPECT_EQ(r2.text.find("σwpd"), std::string::npos);
+}
+
+// The chapter over the beam the limit-state check works out by hand (b 300,
+// d 240, four D13, two legs of D10 at 250; SeinouFixture.h and its worked
+// check): each page's formula is the one its number comes from.
+//   Mu = 0.3 x 0.24² x 0.00704 x 345000 x (1 − 0.4 / (0.8 x 0.85) x 0.00704 x 345 / 13.85)
+//      = 41.970 x 0.89684 = 37.64 kN·m (1.7 x k1 in place of β x k1 / k2 would give 36.88);
+//   Vsd = 142.7 x 345 x 208.7 / 250 / 1.1 = 37362 N = 37.36 kN, Vyd = 33.83 + 37.36 = 71.19;
+//   w = 1.1 x 1.0 x 0.9 x 1 x (4 x 54 + 0.7 x (69 − 12.7)) x (82.22 / 200000 + 150e-6)
+//     = 0.99 x 255.41 x 0.00056110 = 0.142 mm (without 1.1: 0.129);
+//   σwpd = (48.00 − 47.65) x 10³ x 250 / (142.7 x 208.7) = 2.94 N/mm² (0.7 Vcd in place of Vcd would give 122.9).
+// The frame's limit-state values from the check of that beam.
+void WorkedBeam(Frame& f) {
+  lstest::Beam t;
+  t.Run();
+  ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+  f.LimitState();
+  f.item = t.res.ResSeinouList->item(1);
+  // the bars are read from the frame's own table, which outlives the check
+  f.bars = t.tables;
+  f.item->ResTekkinInf->BarTables(&f.bars);
+  f.p.PrnResSeinouItem = f.item;
+  f.p.PrnResWakuInf = t.res.WakuInfo;
+  f.p.PrnSeinouKeisuu = std::make_shared<CDataSeinouKeisuu>(t.k);
+  f.p.PrnMdashMoment = t.res.Mdash_Moment;
+  f.p.PrnVdashSendan = t.res.Vdash_Sendan;
+  f.p.PrnMdashMageHibi = t.res.Mdash_MageHibi;
+  f.p.PrnVdashSendanHibi = t.res.Vdash_SendanHibi;
+  f.p.PrnMdMoment = t.res.Md_Moment;
+  f.p.PrnVdSendan = t.res.Vd_Sendan;
+  f.p.PrnMdMageHibi = t.res.Md_MageHibi;
+  f.p.PrnVdSendanHibi = t.res.Vd_SendanHibi;
+  f.p.PrnResSeinouList = t.res.ResSeinouList;
+}
+
+TEST_F(FrameWord, LimitStatePagesOfAWorkedBeamShowTheirFormulas) {
+  WorkedBeam(f);
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  // M' already holds the load factor: Md = γa M' = 1.0 x 10.80. Of the
+  // serviceability factors γb 5 is the one of the shear cracking; the steel
+  // has none.
+  InOrder(r.text, {"5.2　安全係数", "材料係数 γs (鉄筋)", "1.00", "－", "部材係数 γb (せん断ひび割れ)", "1.00",
+                   "5.3　設計断面力", "Md = γa × M' = 10.80 kN･m　(M' = 10.80 kN･m)",
+                   "Vd = γa × V' = 57.60 kN　(V' = 57.60 kN)", "Md = γa × M' = 9.00 kN･m　(M' = 9.00 kN･m)",
+                   "5.4　曲げ耐力の照査", "f'cd = f'ck / γc = 13.85 N/mm²",
+                   "pb = α × ε'cu / (ε'cu + fyd / (Es × 10³)) × f'cd / fyd = 0.01829",
+                   "0.75 × pb = 0.01372", "p = 0.00704 ≦ 0.75pb", "k1 = 0.85　　k2 = 0.4",
+                   "Mu = p × b × d² × fyd × (1 − k2 / (β × k1) × p × fyd / f'cd) × 10⁻⁶",
+                   "(b = 300、d = 240、p = 0.00704、fyd = 345、f'cd = 13.85)　= 37.64 kN･m",
+                   "Mud = Mu / γb = 32.73 kN･m　(γb = 1.15)", "1.20 × 10.80 / 32.73 = 0.40　≦　1.0　…　OK",
+                   "5.5　せん断耐力の照査", "Vcd = βd × βp × fvcd × b × d / γb = 33.83 kN",
+                   "Vsd = Aw × fwyd × z / s / γb = 142.7 × 345 × 208.7 / 250 / 1.10 × 10⁻³ = 37.36 kN",
+                   "Vyd = Vcd + Vsd = 33.83 + 37.36 = 71.19 kN", "Vwcd = fwcd × b × d / γb = 257.54 kN",
+                   "1.20 × 57.60 / 71.19 = 0.98　≦　1.0　…　OK", "5.6　使用限界状態の照査",
+                   "許容ひび割れ幅 wa は、引張鉄筋のかぶり c = 54 mm を用いて、「一般の環境」として求める。",
+                   "wa = 0.0050 × c = 0.0050 × 54 = 0.270 mm",
+                   "σse = Md / (As × j × d) = 9.00 × 10⁶ / (506.8 × 0.900 × 240) = 82.22 N/mm²",
+                   "w = 1.1 × k1 × k2 × k3 × {4c + 0.7(cs − φ)} × (σse / (Es × 10³) + ε'csd)",
+                   "k1 = 1.00、k2 = 0.90、k3 = 1 (鉄筋1段)、c = 54、cs = 69、φ = 13、σse = 82.22",
+                   "= 0.142 mm", "1.00 × 0.142 / 0.270 = 0.53　≦　1.0　…　OK",
+                   "Vd = 48.00 kN　≧　0.7 × Vcd = 0.7 × 47.65 = 33.36 kN",
+                   "σwpd = (Vd − Vcd) × s / (Aw × z) = (48.00 − 47.65) × 10³ × 250 / (142.7 × 208.7) = 2.94 N/mm²",
+                   "1.00 × 2.94 / 120 = 0.03　≦　1.0　…　OK"});
+}
+
+// The anchor force corrected by its two angles: Td' = Td cos ζ cos φ =
+// 300 x cos 10° x cos 20° = 300 x 0.984808 x 0.939693 = 277.6 kN, the force
+// the pages after it carry.
+TEST_F(FrameWord, CorrectedAnchorForceStandsBesideItsFormula) {
+  f.p.PrnHosei = 2;
+  f.p.PrnHoseiH = 10;
+  f.p.PrnHoseiV = 20;
+  f.p.PrnTdDash = 277.6f;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"アンカー傾角による補正　ζ = 10.0 °　φ = 20.0 °",
+                   "Td' = Td × cos(ζ) × cos(φ) = 300.0 × cos(10.0°) × cos(20.0°) = 277.6 kN/本",
+                   "q = Td' / A = 277.6 / 2.60"});
+}
+
+// The frame as a beam on elastic foundation carrying one set of values: an
+// anchor force p = 100 kN on the infinite beam with β = 1.25 m⁻¹ gives
+// Mmax = p / (4β) = 20.00 kN·m; at the check position x = 0.300 m the shear
+// is p / 2 × e^(−0.375) × cos 0.375 = 50 × 0.687289 × 0.930508 = 31.98 kN.
+TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
+  auto& v = f.p;
+  v.PrnKouzou = 2;
+  v.PrnKajuuBuntan = 2;
+  v.PrnJiban = 0.5;
+  v.PrnP = {100, 100, 100};
+  v.PrnBeta = {1.25f, 1.25f, 1.25f};
+  v.PrnSmaxX = {0.3f, 0.3f, 0.3f};
+  v.PrnSmax = {31.98f, 31.98f, 31.98f};
+  v.PrnMmaxHoseiMae = {20, 20, 20};
+  v.PrnMmaxHosei = 0;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"梁は弾性床上の梁として", "K0 = 0.5 ×10^4 kN/m³ (= 5000 kN/m³)", "梁に作用する集中荷重　p = 100.00 kN",
+                   "Mmax = p / (4β) = 100.00 / (4 × 1.25) = 20.00 kN･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹",
+                   "Smax = p / 2 × e^(−βx) × cos βx = 100.00 / 2 × e^(−1.25 × 0.300) × cos(1.25 × 0.300) = 31.98 kN"});
 }
 
 // The shear factor of the frame's material is named by that material, as the
@@ -439,6 +543,8 @@ TEST_F(FrameWordInLibreOffice, TheThreeFramesOpenWithEveryPlaceholderFilled) {
       {"limit-state", [](Frame& f) { f.LimitState(); },
        {"限界状態設計法による照査", "∴α=0.68", "54.73", "115.32", "0.180", "が必要である。", "ld = 600"},
        {"0.01246", "≦0.02283", "≦245.10", "115.32"}},
+      {"limit-state-worked", [](Frame& f) { WorkedBeam(f); },
+       {"= 37.64 kN･m", "= 37.36 kN", "= 0.142 mm", "= 2.94 N/mm²"}},
       {"gravitational",
        [](Frame& f) {
          f.st.Unit = 1;

@@ -31,11 +31,13 @@
 #include "platform/report/ReportView.h"
 #include "platform/selvo/Selvo.h"
 #include "platform/system/Desktop.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "reaction/conditions/UserCtrls.h"
 #include "platform/forms/SectionList.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "reaction/conditions/frmCalc6.h"
 #include "reaction/conditions/frmCalcBase.h"
@@ -43,6 +45,7 @@
 #include "reaction/conditions/frmStirrup.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "reaction/report/window/ReportRequest.h"
 #include "reaction/results/DlgDBPlateNut.h"
@@ -281,6 +284,10 @@ std::string WordOf(QWidget* w, const char* button, const std::string& file) {
   const bool list = std::string_view(button).starts_with("cmdReportList");
   EXPECT_EQ(QFileInfo(ft::ShownFileDialogs().back().request.fileName).fileName(),
             list ? QStringLiteral("のり枠工の設計計算一覧表.docx") : QStringLiteral("のり枠工の設計計算報告書.docx"));
+  // kept beside the pictures, to be opened in a word processor
+  if (testsupport::KeepingPictures() && std::filesystem::exists(file))
+    std::filesystem::copy_file(file, testsupport::PicturePath(std::filesystem::path(file).filename().string()),
+                               std::filesystem::copy_options::overwrite_existing);
   return DocText(file);
 }
 
@@ -534,6 +541,14 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
     EXPECT_EQ(Cell(d, 4, h2), "鉄筋量\n(cm2)");
     EXPECT_EQ(Cell(d, 7, h2), "鉄筋量\n(cm2)");
     EXPECT_EQ(Cell(d, 8, h1), "応力度 (kgf/cm2)");
+    // The Word report of D13 x 6: its bar areas in cm² as the design holds
+    // them (6 x 1.267 = 7.602 -> 7.6; stirrups 2 x 0.7133 = 1.4266 -> 1.43).
+    Tick(s, 2);
+    const std::string text = WordOf(w, "cmdReport(2)", (prog.Path() / "gravitational.docx").string());
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("As = 7.6 cm²　(1本 1.27 cm²)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(1本 0.71 cm²)　As = 1.43 cm²"), std::string::npos) << text;
+    EXPECT_EQ(text.find("7.6 mm²"), std::string::npos);
   });
   han.SIunit(true);
   Calculate([&](QWidget* w) {
