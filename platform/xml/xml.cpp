@@ -1,6 +1,7 @@
 #include "platform/xml/xml.h"
 
 #include "platform/system/system.h"
+#include "platform/vb/utf8.h"
 
 #include <pugixml.hpp>
 
@@ -56,6 +57,44 @@ std::string DeclaredEncoding(std::string_view bytes) {
   size_t end = bytes.find("?>");
   if (end == std::string_view::npos || end > 1024) return "";
   return EncodingFromDeclData(bytes.substr(5, end - 5));
+}
+
+// UTF-16 as a parser finds it before the declaration: by its byte-order
+// mark, or without one by "<?" in two-byte units. 1 little-endian, 2
+// big-endian, 0 not UTF-16.
+int Utf16Order(std::string_view b) {
+  if (b.substr(0, 2) == "\xFF\xFE" || b.substr(0, 4) == std::string_view("<\0?\0", 4)) return 1;
+  if (b.substr(0, 2) == "\xFE\xFF" || b.substr(0, 4) == std::string_view("\0<\0?", 4)) return 2;
+  return 0;
+}
+
+// The UTF-16 bytes (a byte-order mark dropped) as UTF-8; false for an odd
+// byte count, a surrogate without its pair or a zero character.
+bool Utf16ToUtf8(std::string_view b, int order, std::string& out) {
+  if (b.size() % 2 != 0) return false;
+  auto unit = [&](size_t i) {
+    const auto hi = static_cast<unsigned char>(b[order == 1 ? i + 1 : i]);
+    const auto lo = static_cast<unsigned char>(b[order == 1 ? i : i + 1]);
+    return static_cast<char32_t>(hi << 8 | lo);
+  };
+  size_t i = 0;
+  if (b.size() >= 2 && unit(0) == 0xFEFF) i = 2;
+  out.clear();
+  out.reserve(b.size() / 2 * 3);
+  for (; i < b.size(); i += 2) {
+    char32_t cp = unit(i);
+    if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      if (i + 2 >= b.size()) return false;
+      const char32_t low = unit(i + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return false;
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    if (cp == 0) return false;
+    vb::detail::Utf8Append(out, cp);
+  }
+  return true;
 }
 
 // 1-based line and column (in characters) of a byte offset.
@@ -419,8 +458,12 @@ void Document::LoadBytes(std::string_view bytes) {
     LoadXml(bytes.substr(3));
     return;
   }
-  if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
-    Raise(errEncoding, "UTF-16 の XML 文書には対応していません。");
+  if (const int order = Utf16Order(bytes)) {
+    std::string utf8;
+    if (!Utf16ToUtf8(bytes, order, utf8)) Raise(errEncoding, "XML 文書に UTF-16 として読めないバイトがあります。");
+    LoadXml(utf8);
+    return;
+  }
   std::string enc = DeclaredEncoding(bytes);
   // Bytes the encoding cannot read would come in as garbled text and be
   // written so on the next save: the document is refused instead.

@@ -4,7 +4,8 @@
 // Text inside is UTF-8. Files whose declaration names Shift_JIS (also
 // "Windows-31J", "cp932", "sjis", "ms932") are read and written in CP932;
 // characters that CP932 cannot hold are written as character references
-// where XML allows them. DTDs and external entities are never loaded: a
+// where XML allows them. UTF-16 files (with a byte-order mark, or starting
+// "<?" in two-byte units) are read, never written. DTDs and external entities are never loaded: a
 // document whose DOCTYPE declares entities is refused, since its entity
 // references could not be expanded faithfully.
 //

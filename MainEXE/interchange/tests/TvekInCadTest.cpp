@@ -4,10 +4,13 @@
 
 #include <cmath>
 
+#include "MainEXE/drawing/ViewSizes.h"
+#include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/interchange/BrenikBinding.h"
 #include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/interchange/tests/ReaderLibrary.h"
 #include "MainEXE/terrain/TerrainData.h"
+#include "platform/draw/Drawing.h"
 
 namespace {
 
@@ -75,6 +78,134 @@ TEST(TvekInCad, AnArcPieceIsItsArcWithBothRadiiBetweenTwoPolylines) {
     EXPECT_EQ(sh[i].lineType, 7) << i;
   }
   delete &t;
+}
+
+// Kind, pen style and pen width of each drawn item, in drawing order.
+struct Drawn {
+  draw::ItemKind kind;
+  int16_t style;
+  double width;
+  bool operator==(const Drawn&) const = default;
+};
+std::vector<Drawn> DrawnItems(const draw::Drawing& d) {
+  std::vector<Drawn> out;
+  for (const draw::Item& i : d.Items()) out.push_back({i.kind, d.Styles()[i.style].penStyle, d.Styles()[i.style].penWidth});
+  return out;
+}
+
+// The same P0..P3 with P1 on an arc on the cross-section view. The slip
+// surface is drawn piece by piece from its table: P0-P1 solid in the
+// scale's width, the two radii to P1 and P2 dotted and thin, the arc solid,
+// P2-P3 solid. The anchorage ground is one pen path from the point read:
+// the pen placed on P0, solid to P1, dotted to the centre, the arc, dotted
+// on to P2 (the piece after an arc), solid to P3.
+TEST(TvekInCad, TheLinesOnTheViewKeepTheirDrawnPoints) {
+  testsupport::OpenReaderLibrary();
+  if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
+  TvekIn::DataInit();
+  TerrainData& t = *new TerrainData();
+  const typZahyou pts[4] = {{0, 10}, {5, 8}, {10, 4}, {15, 2}};
+  for (int line : {kSlipLine, kAnchorageLine}) {
+    t.TikeiZahyouCount[line] = 4;
+    for (int i = 0; i < 4; ++i) t.TikeiZahyou[line][i] = pts[i];
+  }
+  t.SuberiPointType[1] = 2;
+  t.TeityakuPointType[1] = 2;
+  TvekIn::FillLine(TvekIn::Module().InSuberi, t, kSlipLine);
+  TvekIn::FillLine(TvekIn::Module().InTeityaku, t, kAnchorageLine);
+  constexpr int16_t kZoom = 2;
+  const double w = msubAnchor::GetPenWidthByScale(kZoom);
+  ASSERT_EQ(w, 7);
+  using K = draw::ItemKind;
+
+  draw::Drawing slip;
+  slip.SetBackColor(0x123456);
+  EXPECT_EQ(TvekIn::DrawSlideLine(slip, 1, kZoom), 4);
+  EXPECT_EQ(DrawnItems(slip), (std::vector<Drawn>{{K::Line, draw::PenSolid, w},
+                                                  {K::Line, draw::PenDot, 1},
+                                                  {K::Line, draw::PenDot, 1},
+                                                  {K::Arc, draw::PenSolid, w},
+                                                  {K::Line, draw::PenSolid, w}}));
+  EXPECT_EQ(slip.GetBrushStyle(), draw::BrushTransparent);
+  EXPECT_EQ(slip.BrushColor(), 0x123456);
+  const TvekIn::State& s = TvekIn::Module();
+  ASSERT_EQ(s.SuberiDrawCount, 4);
+  EXPECT_EQ(s.SuberiDrawPoint[0].IsArc, 0);
+  EXPECT_NE(s.SuberiDrawPoint[1].IsArc, 0);
+  EXPECT_EQ(s.SuberiDrawPoint[2].IsArc, 0);
+  EXPECT_EQ(s.SuberiDrawPoint[3].X, 15);
+  const typSlideArc& arc = s.SuberiDrawPoint[1].Arc;
+  EXPECT_NEAR(std::hypot(5 - arc.centerX, 8 - arc.centerY), arc.radius, 1e-9);
+  EXPECT_NEAR(std::hypot(10 - arc.centerX, 4 - arc.centerY), arc.radius, 1e-9);
+
+  draw::Drawing anchorage;
+  EXPECT_EQ(TvekIn::DrawTeityakuLine(anchorage, 1, kZoom), 4);
+  EXPECT_EQ(DrawnItems(anchorage), (std::vector<Drawn>{{K::Line, draw::PenSolid, w},
+                                                       {K::Line, draw::PenSolid, w},
+                                                       {K::Line, draw::PenDot, 1},
+                                                       {K::Arc, draw::PenSolid, w},
+                                                       {K::Line, draw::PenDot, 1},
+                                                       {K::Line, draw::PenSolid, w}}));
+  ASSERT_EQ(s.TeityakuDrawCount, 4);
+  EXPECT_NE(s.TeityakuDrawPoint[1].IsArc, 0);
+  EXPECT_EQ(s.TeityakuDrawPoint[2].X, 10);
+
+  // One point: nothing drawn, its count kept for the layout.
+  t.TikeiZahyouCount[kSlipLine] = 1;
+  TvekIn::FillLine(TvekIn::Module().InSuberi, t, kSlipLine);
+  draw::Drawing one;
+  EXPECT_EQ(TvekIn::DrawSlideLine(one, 1, kZoom), 1);
+  EXPECT_TRUE(one.Items().empty());
+  delete &t;
+}
+
+// Ground (0, 0)-(10, 0) over one stratum line (0, -2.05)-(10, -2.05) on
+// terrain line 5 (lines 3 and 4 empty), built down to y = -5: the stratum
+// line is packed first into the buffer, and each polygon's vertex list in
+// view units (origin (0, -20), 10 per metre) floors every value and ends
+// with a blank: -2.05 m lies at 179.5, written 179.
+TEST(TvekInCad, StrataArePolygonsOfThePackedLinesWithTheirViewVertexLists) {
+  testsupport::OpenReaderLibrary();
+  if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
+  TvekIn::DataInit();
+  basDrawAshiba::DataInit();
+  basDrawAshiba::Transform().DrawOriginX = 0;
+  basDrawAshiba::Transform().DrawOriginY = -20;
+  basDrawAshiba::Transform().DrawScale = 10;
+  TerrainData& t = *new TerrainData();
+  t.TikeiZahyouCount[kGroundLine] = 2;
+  t.TikeiZahyou[kGroundLine][0] = {0, 0};
+  t.TikeiZahyou[kGroundLine][1] = {10, 0};
+  t.TikeiZahyouCount[5] = 2;
+  t.TikeiZahyou[5][0] = {0, -2.05};
+  t.TikeiZahyou[5][1] = {10, -2.05};
+  t.TisouPolygons[1].InnerX = 77;  // a slot's old label point
+
+  ASSERT_EQ(TvekIn::MakeTisouPolygon(t, -5), 2);
+  const TvekIn::State& s = TvekIn::Module();
+  EXPECT_EQ(s.InTisouLineCount, 1);
+  EXPECT_EQ(s.InTisou[0].Count, 2);
+  EXPECT_EQ(s.InTisou[0].Y[1], -2.05);
+  EXPECT_EQ(t.TisouPolygonCount, 2);
+  // Upper polygon between 0 and -2.05, lower one down to -5, vertices in
+  // the reader's order: (0, 0), (0, -2.05), (10, -2.05), (10, 0) and
+  // (10, -2.05), (0, -2.05), (0, -5), (10, -5).
+  EXPECT_EQ(t.TisouPolygons[0].Text, "0 200 0 179 100 179 100 200 ");
+  EXPECT_EQ(t.TisouPolygons[1].Text, "100 179 0 179 0 150 100 150 ");
+  EXPECT_EQ(t.TisouPolygons[1].Points, 4);
+  EXPECT_EQ(t.TisouPolygons[1].Y[2], -5);
+  EXPECT_EQ(t.TisouPolygons[1].InnerX, 5);  // the reader's label point replaces the old one
+
+  // A ground of one point builds nothing and keeps the tables.
+  TerrainData& one = *new TerrainData();
+  one.TikeiZahyouCount[kGroundLine] = 1;
+  one.TisouPolygonCount = 5;
+  EXPECT_EQ(TvekIn::MakeTisouPolygon(one, -5), 0);
+  EXPECT_EQ(one.TisouPolygonCount, 5);
+  EXPECT_EQ(s.InTisouLineCount, 1);
+  delete &one;
+  delete &t;
+  basDrawAshiba::DataInit();
 }
 
 TEST(TvekInCad, StrataWithASoilAreOutlinedAndHatchedInTheirColour) {

@@ -80,7 +80,42 @@ TEST(Xml, DeclarationNamesAndUtf8) {
   u.LoadXml(R"(<?xml version="1.0" encoding="shift_jis"?><a>日本</a>)");
   EXPECT_EQ(u.DocumentElement().Text(), "日本");
   EXPECT_EQ(ErrorOf([&] { u.LoadBytes(R"(<?xml version="1.0" encoding="EUC-JP"?><a/>)"); }), xml::errEncoding);
-  EXPECT_EQ(ErrorOf([&] { u.LoadBytes("\xFF\xFE<\0a\0/\0>\0"); }), xml::errEncoding);
+}
+
+// UTF-16 is read as a parser of the platform reads it: little- or
+// big-endian, by its byte-order mark or by "<?" without one.
+TEST(Xml, Utf16DocumentsAreRead) {
+  auto le = [](std::u16string_view s, bool bom) {
+    std::string b = bom ? std::string("\xFF\xFE") : std::string();
+    for (char16_t c : s) b += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    return b;
+  };
+  auto be = [](std::u16string_view s, bool bom) {
+    std::string b = bom ? std::string("\xFE\xFF") : std::string();
+    for (char16_t c : s) b += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+    return b;
+  };
+  const std::u16string text = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>日本\U0001F600</a>";
+  for (const std::string& bytes : {le(text, true), le(text, false), be(text, true), be(text, false), le(u"<a>日本\U0001F600</a>", true)}) {
+    Document d;
+    d.LoadBytes(bytes);
+    EXPECT_EQ(d.DocumentElement().Text(), "日本\xF0\x9F\x98\x80");
+  }
+  struct Bad {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Bad> bad = {{"odd byte count", le(u"<a/>", true) + "x"},
+                                {"a high surrogate alone", le(u"<a>\xD800</a>", true)},
+                                {"a low surrogate alone", le(u"<a>\xDC00</a>", true)},
+                                {"a high surrogate at the end", le(u"<a/>\xD83D", true)},
+                                {"a zero character", le(std::u16string(u"<a>\0</a>", 8), true)},
+                                {"not well-formed", le(u"<a>", true)}};
+  for (const Bad& b : bad) {
+    Document d;
+    const int32_t e = ErrorOf([&] { d.LoadBytes(b.bytes); });
+    EXPECT_TRUE(e == xml::errEncoding || e == xml::errParse) << b.what << ": " << e;
+  }
 }
 
 // Bytes that the declared encoding (UTF-8 when none is named) cannot read
@@ -165,8 +200,11 @@ TEST(Xml, DamagedDocumentsGiveThePosition) {
   // Arbitrary bytes: an error or a document, never a crash.
   std::mt19937 rng(testsupport::FuzzSeed(12345));
   const std::string seed = R"(<?xml version="1.0" encoding="shift_jis"?><R a="1"><B>x&amp;</B><![CDATA[z]]></R>)";
+  std::string seed16 = "\xFF\xFE";  // the same in UTF-16
+  for (char c : std::string(R"(<?xml version="1.0" encoding="UTF-16"?><R a="1"><B>x&amp;</B><![CDATA[z]]></R>)"))
+    seed16 += {c, '\0'};
   for (int i = 0; i < testsupport::FuzzCases(2000); ++i) {
-    std::string s = seed;
+    std::string s = i % 2 ? seed16 : seed;
     for (int k = 0; k < 4; ++k) s[rng() % s.size()] = static_cast<char>(rng() & 0xFF);
     s.resize(rng() % (s.size() + 1));
     try {

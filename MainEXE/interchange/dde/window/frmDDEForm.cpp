@@ -71,7 +71,7 @@ frmDDEForm::frmDDEForm(QWidget* parent) : QWidget(parent) {
       Place(LabelInfoSub[i], 120, 300, 2355, 375);
       Place(LabelInfoValue[i], 1080, 120, 1395, 195);
     } else {
-      Place(LabelInfoSub[i], 120, 720 + 240 * (i - 1), 1110, 195);
+      Place(LabelInfoSub[i], 120, 720 + 240 * (i - 1), 1110, 180);
       Place(LabelInfoValue[i], 1320, 720 + 240 * (i - 1), 1155, 195);
     }
   }

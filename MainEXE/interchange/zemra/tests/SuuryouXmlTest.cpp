@@ -8,6 +8,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/utf8.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -44,6 +45,26 @@ CDataSuuryouJyouken Held(int rows) {
     r->AncHonsuu = 3;
   }
   return q;
+}
+
+// The document in UTF-16, little-endian with a byte-order mark or
+// big-endian without one.
+std::string Utf16(const std::string& utf8, bool littleEndian) {
+  std::string out = littleEndian ? "\xFF\xFE" : "";
+  auto unit = [&](char32_t u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
+  };
+  for (size_t i = 0, len = 0; i < utf8.size(); i += len) {
+    const char32_t cp = vb::detail::Utf8Decode(utf8, i, len);
+    if (cp < 0x10000) {
+      unit(cp);
+    } else {
+      unit(0xD800 + ((cp - 0x10000) >> 10));
+      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    }
+  }
+  return out;
 }
 
 bool Read(const std::string& bytes, CDataSuuryouJyouken& q, std::string* message = nullptr) {
@@ -152,6 +173,21 @@ TEST(SuuryouXml, AShiftJisFileIsRead) {
   EXPECT_EQ(q.AnctyouList->item(1)->AncName, "10.8m タイプ");
 }
 
+// Whatever encoding the parser of the platform reads, UTF-16 among them.
+TEST(SuuryouXml, AUtf16FileIsRead) {
+  for (bool le : {true, false}) {
+    CDataSuuryouJyouken q;
+    std::string message;
+    ASSERT_TRUE(Read(Utf16(Doc(kInfo + kRows, "UTF-16"), le), q, &message)) << le << ": " << message;
+    EXPECT_EQ(q.kouzai, "PC鋼より線");
+    EXPECT_EQ(q.kouhou, "ＳＳＬ工法");
+    EXPECT_DOUBLE_EQ(q.yotyou, 1.25);
+    ASSERT_EQ(q.AnctyouList->count(), 2);
+    EXPECT_EQ(q.AnctyouList->item(1)->AncName, "10.8m タイプ");
+    EXPECT_EQ(q.AnctyouList->item(2)->AncHonsuu, 12);  // 12.5 to even
+  }
+}
+
 TEST(SuuryouXml, AFileThatCannotBeTakenChangesNothing) {
   struct Case {
     const char* what;
@@ -220,10 +256,10 @@ TEST(SuuryouXml, TheFileReaderShowsWhyItRefused) {
 }
 
 TEST(SuuryouXml, DamagedFilesNeverBreakTheReader) {
-  const std::string seed = vb::ToCP932(Doc(kInfo + kRows, "shift_jis"));
+  const std::string seeds[] = {vb::ToCP932(Doc(kInfo + kRows, "shift_jis")), Utf16(Doc(kInfo + kRows, "UTF-16"), true)};
   std::mt19937 rng(testsupport::FuzzSeed(20261217));
   for (int i = 0; i < testsupport::FuzzCases(3000); ++i) {
-    std::string b = seed;
+    std::string b = seeds[i % 2];
     const int edits = 1 + static_cast<int>(rng() % 6);
     for (int e = 0; e < edits && !b.empty(); ++e) {
       const size_t at = rng() % b.size();
