@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 #include <regex>
+#include <set>
 
 #include "cost/files/CostFolder.h"
 #include "cost/output/report/ReportTexts.h"
@@ -96,6 +97,48 @@ TEST_F(PrintAmountDocTest, SummaryOfOneStepAndTheDayTable) {
   EXPECT_NE(text.find("暦日換算率：1.400\n"), std::string::npos) << text;
   EXPECT_NE(text.find("(アンカー1本当り施工日数)\n"), std::string::npos) << text;
   EXPECT_EQ(costreport::WordOutput().TableRowCount(), 2 + 3);
+
+  // Every step in days from the total of a section: the total per section,
+  // each step per anchor, as the summary window heads them.
+  c.PrintAmountCol(costlines::Build(2, 3, [](int) { return 0; }, [](int, int) { return 0; }));
+  c.EstyTableType = 6;
+  c.TotalDan = 2;
+  c.CurDan = 0;
+  c.AncAtari = "(1断面";
+  text = Write(c);
+  EXPECT_EQ(Count(text, "(1断面当り施工日数)\n"), 1u) << text;
+  EXPECT_EQ(Count(text, "(アンカー1本当り施工日数)\n"), 2u) << text;
+  EXPECT_LT(text.find("(1断面当り施工日数)"), text.find("アンカー工 (1段/2段)")) << text;
+}
+
+TEST_F(PrintAmountDocTest, FailedWriteIsReportedAndKeepsWhatStoodThere) {
+  // Where the document is to go stands a folder with a file of the user's:
+  // the document cannot take its place.
+  fs::create_directories(out);
+  testsupport::WriteAll(out / "keep.txt", "kept");
+  auto Entries = [&] {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder.Path())) names.insert(e.path().filename().string());
+    return names;
+  };
+  const std::set<std::string> before = Entries();
+  msgbox::Recorder rec;
+  clsPrintAmountDoc d;
+  d.PrintAmountCol(costlines::Build(1, 3, [](int) { return 0; }, [](int, int) { return 0; }));
+  d.EstyTableType = 1;
+  d.EstyKind = 1;
+  d.TotalDan = 1;
+  d.CurDan = 1;
+  d.AncAtari = "(アンカー1本";
+  d.Indicate();
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("を書き込めません"), std::string::npos) << rec.Boxes()[0].prompt;
+  EXPECT_FALSE(d.LBoNormalEndFlg);
+  EXPECT_TRUE(costreport::WordOutput().WrittenPath().empty());
+  EXPECT_EQ(testsupport::ReadAll(out / "keep.txt"), "kept");
+  // nothing half-written is left beside it
+  EXPECT_EQ(Entries(), before);
+  EXPECT_EQ(costreport::WordOutput().GetState(), word::StateIdle);
 }
 
 TEST_F(PrintAmountDocTest, BreakdownTurnsThePageByItsLineCount) {

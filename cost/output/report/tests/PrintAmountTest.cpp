@@ -126,6 +126,11 @@ TEST_F(PrintAmountTest, AllStepsWithBreakdownsAndPageNumbers) {
     EXPECT_EQ(*pages.pages[i].Field("Page.jfm", "Page"), std::to_string(i + 1)) << i;
   EXPECT_EQ(*pages.pages[0].Field("TITLE.jfm", "TITLE"), "アンカー工  総括表");
   EXPECT_EQ(*pages.pages[1].Field("TITLE.jfm", "TITLE"), "アンカー工 (1段/3段)");
+  // The window's caption of the total is per section; a step's table is per
+  // anchor, as the window heads it when it shows that step.
+  EXPECT_EQ(*pages.pages[0].Field("TITLE.jfm", "ATARI"), "(1断面当り参考工費)");
+  EXPECT_EQ(*pages.pages[1].Field("TITLE.jfm", "ATARI"), "(アンカー1本当り参考工費)");
+  EXPECT_EQ(*pages.pages[7].Field("TITLE.jfm", "ATARI"), "(アンカー1本当り参考工費)");
   // a breakdown page: header at 400, heading block at 800, titles at 3000
   const report::Page& b = pages.pages[2];
   EXPECT_EQ(Names(b), "Page.jfm@0 TITLE.jfm@400 TITLE.jfm@800 RowTitle.jfm@3000 Sen.jfm@5200 ");

@@ -358,4 +358,48 @@ TEST_F(CostReportWindows, BreakdownWindowPrintsPreviewsAndWritesItsItem) {
   EXPECT_TRUE(ft::ShownMsgBoxes().empty());
 }
 
+TEST_F(CostReportWindows, BreakdownDayColumnsOfTheBodiesPricedByQuantity) {
+  // Work item 1 of one step with two breakdown lines: days per unit 0.0125
+  // and 2.25 construction days on the first, "not applicable" on the second.
+  const auto col = costlines::Build(1, 3, [](int g) { return g == 1 ? 2 : 0; }, [](int, int) { return 0; });
+  const auto first = col->SearchItem(1, 1, 1, 0), second = col->SearchItem(1, 1, 2, 0);
+  ASSERT_TRUE(first && second);
+  first->sglDay = 0.0125f;
+  first->sglConstruct = 2.25f;
+  second->sglDay = -1;
+  second->sglConstruct = -1;
+  struct Case {
+    int16_t kind;
+    bool days, shown;
+  };
+  for (const Case c : {Case{9, true, true}, Case{7, true, true}, Case{11, true, true}, Case{8, true, false},
+                       Case{9, false, false}, Case{1, true, false}}) {
+    frmUtiwake u;
+    u.UtiwakeAmountCol(col);
+    u.UtiwakeCurDan(1);
+    u.UtiwakeTotalDan(1);
+    u.UtiwakeCurRow(1);
+    u.EstyKind = c.kind;
+    u.IsDayConstruct = c.days;
+    u.Load();
+    const std::string what = std::to_string(c.kind) + (c.days ? " days" : "");
+    EXPECT_EQ(!u.sprUti1->ColHidden(7), c.shown) << what;
+    EXPECT_EQ(!u.sprUti1->ColHidden(8), c.shown) << what;
+    for (QPushButton* b : u.cmdConstructDay) EXPECT_EQ(!b->isHidden(), c.shown) << what;
+    // the day texts are written whenever days were estimated, shown or not:
+    // "#0.##0" on every tab, a dash for "not applicable"
+    EXPECT_EQ(u.sprUti1->GetText(7, 1), c.days ? "0.013" : "") << what;
+    EXPECT_EQ(u.sprUti1->GetText(8, 1), c.days ? "2.250" : "") << what;
+    EXPECT_EQ(u.sprUti1->GetText(7, 2), c.days ? "-  　" : "") << what;
+    if (c.kind == 9 && c.days) {
+      ft::ScriptMsgBox({0});
+      u.CmdCopy->click();
+      const std::string copy = QApplication::clipboard()->text().toStdString();
+      EXPECT_NE(copy.find("\n\t\t\t\t\t\t\t\t(1 本 当り参考工費)\n"), std::string::npos) << copy;
+      EXPECT_NE(copy.find("単位日数\t施工日数\t摘要\t\n"), std::string::npos) << copy;
+      EXPECT_TRUE(testsupport::RenderPicture(&u, "frmUtiwake-days.png"));
+    }
+  }
+}
+
 }  // namespace
