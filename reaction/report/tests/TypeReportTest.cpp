@@ -490,4 +490,24 @@ TEST_F(TypeReport, CrossBlockSupportedAndSlabOnElasticFoundation) {
   EXPECT_EQ(F(pl, "NS141_2", "節"), "５");
 }
 
+// The printed summary of the slab on elastic foundation labels its K and E
+// with the units of the report's system, as the K/E block below it does:
+// K in kN/m3 (x10^4) or kgf/cm3, E in kN/m2 (x10^7) or kgf/cm2 (x10^5).
+TEST_F(TypeReport, ElasticSlabSummaryLabelsKAndEInTheUnitsOfItsSystem) {
+  Body slab = Slab();
+  slab.h.Kouzou = 1;
+  slab.h.Jiban = 5;
+  slab.h.HariDan = 2.5f;
+  ASSERT_TRUE(slab.Design());
+  const report::PageList si = slab.Print(1, Data(), 2);
+  EXPECT_EQ(F(si, "RR100_1S_1", "kgf／cm1³"), "kN/m³");
+  EXPECT_EQ(F(si, "RR100_1S_1", "kgf／cm1²_1"), "kN/m²");
+  EXPECT_EQ(F(si, "RR100_1S_1", "乗"), "４");
+  const report::PageList grav = slab.Print(1, Data(), 1);
+  EXPECT_EQ(F(grav, "RR100_1S_1", "kgf／cm1³"), "kgf/cm³");
+  EXPECT_EQ(F(grav, "RR100_1S_1", "kgf／cm1²_1"), "kgf/cm²");
+  EXPECT_EQ(F(grav, "RR100_1S_1", "乗"), "");
+  EXPECT_EQ(F(grav, "RR100_1S_1", "Eべき乗"), "５");
+}
+
 }  // namespace

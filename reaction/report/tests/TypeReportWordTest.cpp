@@ -91,8 +91,8 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
   Body flat = FlatBlock();
   ASSERT_TRUE(flat.Design());
   InOrder(Write(flat, "flat"), {"平板ブロックの設計計算報告書", "地区名　：　北地区", "Td ＝250.0", "D13-4本", "平板ブロック",
-                                "作用荷重は仮想梁長で均等に負担する。", "検討する反力体の応力度", "押し抜きせん断応力度",
-                                "２．設計条件", "支圧板の辺長　u ＝200mm", "1.2.3　許容応力度", "τpa ＝0.900(N/mm²)",
+                                "1．設計方針", "作用荷重は仮想梁長で均等に負担する。", "検討する反力体の応力度", "押し抜きせん断応力度",
+                                "2．設計条件", "2.1　形状寸法", "支圧板の辺長　u ＝200mm", "1.2.3　許容応力度", "τpa ＝0.900(N/mm²)",
                                 "q ＝Td／A ＝112≦qa ＝150　OK", "4．仮想梁幅", "仮想梁幅　b ＝0.440m", "1.4.2　作用荷重",
                                 "w1 ＝97.66(kN/m)", "5．最大曲げモーメント", "xm ＝0.220m", "Mmax ＝13.72(kN･m)",
                                 "6．応力度の照査", "σs = M / (As × j × d)", "126.1", "7．支圧応力度の検討", "7.44",
@@ -108,7 +108,7 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
   Body cross = CrossBlock();
   ASSERT_TRUE(cross.Design());
   InOrder(Write(cross, "cross"), {"十字ブロック工の設計計算報告書", "腕の長さ　上1.00m", "地盤反力係数　K ＝5.0×10", "E ＝2.5×10",
-                                  "補正後の設計力　Td’ ＝147.7", "地盤の許容支持力の検討", "＝0.400× (2.00＋1.00－0.400)",
+                                  "補正後の設計力　Td’ ＝147.7", "3．地盤の許容支持力の検討", "＝0.400× (2.00＋1.00－0.400)",
                                   "q ＝Td'／A ＝147.7／1.04＝143≦qa ＝200　OK", "5．応力度の照査"});
 
   // Supported at the anchors: the header and the loads on one page.
