@@ -363,4 +363,32 @@ TEST_F(TypeWord, ZivovAndThePrecastProductsOpenInLibreOfficeWithEveryPlaceholder
   }
 }
 
+// The Word templates name the compression-bar cover and the corrected force
+// "d'" and "Td'" (an ASCII apostrophe, where the printed forms have "d’" and
+// "Td’"), and the double-reinforcement flat block with the corrected force
+// fills them: d' = 60, Td' = 250 x cos 10 = 246.2.
+TEST_F(TypeWord, CompressionCoverAndCorrectedForceTakeTheirApostropheNames) {
+  for (const char* t : {"HH100_1T_2.doc", "H121_4.doc", "RR100_1T_2.doc", "R121_3.doc"}) {
+    word::KorvelWord w;
+    w.OutputPath = (pf_.Path() / "t.docx").string();
+    w.BeginDocument();
+    w.TemplateFolder(pf_.Path().string() + "/HanData/form/");
+    w.InsertTemplateFile(t);
+    const std::string text = w.PlainText();
+    const std::string name = t;
+    // The slab's shape page has its cover as "ddash".
+    if (!name.starts_with("R121")) EXPECT_NE(text.find("#d'#"), std::string::npos) << t;
+    if (name.find("121") != std::string::npos) EXPECT_NE(text.find("#Td'#"), std::string::npos) << t;
+    EXPECT_EQ(text.find("’#"), std::string::npos) << t;
+    w.AbortDocument(1);
+  }
+  Body flat = FlatBlock();
+  flat.h.Type_Haikin = 1;
+  flat.h.DanmenKeijou[4][1] = 60;
+  flat.h.Hosei = 1;
+  flat.h.Hosei_H = 10;
+  ASSERT_TRUE(flat.Design());
+  InOrder(Write(flat, "flat-double"), {"平板ブロックの設計計算報告書", "d’ ＝60", "2.1　形状寸法", "Td’ ＝246.2", "d’ ＝60"});
+}
+
 }  // namespace
