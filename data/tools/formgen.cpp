@@ -217,9 +217,15 @@ double Mm(double u) { return u / 100.0; }
 const word::TwinRules* gRules = nullptr;  // of the form whose twin is laid out
 const std::map<std::string, std::string>* gWidest = nullptr;  // and its fields' widest texts
 
+// The twin's placeholder of a field: a printed "X’" is "#X'#" in Word.
+std::string PlaceholderOf(std::string name) {
+  for (size_t at = name.find("’"); at != std::string::npos; at = name.find("’", at + 1)) name.replace(at, 3, "'");
+  return "#" + name + "#";
+}
+
 word::LayoutRun RunOf(const report::FormItem& it) {
   word::LayoutRun r;
-  r.text = it.kind == report::ItemKind::Text ? (gRules ? gRules->Apply(it.text) : it.text) : "#" + it.name + "#";
+  r.text = it.kind == report::ItemKind::Text ? (gRules ? gRules->Apply(it.text) : it.text) : PlaceholderOf(it.name);
   if (it.kind != report::ItemKind::Text && gWidest)
     if (auto w = gWidest->find(it.name); w != gWidest->end()) r.widest = w->second;
   r.size = it.size;

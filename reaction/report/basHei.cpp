@@ -16,6 +16,12 @@ std::string TrimRight(std::string s) {
   return s;
 }
 
+// The Word placeholder of a printer field: "X’" is "X'" in the templates.
+std::string WordName(std::string name) {
+  for (size_t at = name.find("’"); at != std::string::npos; at = name.find("’", at + 1)) name.replace(at, 3, "'");
+  return name;
+}
+
 // The shortest decimal text of a number (no blanks, no separators).
 std::string Plain(double v) { return vb::CStr(v); }
 
@@ -47,11 +53,11 @@ std::string AsciiNumber(const std::string& s) {
 
 void Pen::Num(const std::string& name, double v, const std::string& grav, const std::string& si,
               const std::string& wfmt) {
-  o.Num(name, v, grav, si, hanreport::W::Both, wfmt.empty() ? TrimRight(si) : wfmt);
+  o.Num(name, v, grav, si, hanreport::W::Both, wfmt.empty() ? TrimRight(si) : wfmt, WordName(name));
 }
 
 void Pen::Text(const std::string& name, const std::string& text, const std::string& wordText) {
-  o.Text(name, text, hanreport::W::Both, {}, wordText);
+  o.Text(name, text, hanreport::W::Both, WordName(name), wordText);
 }
 
 std::string Pen::Digits(int n) const { return Word() ? std::to_string(n) : PrnNori::FullWidthNumber(n); }

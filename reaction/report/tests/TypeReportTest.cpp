@@ -490,4 +490,84 @@ TEST_F(TypeReport, CrossBlockSupportedAndSlabOnElasticFoundation) {
   EXPECT_EQ(F(pl, "NS141_2", "節"), "５");
 }
 
+// The printed summary of the slab on elastic foundation labels its K and E
+// with the units of the report's system, as the K/E block below it does:
+// K in kN/m3 (x10^4) or kgf/cm3, E in kN/m2 (x10^7) or kgf/cm2 (x10^5).
+TEST_F(TypeReport, ElasticSlabSummaryLabelsKAndEInTheUnitsOfItsSystem) {
+  Body slab = Slab();
+  slab.h.Kouzou = 1;
+  slab.h.Jiban = 5;
+  slab.h.HariDan = 2.5f;
+  ASSERT_TRUE(slab.Design());
+  const report::PageList si = slab.Print(1, Data(), 2);
+  EXPECT_EQ(F(si, "RR100_1S_1", "kgf／cm1³"), "kN/m³");
+  EXPECT_EQ(F(si, "RR100_1S_1", "kgf／cm1²_1"), "kN/m²");
+  EXPECT_EQ(F(si, "RR100_1S_1", "乗"), "４");
+  const report::PageList grav = slab.Print(1, Data(), 1);
+  EXPECT_EQ(F(grav, "RR100_1S_1", "kgf／cm1³"), "kgf/cm³");
+  EXPECT_EQ(F(grav, "RR100_1S_1", "kgf／cm1²_1"), "kgf/cm²");
+  EXPECT_EQ(F(grav, "RR100_1S_1", "乗"), "");
+  EXPECT_EQ(F(grav, "RR100_1S_1", "Eべき乗"), "５");
+}
+
+// The ground-bearing pages of a gravitational design (tf, tf/m2), worked by
+// hand; q is rounded up to one decimal by the design and printed with each
+// page's own format:
+//   flat block: A = 1.5 x 1.5 = 2.25, q = RU(25 / 2.25 = 11.11) = 11.2 <= 15;
+//   cross block, two sections 400 / 300 wide, arms 2.0 and 1.0 m, Td 15 tf
+//   turned by 10 degrees: Td' = 15 cos 10 = 14.77, A = 0.4 x 2 + 0.3 x 1 -
+//   0.4 x 0.3 = 0.98, q = RU(14.77 / 0.98 = 15.07) = 15.1 <= 20;
+//   slab on 3 x 2 spans: A = 5.5 x 4.0 / 12 = 1.83, q = RU(20 / 1.83 =
+//   10.93) = 11.0 <= 20.
+TEST_F(TypeReport, GravitationalGroundBearingPagesWorkedByHand) {
+  const auto grav = [](Body b, float td, float qa) {
+    b.ds.UnitFlag = 0;
+    b.h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+    b.h.Shiatsu[1][1] = 240;
+    b.h.SekkeiAnchor = b.h.HoseiAnchor = td;
+    b.h.Siji = qa;
+    return b;
+  };
+  Body flat = grav(FlatBlock(), 25, 15);
+  ASSERT_TRUE(flat.Design());
+  report::PageList pl = flat.Print(1, Data(), 1);
+  EXPECT_EQ(F(pl, "HH100_1T_1", "Td"), "25.00  ");
+  EXPECT_EQ(F(pl, "H131_2", "Td"), "25.00");
+  EXPECT_EQ(F(pl, "H131_2", "A"), "2.25");
+  EXPECT_EQ(F(pl, "H131_2", "qa"), "15.0  ");
+  EXPECT_EQ(F(pl, "H131_2", "q"), "11");
+  EXPECT_EQ(F(pl, "H131_2", "比較1"), "≦");
+  EXPECT_EQ(F(pl, "H131_2", "（tf／m²）"), "(tf/m²)");
+
+  Body cross = grav(CrossBlock(), 15, 20);
+  cross.h.Kouzou = 0;
+  cross.h.Type_Danmen = 1;
+  cross.h.DanmenKeijou[1][2] = 300;
+  cross.h.DanmenKeijou[2][2] = 300;
+  cross.h.DanmenKeijou[3][2] = 240;
+  ASSERT_TRUE(cross.Design());
+  pl = cross.Print(1, Data(), 1);
+  EXPECT_EQ(F(pl, "J121e_1", "Tddash"), "14.77");
+  EXPECT_EQ(F(pl, "J131_4", "Td名"), "Td'");
+  EXPECT_EQ(F(pl, "J131_4", "Td"), "14.77");
+  EXPECT_EQ(F(pl, "J131_4", "b1"), "0.400");
+  EXPECT_EQ(F(pl, "J131_4", "b2"), "0.300");
+  EXPECT_EQ(F(pl, "J131_4", "A"), "0.98");
+  EXPECT_EQ(F(pl, "J131_4", "q"), "15.1");
+  EXPECT_EQ(F(pl, "J131_4", "qa_1"), "20.0  ");
+  EXPECT_EQ(F(pl, "J131_4", "qa_2"), "20.0");
+  EXPECT_EQ(F(pl, "J131_4", "判定1"), "OK");
+
+  Body slab = grav(Slab(), 20, 20);
+  ASSERT_TRUE(slab.Design());
+  pl = slab.Print(1, Data(), 1);
+  EXPECT_EQ(F(pl, "RR100_1T_1", "Td"), "20.00  ");
+  EXPECT_EQ(F(pl, "R131_2", "本数"), "12");
+  EXPECT_EQ(F(pl, "R131_2", "l1"), "5.50");
+  EXPECT_EQ(F(pl, "R131_2", "A"), "1.83");
+  EXPECT_EQ(F(pl, "R131_2", "q"), "11.0");
+  EXPECT_EQ(F(pl, "R131_2", "qa"), "20.0 ");
+  EXPECT_EQ(F(pl, "R131_2", "OK1"), "OK");
+}
+
 }  // namespace

@@ -91,8 +91,8 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
   Body flat = FlatBlock();
   ASSERT_TRUE(flat.Design());
   InOrder(Write(flat, "flat"), {"平板ブロックの設計計算報告書", "地区名　：　北地区", "Td ＝250.0", "D13-4本", "平板ブロック",
-                                "作用荷重は仮想梁長で均等に負担する。", "検討する反力体の応力度", "押し抜きせん断応力度",
-                                "２．設計条件", "支圧板の辺長　u ＝200mm", "1.2.3　許容応力度", "τpa ＝0.900(N/mm²)",
+                                "1．設計方針", "作用荷重は仮想梁長で均等に負担する。", "検討する反力体の応力度", "押し抜きせん断応力度",
+                                "2．設計条件", "2.1　形状寸法", "支圧板の辺長　u ＝200mm", "1.2.3　許容応力度", "τpa ＝0.900(N/mm²)",
                                 "q ＝Td／A ＝112≦qa ＝150　OK", "4．仮想梁幅", "仮想梁幅　b ＝0.440m", "1.4.2　作用荷重",
                                 "w1 ＝97.66(kN/m)", "5．最大曲げモーメント", "xm ＝0.220m", "Mmax ＝13.72(kN･m)",
                                 "6．応力度の照査", "σs = M / (As × j × d)", "126.1", "7．支圧応力度の検討", "7.44",
@@ -108,7 +108,7 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
   Body cross = CrossBlock();
   ASSERT_TRUE(cross.Design());
   InOrder(Write(cross, "cross"), {"十字ブロック工の設計計算報告書", "腕の長さ　上1.00m", "地盤反力係数　K ＝5.0×10", "E ＝2.5×10",
-                                  "補正後の設計力　Td’ ＝147.7", "地盤の許容支持力の検討", "＝0.400× (2.00＋1.00－0.400)",
+                                  "補正後の設計力　Td’ ＝147.7", "3．地盤の許容支持力の検討", "＝0.400× (2.00＋1.00－0.400)",
                                   "q ＝Td'／A ＝147.7／1.04＝143≦qa ＝200　OK", "5．応力度の照査"});
 
   // Supported at the anchors: the header and the loads on one page.
@@ -361,6 +361,34 @@ TEST_F(TypeWord, ZivovAndThePrecastProductsOpenInLibreOfficeWithEveryPlaceholder
       Shell("pdftoppm -r 60 -png '" + pdf + "' '" + testsupport::PicturePath("word-" + name).string() +
             "' >/dev/null 2>&1");
   }
+}
+
+// The Word templates name the compression-bar cover and the corrected force
+// "d'" and "Td'" (an ASCII apostrophe, where the printed forms have "d’" and
+// "Td’"), and the double-reinforcement flat block with the corrected force
+// fills them: d' = 60, Td' = 250 x cos 10 = 246.2.
+TEST_F(TypeWord, CompressionCoverAndCorrectedForceTakeTheirApostropheNames) {
+  for (const char* t : {"HH100_1T_2.doc", "H121_4.doc", "RR100_1T_2.doc", "R121_3.doc"}) {
+    word::KorvelWord w;
+    w.OutputPath = (pf_.Path() / "t.docx").string();
+    w.BeginDocument();
+    w.TemplateFolder(pf_.Path().string() + "/HanData/form/");
+    w.InsertTemplateFile(t);
+    const std::string text = w.PlainText();
+    const std::string name = t;
+    // The slab's shape page has its cover as "ddash".
+    if (!name.starts_with("R121")) EXPECT_NE(text.find("#d'#"), std::string::npos) << t;
+    if (name.find("121") != std::string::npos) EXPECT_NE(text.find("#Td'#"), std::string::npos) << t;
+    EXPECT_EQ(text.find("’#"), std::string::npos) << t;
+    w.AbortDocument(1);
+  }
+  Body flat = FlatBlock();
+  flat.h.Type_Haikin = 1;
+  flat.h.DanmenKeijou[4][1] = 60;
+  flat.h.Hosei = 1;
+  flat.h.Hosei_H = 10;
+  ASSERT_TRUE(flat.Design());
+  InOrder(Write(flat, "flat-double"), {"平板ブロックの設計計算報告書", "d’ ＝60", "2.1　形状寸法", "Td’ ＝246.2", "d’ ＝60"});
 }
 
 }  // namespace
