@@ -233,6 +233,25 @@ TEST_F(HaraReportTest, DistributedOneSpanSheetsAndValues) {
     EXPECT_EQ(Field(pl, "O142_1.jfm", power), "6") << power;
 }
 
+// Overhangs as the conditions window stores them (Singles): 1.20 m on both
+// sides are equal overhangs, 1.30 m left of 1.20 m the longer left one.
+TEST_F(HaraReportTest, OverhangsEnteredAsSinglesChooseTheirPages) {
+  h_.KH_ll = h_.KH_lr = 1.2f;
+  report::PageList pl = Print(In());
+  EXPECT_EQ(Sheets(pl)[4], "O131_4@800 O1323_3@19700");
+  EXPECT_EQ(Sheets(pl)[5], "O1331_3@800 O13313_3@15800");
+  EXPECT_EQ(Sheets(pl)[6], "O1332@800");
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "a"), "ｒ");
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "b"), "l");
+  h_.KH_ll = 1.3f;
+  pl = Print(In());
+  EXPECT_EQ(Sheets(pl)[4], "O131_5@800 O1323_4@19500");
+  EXPECT_EQ(Field(pl, "O131_5.jfm", "a"), "l");
+  EXPECT_EQ(Field(pl, "O131_5.jfm", "b"), "ｒ");
+  EXPECT_EQ(Field(pl, "O131_5.jfm", "la"), "1.30");
+  EXPECT_EQ(Field(pl, "O131_5.jfm", "lb"), "1.20");
+}
+
 TEST_F(HaraReportTest, ConcentratedAndMultiSpanPages) {
   h_.KH_Sayou = 1;
   h2_.KH_S_lr = 0.8f;
