@@ -682,6 +682,56 @@ TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
 }
 
 
+// The chapter numbers that head the rows of the printed sheets, in order:
+// a full-width number before "．", from the form's text or from "節".
+std::vector<int> ChapterHeads(const report::PageList& pl) {
+  static const std::string kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::vector<int> out;
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm& f : p.forms) {
+      const report::FormPage* fp = f.Page();
+      if (!fp) continue;
+      std::map<double, std::map<double, std::string>> rows;
+      for (const report::FormItem& i : fp->items) {
+        if (i.kind == report::ItemKind::Text) rows[i.y][i.x] += i.text;
+        if (i.kind == report::ItemKind::Field)
+          if (const std::string* v = f.FieldText(i.name)) rows[i.y][i.x] += *v;
+      }
+      for (const auto& [y, items] : rows) {
+        std::string line;
+        for (const auto& [x, t] : items) line += t;
+        for (const char* blank : {"　", " "})
+          for (size_t k; (k = line.find(blank)) != std::string::npos;) line.erase(k, std::strlen(blank));
+        int n = -1;
+        size_t at = 0;
+        for (bool more = true; more;) {
+          more = false;
+          for (int d = 0; d < 10; ++d)
+            if (line.compare(at, kDigits[d].size(), kDigits[d]) == 0) {
+              n = (n < 0 ? 0 : n * 10) + d;
+              at += kDigits[d].size();
+              more = true;
+            }
+        }
+        if (n >= 0 && line.compare(at, std::string("．").size(), "．") == 0) out.push_back(n);
+      }
+    }
+  return out;
+}
+
+// Behind the wale report the bracket chapters 5 and 6 and the pedestal
+// chapters 7 and 8 go on from the wale's own 1 to 4: no number twice.
+TEST_F(HaraReportTest, ChaptersRunOnThroughWaleBracketAndPedestal) {
+  AngleBrackets(h_, st_.Br);
+  Pedestal(h_, st_, 0);
+  const std::vector<int> heads = ChapterHeads(Print(In(3)));
+  std::vector<int> distinct;
+  for (int n : heads)
+    if (distinct.empty() || distinct.back() != n) distinct.push_back(n);
+  EXPECT_EQ(distinct, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << ::testing::PrintToString(heads);
+}
+
+
 // A printed formula evaluated as an engineer would: the names are the
 // page's own values, "・" and "×" multiply, "／" divides, "²" squares.
 // Nothing for a text with anything else in it (cos α, subscripts).
