@@ -155,7 +155,9 @@ def first(P, lst, dist):
       ['使用鋼材　　　　　　　　',f('鋼材種別',800,'left'),'形鋼 ×',f('本数',800),'本'],
       ['さびしろ　　　　　　 c ＝',f('さびしろ'),'mm'],
       ['許容応力度',f('期間',1500,'left'),'σsa ＝',f('σsa_1'),'N/mm²','　τsa ＝',*both('τｓa_1','τsa_1',1500),'N/mm²'],
-      '-',('h','２．断面力'),
+      # The report's chapters 2 to 4 follow this summary (then the bracket's
+      # 5 and 6 and the pedestal's 7 and 8); the list ends after it.
+      '-',('h','２．断面力' if lst else '断面力（計算結果）'),
       ['上部腹起こし材　Mxmax ＝',f('上部Mxmax_1'),'kN･m','　Sxmax ＝',*both('上部Sｘmax_1','上部Sxmax_1',1500),'kN'],
       ['下部腹起こし材　Mxmax ＝',f('下部Mxmax_1'),'kN･m','　Sxmax ＝',*both('下部Sｘmax_1','下部Sxmax_1',1500),'kN'],
       ['　　　　　　　　Mymax ＝',*both('Mｙmax_1','Mymax_1',1500),'kN･m','　Symax ＝',f('Symax_1'),'kN'],
@@ -163,7 +165,7 @@ def first(P, lst, dist):
     if lst:
         rows += ['-',('imgw','Image',8000,6000)]
     else:
-        rows += ['-',('h','３．使用断面と応力度'),
+        rows += ['-',('h','使用断面と応力度（計算結果）'),
           # the printer fills the kind's copy here, Word its one placeholder
           ['使用断面　',*both('鋼材種別_1','鋼材種別',600,'left'),'－',f('H',1000),'×',f('B',1000),'×',f('t1',1000),'×',f('t2',1000)],
           ['単位重量　W ＝',f('W'),'kg/m','　Zx ＝',f('Zx'),'mm³','　Zy ＝',f('Zy'),'mm³'],
@@ -176,10 +178,10 @@ def first(P, lst, dist):
 for P,dist in (("O",True),("OS",False)):
     first(P,False,dist); first(P,True,dist)
 
-form("O111_1",[('h','２．荷重モデル'),[f('負担1',17500,'left')]], size=10)
+form("O111_1",[('h','２．荷重と使用断面'),('h','(1) 荷重モデル'),[f('負担1',17500,'left')]], size=10)
 
 for P in ("O","OS"):
-    form(P+"121_1",[('h','３．荷重条件'),
+    form(P+"121_1",[('h','(2) 荷重条件'),
       ['アンカー設計力　　Td ＝',f('Td_1'),'kN/本'],
       ['スパン数　　　　　ln ＝',f('ln'),'　アンカー間隔　l ＝',f('l'),'m'],
       ['張出し長　　　　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m'],
@@ -189,7 +191,7 @@ for P in ("O","OS"):
 
 def section(name, channel, corroded):
     kind = '溝形鋼' if channel else 'Ｈ形鋼'
-    rows=[('h','４．使用断面（'+kind+'）'),
+    rows=[('h','(3) 使用断面（'+kind+'）'),
       ['公称寸法　H×B×t1×t2 ＝',f('H_1',1000),'×',f('B_1',1000),'×',f('t1_1',1000),'×',f('t2_1',1000),'mm'],
       ['さびしろ　　　　　　c ＝',f('さびしろ'),'mm'],
       ['計算に用いる寸法　　　',f('H_2',1000),'×',f('B_2',1000),'×',f('t1_2',1000),'×',f('t2_2',1000),'mm'],
@@ -203,7 +205,7 @@ def section(name, channel, corroded):
 section("O123_1",False,True); section("O123_2",False,False); section("O123_4",True,True)
 
 def force_head():
-    return [('h','５．断面力の算定'),('h','(1) 上部腹起こし材　1) 曲げモーメント'),
+    return [('h','３．断面力の算定'),('h','(1) 上部腹起こし材　1) 曲げモーメント'),
       ['Td ＝',f('Td_1'),'kN　　α ＝',f('α_1'),'°'],
       ['Tdx ＝ Td・cosα ＝',f('Tdx_1'),'kN　　Tdy ＝ Td・sinα ＝',f('Tdy_1'),'kN'],
       ['n ＝',f('n_1'),'mm　　m ＝',f('m_1'),'mm　　ln ＝',f('ln_1'),'　l ＝',f('l_1'),'m'],
@@ -286,7 +288,7 @@ for P,dist in (("O",True),("OS",False)):
                    ['Syl ＝ Py・lr／l ＝',f('Syl_1'),'kN　　Syr ＝ Py・ll／l ＝',f('Syr_1'),'kN'],['Symax ＝',f('Symax_1'),'kN']]
     form(P+"1332", rows)
 
-form("O141",[('h','６．応力度の照査'),('h','(1) 上部腹起こし材'),
+form("O141",[('h','４．応力度の照査'),('h','(1) 上部腹起こし材'),
   ['曲げ応力度　σ ＝ Mxmax×10',f('Mxmaxべき乗',300,'left'),'／Zx'],
   ['　＝',f('Mxmax_1'),'×10',f('Mxmaxべき乗_1',300,'left'),'／',f('Zx'),'＝',f('σ_1'),'N/mm²',f('比較_1',400,'center'),'σsa ＝',f('σsa_1'),'N/mm²',f('OK_1',800,'center')],
   ['せん断応力度　τ ＝ Sxmax×10',f('Sxmaxべき乗',300,'left'),'／Aw'],
@@ -298,7 +300,7 @@ form("O142_1",[('h','(2) 下部腹起こし材'),[f('TEXT_1',17500,'left')],
   ['　＝',f('Mxmax_1',1500),'×10',f('Mmaxべき乗_3',300,'left'),'／Zx ＋',f('Mymax_1',1500),'×10',f('Mmaxべき乗_4',300,'left'),'／Zy ＝',f('σ_1'),'N/mm²',f('比較_1',400,'center'),f('σsa_1',1200),f('OK_1',800,'center')],
   ['τx ＝ Sxmax×10',f('Smaxべき乗_1',300,'left'),'／Aw ＝',f('Sxmax_1',1500),'／',f('Aweb',1300),'＝',f('τx_1'),f('比較_2',400,'center'),f('τsa_1',1200),f('OK_2',800,'center')],
   ['τy ＝ Symax×10',f('Smaxべき乗_2',300,'left'),'／Af ＝',f('Symax_1',1500),'／',f('Afra',1300),'＝',f('τy_1'),f('比較_3',400,'center'),f('τsa_2',1200),f('OK_3',800,'center')],
-  '-',('h','７．結論'),
+  '-',('h','(3) 結論'),
   ['以上より、',f('型',400,'center'),'－',f('H',900),'×',f('B',900),'×',f('t1',900),'×',f('t2',900),'　×',f('本数',600),'本'],
   [f('TEXT_3',12000,'left'),f('TEXT_4',3000,'left')]])
 

@@ -4,6 +4,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/Modal.h"
@@ -26,10 +27,10 @@ basPrnHara::HaraInput Input(int16_t which) { return PrnRtn::WaleInput(which); }
 
 void SetWordTarget(WordTarget t) { hanreport::SetWordTarget(std::move(t)); }
 
-ReportChoice::ReportChoice(const Names& n, int16_t mode, QWidget* owner) : QDialog(owner) {
+ReportChoice::ReportChoice(const Names& n, int16_t mode, QWidget* owner) : forms::FormDialog(owner) {
   setObjectName(QString::fromUtf8(n.form));
   setWindowTitle(mode == 2 ? QStringLiteral("報告書(Microsoft Word)の出力") : QStringLiteral("報告書の出力"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  SetFixedDialogStyle();
   auto* lay = new QVBoxLayout(this);
   for (size_t i = 0; i < 2; ++i) {
     opt_[i] = new QRadioButton(QString::fromUtf8(n.captions[i]), this);
@@ -37,9 +38,6 @@ ReportChoice::ReportChoice(const Names& n, int16_t mode, QWidget* owner) : QDial
     lay->addWidget(opt_[i]);
   }
   opt_[0]->setChecked(true);
-  // Wide enough for its title beside the close button: the Word caption is
-  // longer than the options.
-  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom);
   auto* bl = new QHBoxLayout;
   const int16_t outputMode = vandra::g.Wale.HaraOutputMode;
   print_ = new QPushButton(outputMode == 0 ? QStringLiteral("印刷")
@@ -52,6 +50,10 @@ ReportChoice::ReportChoice(const Names& n, int16_t mode, QWidget* owner) : QDial
   bl->addWidget(print_);
   bl->addWidget(cancel_);
   lay->addLayout(bl);
+  // The size is fixed here, wide enough for the title beside the close
+  // button: the Word caption is longer than the options.
+  const QSize hint = sizeHint();
+  setFixedSize(std::max(hint.width(), fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom), hint.height());
   connect(print_, &QPushButton::clicked, this, [this] {
     result_ = true;
     accept();

@@ -4,11 +4,11 @@
 // component's records and steel-wale results.
 #pragma once
 
-#include <QtWidgets/QDialog>
 #include <array>
 #include <functional>
 #include <cstdint>
 
+#include "platform/forms/Modal.h"
 #include "reaction/report/window/ReportRequest.h"
 
 namespace forms {
@@ -29,8 +29,9 @@ using WordTarget = hanreport::WordTarget;
 void SetWordTarget(WordTarget t);
 
 // The report choice of the bracket and pedestal windows: the reports before
-// it and this one, or this one alone (option 0 is chosen on opening).
-class ReportChoice : public QDialog {
+// it and this one, or this one alone (option 0 is chosen on opening): a
+// small fixed dialog.
+class ReportChoice : public forms::FormDialog {
  public:
   struct Names {
     const char* form;

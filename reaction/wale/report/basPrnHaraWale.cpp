@@ -20,8 +20,11 @@ std::string FigureFile(const HaraInput& in, const std::string& name) {
   return p + "Form\\" + file;
 }
 
+// The overhangs are told apart at four decimals: the right one is held as
+// entered (a Single) and the left one rounded, and 1.2 is 1.2f.
 BendingVariant UpperBendingVariant(const typHanInf& h, double ll, double lr) {
   if (h.KH_Sayou != 0) return {"1", 16700, 0};
+  ll = Round4(ll), lr = Round4(lr);
   if (h.KH_ln <= 1) {
     if (ll == 0 && lr == 0) return {"3", 18000, 0};
     if (ll == lr) return {"4", 19700, 0};
@@ -35,6 +38,7 @@ BendingVariant UpperBendingVariant(const typHanInf& h, double ll, double lr) {
 std::string PageSuffix(const typHanInf& h, double ll, double lr) {
   if (h.KH_Sayou != 0) return {};
   if (h.KH_ln >= 2) return "_1";
+  ll = Round4(ll), lr = Round4(lr);
   if (ll == 0 && lr == 0) return "_2";
   if (ll == lr) return "_3";
   return "_4";
@@ -74,7 +78,7 @@ WaleValues Values(const HaraInput& in) {
   v.n = Round4(in.R().n);
   v.m = Round4(in.R().m);
   v.c = Round4(h.KH_Sabishiro);
-  v.leftLonger = v.ll > v.lr;
+  v.leftLonger = v.ll > Round4(v.lr);
   v.la = v.leftLonger ? v.ll : v.lr;
   v.lb = v.leftLonger ? v.lr : v.ll;
   return v;

@@ -362,16 +362,21 @@ int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int o
   return pages;
 }
 
-// Both report choices are wide enough for their titles, the Word one too,
-// beside the title bar's buttons.
-TEST_F(WaleReportWindows, ReportChoicesShowTheirTitlesWhole) {
+// Both report choices are small fixed dialogs (no minimise or maximise box,
+// no resizing), wide enough for their titles, the Word one too, beside the
+// title bar's buttons.
+TEST_F(WaleReportWindows, ReportChoicesAreFixedAndShowTheirTitlesWhole) {
   for (int16_t mode : {1, 2}) {
     walereports::frmBR4 d4(mode, nullptr);
     walereports::frmBR5 d5(mode, nullptr);
     for (QDialog* d : {static_cast<QDialog*>(&d4), static_cast<QDialog*>(&d5)}) {
       d->show();
-      EXPECT_GT(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 100)
-          << d->objectName().toStdString() << " " << mode;
+      const std::string name = d->objectName().toStdString() + " " + std::to_string(mode);
+      EXPECT_GT(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 100) << name;
+      // The window manager offers only the buttons the hints name.
+      EXPECT_TRUE(d->windowFlags() & Qt::CustomizeWindowHint) << name;
+      EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << name;
+      EXPECT_EQ(d->minimumSize(), d->maximumSize()) << name;
       d->hide();
     }
   }

@@ -233,6 +233,25 @@ TEST_F(HaraReportTest, DistributedOneSpanSheetsAndValues) {
     EXPECT_EQ(Field(pl, "O142_1.jfm", power), "6") << power;
 }
 
+// Overhangs as the conditions window stores them (Singles): 1.20 m on both
+// sides are equal overhangs, 1.30 m left of 1.20 m the longer left one.
+TEST_F(HaraReportTest, OverhangsEnteredAsSinglesChooseTheirPages) {
+  h_.KH_ll = h_.KH_lr = 1.2f;
+  report::PageList pl = Print(In());
+  EXPECT_EQ(Sheets(pl)[4], "O131_4@800 O1323_3@19700");
+  EXPECT_EQ(Sheets(pl)[5], "O1331_3@800 O13313_3@15800");
+  EXPECT_EQ(Sheets(pl)[6], "O1332@800");
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "a"), "ｒ");
+  EXPECT_EQ(Field(pl, "O131_4.jfm", "b"), "l");
+  h_.KH_ll = 1.3f;
+  pl = Print(In());
+  EXPECT_EQ(Sheets(pl)[4], "O131_5@800 O1323_4@19500");
+  EXPECT_EQ(Field(pl, "O131_5.jfm", "a"), "l");
+  EXPECT_EQ(Field(pl, "O131_5.jfm", "b"), "ｒ");
+  EXPECT_EQ(Field(pl, "O131_5.jfm", "la"), "1.30");
+  EXPECT_EQ(Field(pl, "O131_5.jfm", "lb"), "1.20");
+}
+
 TEST_F(HaraReportTest, ConcentratedAndMultiSpanPages) {
   h_.KH_Sayou = 1;
   h2_.KH_S_lr = 0.8f;
@@ -660,6 +679,56 @@ TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
   // G / 2 under the Word name "X'" of the printer's "X’", its unit a label of its own
   EXPECT_NE(text.find("50.0　mm　）"), std::string::npos);
   End(w, kLongTermBracket);
+}
+
+
+// The chapter numbers that head the rows of the printed sheets, in order:
+// a full-width number before "．", from the form's text or from "節".
+std::vector<int> ChapterHeads(const report::PageList& pl) {
+  static const std::string kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::vector<int> out;
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm& f : p.forms) {
+      const report::FormPage* fp = f.Page();
+      if (!fp) continue;
+      std::map<double, std::map<double, std::string>> rows;
+      for (const report::FormItem& i : fp->items) {
+        if (i.kind == report::ItemKind::Text) rows[i.y][i.x] += i.text;
+        if (i.kind == report::ItemKind::Field)
+          if (const std::string* v = f.FieldText(i.name)) rows[i.y][i.x] += *v;
+      }
+      for (const auto& [y, items] : rows) {
+        std::string line;
+        for (const auto& [x, t] : items) line += t;
+        for (const char* blank : {"　", " "})
+          for (size_t k; (k = line.find(blank)) != std::string::npos;) line.erase(k, std::strlen(blank));
+        int n = -1;
+        size_t at = 0;
+        for (bool more = true; more;) {
+          more = false;
+          for (int d = 0; d < 10; ++d)
+            if (line.compare(at, kDigits[d].size(), kDigits[d]) == 0) {
+              n = (n < 0 ? 0 : n * 10) + d;
+              at += kDigits[d].size();
+              more = true;
+            }
+        }
+        if (n >= 0 && line.compare(at, std::string("．").size(), "．") == 0) out.push_back(n);
+      }
+    }
+  return out;
+}
+
+// Behind the wale report the bracket chapters 5 and 6 and the pedestal
+// chapters 7 and 8 go on from the wale's own 1 to 4: no number twice.
+TEST_F(HaraReportTest, ChaptersRunOnThroughWaleBracketAndPedestal) {
+  AngleBrackets(h_, st_.Br);
+  Pedestal(h_, st_, 0);
+  const std::vector<int> heads = ChapterHeads(Print(In(3)));
+  std::vector<int> distinct;
+  for (int n : heads)
+    if (distinct.empty() || distinct.back() != n) distinct.push_back(n);
+  EXPECT_EQ(distinct, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << ::testing::PrintToString(heads);
 }
 
 
