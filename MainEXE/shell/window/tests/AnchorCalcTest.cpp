@@ -386,4 +386,46 @@ TEST_F(AnchorCalcWindow, RetainingWallResultRequestsAreServed) {
   shellwin::Steps() = saved;
 }
 
+// The retaining-wall button asks about the cost files before anything
+// else: Yes opens the cost settings and ends there, with the reaction-body
+// record untouched. The steel-wale button alone takes the inclination
+// limits of the deficient-horizontal-force case.
+TEST_F(AnchorCalcWindow, RetainingWallFileQuestionYesEndsBeforeTheInclinationLimits) {
+  shellwin::frmMainMenu w;
+  w.EndProgram = [] {};
+  const shellwin::DesignSteps saved = shellwin::Steps();
+  int settings = 0;
+  shellwin::Steps().DodomeSettings = [&](QWidget*, typANCINF&, typ_Anc&) {
+    ++settings;
+    return false;
+  };
+  typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+  const typCOND_CHOICE keep = cc;
+  cc.strFileNameT = "none.t180";
+  typHanInf& han = projectfile::Records().HanInf;
+  han.AlfaLimit1 = 77.0f;
+  han.AlfaLimit2 = 78.0f;
+  std::vector<QString> shown;
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  forms::testing::OnNextModal([&](QWidget* d) {
+    shown.push_back(d->objectName());
+    forms::testing::CloseBox(d);
+  });
+  w.cmdDodome_Click(0);
+  EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("frmJouken")}));
+  EXPECT_EQ(settings, 0);
+  EXPECT_EQ(han.AlfaLimit1, 77.0f);
+  EXPECT_EQ(han.AlfaLimit2, 78.0f);
+  forms::testing::ResetMsgBox();
+  cc = keep;
+
+  forms::testing::OnNextModal([](QWidget* d) { forms::testing::CloseBox(d); });
+  w.cmdDodome_Click(1);
+  const AncLimit limits = clsAnchor().AncLimitGet();
+  EXPECT_EQ(projectfile::Records().HanInf.AlfaLimit1, limits.pusrM0.usrVal[1].sngLow);
+  EXPECT_EQ(projectfile::Records().HanInf.AlfaLimit2, limits.pusrM0.usrVal[1].sngUpp);
+  forms::testing::ResetModal();
+  shellwin::Steps() = saved;
+}
+
 }  // namespace
