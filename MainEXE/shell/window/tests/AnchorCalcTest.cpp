@@ -386,6 +386,21 @@ TEST_F(AnchorCalcWindow, RetainingWallResultRequestsAreServed) {
   shellwin::Steps() = saved;
 }
 
+// Each collection starts from an empty buffer: a row an earlier run left
+// beyond this run's count is gone.
+TEST_F(AnchorCalcWindow, CollectingTheCalculatedAnchorsClearsTheRowsOfTheRunBefore) {
+  std::vector<typ_Anc>& buffer = bas_Gaisan::S().calcAnc;
+  buffer[1].Int_DataNum = 7;
+  buffer[5].Sgl_FixL = 4.5f;
+  buffer.back().TDCODENUM = 3;
+  frmAnchorCalc::CollectCalculatedAnchors(clsAnchor());
+  for (size_t i : {size_t{1}, size_t{5}, buffer.size() - 1}) {
+    EXPECT_EQ(buffer[i].Int_DataNum, 0) << i;
+    EXPECT_EQ(buffer[i].Sgl_FixL, 0.0f) << i;
+    EXPECT_EQ(buffer[i].TDCODENUM, 0) << i;
+  }
+}
+
 // The retaining-wall button asks about the cost files before anything
 // else: Yes opens the cost settings and ends there, with the reaction-body
 // record untouched. The steel-wale button alone takes the inclination
