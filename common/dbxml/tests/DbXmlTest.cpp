@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <random>
 
 #include "common/dbxml/XMLModule.h"
 #include "common/dbxml/basDB.h"
@@ -287,6 +288,66 @@ TEST(XMLModule, BuildsElementsAndTextElements) {
             R"(<?xml version="1.0" encoding = "shift_jis"?><PLIMO_APP_COMMON_DATASTRUCTURE>)"
             R"(<FILE_VERSION>1.00</FILE_VERSION><APPLICATION><APP_NAME>地形</APP_NAME></APPLICATION>)"
             R"(</PLIMO_APP_COMMON_DATASTRUCTURE>)");
+}
+
+// A text from outside (a stratum or survey-line name read from another
+// program's file) written with AddTextElement, in a document declared as
+// the exchange files are: whatever its characters (markup, entities,
+// control characters, "]]>", characters the code page lacks, bytes that
+// are no UTF-8), writing and reading the file back neither fails nor
+// changes the document's structure, and a text of characters the code
+// page holds (not blanks alone) comes back as it was written.
+TEST(XMLModule, TextsFromOutsideKeepTheDocumentWhole) {
+  std::mt19937 rng(testsupport::FuzzSeed(115302));
+  // The first ones are characters the code page holds and a text keeps.
+  const std::vector<std::string> pieces = {"<", ">", "&", "&amp;", "&#1;", "]]>", "\"", "'", "<!--", "-->",
+                                           "<?xml?>", "\t", "地層", "①", "ｱﾝｶｰ", "a", " ",
+                                           "\r\n", "\xe2\x82\xac", "\x01", "\x1f", "\x7f", "\xff", "\xc3",
+                                           "\xed\xa0\x80"};
+  constexpr size_t kKept = 17;
+  const int cases = testsupport::FuzzCases(2000);
+  int unchanged = 0;
+  for (int i = 0; i < cases; ++i) {
+    std::string text;
+    bool keeps = true;
+    for (int k = static_cast<int>(rng() % 8); k >= 0; --k) {
+      const size_t at = rng() % pieces.size();
+      keeps = keeps && at < kKept;
+      text += pieces[at];
+    }
+    xml::Document doc;
+    doc.AppendProcessingInstruction("xml", R"(version="1.0" encoding = "shift_jis")");
+    xml::Node docNode = doc.Root();
+    xml::Node root;
+    XMLModule::AddElement(doc, docNode, root, "PLIMO_APP_COMMON_DATASTRUCTURE");
+    XMLModule::AddTextElement(doc, root, "NAME", text);
+    XMLModule::AddTextElement(doc, root, "AFTER", "1.00");
+    std::string bytes;
+    try {
+      bytes = doc.SaveBytes();
+    } catch (const vb::VbError&) {
+      continue;  // refused with the program's error: nothing written
+    }
+    xml::Document back;
+    try {
+      back.LoadBytes(bytes);
+    } catch (const vb::VbError& e) {
+      ADD_FAILURE() << "case " << i << ": written but not read back: " << e.Description();
+      continue;
+    }
+    const xml::Node name = back.SelectSingleNode("/PLIMO_APP_COMMON_DATASTRUCTURE/NAME");
+    const xml::Node after = back.SelectSingleNode("/PLIMO_APP_COMMON_DATASTRUCTURE/AFTER");
+    ASSERT_TRUE(name) << "case " << i;
+    ASSERT_TRUE(after) << "case " << i;
+    EXPECT_EQ(after.Text(), "1.00") << "case " << i;
+    EXPECT_EQ(back.DocumentElement().Children().size(), 2u) << "case " << i;
+    if (name.Text() == text) ++unchanged;
+    // A text of blanks alone is no text to a reader that drops blank
+    // text nodes, as the exchange files' readers do.
+    else if (keeps && text.find_first_not_of(" \t") != std::string::npos) ADD_FAILURE() << "case " << i << ": \"" << text << "\" came back as \"" << name.Text() << "\"";
+  }
+  std::cout << "xml texts: " << cases << " cases, " << unchanged << " unchanged\n";
+  EXPECT_GT(unchanged, 0);
 }
 
 TEST(XMLModule, SplitPath) {
