@@ -74,6 +74,10 @@ void RestoreUniversalTables() {
       CloseConnection(c);
     }
   } closer{cnn, rs};
+  // A damaged file can read back other rows than it holds: the backups
+  // would be copied wrong and the restore still look done. It goes to the
+  // caller with the tables as they were.
+  cnn->CheckIntegrity();
   // A DELETE whose INSERT fails must not leave the table empty: all four
   // statements stand or fall together.
   db::Transaction trans(*cnn);

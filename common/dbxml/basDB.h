@@ -30,8 +30,8 @@ void CloseConnection(ConnectionPtr& cnn);
 
 // Copies the backup tables of the universal sections and frames over the
 // live ones in the program folder's HanData\dbHanryoku.mdb, all in one
-// transaction: a failure leaves both tables as they were and goes to the
-// caller.
+// transaction: a failure, or a database that fails its integrity check,
+// leaves both tables as they were and goes to the caller.
 void RestoreUniversalTables();
 
 }  // namespace basDB

@@ -435,6 +435,8 @@ void frmAnchorCalc::CollectCalculatedAnchors(const clsAnchor& anchor) {
   // The result rows of the last run (1 .. n) become the calculated-anchor
   // buffer of the cost hand-off.
   std::vector<typ_Anc>& buffer = bas_Gaisan::S().calcAnc;
+  // Rows of an earlier run beyond this one's count must not stay behind.
+  std::fill(buffer.begin(), buffer.end(), typ_Anc{});
   std::vector<typ_Anc> rows(static_cast<size_t>(std::max<int>(anchor.ResultCount(), 0)) + 2);
   if (!anchor.Joy(rows)) return;
   for (size_t i = 1; i < rows.size() && i < buffer.size(); ++i) buffer[i] = rows[i];

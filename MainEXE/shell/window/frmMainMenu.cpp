@@ -1009,7 +1009,9 @@ void frmMainMenu::cmdAnchor_Click(int index) {
     return;
   }
   if (index == 3) {
-    HanCalculation();
+    // The reaction-body calculation shows its cost too: the cost files and
+    // the maintenance inputs are checked as for the other two buttons.
+    if (CostPartReady(3)) HanCalculation();
     return;
   }
   if (index != 2 || !(Steps().AnchorCalc || frmAnchorCalc::HasExecCalc())) {
@@ -1172,12 +1174,16 @@ void frmMainMenu::cmdDodome_Click(int index) {
   ProjectState s = ProjectState::Current();
   ProjectData& p = mdlMain::Project();
   clsAnchor anchor;
-  // The inclination limits of the deficient-horizontal-force case.
-  const AncLimit limits = anchor.AncLimitGet();
-  s.r.HanInf.AlfaLimit1 = limits.pusrM0.usrVal[1].sngLow;
-  s.r.HanInf.AlfaLimit2 = limits.pusrM0.usrVal[1].sngUpp;
+  // The inclination limits of the deficient-horizontal-force case, for the
+  // steel wales.
+  auto setLimits = [&] {
+    const AncLimit limits = anchor.AncLimitGet();
+    s.r.HanInf.AlfaLimit1 = limits.pusrM0.usrVal[1].sngLow;
+    s.r.HanInf.AlfaLimit2 = limits.pusrM0.usrVal[1].sngUpp;
+  };
   clsHanryoku han;
   if (index == 1) {
+    setLimits();
     bool ok = false;
     s.r.HanInf = han.ExecCalcKH(s.r.HanInf, s.r.Han2Inf, ok);
     if (ok) p.ProjectModified = vb::vbTrue;
@@ -1192,6 +1198,7 @@ void frmMainMenu::cmdDodome_Click(int index) {
     if (cmdCommon[2]->isEnabledTo(this)) cmdCommon_Click(2);
     return;
   }
+  setLimits();
   if (cc.IsIsetu != 0 || cc.IsAshiba != 0) {
     if (forms::MsgBox(Q("土留めアンカー工では、ボーリングマシン移設および足場工の計上はしないため、\n"
                         "概算工事費設定のチェックを外しますが、よろしいですか？"),

@@ -72,8 +72,13 @@ TEST(RoundUpDown, DecimalBoundaries) {
       {123.0f, -1, 130.0f, 120.0f},
       {121.0f, -1, 130.0f, 120.0f},
       {12345.0f, -4, 20000.0f, 10000.0f},
-      // Below -4 decimals the power is 0 in fixed point.
+      // Negative decimals of a negative value: 125 x 0.1 = 12.5 floors to
+      // 12 (up, from -x: -(12) / 0.1 = -120); -12.5 floors to -13 (-130).
+      {-125.0f, -1, -120.0f, -130.0f},
+      // Below -4 decimals the power is 0 in fixed point, also beyond the
+      // powers kept ready.
       {12345.0f, -5, 0.0f, 0.0f},
+      {12345.0f, -9, 0.0f, 0.0f},
       {0.123456f, 4, 0.1235f, 0.1235f},
   };
   for (const auto& c : cases) {

@@ -89,6 +89,38 @@ TEST(CrossPoint, CodesAndPoints) {
   }
 }
 
+// Where only mode 1 counts a touch: a product of exactly 0 on one side.
+// S1 (0,0)-(4,0), S2 (4,1)-(4,3) standing on S1's end line x = 4:
+// a = cross((4,0),(4,1)) * cross((4,0),(4,3)) = 4 * 12 = 48 > 0,
+// b = cross((0,2),(-4,-1)) * cross((0,2),(0,-1)) = 8 * 0 = 0;
+// mode 0 gives 0, mode 1 gives 2; the lines meet at (4, 0). Swapped, the
+// products swap: mode 1 gives 1. A T whose stem starts on S1 gives 3 in
+// mode 1 and 0 in mode 0.
+TEST(CrossPoint, ZeroProductsCountOnlyWhenTouchingCounts) {
+  struct {
+    typLine s1, s2;
+    int16_t mode0, mode1;
+    double x, y;
+  } cases[] = {
+      {{0, 0, 4, 0}, {4, 1, 4, 3}, 0, 2, 4, 0},
+      {{4, 1, 4, 3}, {0, 0, 4, 0}, 0, 1, 4, 0},
+      // S2 (2,0)-(2,3) starts on S1: a = 0 * (4*3) = 0, b = cross((0,3),(-2,0)) *
+      // cross((0,3),(2,0)) = 6 * -6 = -36 < 0.
+      {{0, 0, 4, 0}, {2, 0, 2, 3}, 0, 3, 2, 0},
+      // Sloping both: y = x/2 on (0,0)-(4,2) and y = 3 - x on (0,3)-(1,2):
+      // S2 stops short; the lines meet at x = 2, y = 1 (on S1): code 2.
+      {{0, 0, 4, 2}, {0, 3, 1, 2}, 2, 2, 2, 1},
+  };
+  for (const auto& c : cases) {
+    typZahyou p = kUntouched;
+    EXPECT_EQ(GetCrossPoint(0, c.s1, c.s2, p), c.mode0) << c.s1.X1 << "," << c.s1.Y1;
+    EXPECT_POINT(p, c.x, c.y);
+    p = kUntouched;
+    EXPECT_EQ(GetCrossPoint(1, c.s1, c.s2, p), c.mode1) << c.s1.X1 << "," << c.s1.Y1;
+    EXPECT_POINT(p, c.x, c.y);
+  }
+}
+
 TEST(CrossPoint, ParallelAndDegenerateLeavePointUntouched) {
   struct {
     typLine s1, s2;
@@ -162,6 +194,27 @@ TEST(FootAndNearest, InsideEndsAndDegenerate) {
   EXPECT_POINT(GetNearestPoint({-2, 3}, {0, 0, 4, 0}), 0, 0);
   EXPECT_POINT(GetNearestPoint({9, 3}, {0, 0, 4, 0}), 4, 0);
   EXPECT_POINT(GetNearestPoint({9, 3}, {2, 7, 2, 7}), 2, 7);
+}
+
+// The sloping branch worked by hand: segment (4,0)-(0,2), m = -1/2,
+// n = 2. From P (3,3): x = ((3 - 2*3) - (0 - (-1/2)*4)) / (-1/2 - 2) =
+// (-3 - 2) / -2.5 = 2, y = 2 - x/2 = 1; inside (0..4, given end first) -> 1.
+// From P (-1,-4) the foot is x = ((-4 + 2) - 2) / -2.5 = 1.6, inside too;
+// from (6,2) x = ((2 - 12) - 2) / -2.5 = 4.8, outside -> 0 with the foot
+// still written.
+TEST(FootAndNearest, SlopingSegmentGivenBackwards) {
+  typZahyou f;
+  EXPECT_EQ(GetFootPoint({3, 3}, {4, 0, 0, 2}, f), 1);
+  EXPECT_POINT(f, 2, 1);
+  EXPECT_EQ(GetFootPoint({-1, -4}, {4, 0, 0, 2}, f), 1);
+  EXPECT_POINT(f, 1.6, 1.2);
+  EXPECT_EQ(GetFootPoint({6, 2}, {4, 0, 0, 2}, f), 0);
+  EXPECT_POINT(f, 4.8, -0.4);
+  // Horizontal within the tolerance is horizontal: the foot keeps Y1.
+  EXPECT_EQ(GetFootPoint({1, 5}, {0, 0, 2, 0.0000005}, f), 1);
+  EXPECT_POINT(f, 1, 0);
+  // The nearest point of the same segment: t = (-4*(3-4) + 2*3) / 20 = 0.5.
+  EXPECT_POINT(GetNearestPoint({3, 3}, {4, 0, 0, 2}), 2, 1);
 }
 
 TEST(Distances, RoundedAndNot) {
@@ -285,6 +338,20 @@ TEST(Arcs, RayAgainstArc) {
   ASSERT_TRUE(CrossRayArc({0, 0}, kPI / 4, full, 0, x, alpha));
   EXPECT_POINT(x, -r, -r);
   EXPECT_NEAR(alpha, kPI / 4, 1e-12);
+  // 30 degrees below the axis: X = (10 cos 30, -10 sin 30), its angle from
+  // the centre 11pi/6, beta = 2pi - 11pi/6 = pi/6, alpha = pi/2 - pi/6 = pi/3
+  // (the tangent there rises at 60 degrees). Mirrored: a = pi - pi/6, X at
+  // 7pi/6, beta = 7pi/6 - pi = pi/6, the same alpha.
+  ASSERT_TRUE(CrossRayArc({0, 0}, kPI / 6, full, 1, x, alpha));
+  EXPECT_POINT(x, 10 * std::cos(kPI / 6), -5);
+  EXPECT_NEAR(alpha, kPI / 3, 1e-12);
+  ASSERT_TRUE(CrossRayArc({0, 0}, kPI / 6, full, 2, x, alpha));
+  EXPECT_POINT(x, -10 * std::cos(kPI / 6), -5);
+  EXPECT_NEAR(alpha, kPI / 3, 1e-12);
+  // Only the lower half of the circle: the ray upwards (q = -pi/4) meets
+  // the full circle once but leaves it where the arc is not: no answer.
+  const typSlideArc lower{0, 0, 10, kPI, kTwoPI};
+  EXPECT_FALSE(CrossRayArc({0, 0}, -kPI / 4, lower, 1, x, alpha));
   // From outside the circle the ray cuts it twice: no answer.
   x = kUntouched;
   alpha = -1;

@@ -386,4 +386,61 @@ TEST_F(AnchorCalcWindow, RetainingWallResultRequestsAreServed) {
   shellwin::Steps() = saved;
 }
 
+// Each collection starts from an empty buffer: a row an earlier run left
+// beyond this run's count is gone.
+TEST_F(AnchorCalcWindow, CollectingTheCalculatedAnchorsClearsTheRowsOfTheRunBefore) {
+  std::vector<typ_Anc>& buffer = bas_Gaisan::S().calcAnc;
+  buffer[1].Int_DataNum = 7;
+  buffer[5].Sgl_FixL = 4.5f;
+  buffer.back().TDCODENUM = 3;
+  frmAnchorCalc::CollectCalculatedAnchors(clsAnchor());
+  for (size_t i : {size_t{1}, size_t{5}, buffer.size() - 1}) {
+    EXPECT_EQ(buffer[i].Int_DataNum, 0) << i;
+    EXPECT_EQ(buffer[i].Sgl_FixL, 0.0f) << i;
+    EXPECT_EQ(buffer[i].TDCODENUM, 0) << i;
+  }
+}
+
+// The retaining-wall button asks about the cost files before anything
+// else: Yes opens the cost settings and ends there, with the reaction-body
+// record untouched. The steel-wale button alone takes the inclination
+// limits of the deficient-horizontal-force case.
+TEST_F(AnchorCalcWindow, RetainingWallFileQuestionYesEndsBeforeTheInclinationLimits) {
+  shellwin::frmMainMenu w;
+  w.EndProgram = [] {};
+  const shellwin::DesignSteps saved = shellwin::Steps();
+  int settings = 0;
+  shellwin::Steps().DodomeSettings = [&](QWidget*, typANCINF&, typ_Anc&) {
+    ++settings;
+    return false;
+  };
+  typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+  const typCOND_CHOICE keep = cc;
+  cc.strFileNameT = "none.t180";
+  typHanInf& han = projectfile::Records().HanInf;
+  han.AlfaLimit1 = 77.0f;
+  han.AlfaLimit2 = 78.0f;
+  std::vector<QString> shown;
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  forms::testing::OnNextModal([&](QWidget* d) {
+    shown.push_back(d->objectName());
+    forms::testing::CloseBox(d);
+  });
+  w.cmdDodome_Click(0);
+  EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("frmJouken")}));
+  EXPECT_EQ(settings, 0);
+  EXPECT_EQ(han.AlfaLimit1, 77.0f);
+  EXPECT_EQ(han.AlfaLimit2, 78.0f);
+  forms::testing::ResetMsgBox();
+  cc = keep;
+
+  forms::testing::OnNextModal([](QWidget* d) { forms::testing::CloseBox(d); });
+  w.cmdDodome_Click(1);
+  const AncLimit limits = clsAnchor().AncLimitGet();
+  EXPECT_EQ(projectfile::Records().HanInf.AlfaLimit1, limits.pusrM0.usrVal[1].sngLow);
+  EXPECT_EQ(projectfile::Records().HanInf.AlfaLimit2, limits.pusrM0.usrVal[1].sngUpp);
+  forms::testing::ResetModal();
+  shellwin::Steps() = saved;
+}
+
 }  // namespace

@@ -1676,6 +1676,46 @@ TEST_F(MainWindowTest, TheAutomaticCalculationChecksTheCostInputsFirst) {
   shellwin::Steps() = {};
 }
 
+// "反力体計算" checks the cost part as the other two buttons do: a
+// maintenance input left out stops it with its message and opens the cost
+// settings, before any calculation window; a relocation length left out
+// does not concern it, and the calculation window opens.
+TEST_F(MainWindowTest, TheReactionBodyCalculationChecksTheMaintenanceInputsFirst) {
+  ProjectState s = ProjectState::Current();
+  s.r.HanInf.Type_Han = 6;
+  s.r.HanInf.IsSiji = 0;
+  s.r.CondChoice.IsIjikanri = -1;
+  s.r.CondChoice.LiftoffCount = -1;
+  forms::testing::ResetMsgBox();
+  forms::testing::ScriptMsgBox({forms::vbOK});
+  std::vector<QString> opened;
+  forms::testing::OnNextModal([&](QWidget* win) {
+    opened.push_back(win->objectName());
+    forms::testing::CloseBox(win);
+  });
+  w->cmdAnchor_Click(3);
+  EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("frmJouken")}));
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text,
+            QString::fromUtf8("維持管理工の積算に関する値が未入力です。\n設定しなおしてください。"));
+  forms::testing::ResetModal();
+
+  s.r.CondChoice.LiftoffCount = 1;
+  s.r.CondChoice.IsIsetu = -1;
+  s.r.CondChoice.IsetuEntyou = vb::kNotEnteredDbl;
+  forms::testing::ResetMsgBox();
+  opened.clear();
+  forms::testing::OnNextModal([&](QWidget* win) {
+    opened.push_back(win->objectName());
+    forms::testing::CloseBox(win);
+  });
+  w->cmdAnchor_Click(3);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0], QStringLiteral("frmJouken"));
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
+  forms::testing::ResetModal();
+}
+
 // The quantity button opens the quantity-conditions window on the
 // project's conditions: Cancel keeps them, OK hands back the edited copy
 // and marks the project.
