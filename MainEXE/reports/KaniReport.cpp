@@ -235,6 +235,9 @@ struct Job {
       case 4:
       case 6:
         Form("共通C-41.jfm");
+        // The anchor report's head row names the force column by this
+        // field; left empty the column has no head.
+        e.SetFieldText("単位", "Td (kN/本)");
         e.SetFieldText("支圧体長", k.intKekkaType == 3 ? "LM1" : k.intKekkaType == 4 ? "Lp" : "la");
         e.DrawForm();
         Advance(1000);
@@ -252,6 +255,7 @@ struct Job {
         break;
       case 5:
         Form("共通C-RSI1.jfm");
+        e.SetFieldText("単位", "Td (kN/本)");
         L("エル_1");
         L("エル_2");
         L("エル_3");
@@ -274,6 +278,7 @@ struct Job {
       case 7:
       case 8:
         Form("共通C-21.jfm");
+        e.SetFieldText("単位", "Td (kN/本)");
         L("エル_2");
         e.SetFieldText("周長", k.intKekkaType == 1 ? "周長" : "見かけ周長");
         if (k.intKekkaType == 7) e.SetFieldText("LsaSoeji2", "L2");

@@ -50,6 +50,30 @@ TEST(ReportPages, SimpleReportStageTablesOf37Rows) {
   }
 }
 
+// The head row of every kind of result names the force column "Td (kN/本)"
+// (the forms are the anchor report's, whose head leaves it to this field).
+TEST(ReportPages, SimpleReportResultHeadNamesTheForceColumn) {
+  const std::map<int16_t, const char*> heads{{0, "KTB1-2.jfm"}, {1, "共通C-21.jfm"}, {2, "共通C-21.jfm"},
+                                             {3, "共通C-41.jfm"}, {4, "共通C-41.jfm"}, {5, "共通C-RSI1.jfm"},
+                                             {6, "共通C-41.jfm"}, {7, "共通C-21.jfm"}, {8, "共通C-21.jfm"}};
+  for (const auto& [kind, form] : heads) {
+    SCOPED_TRACE(kind);
+    kani::Input in;
+    in.autoFolder = Delivered("KorvelAuto");
+    in.formFolder = Delivered("KorvelData/form");
+    in.row.intKekkaType = kind;
+    in.stages.push_back({1.25, 5.75, 30});
+    report::ReportEngine e;
+    basPreview::PrintSimpleReport(e, 100, in);
+    const report::PageList pages = e.TakePages();
+    const std::string* head = nullptr;
+    for (const report::Page& p : pages.pages)
+      if (!head) head = p.Field(in.formFolder + form, "単位");
+    ASSERT_NE(head, nullptr) << form;
+    EXPECT_EQ(*head, "Td (kN/本)");
+  }
+}
+
 struct Table {
   std::string title;
   std::vector<std::array<int, 4>> rows;  // point numbers, 0 empty
