@@ -130,31 +130,39 @@ void HanRangeSheet(word::KorvelWord& w, int16_t group, const typHanRangeSheet& s
 }
 
 WordRun WordOutHanRange(word::KorvelWord& w, int16_t group, const typHanRangeSheet& s, bool ijikanri,
-                        const std::string& appPath, const std::function<void()>& between) {
+                        const std::string& appPath, const std::function<void()>& between, WordRunWhy* why) {
+  WordRunWhy reason;
   w.StartDocument();
   const int32_t first = w.GetState();
   const int32_t second = w.GetState();
   bool failed = first == word::StateCannotWrite || second == word::StateBusy;
+  if (first == word::StateCannotWrite) reason.text = w.LastErrorText();
   if (!failed) {
     try {
       if (between) between();
       HanRangeSheet(w, group, s, ijikanri, appPath);
       if (between) between();
-    } catch (const vb::VbError&) {
+    } catch (const vb::VbError& e) {
       failed = true;
+      reason.text = e.Description();
     }
-    if (!w.LastErrorText().empty()) failed = true;
+    if (!w.LastErrorText().empty()) {
+      failed = true;
+      reason = {w.LastErrorText(), true};
+    }
   }
   const int32_t state = w.GetState();
   if (state == word::StateStopped) return WordRun::Cancelled;
   if (failed) {
     // A missing template would leave a document without its sheet.
     if (state == word::StateWriting) w.AbortOutput(1);
+    if (why) *why = reason;
     return WordRun::NotWritten;
   }
   try {
     w.EndDocument();
-  } catch (const vb::VbError&) {
+  } catch (const vb::VbError& e) {
+    if (why) *why = {e.Description(), false};
     return WordRun::NotWritten;
   }
   return WordRun::Written;

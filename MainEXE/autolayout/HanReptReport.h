@@ -44,8 +44,14 @@ enum class WordRun { Written, Cancelled, NotWritten };
 // instead of the document); NotWritten when no document could be begun or a
 // template is missing (nothing half-filled is left open). between runs
 // after the document is begun and after the sheet: the caller lets events
-// run there, so the wait window's stop reaches the library.
+// run there, so the wait window's stop reaches the library. why, when given,
+// receives the reason of a NotWritten.
+struct WordRunWhy {
+  std::string text;              // as the library or the file system says it
+  bool templateMissing = false;  // a template of the program is not there
+};
 WordRun WordOutHanRange(word::KorvelWord& w, int16_t group, const autolayout::typHanRangeSheet& s, bool ijikanri,
-                        const std::string& appPath, const std::function<void()>& between = {});
+                        const std::string& appPath, const std::function<void()>& between = {},
+                        WordRunWhy* why = nullptr);
 
 }  // namespace basWordOut

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "MainEXE/reports/KekkaListText.h"
 #include "MainEXE/reports/basWordOut.h"
 #include "MainEXE/reports/clsAnchorList.h"
 #include "platform/vb/vb.h"
@@ -14,7 +15,10 @@ constexpr double kPi = 3.14159265358979;
 std::string F(double v, const char* pattern) { return vb::Format(v, pattern); }
 
 // The friction angle of tan φ, as "(φ=26.565°)".
-std::string PhiText(float tanPhi) { return "(φ=" + F(std::atan(tanPhi) * 180 / kPi, "0.000") + "°)"; }
+// The arc tangent in double, as the Single is widened before it.
+std::string PhiText(float tanPhi) {
+  return "(φ=" + F(std::atan(static_cast<double>(tanPhi)) * 180 / kPi, "0.000") + "°)";
+}
 
 const typTENINF& Tendon(const kani::Input& in, int d) { return in.anc.usrTENDON[static_cast<size_t>(d)]; }
 const auto& Detail(const kani::Input& in, int d) { return in.anc.usrTENDONDetail[static_cast<size_t>(d)]; }
@@ -231,6 +235,9 @@ struct Job {
       case 4:
       case 6:
         Form("共通C-41.jfm");
+        // The anchor report's head row names the force column by this
+        // field; left empty the column has no head.
+        e.SetFieldText("単位", "Td (kN/本)");
         e.SetFieldText("支圧体長", k.intKekkaType == 3 ? "LM1" : k.intKekkaType == 4 ? "Lp" : "la");
         e.DrawForm();
         Advance(1000);
@@ -248,6 +255,7 @@ struct Job {
         break;
       case 5:
         Form("共通C-RSI1.jfm");
+        e.SetFieldText("単位", "Td (kN/本)");
         L("エル_1");
         L("エル_2");
         L("エル_3");
@@ -270,6 +278,7 @@ struct Job {
       case 7:
       case 8:
         Form("共通C-21.jfm");
+        e.SetFieldText("単位", "Td (kN/本)");
         L("エル_2");
         e.SetFieldText("周長", k.intKekkaType == 1 ? "周長" : "見かけ周長");
         if (k.intKekkaType == 7) e.SetFieldText("LsaSoeji2", "L2");
@@ -543,22 +552,26 @@ void KaniReportLengthTable(word::KorvelWord& w, const kani::Input& in) {
     if (r > 1) w.CopyInsertTableRows(2, r - 1);
     w.FillTable(collection, 5, r, 2, 0);
     const bool last = first + 37 >= n;
+    // The first page is ruled like a last one before its totals row goes;
+    // the pages between are not ruled.
+    if (first == 0 || last) {
+      w.SetRowBorder(2, -1, 6);
+      w.SetRowBorder(w.TableRowCount(), -1, 6);
+      w.SetTableBorder(-3, 6);
+    }
+    w.GetApplication().GetSelection().EndKey(6);
     if (!last) {
       w.DeleteTableRow(37 + 2);
       KaniReportTag(w, "#setumei#", "");
       w.InsertPageBreak();
       continue;
     }
-    w.SetRowBorder(2, -1, 6);
-    w.SetRowBorder(w.TableRowCount(), -1, 6);
-    w.SetTableBorder(-3, 6);
-    w.GetApplication().GetSelection().EndKey(6);
     if (n == 0) break;
   }
   KaniReportTag(w, "#jiyuutyou_kei#", F(vb::CLng(sumFree * 100) / 100.0, "###0.00"));
   KaniReportTag(w, "#teityakutyou_kei#", F(vb::CLng(sumBody * 10) / 10.0, "##0.0"));
   KaniReportTag(w, "#Anc_tyou_kei#", F(vb::CLng(sumAnc * 100) / 100.0, "###0.00"));
-  KaniReportTag(w, "#suberi_koubai_kei#", in.avgSlope.empty() ? "0.00" : F(vb::Val(in.avgSlope), "####0.00"));
+  KaniReportTag(w, "#suberi_koubai_kei#", in.avgSlope.empty() ? "0.00" : kekkalist::FormatText(in.avgSlope, "####0.00"));
   KaniReportTag(w, "#koubai_moji#", in.avgKind);
   if (in.avgKind == "作図平均") {
     KaniReportTag(w, "#setumei#", "※作図平均:最下段と最上段のアンカーと、すべり面との交点を結んだ直線の勾配 ");

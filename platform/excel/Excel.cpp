@@ -455,10 +455,12 @@ TemplatePage::Cell& TemplatePage::Tag(const std::string& tag) {
   throw vb::VbError(errTemplate, "Excel", "テンプレートに " + t + " がありません。");
 }
 
+// The whole cell takes the value, not only its placeholder: a template
+// keeps a label beside a tag in a cell of its own.
 void TemplatePage::SetTag(const std::string& tag, const std::string& value) {
   Cell& c = Tag(tag);
-  const std::string t = "#" + tag + "#";
-  c.text.replace(c.text.find(t), t.size(), value);
+  c.text = value;
+  c.scripts.clear();
 }
 
 void TemplatePage::PictureAtTag(const std::string& tag, const std::string& file, double sx, double sy) {

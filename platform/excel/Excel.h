@@ -174,6 +174,7 @@ class TemplatePage {
   // The first cell, row by row, whose text holds "#tag#"; raises
   // errTemplate when none does.
   Cell& Tag(const std::string& tag);
+  // That cell's whole text becomes the value.
   void SetTag(const std::string& tag, const std::string& value);
   // The tag's cell emptied and the picture put there when its file exists.
   void PictureAtTag(const std::string& tag, const std::string& file, double sx, double sy);

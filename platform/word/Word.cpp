@@ -799,8 +799,13 @@ double TextWidthPt(const std::string& s, double size) {
     const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     bool full = n >= 3;
     if (n == 2 && i + 1 < s.size()) full = ((c & 0x1F) << 6 | (static_cast<unsigned char>(s[i + 1]) & 0x3F)) >= 0x370;
+    // The half-width katakana (U+FF61 to U+FF9F) take half a square.
+    const bool halfKana = n == 3 && i + 2 < s.size() && c == 0xEF &&
+                          ((static_cast<unsigned char>(s[i + 1]) == 0xBD && static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
+                           static_cast<unsigned char>(s[i + 1]) == 0xBE);
     const bool narrow = n == 1 && std::string_view(" ()[]/.,:;'|!il").find(static_cast<char>(c)) != std::string_view::npos;
-    w += full ? size : narrow ? size * 0.4 : size * 0.6;
+    const bool wide = n == 1 && std::string_view("mwMW").find(static_cast<char>(c)) != std::string_view::npos;
+    w += halfKana ? size * 0.5 : full ? size : narrow ? size * 0.4 : wide ? size : size * 0.6;
     i += n;
   }
   return w;
@@ -808,9 +813,8 @@ double TextWidthPt(const std::string& s, double size) {
 
 namespace {
 
-// The size at which a head cell's text stays on one line of the column: the
-// cell's own size when it fits, or when fitting it would take it below 55 %.
-double HeadSize(const std::string& text, double size, double widthMm) {
+// The width of a head's text: "^{...}" at the exponent's size.
+double HeadWidthPt(const std::string& text, double size) {
   double pt = 0;
   for (size_t i = 0; i < text.size();) {
     const size_t a = text.find("^{", i);
@@ -822,9 +826,42 @@ double HeadSize(const std::string& text, double size, double widthMm) {
     pt += TextWidthPt(text.substr(i, a - i), size) + TextWidthPt(text.substr(a + 2, b - a - 2), size * 0.65);
     i = b + 1;
   }
-  const double room = widthMm * 72.0 / 25.4 - 2 * 57 / 20.0;  // the style's cell margins
-  if (pt <= room || room <= 0 || room / pt < 0.55) return size;
-  return std::max(5.0, std::floor(size * room / pt * 2) / 2);
+  return pt;
+}
+
+// A head cell's lines and size: the whole text at the cell's size when it
+// fits the column; else, for a head of several words, its words gathered on
+// lines at its blanks, at the size at which the widest word fits (a word
+// broken at the column's edge reads "主鉄/筋"); else the one line set
+// smaller. A fit that would take it below 55 % keeps the cell's size.
+struct HeadFit {
+  double size;
+  std::vector<std::string> lines;
+};
+HeadFit FitHead(const std::string& text, double size, double widthMm) {
+  // The style's cell margins, and a little for a bold face.
+  const double room = (widthMm * 72.0 / 25.4 - 2 * 57 / 20.0) * 0.95;
+  const double pt = HeadWidthPt(text, size);
+  if (pt <= room || room <= 0 || pt <= 0) return {size, {text}};
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  if (words.size() > 1) {
+    double widest = 0;
+    for (const std::string& w : words) widest = std::max(widest, HeadWidthPt(w, size));
+    const double k = std::min(1.0, room / widest);
+    if (k >= 0.55) {
+      const double s = k < 1 ? std::max(5.0, std::floor(size * k * 2) / 2) : size;
+      HeadFit f{s, {}};
+      for (const std::string& w : words) {
+        if (!f.lines.empty() && HeadWidthPt(f.lines.back() + " " + w, s) <= room) f.lines.back() += " " + w;
+        else f.lines.push_back(w);
+      }
+      return f;
+    }
+  }
+  if (room / pt < 0.55) return {size, {text}};
+  return {std::max(5.0, std::floor(size * room / pt * 2) / 2), {text}};
 }
 
 }  // namespace
@@ -855,6 +892,14 @@ void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& 
       e.append_attribute("w:sz") = "4";
       e.append_attribute("w:space") = "0";
       e.append_attribute("w:color") = "000000";
+    }
+    // The cell margins the heads are fitted to, on the table itself: not
+    // every reader takes them from the default table style.
+    pugi::xml_node mar = pr.append_child("w:tblCellMar");
+    for (const char* side : {"w:left", "w:right"}) {
+      pugi::xml_node m = mar.append_child(side);
+      m.append_attribute("w:w") = "57";
+      m.append_attribute("w:type") = "dxa";
     }
     pugi::xml_node grid = tbl.append_child("w:tblGrid");
     for (double w : b.table.widthsMm) grid.append_child("w:gridCol").append_attribute("w:w") = twips(w).c_str();
@@ -891,9 +936,16 @@ void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& 
         const bool head = r == 0 && b.table.headerBold;
         double across = width(c);  // with the columns it spans
         for (size_t k = c + 1; k < b.table.rows[r].size() && b.table.rows[r][k] == "<"; ++k) across += width(k);
-        const double size =
-            head && text.find('#') == std::string::npos ? HeadSize(text, b.table.cellSize, across) : b.table.cellSize;
-        AddRuns(p, text, size, head);
+        const HeadFit fit = head && text.find('#') == std::string::npos ? FitHead(text, b.table.cellSize, across)
+                                                                         : HeadFit{b.table.cellSize, {text}};
+        for (size_t k = 0; k < fit.lines.size(); ++k) {
+          pugi::xml_node line = p;
+          if (k > 0) {
+            line = tc.append_child("w:p");
+            if (pugi::xml_node ppr = p.child("w:pPr")) line.append_copy(ppr);
+          }
+          AddRuns(line, fit.lines[k], fit.size, head);
+        }
         last = tc;
         span = 1;
         spanWidth = width(c);

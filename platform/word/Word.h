@@ -159,8 +159,9 @@ class KorvelWord {
 // In texts, "^{...}" is a superscript run; a table cell beginning with ">"
 // is set right.
 // A fair guess of a text's width in points at a size: full-width characters
-// (and Greek) the size, blanks, brackets and other narrow signs 0.4 of it,
-// the others a little over half. Table cells use it to keep a head whole.
+// (and Greek) and the wide letters m and w the size, half-width katakana
+// half of it, blanks, brackets and other narrow signs 0.4 of it, the others
+// a little over half. Table cells use it to keep a head whole.
 double TextWidthPt(const std::string& text, double size);
 
 struct TemplateParagraph {

@@ -166,9 +166,9 @@ TEST_F(ProposalBookTest, FourProposalsOnTwoSheets) {
   EXPECT_EQ(b.sheets, "1|2");
   for (const char* s : {"1", "2"}) {
     EXPECT_EQ(b.cell.at(std::string(s) + "!D1"), "アンカー工法による比較表") << s;
-    EXPECT_EQ(b.cell.at(std::string(s) + "!D8"), "必要抑止力 (kN/m)") << s;
-    EXPECT_EQ(b.cell.at(std::string(s) + "!L8"), "必要抑止力 (kN/m)") << s;
-    EXPECT_EQ(b.cell.at(std::string(s) + "!T8"), "必要抑止力 (kN/m)") << s;
+    // The label takes its whole cell; the unit stands in the cell beside it.
+    for (const char* c : {"!D8", "!L8", "!T8"}) EXPECT_EQ(b.cell.at(std::string(s) + c), "必要抑止力") << s << c;
+    for (const char* c : {"!F8", "!N8", "!V8"}) EXPECT_EQ(b.cell.at(std::string(s) + c), "(kN/m)") << s << c;
   }
   EXPECT_EQ(b.cell.at("1!D3"), "第1案");
   EXPECT_EQ(b.cell.at("1!L3"), "第2案");

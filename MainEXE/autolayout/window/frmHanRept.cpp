@@ -439,6 +439,7 @@ void frmHanRept::CmdWordOut_Click() {
   w.OutputPath = *path;
   word_ = &w;
   basWordOut::WordRun run;
+  basWordOut::WordRunWhy why;
   {
     forms::WaitWindow wait;
     connect(&wait, &forms::WaitWindow::OnCancelButtonClicked, this, [this] {
@@ -447,18 +448,25 @@ void frmHanRept::CmdWordOut_Click() {
     });
     wait.Show(this);
     bool first = true;
-    run = basWordOut::WordOutHanRange(w, variant_, autolayout::HanRangeSheetData(), ijikanri_, sys::GetAppPath(), [&] {
-      if (first && OnWordWait) OnWordWait(wait);
-      first = false;
-      QApplication::processEvents();
-    });
+    run = basWordOut::WordOutHanRange(
+        w, variant_, autolayout::HanRangeSheetData(), ijikanri_, sys::GetAppPath(),
+        [&] {
+          if (first && OnWordWait) OnWordWait(wait);
+          first = false;
+          QApplication::processEvents();
+        },
+        &why);
     wait.Close();
   }
   word_ = nullptr;
   SetReady(true);
-  if (run == basWordOut::WordRun::NotWritten && !w.LastErrorText().empty())
+  // Nothing written is said, a missing template as such.
+  if (run == basWordOut::WordRun::NotWritten && why.templateMissing)
     forms::MsgBox(Q("Word出力に必要なファイルがありません。\rアプリケーションの再インストールを行ってください。"),
                   forms::vbCritical, {}, this);
+  else if (run == basWordOut::WordRun::NotWritten)
+    forms::MsgBox(Q(why.text.empty() ? std::string("Word文書を出力できませんでした。") : why.text), forms::vbExclamation,
+                  {}, this);
   // Cancelled: this window comes to the front; else the document opens.
   if (run != basWordOut::WordRun::Written) {
     raise();

@@ -50,6 +50,70 @@ TEST(ReportPages, SimpleReportStageTablesOf37Rows) {
   }
 }
 
+// The Word row table of the simple report: pages of 37 rows, each a table
+// of its own; only the last keeps its totals row and the averaging note;
+// every row is listed once and the totals add them all (1.25 m a row).
+TEST(ReportPages, SimpleReportWordRowTablesOf37Rows) {
+  struct Case {
+    int stages, tables;
+    const char* total;
+  } cases[] = {{37, 1, "46.25"}, {38, 2, "47.50"}, {75, 3, "93.75"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stages);
+    testsupport::TempDir dir;
+    word::KorvelWord w;
+    w.OutputPath = (dir.Path() / "kani.docx").string();
+    w.BeginOutput();
+    kani::Input in;
+    in.autoFolder = Delivered("KorvelAuto");
+    in.bodyLen = 4.5;
+    in.avgSlope = "30.5";
+    in.avgKind = "単純平均";
+    for (int i = 0; i < c.stages; ++i) in.stages.push_back({1.25, 5.75, 30});
+    basWordOut::KaniReportLengthTable(w, in);
+    ASSERT_EQ(w.LastErrorText(), "");
+    EXPECT_EQ(w.TableCount(), c.tables);
+    std::map<std::string, int> lines;
+    const std::string text = w.PlainText();
+    for (size_t a = 0, e; a < text.size(); a = e + 1) {
+      e = text.find('\n', a);
+      if (e == std::string::npos) e = text.size();
+      ++lines[text.substr(a, e - a)];
+    }
+    EXPECT_EQ(lines["1.25"], c.stages);
+    EXPECT_EQ(lines["5.75"], c.stages);
+    EXPECT_EQ(lines[std::to_string(c.stages)], 1);
+    EXPECT_EQ(lines["合計"], 1);
+    EXPECT_EQ(lines[c.total], 1);
+    EXPECT_EQ(lines["※各段のすべり面勾配の総和を段数で除した角度"], 1);
+    w.AbortOutput(1);
+  }
+}
+
+// The head row of every kind of result names the force column "Td (kN/本)"
+// (the forms are the anchor report's, whose head leaves it to this field).
+TEST(ReportPages, SimpleReportResultHeadNamesTheForceColumn) {
+  const std::map<int16_t, const char*> heads{{0, "KTB1-2.jfm"}, {1, "共通C-21.jfm"}, {2, "共通C-21.jfm"},
+                                             {3, "共通C-41.jfm"}, {4, "共通C-41.jfm"}, {5, "共通C-RSI1.jfm"},
+                                             {6, "共通C-41.jfm"}, {7, "共通C-21.jfm"}, {8, "共通C-21.jfm"}};
+  for (const auto& [kind, form] : heads) {
+    SCOPED_TRACE(kind);
+    kani::Input in;
+    in.autoFolder = Delivered("KorvelAuto");
+    in.formFolder = Delivered("KorvelData/form");
+    in.row.intKekkaType = kind;
+    in.stages.push_back({1.25, 5.75, 30});
+    report::ReportEngine e;
+    basPreview::PrintSimpleReport(e, 100, in);
+    const report::PageList pages = e.TakePages();
+    const std::string* head = nullptr;
+    for (const report::Page& p : pages.pages)
+      if (!head) head = p.Field(in.formFolder + form, "単位");
+    ASSERT_NE(head, nullptr) << form;
+    EXPECT_EQ(*head, "Td (kN/本)");
+  }
+}
+
 struct Table {
   std::string title;
   std::vector<std::array<int, 4>> rows;  // point numbers, 0 empty

@@ -182,6 +182,34 @@ TEST(Excel, TemplatePageScriptsMergesAndFormulaResults) {
   EXPECT_NE(sheet.find("<f>SUM(A5:A6)</f><v>7.5</v>"), std::string::npos) << sheet;
 }
 
+// Filling by placeholder as the comparison table does: the first cell row by
+// row that holds the tag gets the value as its whole text (a label beside
+// the tag goes with it); a tag no cell holds is an error; a row copied 0
+// times changes nothing, 3 times is followed by its copies and moves the
+// rows below; a picture whose file is missing still clears its cell.
+TEST(Excel, TemplatePageTagsRowCopiesAndPictures) {
+  testsupport::TempDir dir;
+  const Template t = Template::Parse(
+      "sheet 表\n"
+      "cell A1 : 見出し #Pr# (kN/m)\n"
+      "cell B1 : #Pr# 二つ目\n"
+      "cell A2 : 行 #n#\n"
+      "cell A3 : 下\n"
+      "cell A4 : #Pic#\n");
+  TemplatePage p(t.sheets[0], "ＭＳ 明朝", 10);
+  p.SetTag("Pr", "必要抑止力");
+  EXPECT_EQ(p.At(1, 1).text, "必要抑止力");
+  EXPECT_EQ(p.At(1, 2).text, "#Pr# 二つ目");
+  EXPECT_THROW(p.SetTag("なし", "x"), vb::VbError);
+  p.CopyInsertRows(2, 0);
+  EXPECT_EQ(p.At(3, 1).text, "下");
+  p.CopyInsertRows(2, 3);
+  for (int r = 2; r <= 5; ++r) EXPECT_EQ(p.At(r, 1).text, "行 #n#") << r;
+  EXPECT_EQ(p.At(6, 1).text, "下");
+  p.PictureAtTag("Pic", (dir.Path() / "none.png").string(), 1, 1);
+  EXPECT_EQ(p.At(7, 1).text, "");
+}
+
 // Whoever runs the program, root too: a book marked read-only is kept, and
 // no temporary stays beside it.
 TEST(Excel, ABookMarkedReadOnlyIsKept) {

@@ -166,6 +166,43 @@ TEST_F(WordFixture, StatesOfMissingFilesCancelAndDamagedTemplates) {
   }
 }
 
+// Column heads in the template as written (before any filling): a head
+// that fits stays whole at the cell's size; a head of several words goes on
+// lines at its blanks at the size its widest word fits, worked out from the
+// width rule (full-width 1, "m" 1, brackets and blank 0.4, half-width kana
+// 0.5 of the size) and the room (width - 2 x 57 twips) x 0.95:
+// 16.6 mm: room 39.29 pt, "上張出し長" 50 pt at 10 -> 7.5 pt;
+// 11.4 mm: room 25.28 pt, "主鉄筋" 30 pt -> 8 pt;
+// 15.5 mm: room 36.32 pt, "ｽﾀｰﾗｯﾌﾟ" 35 pt, "間隔(mm)" 48 pt -> 7.5 pt.
+TEST_F(WordFixture, HeadsGoOnLinesAtTheirBlanksAtTheSizeTheirWidestWordFits) {
+  TemplateBlock t;
+  t.isTable = true;
+  t.table.widthsMm = {12, 16.6, 11.4, 15.5};
+  t.table.cellSize = 10;
+  t.table.rows = {{"範囲", "上張出し長 (m)", "主鉄筋 本数", "ｽﾀｰﾗｯﾌﾟ 間隔(mm)"}, {"", "", "", ""}};
+  const std::string path = (dir.Path() / "Heads.docx").string();
+  WriteTemplate({t}, path);
+  const std::string doc = testsupport::ReadZipEntry(path, "word/document.xml");
+  // Each line of a head is a paragraph of its own: its size, its text (the
+  // empty cells of the row below left out).
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (size_t p = doc.find("<w:p>"); p != std::string::npos; p = doc.find("<w:p>", p + 1)) {
+    const size_t e = doc.find("</w:p>", p);
+    const std::string para = doc.substr(p, e - p);
+    const size_t sz = para.find("<w:sz w:val=\"");
+    const size_t t0 = para.find("<w:t");
+    if (sz == std::string::npos || t0 == std::string::npos) continue;
+    const size_t a = para.find('>', t0) + 1;
+    const std::string text = para.substr(a, para.find("</w:t>", a) - a);
+    if (!text.empty()) lines.emplace_back(para.substr(sz + 13, para.find('"', sz + 13) - sz - 13), text);
+  }
+  const std::vector<std::pair<std::string, std::string>> want{
+      {"20", "範囲"}, {"15", "上張出し長"}, {"15", "(m)"}, {"16", "主鉄筋"}, {"16", "本数"}, {"15", "ｽﾀｰﾗｯﾌﾟ"}, {"15", "間隔(mm)"}};
+  EXPECT_EQ(lines, want);
+  // The cell margins the heads are fitted to stand on the table itself.
+  EXPECT_NE(doc.find("<w:tblCellMar><w:left w:w=\"57\" w:type=\"dxa\"/>"), std::string::npos);
+}
+
 // A title cell over two columns ("<") and smaller cells: the rows filled
 // below still have every column, the written document keeps the span.
 TEST_F(WordFixture, TableTitleSpansColumnsAndCellsTakeTheirSize) {

@@ -3,6 +3,7 @@
 // buttons shows the values the results window lists for it; the colours of
 // a failed case; "再表示"; and the outputs of the shown case and of the
 // coordinates (preview pages, the PDF, the Word documents read back).
+#include <algorithm>
 #include <QtGui/QClipboard>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -496,9 +497,14 @@ TEST_F(CasePanel, WordDocumentsOpenInLibreOffice) {
   // cell, the tables with the shape column too.
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
   const std::string pdf = "cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
-                          "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + zahyou.string() +
-                          "' >/dev/null 2>&1 && pdftotext '" + root + "/pdf/zahyou.pdf' '" + root + "/pdf/zahyou.txt'";
+                          "/lo --headless --convert-to pdf --outdir '" + root + "/pdf' '" + zahyou.string() + "' '" +
+                          kani.string() + "' >/dev/null 2>&1 && pdftotext '" + root + "/pdf/zahyou.pdf' '" + root +
+                          "/pdf/zahyou.txt' && pdftotext '" + root + "/pdf/kani.pdf' '" + root + "/pdf/kani.txt'";
   ASSERT_EQ(std::system(pdf.c_str()), 0);
+  // The conditions and the result of the case fill page 1 without running
+  // over; the row table of its few rows is page 2.
+  const std::string kaniPages = testsupport::ReadAll(folder.Path() / "pdf" / "kani.txt");
+  EXPECT_EQ(std::count(kaniPages.begin(), kaniPages.end(), '\f'), 2) << kaniPages;
   const std::string laid = testsupport::ReadAll(folder.Path() / "pdf" / "zahyou.txt");
   const TerrainData& t = terrain::State();
   for (int line : {0, 1, 2})

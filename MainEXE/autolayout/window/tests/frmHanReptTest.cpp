@@ -364,6 +364,26 @@ TEST_F(HanRept, SheetPreviewAndWord) {
     ft::ScriptFileDialog({std::nullopt});
     ft::Click(w, "CmdWordOut");
     EXPECT_FALSE(std::filesystem::exists(docx));
+
+    // A document that cannot be written is said as it is, never passed
+    // over nor taken for a missing template; nothing is opened.
+    frmHanRept::OnWordWait = {};
+    const size_t openedBefore = opened.size();
+    std::filesystem::create_directory(out.Path() / "taken.docx");  // a folder where the file should go
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {out.Path() / "gone" / "range.docx", "がありません。"}, {out.Path() / "taken.docx", "を書き込めません。"}};
+    for (const auto& [target, said] : cases) {
+      ft::ScriptFileDialog({QString::fromStdString(target.string())});
+      ft::ScriptMsgBox({forms::vbOK});
+      const size_t shown = ft::ShownMsgBoxes().size();
+      ft::Click(w, "CmdWordOut");
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), shown + 1) << target;
+      const std::string text = ft::ShownMsgBoxes().back().text.toStdString();
+      EXPECT_NE(text.find(said), std::string::npos) << text;
+      EXPECT_EQ(ft::ShownMsgBoxes().back().icon, forms::vbExclamation);
+      EXPECT_EQ(opened.size(), openedBefore);
+      EXPECT_TRUE(w->FrameButton->isEnabled());
+    }
   });
 }
 
