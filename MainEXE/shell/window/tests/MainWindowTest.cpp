@@ -1271,6 +1271,8 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   {
     ResetProjectToNew();
     mdlMain::Project().MainAncInf.strDistName = "東地区";
+    projectfile::Records().HanInf.SekkeiAnchor = 321.5f;
+    projectfile::Records().HanInf.PAtsusa = 22;
     frmMainMenuCore writer;
     ASSERT_EQ(writer.Save_AncFile(file.string()), 0);
   }
@@ -1279,6 +1281,11 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   ASSERT_NE(r.window, nullptr);
   r.window->EndProgram = {};
   EXPECT_EQ(r.window->File().CurrentFilePath, file.string());
+  EXPECT_EQ(mdlMain::Startup().CurrentFilePath, file.string());
+  // The reaction-body component works on its own copy of the record: the
+  // opened project's, not the new project's it was given before.
+  EXPECT_EQ(clsHanryoku().HanData().SekkeiAnchor, 321.5f);
+  EXPECT_EQ(clsHanryoku().HanData().PAtsusa, 22);
   EXPECT_EQ(r.window->imTxtGenba[0]->Text(), QString::fromUtf8("東地区"));
   EXPECT_TRUE(r.window->windowTitle().contains("cmd line.kw18"));
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
