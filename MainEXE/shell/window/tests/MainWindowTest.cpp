@@ -606,6 +606,35 @@ TEST_F(MainWindowTest, ARecentFileThatIsGoneLeavesTheOpenProject) {
   EXPECT_EQ(w->imTxtGenba[0]->Text(), QString::fromUtf8("南地区"));
 }
 
+// Yes to the save question before a recent file, and the save fails: the
+// changed project stays open, as it does when the question is cancelled.
+TEST_F(MainWindowTest, ARecentFileWaitsForTheSaveBeforeIt) {
+  const fs::path other = folder.Path() / "other.kw18";
+  forms::testing::ScriptFileDialog({QString::fromStdString(other.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(other));
+  Type(0, "変更した地区");
+  ASSERT_NE(mdlMain::Project().ProjectModified, 0);
+  const std::string current = w->File().CurrentFilePath;
+  // The save goes to a folder that is not there.
+  const fs::path nowhere = folder.Path() / "no such folder" / "saved.kw18";
+  forms::testing::ScriptMsgBox({forms::vbYes, forms::vbOK, forms::vbOK});
+  forms::testing::ScriptFileDialog({QString::fromStdString(nowhere.string())});
+  w->Action("mnuRecentFile(1)")->trigger();
+  EXPECT_FALSE(fs::exists(nowhere));
+  EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "変更した地区");
+  EXPECT_NE(mdlMain::Project().ProjectModified, 0);
+  EXPECT_EQ(w->File().CurrentFilePath, current);
+  forms::testing::ResetMsgBox();
+
+  // Cancel in the save dialog keeps it open too.
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  forms::testing::ScriptFileDialog({std::nullopt});
+  w->Action("mnuRecentFile(1)")->trigger();
+  EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "変更した地区");
+  forms::testing::ResetMsgBox();
+}
+
 // The reaction-body component keeps its own copy of the record, which the
 // steps after an open ask for the type (the cost's frame number, the check
 // list): File > Open, a recent file and File > New hand it the project's.
