@@ -521,6 +521,11 @@ StartResult StartUp(const std::vector<std::string>& args) {
   w->show();
   w->Form_Load();
 
+  // The settings before the project named on the command line: a file of
+  // an earlier version takes its strata colours from the soil-class colours.
+  shellsettings::SetPageNoReceivers(
+      {[](bool on) { clsAnchor().PrintPageNo(on); }, [](bool on) { clsHanryoku().PrintPageNo(on); }});
+  mdlMain::ReadStartupSettings(st.RunMode, projectfile::Records().VersionInfo, [&w] { w->IniFileRead(); });
   if (st.RunMode == mdlMain::kRunNormal) {
     // A project named on the command line; the reaction-body component
     // takes the record whatever the load gave, as after every open.
@@ -536,9 +541,6 @@ StartResult StartUp(const std::vector<std::string>& args) {
         [] { clsHanryoku().HanData(ProjectState::Current().r.HanInf); });
     w->LoadRecentFiles();
   }
-  shellsettings::SetPageNoReceivers(
-      {[](bool on) { clsAnchor().PrintPageNo(on); }, [](bool on) { clsHanryoku().PrintPageNo(on); }});
-  mdlMain::ReadStartupSettings(st.RunMode, projectfile::Records().VersionInfo, [&w] { w->IniFileRead(); });
   w->UpdateTimer();
   w->RefreshFromFile();
   if (st.RunMode == mdlMain::kRunZemra5) OpenZemra5Quantities(*w);

@@ -1326,6 +1326,29 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   r.window->close();
 }
 
+// A file of an earlier version takes its strata colours from the soil-class
+// colours: they are read before the project named on the command line.
+TEST_F(StartUpTest, TheSoilColoursAreKnownWhenTheCommandLineProjectIsRead) {
+  shellsettings::DataInit();
+  fs::remove(folder.Path() / "KorvelColor.ini");
+  // No such file: the reader's message shows while the project is read.
+  const fs::path missing = folder.Path() / "missing.kw18";
+  std::vector<int32_t> seen;
+  msgbox::Handler before = msgbox::SetHandler([&](const std::string&, int style, const std::string&) {
+    seen.push_back(shellsettings::Settings().DoshitsuColor[2]);
+    return msgbox::DefaultAnswer(style);
+  });
+  shellwin::StartResult r = shellwin::StartUp({missing.string()});
+  msgbox::SetHandler(std::move(before));
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), 250 + 256 * 250 + 65536 * 150);  // 粘性土's delivered colour
+  EXPECT_EQ(r.window->File().CurrentFilePath, "");
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->close();
+}
+
 // The sample keeps its names only in the slope-anchor record: once it is
 // open, the reaction-body record (whose names the steel-wale and
 // reaction-body reports print) and the retaining-wall record carry them too.
