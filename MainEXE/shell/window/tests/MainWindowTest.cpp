@@ -21,6 +21,7 @@
 #include <QtCore/QDir>
 #include <dlfcn.h>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -223,6 +224,39 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   w->RefreshAvailability();
   EXPECT_FALSE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());
   EXPECT_FALSE(w->Action("mnuJyoukenTable")->isEnabled());
+}
+
+// Every menu item a user can choose leads somewhere: each enabled one is
+// chosen (its windows closed by their close box, its questions answered
+// with their default button, its file dialogs cancelled), and none answers
+// that its step is not there; a disabled one says so in its tooltip.
+TEST_F(MainWindowTest, NoEnabledMenuItemAnswersThatItIsNotAvailable) {
+  const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
+  // Closing ends the program; the manuals go to the desktop's reader.
+  const std::set<QString> leftOut = {"mnuClose", "mnuHelpXpdf(1)", "mnuHelpXpdf(2)"};
+  int chosen = 0;
+  for (QAction* a : w->findChildren<QAction*>()) {
+    const QString name = a->objectName();
+    if (!name.startsWith("mnu") || a->isSeparator() || a->menu() || leftOut.count(name)) continue;
+    if (!a->isVisible()) continue;
+    // An item with a menu of its own (made when first shown) has no action.
+    if (w->findChild<QMenu*>(name)) continue;
+    SCOPED_TRACE(name.toStdString());
+    if (!a->isEnabled()) {
+      EXPECT_EQ(a->toolTip(), tip);
+      continue;
+    }
+    forms::testing::ScriptMsgBox(std::vector<int>(12, 0));
+    forms::testing::ScriptFileDialog(std::vector<std::optional<QString>>(4, std::nullopt));
+    for (int i = 0; i < 6; ++i) forms::testing::OnNextModal([](QWidget* d) { forms::testing::CloseBox(d); });
+    a->trigger();
+    ++chosen;
+    for (const auto& box : forms::testing::ShownMsgBoxes()) EXPECT_FALSE(box.text.contains(tip)) << box.text.toStdString();
+    forms::testing::ResetModal();
+    forms::testing::ResetMsgBox();
+    forms::testing::ResetFileDialog();
+  }
+  EXPECT_GT(chosen, 40);
 }
 
 // The Help menu's support page and portal open the addresses set in the
