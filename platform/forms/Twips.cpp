@@ -3,9 +3,12 @@
 namespace forms {
 
 // Round half away from zero so a layout converts back and forth without drift.
+// Worked in 64 bits: a size read from a damaged settings file may be any
+// Long.
 int TwipsToPixels(int twips) {
-  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                    : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+  const long long t = twips;
+  return static_cast<int>(t >= 0 ? (t + kTwipsPerPixel / 2) / kTwipsPerPixel
+                                 : -((-t + kTwipsPerPixel / 2) / kTwipsPerPixel));
 }
 
 int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }

@@ -220,10 +220,7 @@ void frmMainMenuCore::mnuFileX_Click(int index) {
 }
 
 void frmMainMenuCore::NewProject() {
-  if (ProjectModified() || CrossSectionModified()) {
-    std::string path = CurrentFilePath;
-    if (SaveWithDialog("新規作成する前に保存しますか？", path, true, true) == msgbox::vbCancel) return;
-  }
+  if (!MayReplaceProject("新規作成する前に保存しますか？")) return;
   AutoSaveCount = 0;
   ResetProjectToNew();
   ProjectState s = ProjectState::Current();
@@ -241,12 +238,7 @@ void frmMainMenuCore::NewProject() {
 }
 
 void frmMainMenuCore::OpenProject() {
-  if (ProjectModified() || CrossSectionModified()) {
-    std::string path = CurrentFilePath;
-    const int r = SaveWithDialog("ファイルを開く前に保存しますか？", path, true, true);
-    if (r == msgbox::vbCancel) return;
-    if (r == msgbox::vbYes) mdlMain::Project().ProjectModified = vb::vbFalse;
-  }
+  if (!MayReplaceProject("ファイルを開く前に保存しますか？")) return;
   FileDialogRequest req;
   req.title = "ファイルを開く";
   req.filter = kOpenFilter;
@@ -278,6 +270,14 @@ void frmMainMenuCore::OpenProject() {
   s.p.ProjectModified = vb::vbFalse;
   if (NewSelvoData) NewSelvoData();
   SetFileCaption(chosen);
+}
+
+bool frmMainMenuCore::MayReplaceProject(const std::string& prompt) {
+  if (!ProjectModified() && !CrossSectionModified()) return true;
+  std::string path = CurrentFilePath;
+  const int a = SaveWithDialog(prompt, path, true, true);
+  if (a == msgbox::vbCancel) return false;
+  return a == msgbox::vbNo || (!ProjectModified() && !CrossSectionModified());
 }
 
 int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force) {

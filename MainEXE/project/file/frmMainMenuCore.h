@@ -104,6 +104,10 @@ class frmMainMenuCore {
   void mnuFileX_Click(int index);
   // 2 cancelled, 7 No, 6 Yes and a write was attempted, 0 written without a question.
   int SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force);
+  // Before another project replaces the open one: a changed project is
+  // offered for saving with prompt. False when the user cancelled or the
+  // save failed (it has said why): the open project must stay.
+  bool MayReplaceProject(const std::string& prompt);
   // 0 written, 1 an error was reported, 2 the user declined to overwrite the
   // open file whose end was not read. The old file is replaced only once the
   // new one is complete; leftovers of killed saves beside it are removed.

@@ -1,5 +1,5 @@
 // The reader of the anchor hand-over file "~AncMRes.tmp", which the anchor
-// component writes in the program folder when the user hands the chosen
+// component writes in the user's temporary folder when the user hands the chosen
 // anchor over to the reaction-body or steel-wale design.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "MainEXE/shell/handover/AncMRes.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -40,9 +41,6 @@ bool RemoveIfPresent(const std::string& path) {
 std::string TVEKInputXmlPath(const std::string& appPath) {
   return sys::NativePath(appPath + "\\tmpTVEKInput.xml");
 }
-
-// The anchor component writes it into the user's own temporary folder.
-std::string HandOverFilePath() { return sys::UserTempFolder() + "~AncMRes.tmp"; }
 }  // namespace
 
 StartupState& Startup() { return g_state; }
@@ -133,7 +131,7 @@ bool DeleteTVEKInputXml(const std::string& appPath) {
 std::optional<std::string> ClearAncMResBeforeCalc() {
   std::string path;
   try {
-    path = HandOverFilePath();
+    path = AncMResPath();
   } catch (const vb::VbError& e) {
     return "前回の計算の受け渡しファイルを削除できません。\n計算を中止します。\n\n" + e.Description();
   }

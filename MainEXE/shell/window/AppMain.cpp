@@ -25,9 +25,9 @@
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/startup/DefaultFiles.h"
-#include "MainEXE/shell/startup/OsVersion.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
+#include "MainEXE/shell/startup/StartupSettings.h"
 #include "MainEXE/shell/window/ComponentSteps.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/frmSort.h"
@@ -521,25 +521,26 @@ StartResult StartUp(const std::vector<std::string>& args) {
   w->show();
   w->Form_Load();
 
-  if (st.RunMode == mdlMain::kRunNormal) {
-    // A project named on the command line.
-    const std::string path = mdlMain::CommandLineFilePath(commandLine);
-    if (!path.empty() && w->File().Load_AncFile(path)) {
-      w->File().CurrentFilePath = path;
-      w->File().DialogFileName = path;
-      st.CurrentFilePath = path;
-      mdlMain::Project().ProjectModified = 0;
-    }
-    w->LoadRecentFiles();
-  }
-  w->IniFileRead();
-  shellsettings::ReadColorIni();
-  shellsettings::ReadSystemIni();
-  mdlMain::SetVersionInfo(projectfile::Records().VersionInfo);
-  shellsettings::ReadPrintSetIni();
+  // The settings before the project named on the command line: a file of
+  // an earlier version takes its strata colours from the soil-class colours.
   shellsettings::SetPageNoReceivers(
       {[](bool on) { clsAnchor().PrintPageNo(on); }, [](bool on) { clsHanryoku().PrintPageNo(on); }});
-  shellsettings::SetPrintPageNo(shellsettings::Settings().PrintPageNo);
+  mdlMain::ReadStartupSettings(st.RunMode, projectfile::Records().VersionInfo, [&w] { w->IniFileRead(); });
+  if (st.RunMode == mdlMain::kRunNormal) {
+    // A project named on the command line; the reaction-body component
+    // takes the record whatever the load gave, as after every open.
+    mdlMain::OpenCommandLineFile(
+        commandLine, st,
+        [&w](const std::string& path) {
+          if (!w->File().Load_AncFile(path)) return false;
+          w->File().CurrentFilePath = path;
+          w->File().DialogFileName = path;
+          mdlMain::Project().ProjectModified = 0;
+          return true;
+        },
+        [] { clsHanryoku().HanData(ProjectState::Current().r.HanInf); });
+    w->LoadRecentFiles();
+  }
   w->UpdateTimer();
   w->RefreshFromFile();
   if (st.RunMode == mdlMain::kRunZemra5) OpenZemra5Quantities(*w);

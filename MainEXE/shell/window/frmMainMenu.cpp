@@ -722,12 +722,9 @@ void frmMainMenu::LoadRecentFiles() {
 void frmMainMenu::mnuRecentFile_Click(int index) {
   if (index < 1 || index > shellsettings::kRecentMax) return;
   const std::string path = recent_.mnuRecentFile[index].caption;
-  if (file_.ProjectModified() || file_.CrossSectionModified()) {
-    std::string current = file_.CurrentFilePath;
-    if (file_.SaveWithDialog("ファイルを開く前に保存しますか？", current, true, true) == forms::vbCancel) {
-      RefreshFromFile();
-      return;
-    }
+  if (!file_.MayReplaceProject("ファイルを開く前に保存しますか？")) {
+    RefreshFromFile();
+    return;
   }
   // A file that cannot be read leaves the open project as it was.
   const ProjectSnapshot before = ProjectSnapshot::Take();

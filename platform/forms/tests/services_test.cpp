@@ -302,6 +302,10 @@ TEST(Twips, FifteenTwipsPerPixel) {
   EXPECT_EQ(forms::TwipsToPixels(8), 1);
   EXPECT_EQ(forms::TwipsToPixels(-8), -1);
   EXPECT_EQ(forms::PixelsToTwips(602), 9030);
+  // The ends of the Long range: 2147483647 / 15 = 143165576.47 and
+  // -2147483648 / 15 = -143165576.53, rounded half away from zero.
+  EXPECT_EQ(forms::TwipsToPixels(2147483647), 143165576);
+  EXPECT_EQ(forms::TwipsToPixels(-2147483647 - 1), -143165577);
 }
 
 TEST(Colors, LongsAndSystemColours) {

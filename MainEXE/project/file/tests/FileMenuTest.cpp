@@ -97,6 +97,42 @@ TEST_F(FileMenuTest, NewOnAModifiedProjectCancelKeepsEverythingNoDiscards) {
   }
 }
 
+// Yes to the save question before a new or another project, and the save
+// fails (its folder is not there): the changed project stays, still marked
+// changed; a save that works lets the command go on.
+TEST_F(FileMenuTest, NewAndOpenWaitForTheSaveTheyAskFor) {
+  const std::string other = PathIn("other.kw18");
+  answers = {other};
+  w.mnuFileX_Click(5);
+  ASSERT_TRUE(std::filesystem::exists(other));
+  FillEveryBlock(1);
+  Modify();
+  ProjectSnapshot before = ProjectSnapshot::Take();
+  const std::string nowhere = PathIn("no such folder/saved.kw18");
+  for (int command : {0, 1}) {
+    SCOPED_TRACE(command);
+    msgbox::Recorder rec;
+    rec.Answer(msgbox::vbYes);
+    answers = {nowhere, other};
+    w.mnuFileX_Click(command);
+    ASSERT_GE(rec.Boxes().size(), 2u);  // the question, then why the save failed
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    EXPECT_TRUE(CurrentEquals(before));
+    EXPECT_TRUE(w.ProjectModified());
+    EXPECT_EQ(w.CurrentFilePath, other);
+    // Nothing more was asked: no file to open was chosen.
+    EXPECT_EQ(answers, std::vector<std::string>{other});
+  }
+  msgbox::Recorder rec;
+  rec.Answer(msgbox::vbYes);
+  const std::string saved = PathIn("saved.kw18");
+  answers = {saved, other};
+  w.mnuFileX_Click(1);
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  EXPECT_EQ(w.CurrentFilePath, other);
+  EXPECT_FALSE(w.ProjectModified());
+}
+
 TEST_F(FileMenuTest, SaveOfANeverSavedProjectAsksFirstAndNoWritesNothing) {
   msgbox::Recorder rec;
   rec.Answer(msgbox::vbNo);

@@ -21,6 +21,7 @@
 #include <QtCore/QDir>
 #include <dlfcn.h>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -223,6 +224,39 @@ TEST_F(MainWindowTest, StepsOfPartsNotBuiltAreDisabledWithATooltip) {
   w->RefreshAvailability();
   EXPECT_FALSE(w->findChild<QPushButton*>("cmdAnchor(2)")->isEnabled());
   EXPECT_FALSE(w->Action("mnuJyoukenTable")->isEnabled());
+}
+
+// Every menu item a user can choose leads somewhere: each enabled one is
+// chosen (its windows closed by their close box, its questions answered
+// with their default button, its file dialogs cancelled), and none answers
+// that its step is not there; a disabled one says so in its tooltip.
+TEST_F(MainWindowTest, NoEnabledMenuItemAnswersThatItIsNotAvailable) {
+  const QString tip = QString::fromUtf8(shellwin::kNotAvailable);
+  // Closing ends the program; the manuals go to the desktop's reader.
+  const std::set<QString> leftOut = {"mnuClose", "mnuHelpXpdf(1)", "mnuHelpXpdf(2)"};
+  int chosen = 0;
+  for (QAction* a : w->findChildren<QAction*>()) {
+    const QString name = a->objectName();
+    if (!name.startsWith("mnu") || a->isSeparator() || a->menu() || leftOut.count(name)) continue;
+    if (!a->isVisible()) continue;
+    // An item with a menu of its own (made when first shown) has no action.
+    if (w->findChild<QMenu*>(name)) continue;
+    SCOPED_TRACE(name.toStdString());
+    if (!a->isEnabled()) {
+      EXPECT_EQ(a->toolTip(), tip);
+      continue;
+    }
+    forms::testing::ScriptMsgBox(std::vector<int>(12, 0));
+    forms::testing::ScriptFileDialog(std::vector<std::optional<QString>>(4, std::nullopt));
+    for (int i = 0; i < 6; ++i) forms::testing::OnNextModal([](QWidget* d) { forms::testing::CloseBox(d); });
+    a->trigger();
+    ++chosen;
+    for (const auto& box : forms::testing::ShownMsgBoxes()) EXPECT_FALSE(box.text.contains(tip)) << box.text.toStdString();
+    forms::testing::ResetModal();
+    forms::testing::ResetMsgBox();
+    forms::testing::ResetFileDialog();
+  }
+  EXPECT_GT(chosen, 40);
 }
 
 // The Help menu's support page and portal open the addresses set in the
@@ -604,6 +638,35 @@ TEST_F(MainWindowTest, ARecentFileThatIsGoneLeavesTheOpenProject) {
   w->Action("mnuRecentFile(1)")->trigger();
   EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "南地区");
   EXPECT_EQ(w->imTxtGenba[0]->Text(), QString::fromUtf8("南地区"));
+}
+
+// Yes to the save question before a recent file, and the save fails: the
+// changed project stays open, as it does when the question is cancelled.
+TEST_F(MainWindowTest, ARecentFileWaitsForTheSaveBeforeIt) {
+  const fs::path other = folder.Path() / "other.kw18";
+  forms::testing::ScriptFileDialog({QString::fromStdString(other.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(other));
+  Type(0, "変更した地区");
+  ASSERT_NE(mdlMain::Project().ProjectModified, 0);
+  const std::string current = w->File().CurrentFilePath;
+  // The save goes to a folder that is not there.
+  const fs::path nowhere = folder.Path() / "no such folder" / "saved.kw18";
+  forms::testing::ScriptMsgBox({forms::vbYes, forms::vbOK, forms::vbOK});
+  forms::testing::ScriptFileDialog({QString::fromStdString(nowhere.string())});
+  w->Action("mnuRecentFile(1)")->trigger();
+  EXPECT_FALSE(fs::exists(nowhere));
+  EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "変更した地区");
+  EXPECT_NE(mdlMain::Project().ProjectModified, 0);
+  EXPECT_EQ(w->File().CurrentFilePath, current);
+  forms::testing::ResetMsgBox();
+
+  // Cancel in the save dialog keeps it open too.
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  forms::testing::ScriptFileDialog({std::nullopt});
+  w->Action("mnuRecentFile(1)")->trigger();
+  EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, "変更した地区");
+  forms::testing::ResetMsgBox();
 }
 
 // The reaction-body component keeps its own copy of the record, which the
@@ -1271,6 +1334,8 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   {
     ResetProjectToNew();
     mdlMain::Project().MainAncInf.strDistName = "東地区";
+    projectfile::Records().HanInf.SekkeiAnchor = 321.5f;
+    projectfile::Records().HanInf.PAtsusa = 22;
     frmMainMenuCore writer;
     ASSERT_EQ(writer.Save_AncFile(file.string()), 0);
   }
@@ -1279,6 +1344,11 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   ASSERT_NE(r.window, nullptr);
   r.window->EndProgram = {};
   EXPECT_EQ(r.window->File().CurrentFilePath, file.string());
+  EXPECT_EQ(mdlMain::Startup().CurrentFilePath, file.string());
+  // The reaction-body component works on its own copy of the record: the
+  // opened project's, not the new project's it was given before.
+  EXPECT_EQ(clsHanryoku().HanData().SekkeiAnchor, 321.5f);
+  EXPECT_EQ(clsHanryoku().HanData().PAtsusa, 22);
   EXPECT_EQ(r.window->imTxtGenba[0]->Text(), QString::fromUtf8("東地区"));
   EXPECT_TRUE(r.window->windowTitle().contains("cmd line.kw18"));
   EXPECT_EQ(mdlMain::Project().ProjectModified, 0);
@@ -1286,6 +1356,29 @@ TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   auto* image = r.window->findChild<QLabel*>("Image1");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->pixmap().toImage(), shellwin::ProductPicture(shellwin::kProductPictureSize).toImage());
+  forms::testing::ScriptMsgBox({forms::vbYes});
+  r.window->close();
+}
+
+// A file of an earlier version takes its strata colours from the soil-class
+// colours: they are read before the project named on the command line.
+TEST_F(StartUpTest, TheSoilColoursAreKnownWhenTheCommandLineProjectIsRead) {
+  shellsettings::DataInit();
+  fs::remove(folder.Path() / "KorvelColor.ini");
+  // No such file: the reader's message shows while the project is read.
+  const fs::path missing = folder.Path() / "missing.kw18";
+  std::vector<int32_t> seen;
+  msgbox::Handler before = msgbox::SetHandler([&](const std::string&, int style, const std::string&) {
+    seen.push_back(shellsettings::Settings().DoshitsuColor[2]);
+    return msgbox::DefaultAnswer(style);
+  });
+  shellwin::StartResult r = shellwin::StartUp({missing.string()});
+  msgbox::SetHandler(std::move(before));
+  ASSERT_NE(r.window, nullptr);
+  r.window->EndProgram = {};
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), 250 + 256 * 250 + 65536 * 150);  // 粘性土's delivered colour
+  EXPECT_EQ(r.window->File().CurrentFilePath, "");
   forms::testing::ScriptMsgBox({forms::vbYes});
   r.window->close();
 }
