@@ -390,11 +390,16 @@ TEST_F(AnchorCalcWindow, RetainingWallResultRequestsAreServed) {
 // beyond this run's count is gone.
 TEST_F(AnchorCalcWindow, CollectingTheCalculatedAnchorsClearsTheRowsOfTheRunBefore) {
   std::vector<typ_Anc>& buffer = bas_Gaisan::S().calcAnc;
-  buffer[1].Int_DataNum = 7;
-  buffer[5].Sgl_FixL = 4.5f;
+  // The rows after the component's last run (an earlier test may have left
+  // one) as a longer run before it filled them.
+  const clsAnchor anchor;
+  const size_t first = static_cast<size_t>(std::max<int>(anchor.ResultCount(), 0)) + 1;
+  ASSERT_LT(first + 4, buffer.size());
+  buffer[first].Int_DataNum = 7;
+  buffer[first + 4].Sgl_FixL = 4.5f;
   buffer.back().TDCODENUM = 3;
-  frmAnchorCalc::CollectCalculatedAnchors(clsAnchor());
-  for (size_t i : {size_t{1}, size_t{5}, buffer.size() - 1}) {
+  frmAnchorCalc::CollectCalculatedAnchors(anchor);
+  for (size_t i : {first, first + 4, buffer.size() - 1}) {
     EXPECT_EQ(buffer[i].Int_DataNum, 0) << i;
     EXPECT_EQ(buffer[i].Sgl_FixL, 0.0f) << i;
     EXPECT_EQ(buffer[i].TDCODENUM, 0) << i;
