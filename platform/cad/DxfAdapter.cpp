@@ -1,5 +1,6 @@
 #include "platform/cad/DxfAdapter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <mutex>
@@ -138,13 +139,25 @@ double BulgeOf(Point p, Point m, Point q) {
   return cross < 0 ? b : -b;
 }
 
+namespace {
+// An arc whose middle stands off its chord by less than the twelve digits a
+// coordinate is written with can only be told from a straight segment by
+// rounding: written and read again it would come back straight.
+bool SagittaShows(Point p, Point q, double bulge) {
+  const double sagitta = std::fabs(bulge) * std::hypot(q.x - p.x, q.y - p.y) / 2;
+  const double size = std::max({1.0, std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)});
+  return sagitta > 1e-11 * size;
+}
+}  // namespace
+
 void ArcsOfBulges(Shape& s, const std::vector<double>& bulges) {
   std::vector<Point> pts;
   std::vector<int32_t> starts;
   for (size_t i = 0; i < s.points.size(); ++i) {
     pts.push_back(s.points[i]);
     const double b = i < bulges.size() ? bulges[i] : 0;
-    if (i + 1 < s.points.size() && b != 0 && std::isfinite(b) && !(s.points[i] == s.points[i + 1])) {
+    if (i + 1 < s.points.size() && b != 0 && std::isfinite(b) && !(s.points[i] == s.points[i + 1]) &&
+        SagittaShows(s.points[i], s.points[i + 1], b)) {
       starts.push_back(static_cast<int32_t>(pts.size() - 1));
       pts.push_back(ArcMidOfBulge(s.points[i], s.points[i + 1], b));
     }

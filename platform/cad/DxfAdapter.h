@@ -42,7 +42,9 @@ Point ArcMidOfBulge(Point p, Point q, double bulge);
 // the three are on one line.
 double BulgeOf(Point p, Point m, Point q);
 // Inserts the arc middles of the segments with a bulge (bulges[i] belongs
-// to the segment from point i) and lists the arcs' starts in s.ints.
+// to the segment from point i) and lists the arcs' starts in s.ints. A bulge
+// too small to stand off the chord within the digits of a written coordinate
+// leaves its segment straight.
 void ArcsOfBulges(Shape& s, const std::vector<double>& bulges);
 int32_t AciToBgr(int aci);
 

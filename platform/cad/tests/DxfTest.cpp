@@ -321,6 +321,25 @@ TEST(Dxf, BulgesComeBackFromTheirArcsMiddlesUpToNearlyAWholeCircle) {
   }
 }
 
+// A bulge whose arc stands off its chord by less than a written coordinate's
+// twelve digits (5e-16 on a chord of 14.1 m: 3.5e-15 m beside coordinates of
+// 65 m, one digit at 1e-10) is a straight segment, and stays one when written
+// and read again; a bulge of 1e-9 (a sagitta of 7.1e-9 m) is still an arc.
+TEST(Dxf, ABulgeTooSmallToWriteLeavesItsSegmentStraight) {
+  for (const auto& [bulge, points] : {std::pair{"5e-16", 3u}, std::pair{"-5e-16", 3u}, std::pair{"1e-9", 4u}}) {
+    const std::string bytes = std::string("0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n"
+                                          "10\n55.0\n20\n20.0\n42\n") +
+                              bulge + "\n10\n65.0\n20\n10.0\n10\n70.0\n20\n10.0\n0\nENDSEC\n0\nEOF\n";
+    cad::Drawing d = cad::ParseDxf(bytes);
+    for (int round = 0; round < 3; ++round) {
+      ASSERT_EQ(d.shapes.size(), 1u);
+      EXPECT_EQ(d.shapes[0].points.size(), points) << bulge << " round " << round;
+      EXPECT_EQ(d.shapes[0].ints.size(), points - 3) << bulge << " round " << round;
+      d = cad::ParseDxf(cad::DxfText(d));
+    }
+  }
+}
+
 // A shape's own colour goes with its nearest colour index as a true colour,
 // so pale fills stay pale in other programs.
 TEST(Dxf, OwnColoursAreWrittenAsTrueColours) {
