@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
 #include "platform/system/system.h"
@@ -223,19 +224,34 @@ void SetText(pugi::xml_node t, const std::string& s) {
   if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
 }
 
-// Removes every "#word#" placeholder left in a text. A number picture such
-// as "#,###,###" (the overflow mark of an amount) is no placeholder: a name
-// never holds a comma.
-std::string StripPlaceholders(const std::string& s) {
+// The end of the "#word#" placeholder that starts at i, or npos. A number
+// picture such as "#,###,###" (the overflow mark of an amount) is no
+// placeholder: a name never holds a comma.
+size_t PlaceholderEnd(const std::string& s, size_t i) {
+  if (s[i] != '#') return std::string::npos;
+  const size_t e = s.find('#', i + 1);
+  if (e != std::string::npos && e > i + 1 && e - i < 80 && s.find_first_of(" \t\r\n,", i) > e) return e;
+  return std::string::npos;
+}
+
+void CollectPlaceholders(const std::string& s, std::set<std::string>& names) {
+  for (size_t i = 0; i < s.size(); ++i)
+    if (const size_t e = PlaceholderEnd(s, i); e != std::string::npos) {
+      names.insert(s.substr(i, e - i + 1));
+      i = e;
+    }
+}
+
+// Removes the placeholders of the templates left in a text. A "#…#" that no
+// template holds came in with a value (a user's note "#1工区と#2工区") and
+// stays.
+std::string StripPlaceholders(const std::string& s, const std::set<std::string>& names) {
   std::string out;
   size_t i = 0;
   while (i < s.size()) {
-    if (s[i] == '#') {
-      size_t e = s.find('#', i + 1);
-      if (e != std::string::npos && e > i + 1 && e - i < 80 && s.find_first_of(" \t\r\n,", i) > e) {
-        i = e + 1;
-        continue;
-      }
+    if (const size_t e = PlaceholderEnd(s, i); e != std::string::npos && names.count(s.substr(i, e - i + 1))) {
+      i = e + 1;
+      continue;
     }
     out.push_back(s[i++]);
   }
@@ -318,6 +334,9 @@ struct KorvelWord::Impl {
     std::string name, bytes;
   };
   std::vector<Image> images;
+  // The placeholders the inserted templates hold: those left unfilled go at
+  // the end.
+  std::set<std::string> placeholders;
   bool pageNumbers = false;
   int32_t margins[6] = {20, 20, 15, 15, 10, 10};
   int32_t paperW = 210, paperH = 297;
@@ -331,6 +350,7 @@ struct KorvelWord::Impl {
     body = doc.child("w:document").child("w:body");
     firstOfLast = lastOfLast = pugi::xml_node();
     images.clear();
+    placeholders.clear();
     pageNumbers = false;
   }
   pugi::xml_node LastTable() const {
@@ -428,6 +448,7 @@ void KorvelWord::InsertTemplate(const std::string& fileName, const std::string& 
     lastError_ = "テンプレート " + fileName + " に本文がありません";
     return;
   }
+  for (const pugi::xpath_node& x : tb.select_nodes(".//w:t")) CollectPlaceholders(x.node().text().get(), d_->placeholders);
   // The template's own page stands when the output sets none.
   if (!d_->paperSet) {
     d_->paperSet = true;
@@ -727,7 +748,7 @@ void KorvelWord::EndOutput() {
   // alternative placeholders that were not filled must not show
   for (const pugi::xpath_node& x : d.body.select_nodes(".//w:t")) {
     const std::string s = x.node().text().get();
-    if (s.find('#') != std::string::npos) SetText(x.node(), StripPlaceholders(s));
+    if (s.find('#') != std::string::npos) SetText(x.node(), StripPlaceholders(s, d.placeholders));
   }
   auto tw = [](int32_t mm) { return std::to_string(static_cast<long long>(mm * 1440.0 / 25.4 + 0.5)); };
   pugi::xml_node sect = d.body.append_child("w:sectPr");

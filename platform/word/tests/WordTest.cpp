@@ -236,15 +236,17 @@ TEST_F(WordFixture, TableTitleSpansColumnsAndCellsTakeTheirSize) {
 
 // At the end of the output the placeholders nobody filled go, but the
 // overflow marks of amounts ("#,###,###", "###,###,###") are values and stay.
-TEST_F(WordFixture, LeftPlaceholdersGoOverflowMarksStay) {
+TEST_F(WordFixture, LeftPlaceholdersGoOverflowMarksAndValuesStay) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
-  WriteTemplate({Para("単価 #単価# 円"), Para("金額 #金額# 円"), Para("備考 #備考#")},
+  WriteTemplate({Para("単価 #単価# 円"), Para("金額 #金額# 円"), Para("備考 #備考#"), Para("工区 #工区#")},
                 (dir.Path() / "Amount.docx").string());
   KorvelWord w;
   Begin(w);
   w.InsertTemplate("Amount.doc");
   w.ReplaceTag("#単価#", "#,###,###");
   w.ReplaceTag("#金額#", "###,###,###");
+  // A user's text that looks like a placeholder is no template's: it stays.
+  w.ReplaceTag("#工区#", "#1工区と#2工区#");
   w.EndOutput();
   ASSERT_EQ(w.GetState(), StateIdle);
   const std::string xml = dir.Str() + "/document.xml";
@@ -257,6 +259,7 @@ TEST_F(WordFixture, LeftPlaceholdersGoOverflowMarksStay) {
   EXPECT_NE(text.find("金額 ###,###,### 円"), std::string::npos);
   EXPECT_EQ(text.find("#備考#"), std::string::npos);
   EXPECT_NE(text.find("備考 "), std::string::npos);
+  EXPECT_NE(text.find("工区 #1工区と#2工区#"), std::string::npos);
 }
 
 // The paper of a document: its own set-up when the output gives one, else
