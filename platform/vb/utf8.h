@@ -41,6 +41,20 @@ inline char32_t Utf8Decode(std::string_view s, size_t i, size_t& len) {
   return cp;
 }
 
+// Decodes the UTF-16 character at s[i], a surrogate pair as one; sets len
+// (1 or 2). A surrogate without its pair gives U+FFFD and sets *lone.
+inline char32_t Utf16Decode(std::u16string_view s, size_t i, size_t& len, bool* lone = nullptr) {
+  len = 1;
+  const char32_t cp = s[i];
+  if (cp < 0xD800 || cp > 0xDFFF) return cp;
+  if (cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+    len = 2;
+    return 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+  }
+  if (lone) *lone = true;
+  return 0xFFFD;
+}
+
 inline void Utf8Append(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);

@@ -72,26 +72,17 @@ int Utf16Order(std::string_view b) {
 // byte count, a surrogate without its pair or a zero character.
 bool Utf16ToUtf8(std::string_view b, int order, std::string& out) {
   if (b.size() % 2 != 0) return false;
-  auto unit = [&](size_t i) {
-    const auto hi = static_cast<unsigned char>(b[order == 1 ? i + 1 : i]);
-    const auto lo = static_cast<unsigned char>(b[order == 1 ? i : i + 1]);
-    return static_cast<char32_t>(hi << 8 | lo);
-  };
-  size_t i = 0;
-  if (b.size() >= 2 && unit(0) == 0xFEFF) i = 2;
+  std::u16string units(b.size() / 2, u'\0');
+  for (size_t k = 0; k < units.size(); ++k) {
+    const auto first = static_cast<unsigned char>(b[2 * k]), second = static_cast<unsigned char>(b[2 * k + 1]);
+    units[k] = static_cast<char16_t>(order == 1 ? second << 8 | first : first << 8 | second);
+  }
   out.clear();
   out.reserve(b.size() / 2 * 3);
-  for (; i < b.size(); i += 2) {
-    char32_t cp = unit(i);
-    if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
-    if (cp >= 0xD800 && cp <= 0xDBFF) {
-      if (i + 2 >= b.size()) return false;
-      const char32_t low = unit(i + 2);
-      if (low < 0xDC00 || low > 0xDFFF) return false;
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-      i += 2;
-    }
-    if (cp == 0) return false;
+  bool lone = false;
+  for (size_t i = !units.empty() && units[0] == 0xFEFF ? 1 : 0, len = 1; i < units.size(); i += len) {
+    const char32_t cp = vb::detail::Utf16Decode(units, i, len, &lone);
+    if (lone || cp == 0) return false;
     vb::detail::Utf8Append(out, cp);
   }
   return true;
