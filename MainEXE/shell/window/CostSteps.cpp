@@ -6,6 +6,7 @@
 
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/project/file/ProjectFile.h"
+#include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/output/CondChoice.h"
@@ -73,8 +74,7 @@ void frmMainMenu::CostSettings() {
 }
 
 bool frmMainMenu::AskCostFileAgain(const char* firstLine, const std::string& fileName) {
-  const std::string text = std::string(firstLine) + "R7年度版" + "対応でないため" + "\r" + "概算工事費の結果は出ません。" +
-                           "\r\r\n" + sys::NativePath(sys::GetAppPath() + "\\Sorvant\\" + fileName) + "\r\r" + "設定しなおしますか？";
+  const std::string text = designchain::MissingCostFileText(firstLine, sys::GetAppPath(), fileName);
   return forms::MsgBox(QString::fromStdString(text), forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes;
 }
 

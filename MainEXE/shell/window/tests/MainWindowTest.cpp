@@ -1482,6 +1482,13 @@ TEST_F(StartUpTest, AttachesTheAnchorStepsAndAsksAboutMissingCostFilesFirst) {
   EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.startsWith(
       QString::fromUtf8("単価ファイルが見つからないか、R7年度版対応でないため")));
   EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.contains("/Sorvant/"));
+  // The unit-price editor's menu item asks the same question, word for word.
+  const QString chainQuestion = forms::testing::ShownMsgBoxes()[0].text;
+  forms::testing::ResetMsgBox();
+  forms::testing::ScriptMsgBox({forms::vbNo});
+  r.window->findChild<QAction*>("mnuTankaItem(0)")->trigger();
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, chainQuestion);
   forms::testing::ResetMsgBox();
   // Yes opens the cost settings at once.
   forms::testing::ScriptMsgBox({forms::vbYes});
