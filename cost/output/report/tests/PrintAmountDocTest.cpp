@@ -348,6 +348,17 @@ TEST_F(PrintAmountDocTest, HandCheckedEstimateOpensInLibreOffice) {
   EXPECT_NE(text.find("749,833"), std::string::npos);
   std::smatch m;
   EXPECT_FALSE(std::regex_search(text, m, std::regex("#[A-Za-z_0-9]+#"))) << m.str();
+  // Laid out, the longest name, grade and remark of the delivered tables stay
+  // on one line of their cells.
+  if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+    ASSERT_TRUE(Convert("pdf", "pdf"));
+    const fs::path pdf = folder.Path() / "pdf" / "cost.pdf";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + pdf.string() + ".txt'").c_str()), 0);
+    const std::string laid = testsupport::ReadAll(pdf.string() + ".txt");
+    // (pdftotext puts a blank where Latin letters meet Japanese ones.)
+    for (const char* whole : {"アンカー加工・組立、挿入工", "400kN ?未満", "ロータリーパーカッション式"})
+      EXPECT_TRUE(std::regex_search(laid, std::regex(whole))) << whole << "\n" << laid.substr(0, 3000);
+  }
   testsupport::KeepCopy(out, "cost-report.docx");
 }
 
