@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "platform/vb/vb.h"
 
 namespace tendonspec {
@@ -144,7 +145,9 @@ int16_t ReadTendons() {
     int16_t i = 0;
     try {
       while (i < kListRows && basDB_TENDON::ReadNextTendon(s.usrTendonList[static_cast<size_t>(i)]) == 0) ++i;
-    } catch (const vb::VbError&) {
+    } catch (const vb::VbError& e) {
+      // A row the copy cannot take (a column missing or out of range).
+      catalogue::ShowDbError("dbTENDON.mdb", e.Number(), e.Description());
       result = -1;
     }
     if (result >= 0) result = i;
@@ -164,9 +167,14 @@ int16_t ReadNames() {
     result = -1;
   } else if (found > 0) {
     basDB_NAME::typNAMEREC r;
-    const int16_t rd = basDB_NAME::ReadNextName(r);
-    if (rd == 0) s.usrCurNameRow = r;
-    else if (rd == 1) result = -1;
+    try {
+      const int16_t rd = basDB_NAME::ReadNextName(r);
+      if (rd == 0) s.usrCurNameRow = r;
+      else if (rd == 1) result = -1;
+    } catch (const vb::VbError& e) {
+      catalogue::ShowDbError("dbNAME.mdb", e.Number(), e.Description());
+      result = -1;
+    }
   } else {
     basDB_NAME::ClearNameRec(s.usrCurNameRow);
     s.usrCurNameRow.Key = key;
