@@ -1,5 +1,6 @@
 #include "anchor/designdata/editors/TendonDataCore.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
@@ -79,7 +80,8 @@ bool SetCategory(int16_t menuIndex) {
 std::vector<std::string> MemberList(bool ddeMode) {
   EditState& s = S();
   const int16_t h = HeaderPos();
-  const int n = h < 0 ? 0 : CategoryRow().MT_STANUM;
+  // A damaged header's count below zero lists nothing, as zero does.
+  const int n = h < 0 ? 0 : std::max<int>(0, CategoryRow().MT_STANUM);
   struct Slot {
     std::string name, flag;
     int16_t pos = -1;

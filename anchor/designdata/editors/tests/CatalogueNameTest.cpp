@@ -133,6 +133,28 @@ TEST_F(CatalogueNameTest, ANewMemberIsListedStoredAndNamesItsFirstSteelType) {
   EXPECT_TRUE(shown.empty());
 }
 
+// A header row whose member count is below zero is a damaged master: the
+// list says so, and registering refuses instead of giving the new member a
+// code of 0 or less (code 0 would be written over the header row).
+TEST_F(CatalogueNameTest, ADamagedMemberCountIsRefused) {
+  const std::vector<typTMSTREC> before = UserRows();
+  basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
+  for (int16_t n : {-1, -2}) {
+    shown.clear();
+    header.MT_STANUM = n;
+    const tendonspec::UserMemberList l = tendonspec::UserMembers();
+    EXPECT_TRUE(l.broken) << n;
+    EXPECT_EQ(l.items, std::vector<std::string>{"(新規登録)"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("|テンドンマスタファイルが破壊されている"), std::string::npos) << shown[0];
+    const size_t entries = basAnchor::g.usrAncMaster.size();
+    EXPECT_FALSE(tendonspec::SaveUserMember(-1, "NEW", {}, {})) << n;
+    EXPECT_EQ(shown.size(), 2u);  // said again by the save
+    EXPECT_EQ(basAnchor::g.usrAncMaster.size(), entries);
+    EXPECT_EQ(UserRows(), before) << n;
+  }
+}
+
 TEST_F(CatalogueNameTest, RenamingChecksDuplicatesAndSteelTypesInUse) {
   Register("ABC", {"S1", "S2"});
   const int16_t pos = Register("DEF", {"S1", "S2", "S3"});

@@ -166,6 +166,21 @@ TEST_F(TendonDataTest, ARowTheCopyCannotTakeFailsTheReadWithOneBox) {
   }
 }
 
+// A damaged header row whose member count is below zero lists no member,
+// as a count of zero does, in both modes of the list.
+TEST_F(TendonDataTest, ANegativeMemberCountListsNoMember) {
+  basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
+  for (int16_t n : {-1, -2, -32768}) {
+    header.MT_STANUM = n;
+    for (bool dde : {false, true}) {
+      std::vector<std::string> items;
+      EXPECT_NO_THROW(items = tendonspec::MemberList(dde)) << n;
+      EXPECT_EQ(items, std::vector<std::string>{"(未登録)"}) << n;
+      EXPECT_EQ(tendonspec::S().intMemberNum, 0) << n;
+    }
+  }
+}
+
 TEST_F(TendonDataTest, CellRules) {
   Seed(2);
   // Erasing a name clears the whole entry.
