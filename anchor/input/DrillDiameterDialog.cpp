@@ -119,7 +119,7 @@ cdlgS2::cdlgS2(QWidget* owner) : TableDialog(owner, "cdlgS2", QString(), 760, 52
   tag_ = QStringLiteral("NoWrite");
   const bool any = tendonwin::FillMemberList(cboTendon, false);
   for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(vaSpread1),
-                     static_cast<QWidget*>(OKButton)})
+                     static_cast<QWidget*>(cmdEntry), static_cast<QWidget*>(OKButton)})
     w->setEnabled(any);
   MemberSwitch(0);
   if (tag_ != QStringLiteral("ERR")) tag_.clear();

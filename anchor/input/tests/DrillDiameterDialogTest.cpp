@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QWidget>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
@@ -112,6 +113,27 @@ TEST_F(DrillDiameterDialogTest, WithoutAStandardTypeNothingIsSaved) {
   EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("選択エラー"));
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
             QStringLiteral("削孔種が選択されていません。\n削孔種をひとつ選択してください。"));
+}
+
+// A category without members: "(未登録)" alone, and nothing but Cancel to
+// press; the drilling-type names have no member to be set for.
+TEST_F(DrillDiameterDialogTest, ACategoryWithoutMembersLeavesOnlyCancel) {
+  auto& header = basAnchor::g.usrAncMaster[static_cast<size_t>(basAnchor::g.intMethodGroup[0])].usrTmst;
+  header.MT_STANUM = 0;
+  bool opened = false;
+  ft::OnNextModal([&](QWidget* w) {
+    opened = true;
+    auto* members = C<QComboBox>(w, "cboTendon");
+    ASSERT_EQ(members->count(), 1);
+    EXPECT_EQ(members->itemText(0), QStringLiteral("(未登録)"));
+    for (const char* name : {"vaSpread1", "Frame1", "cmdEntry", "OKButton"})
+      EXPECT_FALSE(C<QWidget>(w, name)->isEnabled()) << name;
+    EXPECT_TRUE(C<QWidget>(w, "CancelButton")->isEnabled());
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSSaku(0);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
 }
 
 TEST_F(DrillDiameterDialogTest, Rendering) {
