@@ -93,7 +93,7 @@ TEST_F(DrillDiameterDialogTest, DiametersAndTheStandardTypeAreShownEditedAndSave
 // No standard drilling type ticked: OK and the steel-type switch are
 // refused with the message and the last ticked box comes back.
 TEST_F(DrillDiameterDialogTest, WithoutAStandardTypeNothingIsSaved) {
-  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
   ft::OnNextModal([](QWidget* w) {
     auto* g = C<forms::Grid>(w, "vaSpread1");
     ClickCell(g, 5, 1);  // type 2 ticked, type 1 unticked
@@ -106,10 +106,19 @@ TEST_F(DrillDiameterDialogTest, WithoutAStandardTypeNothingIsSaved) {
     C<QRadioButton>(w, "optType(1)")->click();
     EXPECT_TRUE(C<QRadioButton>(w, "optType(0)")->isChecked());
     EXPECT_EQ(g->GetText(2, 2), "E5-1");
+    // Unticking the stored type before any box was ticked: the stored one
+    // comes back.
+    C<QRadioButton>(w, "optType(1)")->click();  // saves type 2 for steel 0
+    ASSERT_EQ(g->GetText(4, 1), "1");
+    ClickCell(g, 4, 1);
+    EXPECT_EQ(g->GetText(4, 1), "0");
+    ft::Click(w, "OKButton");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(g->GetText(4, 1), "1");
     ft::Click(w, "CancelButton");
   });
   ancwindows::mnuSSaku(0);
-  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 3u);
   EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("選択エラー"));
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
             QStringLiteral("削孔種が選択されていません。\n削孔種をひとつ選択してください。"));
