@@ -125,6 +125,8 @@ UserMemberList UserMembers() {
     const int16_t pos = static_cast<int16_t>(h + e);
     if (!ValidPos(pos)) break;
     const basDB_TMST::typTMSTREC& m = master[static_cast<size_t>(pos)].usrTmst;
+    // A damaged count may run past the category's rows.
+    if (m.MT_CODE != kUserCategory || m.MT_MECODE == 0) break;
     if (!Live(m)) continue;
     if (pos == S().intCurMember) l.selected = static_cast<int>(l.items.size());
     l.items.push_back(m.MT_MENAME);

@@ -90,6 +90,9 @@ std::vector<std::string> MemberList(bool ddeMode) {
   const auto& master = basAnchor::g.usrAncMaster;
   for (int e = 1; e <= n && static_cast<size_t>(h + e) < master.size(); ++e) {
     const basDB_TMST::typTMSTREC& m = master[static_cast<size_t>(h + e)].usrTmst;
+    // A damaged count may run past the category: its rows end at the next
+    // category's (or a free entry).
+    if (m.MT_CODE != CategoryRow().MT_CODE || m.MT_MECODE == 0) break;
     int k = 0;
     if (!ddeMode) {
       k = m.MT_CODE == 9 ? m.MT_MECODE : m.MT_MEDISPNO;

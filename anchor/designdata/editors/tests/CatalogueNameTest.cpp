@@ -155,6 +155,18 @@ TEST_F(CatalogueNameTest, ADamagedMemberCountIsRefused) {
   }
 }
 
+// A count past the category's rows lists its own members only, not the free
+// entries behind them as members without a name.
+TEST_F(CatalogueNameTest, AMemberCountPastTheCategoryListsOnlyItsOwnMembers) {
+  const tendonspec::UserMemberList own = tendonspec::UserMembers();
+  basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
+  header.MT_STANUM = static_cast<int16_t>(header.MT_STANUM + 3);
+  const tendonspec::UserMemberList l = tendonspec::UserMembers();
+  EXPECT_EQ(l.items, own.items);
+  EXPECT_EQ(l.positions, own.positions);
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(CatalogueNameTest, RenamingChecksDuplicatesAndSteelTypesInUse) {
   Register("ABC", {"S1", "S2"});
   const int16_t pos = Register("DEF", {"S1", "S2", "S3"});

@@ -168,6 +168,21 @@ TEST_F(TendonDataTest, ARowTheCopyCannotTakeFailsTheReadWithOneBox) {
 
 // A damaged header row whose member count is below zero lists no member,
 // as a count of zero does, in both modes of the list.
+// A header whose count runs past its own rows lists only its own members:
+// the rows of the next category are neither listed nor put in a slot.
+TEST_F(TendonDataTest, AMemberCountPastTheCategoryListsOnlyItsOwnMembers) {
+  basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
+  for (bool dde : {false, true}) {
+    const int16_t n = header.MT_STANUM;
+    const std::vector<std::string> own = tendonspec::MemberList(dde);
+    const std::vector<int16_t> rows = tendonspec::S().intMemberRow;
+    header.MT_STANUM = static_cast<int16_t>(n + 5);
+    EXPECT_EQ(tendonspec::MemberList(dde), own) << dde;
+    EXPECT_EQ(tendonspec::S().intMemberRow, rows) << dde;
+    header.MT_STANUM = n;
+  }
+}
+
 TEST_F(TendonDataTest, ANegativeMemberCountListsNoMember) {
   basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
   for (int16_t n : {-1, -2, -32768}) {
