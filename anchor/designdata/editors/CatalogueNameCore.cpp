@@ -5,6 +5,7 @@
 
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_NAME.h"
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
@@ -62,7 +63,7 @@ bool DeleteTendons(const basDB_TENDON::typTENDONKEY& low, const basDB_TENDON::ty
     basDB_TENDON::typTENDONREC r;
     for (int16_t i = 0; i < n && basDB_TENDON::ReadNextTendon(r) == 0; ++i) keys.push_back(r.Key);
   } catch (const vb::VbError& e) {
-    msgbox::Show(e.what(), msgbox::vbCritical, "");
+    catalogue::ShowDbError("dbTENDON.mdb", e.Number(), e.Description());
     return false;
   }
   for (const auto& k : keys)
@@ -301,7 +302,7 @@ bool SaveDrillTypeNames(const DrillTypeNames& names) {
       msgbox::Show(kTmstFailed, msgbox::vbOKOnly, "");
     }
   } catch (const vb::VbError& e) {
-    msgbox::Show(e.what(), msgbox::vbCritical, "");
+    catalogue::ShowDbError("dbTMST.mdb", e.Number(), e.Description());
   }
   basDB_TMST::CloseTmstDB();
   if (!ok) return false;

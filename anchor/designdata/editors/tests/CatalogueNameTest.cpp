@@ -238,6 +238,28 @@ TEST_F(CatalogueNameTest, DeletingAMemberIsOneChange) {
   for (const std::string& s : tendonspec::MemberList(false)) EXPECT_NE(s, "ABC");
 }
 
+// A tendon row the copy cannot take (the table short of a column) stops the
+// delete with the database box, and nothing of the change happens.
+TEST_F(CatalogueNameTest, ATendonRowThatCannotBeReadStopsTheDeleteWithTheDatabaseBox) {
+  const int16_t pos = Register("ABC", {"S1", "S2"});
+  const int16_t me = basAnchor::g.usrAncMaster[static_cast<size_t>(pos)].usrTmst.MT_MECODE;
+  auto tendons = [](const char* sql) {
+    db::Connection cn;
+    cn.Open(Db("dbTENDON.mdb").string());
+    cn.Execute(sql);
+  };
+  tendons("ALTER TABLE TENDON DROP COLUMN TD_OPCS");
+  shown.clear();
+  EXPECT_FALSE(tendonspec::DeleteUserMember(pos));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("ＤＢエラー|ＤＢに異常が発生しました。", 0), 0u) << shown[0];
+  tendons("ALTER TABLE TENDON ADD COLUMN TD_OPCS INTEGER");
+  EXPECT_EQ(TendonRows(me), 6);
+  EXPECT_TRUE(HasNameRow(me));
+  EXPECT_EQ(UserRows().back().MT_DLTFLG, "0");
+  EXPECT_EQ(basAnchor::g.usrAncMaster[static_cast<size_t>(pos)].usrTmst.MT_DLTFLG, "0");
+}
+
 // Plate and nut names and drilling-type names: written, kept in memory, and
 // when the file refuses the write, memory keeps what the file holds.
 TEST_F(CatalogueNameTest, NamesOfTheMemberEdited) {
