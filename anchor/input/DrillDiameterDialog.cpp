@@ -119,7 +119,7 @@ cdlgS2::cdlgS2(QWidget* owner) : TableDialog(owner, "cdlgS2", QString(), 760, 52
   tag_ = QStringLiteral("NoWrite");
   const bool any = tendonwin::FillMemberList(cboTendon, false);
   for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(vaSpread1),
-                     static_cast<QWidget*>(OKButton)})
+                     static_cast<QWidget*>(cmdEntry), static_cast<QWidget*>(OKButton)})
     w->setEnabled(any);
   MemberSwitch(0);
   if (tag_ != QStringLiteral("ERR")) tag_.clear();
@@ -269,8 +269,10 @@ int16_t cdlgS2::CheckSakuType() {
   std::array<bool, kDrillTypes> ticked{};
   for (int t = 0; t < kDrillTypes; ++t) ticked[static_cast<size_t>(t)] = vaSpread1->GetText(kFirstType + t, 1) == "1";
   const int16_t r = tendonspec::CheckDrillTypes(ticked);
-  if (r < 0 && intSakuCol_ >= 1 && intSakuCol_ <= kDrillTypes) {
-    vaSpread1->SetCol(3 + intSakuCol_);
+  // Until the user ticks a box the last ticked one is the stored type.
+  const int16_t back = intSakuCol_ != 0 ? intSakuCol_ : tendonspec::StoredDrillType();
+  if (r < 0 && back >= 1 && back <= kDrillTypes) {
+    vaSpread1->SetCol(3 + back);
     vaSpread1->SetRow(1);
     vaSpread1->SetValue("1");
   }

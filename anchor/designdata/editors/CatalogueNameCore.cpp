@@ -1,9 +1,11 @@
 #include "anchor/designdata/editors/CatalogueNameCore.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "anchor/calc/engine/MorlakState.h"
 #include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_NAME.h"
 #include "anchor/designdata/catalogue/basDB_TENDON.h"
 #include "anchor/designdata/catalogue/basDB_TMST.h"
@@ -24,6 +26,8 @@ bool Live(const basDB_TMST::typTMSTREC& r) {
   return !vb::IsNumeric(r.MT_DLTFLG) || vb::Val(r.MT_DLTFLG) == 0;
 }
 
+constexpr const char* kTmstBroken = "テンドンマスタファイルが破壊されている";
+
 // Master position of the first header row of the user's category, -1 none.
 int16_t UserHeader() {
   const auto& m = basAnchor::g;
@@ -38,6 +42,16 @@ int16_t UserHeader() {
 
 bool ValidPos(int16_t pos) { return pos >= 0 && static_cast<size_t>(pos) < basAnchor::g.usrAncMaster.size(); }
 
+// The header row of the user's category, when its member count can number
+// a further member (a damaged count below zero would give codes of 0 or
+// less, and code 0 is the header's own); -1 otherwise.
+int16_t UsableUserHeader() {
+  const int16_t h = UserHeader();
+  if (h < 0) return -1;
+  const int16_t n = basAnchor::g.usrAncMaster[static_cast<size_t>(h)].usrTmst.MT_STANUM;
+  return n >= 0 && n < INT16_MAX ? h : -1;
+}
+
 void Warn(const std::string& text, const char* title) { msgbox::Show(text, msgbox::vbExclamation, title); }
 
 // Deletes every tendon row between the keys; false after a failure (reported).
@@ -49,7 +63,7 @@ bool DeleteTendons(const basDB_TENDON::typTENDONKEY& low, const basDB_TENDON::ty
     basDB_TENDON::typTENDONREC r;
     for (int16_t i = 0; i < n && basDB_TENDON::ReadNextTendon(r) == 0; ++i) keys.push_back(r.Key);
   } catch (const vb::VbError& e) {
-    msgbox::Show(e.what(), msgbox::vbCritical, "");
+    catalogue::ShowDbError("dbTENDON.mdb", e.Number(), e.Description());
     return false;
   }
   for (const auto& k : keys)
@@ -100,9 +114,9 @@ UserMemberList UserMembers() {
   UserMemberList l;
   l.items.push_back("(新規登録)");
   l.positions.push_back(-1);
-  const int16_t h = UserHeader();
+  const int16_t h = UsableUserHeader();
   if (h < 0) {
-    msgbox::Show("テンドンマスタファイルが破壊されている", msgbox::vbOKOnly, "");
+    msgbox::Show(kTmstBroken, msgbox::vbOKOnly, "");
     l.broken = true;
     return l;
   }
@@ -112,6 +126,8 @@ UserMemberList UserMembers() {
     const int16_t pos = static_cast<int16_t>(h + e);
     if (!ValidPos(pos)) break;
     const basDB_TMST::typTMSTREC& m = master[static_cast<size_t>(pos)].usrTmst;
+    // A damaged count may run past the category's rows.
+    if (m.MT_CODE != kUserCategory || m.MT_MECODE == 0) break;
     if (!Live(m)) continue;
     if (pos == S().intCurMember) l.selected = static_cast<int>(l.items.size());
     l.items.push_back(m.MT_MENAME);
@@ -135,8 +151,12 @@ bool InUse(int16_t masterPos, int16_t steel) {
 
 bool SaveUserMember(int16_t masterPos, const std::string& name, const std::array<std::string, 7>& steelNames,
                     const std::vector<int16_t>& listed) {
-  const int16_t h = UserHeader();
-  if (h < 0 || (masterPos >= 0 && !ValidPos(masterPos))) return false;
+  const int16_t h = UsableUserHeader();
+  if (h < 0) {
+    msgbox::Show(kTmstBroken, msgbox::vbOKOnly, "");
+    return false;
+  }
+  if (masterPos >= 0 && !ValidPos(masterPos)) return false;
   auto& master = basAnchor::g.usrAncMaster;
   for (int16_t p : listed) {
     if (p == masterPos || !ValidPos(p)) continue;
@@ -282,7 +302,7 @@ bool SaveDrillTypeNames(const DrillTypeNames& names) {
       msgbox::Show(kTmstFailed, msgbox::vbOKOnly, "");
     }
   } catch (const vb::VbError& e) {
-    msgbox::Show(e.what(), msgbox::vbCritical, "");
+    catalogue::ShowDbError("dbTMST.mdb", e.Number(), e.Description());
   }
   basDB_TMST::CloseTmstDB();
   if (!ok) return false;

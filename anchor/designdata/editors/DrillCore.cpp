@@ -1,5 +1,6 @@
 #include "anchor/designdata/editors/DrillCore.h"
 
+#include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
 
@@ -52,6 +53,7 @@ bool SaveDrill(int16_t standardType, const std::array<std::array<int16_t, kDrill
   // row holds the standard type too.
   if (basDB_TENDON::OpenTendonDB() == 0) return false;
   bool ok = basDB_TENDON::BeginTendonTrans();
+  const char* reading = "dbTENDON.mdb";  // the catalogue a row copy failed in
   try {
     const int16_t code = CategoryCode(), me = live.MT_MECODE;
     for (int16_t k = 0; ok && k < s.intTendonListNum && k < kListRows; ++k) {
@@ -67,6 +69,7 @@ bool SaveDrill(int16_t standardType, const std::array<std::array<int16_t, kDrill
     }
     basDB_TMST::typTMSTREC row;
     if (ok) {
+      reading = "dbTMST.mdb";
       ok = basDB_TMST::OpenTmstDB() != 0;
       if (ok) {
         ok = basDB_TMST::SearchTmst(live.MT_CODE, me, live.MT_CODE, me) == 1 && basDB_TMST::ReadNextTmst(row) == 0;
@@ -78,7 +81,7 @@ bool SaveDrill(int16_t standardType, const std::array<std::array<int16_t, kDrill
       }
     }
   } catch (const vb::VbError& e) {
-    msgbox::Show(e.what(), msgbox::vbCritical, "");
+    catalogue::ShowDbError(reading, e.Number(), e.Description());
     basDB_TMST::CloseTmstDB();
     ok = false;
   }

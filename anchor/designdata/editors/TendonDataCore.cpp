@@ -1,8 +1,10 @@
 #include "anchor/designdata/editors/TendonDataCore.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
+#include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "platform/vb/vb.h"
 
 namespace tendonspec {
@@ -78,7 +80,8 @@ bool SetCategory(int16_t menuIndex) {
 std::vector<std::string> MemberList(bool ddeMode) {
   EditState& s = S();
   const int16_t h = HeaderPos();
-  const int n = h < 0 ? 0 : CategoryRow().MT_STANUM;
+  // A damaged header's count below zero lists nothing, as zero does.
+  const int n = h < 0 ? 0 : std::max<int>(0, CategoryRow().MT_STANUM);
   struct Slot {
     std::string name, flag;
     int16_t pos = -1;
@@ -87,6 +90,9 @@ std::vector<std::string> MemberList(bool ddeMode) {
   const auto& master = basAnchor::g.usrAncMaster;
   for (int e = 1; e <= n && static_cast<size_t>(h + e) < master.size(); ++e) {
     const basDB_TMST::typTMSTREC& m = master[static_cast<size_t>(h + e)].usrTmst;
+    // A damaged count may run past the category: its rows end at the next
+    // category's (or a free entry).
+    if (m.MT_CODE != CategoryRow().MT_CODE || m.MT_MECODE == 0) break;
     int k = 0;
     if (!ddeMode) {
       k = m.MT_CODE == 9 ? m.MT_MECODE : m.MT_MEDISPNO;
@@ -144,7 +150,9 @@ int16_t ReadTendons() {
     int16_t i = 0;
     try {
       while (i < kListRows && basDB_TENDON::ReadNextTendon(s.usrTendonList[static_cast<size_t>(i)]) == 0) ++i;
-    } catch (const vb::VbError&) {
+    } catch (const vb::VbError& e) {
+      // A row the copy cannot take (a column missing or out of range).
+      catalogue::ShowDbError("dbTENDON.mdb", e.Number(), e.Description());
       result = -1;
     }
     if (result >= 0) result = i;
@@ -164,9 +172,14 @@ int16_t ReadNames() {
     result = -1;
   } else if (found > 0) {
     basDB_NAME::typNAMEREC r;
-    const int16_t rd = basDB_NAME::ReadNextName(r);
-    if (rd == 0) s.usrCurNameRow = r;
-    else if (rd == 1) result = -1;
+    try {
+      const int16_t rd = basDB_NAME::ReadNextName(r);
+      if (rd == 0) s.usrCurNameRow = r;
+      else if (rd == 1) result = -1;
+    } catch (const vb::VbError& e) {
+      catalogue::ShowDbError("dbNAME.mdb", e.Number(), e.Description());
+      result = -1;
+    }
   } else {
     basDB_NAME::ClearNameRec(s.usrCurNameRow);
     s.usrCurNameRow.Key = key;

@@ -346,6 +346,39 @@ TEST_F(StoreTest, InjectionPipeBondFile) {
   EXPECT_TRUE(basAncIni::TakeMessages().empty());
 }
 
+// The injection-pipe file is read by its dialog alone, quietly: a damaged
+// copy never shows a message and never rewrites the file; each value is one
+// the file holds under its key or the one held before.
+TEST_F(StoreTest, DamagedInjectionPipeFileIsReadQuietly) {
+  const std::string path = File("RSI_Tta.ini");
+  const std::string original = testsupport::ReadAll(path);
+  ASSERT_FALSE(original.empty());
+  std::mt19937 rng(testsupport::FuzzSeed(20261230));
+  for (int round = 0; round < testsupport::FuzzCases(60); ++round) {
+    const testsupport::DamagedFile d = testsupport::Damage(original, rng);
+    testsupport::WriteAll(path, d.bytes);
+    g.sngTauTa[1] = 0.25f;
+    g.sngTauTa[2] = 0.125f;
+    basAncIni::ReadIni_RSITta();
+    EXPECT_TRUE(basAncIni::TakeMessages().empty()) << d.what;
+    EXPECT_EQ(testsupport::ReadAll(path), d.bytes) << d.what;
+    const char* sec = "インジェクションパイプとグラウトの許容付着力";
+    for (int i = 1; i <= 2; ++i) {
+      const float before = i == 1 ? 0.25f : 0.125f;
+      const std::string text =
+          profile::GetPrivateProfileString(sec, "τta" + std::to_string(i), "", 255, path);
+      const float v = g.sngTauTa[static_cast<size_t>(i)];
+      bool fromFile = false;
+      try {
+        fromFile = vb::CSng(text) == v;
+      } catch (const vb::VbError&) {
+      }
+      EXPECT_TRUE(fromFile || v == before) << d.what << " key " << i << " text " << text << " value " << v;
+    }
+  }
+  testsupport::WriteAll(path, original);
+}
+
 TEST_F(StoreTest, FilesAreFoundWhateverTheirLetterCase) {
   fs::rename(Data() / "SUPERMC.ini", Data() / "SuperMC.INI");
   EXPECT_TRUE(basAncIni::LoadAllIni());

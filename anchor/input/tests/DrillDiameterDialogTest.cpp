@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QWidget>
 
 #include "anchor/calc/engine/basAnchorCheck.h"
 #include "anchor/designdata/catalogue/CatalogueTable.h"
@@ -92,7 +93,7 @@ TEST_F(DrillDiameterDialogTest, DiametersAndTheStandardTypeAreShownEditedAndSave
 // No standard drilling type ticked: OK and the steel-type switch are
 // refused with the message and the last ticked box comes back.
 TEST_F(DrillDiameterDialogTest, WithoutAStandardTypeNothingIsSaved) {
-  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
   ft::OnNextModal([](QWidget* w) {
     auto* g = C<forms::Grid>(w, "vaSpread1");
     ClickCell(g, 5, 1);  // type 2 ticked, type 1 unticked
@@ -105,13 +106,43 @@ TEST_F(DrillDiameterDialogTest, WithoutAStandardTypeNothingIsSaved) {
     C<QRadioButton>(w, "optType(1)")->click();
     EXPECT_TRUE(C<QRadioButton>(w, "optType(0)")->isChecked());
     EXPECT_EQ(g->GetText(2, 2), "E5-1");
+    // Unticking the stored type before any box was ticked: the stored one
+    // comes back.
+    C<QRadioButton>(w, "optType(1)")->click();  // saves type 2 for steel 0
+    ASSERT_EQ(g->GetText(4, 1), "1");
+    ClickCell(g, 4, 1);
+    EXPECT_EQ(g->GetText(4, 1), "0");
+    ft::Click(w, "OKButton");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(g->GetText(4, 1), "1");
     ft::Click(w, "CancelButton");
   });
   ancwindows::mnuSSaku(0);
-  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 3u);
   EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("選択エラー"));
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
             QStringLiteral("削孔種が選択されていません。\n削孔種をひとつ選択してください。"));
+}
+
+// A category without members: "(未登録)" alone, and nothing but Cancel to
+// press; the drilling-type names have no member to be set for.
+TEST_F(DrillDiameterDialogTest, ACategoryWithoutMembersLeavesOnlyCancel) {
+  auto& header = basAnchor::g.usrAncMaster[static_cast<size_t>(basAnchor::g.intMethodGroup[0])].usrTmst;
+  header.MT_STANUM = 0;
+  bool opened = false;
+  ft::OnNextModal([&](QWidget* w) {
+    opened = true;
+    auto* members = C<QComboBox>(w, "cboTendon");
+    ASSERT_EQ(members->count(), 1);
+    EXPECT_EQ(members->itemText(0), QStringLiteral("(未登録)"));
+    for (const char* name : {"vaSpread1", "Frame1", "cmdEntry", "OKButton"})
+      EXPECT_FALSE(C<QWidget>(w, name)->isEnabled()) << name;
+    EXPECT_TRUE(C<QWidget>(w, "CancelButton")->isEnabled());
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSSaku(0);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
 }
 
 TEST_F(DrillDiameterDialogTest, Rendering) {

@@ -133,6 +133,40 @@ TEST_F(CatalogueNameTest, ANewMemberIsListedStoredAndNamesItsFirstSteelType) {
   EXPECT_TRUE(shown.empty());
 }
 
+// A header row whose member count is below zero is a damaged master: the
+// list says so, and registering refuses instead of giving the new member a
+// code of 0 or less (code 0 would be written over the header row).
+TEST_F(CatalogueNameTest, ADamagedMemberCountIsRefused) {
+  const std::vector<typTMSTREC> before = UserRows();
+  basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
+  for (int16_t n : {-1, -2}) {
+    shown.clear();
+    header.MT_STANUM = n;
+    const tendonspec::UserMemberList l = tendonspec::UserMembers();
+    EXPECT_TRUE(l.broken) << n;
+    EXPECT_EQ(l.items, std::vector<std::string>{"(新規登録)"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("|テンドンマスタファイルが破壊されている"), std::string::npos) << shown[0];
+    const size_t entries = basAnchor::g.usrAncMaster.size();
+    EXPECT_FALSE(tendonspec::SaveUserMember(-1, "NEW", {}, {})) << n;
+    EXPECT_EQ(shown.size(), 2u);  // said again by the save
+    EXPECT_EQ(basAnchor::g.usrAncMaster.size(), entries);
+    EXPECT_EQ(UserRows(), before) << n;
+  }
+}
+
+// A count past the category's rows lists its own members only, not the free
+// entries behind them as members without a name.
+TEST_F(CatalogueNameTest, AMemberCountPastTheCategoryListsOnlyItsOwnMembers) {
+  const tendonspec::UserMemberList own = tendonspec::UserMembers();
+  basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
+  header.MT_STANUM = static_cast<int16_t>(header.MT_STANUM + 3);
+  const tendonspec::UserMemberList l = tendonspec::UserMembers();
+  EXPECT_EQ(l.items, own.items);
+  EXPECT_EQ(l.positions, own.positions);
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(CatalogueNameTest, RenamingChecksDuplicatesAndSteelTypesInUse) {
   Register("ABC", {"S1", "S2"});
   const int16_t pos = Register("DEF", {"S1", "S2", "S3"});
@@ -202,6 +236,28 @@ TEST_F(CatalogueNameTest, DeletingAMemberIsOneChange) {
   // Gone from both member lists.
   for (const std::string& s : tendonspec::UserMembers().items) EXPECT_NE(s, "ABC");
   for (const std::string& s : tendonspec::MemberList(false)) EXPECT_NE(s, "ABC");
+}
+
+// A tendon row the copy cannot take (the table short of a column) stops the
+// delete with the database box, and nothing of the change happens.
+TEST_F(CatalogueNameTest, ATendonRowThatCannotBeReadStopsTheDeleteWithTheDatabaseBox) {
+  const int16_t pos = Register("ABC", {"S1", "S2"});
+  const int16_t me = basAnchor::g.usrAncMaster[static_cast<size_t>(pos)].usrTmst.MT_MECODE;
+  auto tendons = [](const char* sql) {
+    db::Connection cn;
+    cn.Open(Db("dbTENDON.mdb").string());
+    cn.Execute(sql);
+  };
+  tendons("ALTER TABLE TENDON DROP COLUMN TD_OPCS");
+  shown.clear();
+  EXPECT_FALSE(tendonspec::DeleteUserMember(pos));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("ＤＢエラー|ＤＢに異常が発生しました。", 0), 0u) << shown[0];
+  tendons("ALTER TABLE TENDON ADD COLUMN TD_OPCS INTEGER");
+  EXPECT_EQ(TendonRows(me), 6);
+  EXPECT_TRUE(HasNameRow(me));
+  EXPECT_EQ(UserRows().back().MT_DLTFLG, "0");
+  EXPECT_EQ(basAnchor::g.usrAncMaster[static_cast<size_t>(pos)].usrTmst.MT_DLTFLG, "0");
 }
 
 // Plate and nut names and drilling-type names: written, kept in memory, and

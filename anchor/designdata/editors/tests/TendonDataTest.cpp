@@ -9,6 +9,7 @@
 #include "anchor/designdata/editors/DrillCore.h"
 #include "anchor/designdata/editors/SeeeCore.h"
 #include "anchor/designdata/editors/TendonDataCore.h"
+#include "platform/db/db.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -129,6 +130,70 @@ TEST_F(TendonDataTest, AFailedSaveChangesNeitherCatalogueNorMemory) {
   ASSERT_TRUE(tendonspec::SaveAll());
   EXPECT_EQ(Rows(), (RowList{{0, "T0"}, {1, "T2"}, {2, "T3"}, {3, "T4"}}));
   EXPECT_EQ(tendonspec::MemberRow().MT_STA[kSteel].MT_PLATENO, 3);
+}
+
+// A catalogue written by an older program, its table short of a column the
+// row copy reads: the editor's read fails with one database box (the dialog
+// is then not shown) instead of an error running out of the window.
+TEST_F(TendonDataTest, ARowTheCopyCannotTakeFailsTheReadWithOneBox) {
+  struct Case {
+    const char* file;
+    const char* drop;
+    int16_t (*read)();
+  };
+  const Case cases[] = {{"dbNAME.mdb", "ALTER TABLE NAME DROP COLUMN NM_NAT10", tendonspec::ReadNames},
+                        {"dbTENDON.mdb", "ALTER TABLE TENDON DROP COLUMN TD_OPCS", tendonspec::ReadTendons}};
+  tendonspec::SelectSteel(0);  // delivered tendons
+  for (const Case& c : cases) {
+    const fs::path path = folder.Path() / "KorvelData" / "AncDB00" / c.file;
+    ASSERT_GE(c.read(), 0) << c.file;  // the delivered file reads
+    {
+      db::Connection conn;
+      conn.Open(path.string());
+      conn.Execute(c.drop);
+    }
+    shown.clear();
+    int16_t rc = 0;
+    EXPECT_NO_THROW(rc = c.read()) << c.file;
+    EXPECT_EQ(rc, -1) << c.file;
+    ASSERT_EQ(shown.size(), 1u) << c.file;
+    EXPECT_NE(shown[0].find("ＤＢに異常が発生しました。"), std::string::npos) << shown[0];
+    // The catalogue was closed again: the next open gets the file.
+    EXPECT_EQ(basDB_NAME::OpenNameDB(), -1);
+    basDB_NAME::CloseNameDB();
+    EXPECT_EQ(basDB_TENDON::OpenTendonDB(), -1);
+    basDB_TENDON::CloseTendonDB();
+  }
+}
+
+// A damaged header row whose member count is below zero lists no member,
+// as a count of zero does, in both modes of the list.
+// A header whose count runs past its own rows lists only its own members:
+// the rows of the next category are neither listed nor put in a slot.
+TEST_F(TendonDataTest, AMemberCountPastTheCategoryListsOnlyItsOwnMembers) {
+  basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
+  for (bool dde : {false, true}) {
+    const int16_t n = header.MT_STANUM;
+    const std::vector<std::string> own = tendonspec::MemberList(dde);
+    const std::vector<int16_t> rows = tendonspec::S().intMemberRow;
+    header.MT_STANUM = static_cast<int16_t>(n + 5);
+    EXPECT_EQ(tendonspec::MemberList(dde), own) << dde;
+    EXPECT_EQ(tendonspec::S().intMemberRow, rows) << dde;
+    header.MT_STANUM = n;
+  }
+}
+
+TEST_F(TendonDataTest, ANegativeMemberCountListsNoMember) {
+  basDB_TMST::typTMSTREC& header = const_cast<basDB_TMST::typTMSTREC&>(tendonspec::CategoryRow());
+  for (int16_t n : {-1, -2, -32768}) {
+    header.MT_STANUM = n;
+    for (bool dde : {false, true}) {
+      std::vector<std::string> items;
+      EXPECT_NO_THROW(items = tendonspec::MemberList(dde)) << n;
+      EXPECT_EQ(items, std::vector<std::string>{"(未登録)"}) << n;
+      EXPECT_EQ(tendonspec::S().intMemberNum, 0) << n;
+    }
+  }
 }
 
 TEST_F(TendonDataTest, CellRules) {
