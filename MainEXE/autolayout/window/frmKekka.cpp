@@ -4,6 +4,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -595,3 +596,30 @@ void frmKekka::CmdClose_Click() {
 }
 
 bool frmKekka::QueryClose() { return !IsBusy; }
+
+void frmKekka::showEvent(QShowEvent* e) {
+  forms::FormDialog::showEvent(e);
+  if (lngMinWidth != 0) return;
+  // Fitted to the screen by now; the height alone is the user's to change.
+  lngMinWidth = width();
+  setFixedWidth(lngMinWidth);
+}
+
+void frmKekka::changeEvent(QEvent* e) {
+  forms::FormDialog::changeEvent(e);
+  // Restored once the state change has run its course.
+  if (e->type() == QEvent::WindowStateChange && isMaximized())
+    QTimer::singleShot(0, this, [this] { RestoreFromMaximised(); });
+}
+
+void frmKekka::RestoreFromMaximised() {
+  if (!isMaximized()) return;
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect area = s->availableGeometry();
+  const int frame = frameGeometry().height() - height();
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  const int w = lngMinWidth != 0 ? lngMinWidth : width();
+  resize(w, std::max(kDesignedHeight, area.height() - frame));
+  move(frameGeometry().x(), area.top());
+}

@@ -184,9 +184,14 @@ class frmKekka : public forms::FormDialog {
 
  protected:
   bool QueryClose() override;
+  // The width stays the one the window first showed with; maximising
+  // gives it the screen's height at the top of the screen instead.
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void Build();
+  void RestoreFromMaximised();
   // The explanation buttons and the commands whose next steps exist.
   void BuildCommands();
   void BuildGaisanCommands();
@@ -203,4 +208,5 @@ class frmKekka : public forms::FormDialog {
   std::array<bool, 2> leaveEnabled_{};  // CmdSettingAnchor, CmdAncSuuryouList before the busy state
   std::vector<std::pair<QPointer<QAbstractButton>, bool>> frameEnabled_;  // the list frame's buttons, likewise
   int intKekkaLastCol = 11;
+  int lngMinWidth = 0;  // the width of the first show, 0 before it
 };

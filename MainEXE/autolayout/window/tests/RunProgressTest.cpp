@@ -12,6 +12,7 @@
 
 #include "MainEXE/autolayout/AncLenTable.h"
 #include "MainEXE/autolayout/window/AutoLayoutRunner.h"
+#include "platform/forms/InputBoxes.h"
 #include "platform/testsupport/RenderCheck.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QAbstractButton>
 
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -131,6 +132,29 @@ TEST_F(KekkaGaisan, TheWindowOpensAtTheHeightItWasLeftAt) {
     EXPECT_GE(k.height(), c.wantAtLeast) << c.keptPixels;
     EXPECT_LE(k.height(), c.wantAtMost) << c.keptPixels;
   }
+}
+
+// The width is the one the window first shows with; maximising it gives a
+// window of that width at the top of the screen with the screen's height,
+// no longer maximised.
+TEST_F(KekkaGaisan, MaximisingKeepsTheWidthAndTakesTheScreensHeight) {
+  frmKekka k;
+  k.Form_Load();
+  k.show();
+  QCoreApplication::processEvents();
+  const int width = k.width();
+  k.resize(width - 100, k.height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(k.width(), width);
+
+  k.setWindowState(Qt::WindowMaximized);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const QRect area = k.screen()->availableGeometry();
+  EXPECT_FALSE(k.isMaximized());
+  EXPECT_EQ(k.width(), width);
+  EXPECT_EQ(k.frameGeometry().top(), area.top());
+  EXPECT_EQ(k.frameGeometry().height(), area.height());
+  k.close();
 }
 
 // "維持管理工" only where the cost choices estimate maintenance.
