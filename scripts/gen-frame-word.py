@@ -23,8 +23,9 @@ UNITS = [('kN/本', 'tf／本', ''), ('kN･m', 'tf・m', ''), ('kN/m³', 'kgf�
          ('kN/m', 'tf／m', ''), ('N/mm²', 'kgf／cm', '²'), ('kN', 'tf', ''), ('N', 'kgf', '')]
 SI_ONLY = ('N113Seinou', 'N191_SSL', 'NTugiteSeinou', 'F100_5')
 # Templates whose bar areas follow the unit system (cm² in the gravitational
-# system, as the allowable-stress design holds them).
-AREAS = ('N152_1', 'N152_2', 'N15y_')
+# system, as the allowable-stress design holds them), after a value or as a
+# column's unit in brackets.
+AREAS = ('N152_1', 'N152_2', 'N15y_', 'F100_3_', 'F100_4_')
 labels = {}       # label -> copies written in the current template
 convert = [True]  # the current template's units follow the unit system
 areas = [False]   # the current template's mm² follow the unit system
@@ -53,11 +54,13 @@ def units(text):
     value_alts = alts + ('|mm²' if areas[0] else '')
     text = re.sub(r'(#[^#\s]+#) (' + value_alts + r')(?![A-Za-z0-9²³/])', after, text)
     def bracket(m):
+        if m.group(1) == 'mm²':
+            return label('（cm²）')
         for si, lab, tail in UNITS:
             if m.group(1) == si:
                 return label('（' + lab + ('）' if not tail else '')) + (tail + ')' if tail else '')
         return m.group(0)
-    return re.sub(r'\((' + alts + r')\)', bracket, text)
+    return re.sub(r'\((' + value_alts + r')\)', bracket, text)
 
 
 def T(name, comment=''):
