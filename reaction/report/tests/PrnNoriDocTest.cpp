@@ -276,14 +276,20 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.p.PrnTdDash = 30;
   f.p.PrnSb = 89.18f;
   f.p.PrnSba = 69.0f;
+  // SEEE plate, u 200, D1 90, D2 60, c 20 mm under Td' 30 tf: Px = 7500 kgf,
+  // M = RHU(7500 / 2 / 10 x (9.0 - 6.0)) = 1125 kgf·cm and with σsa 1400
+  // kgf/cm² t' = RU(√(6 x 1125 / ((20.0 - 2.0) / 10 x 1400)), 2) = 1.64 cm.
+  f.p.PrnPPlate = 2;
   f.p.PrnPp = 7500;
-  f.p.PrnPM = 11250;
+  f.p.PrnPM = 1125;
+  f.p.PrnPlateSigmaSa = 1400;
+  f.p.PrnPtd = 1.64;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
                    "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
-                   "M = Px × (D1 − D2) / 2 = 11250 kgf･cm"});
+                   "M = Px × (D1 − D2) / 2 = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 mm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
