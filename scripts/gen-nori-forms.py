@@ -376,7 +376,8 @@ for n in (1, 2):
     form(f'N15y_{n}', [[('f', '節', 450, 'left'), '．', ('f', '段', 400, 'left'), 'せん断補強鉄筋'], '{TitleSc:6000:left}',
                        'b ＝ {b:1000}　d ＝ {d:1000}　τca ＝ {τca:1000}　j ＝ {j:900}　Sc ＝ {Sc:1300}',
                        'Smax ＝ {Smax:1400} ×10{べき乗:300:left:super}　Sv ＝ {Sv:1300} {（kgf）:800:left}',
-                       'スターラップ間隔 Sp ＝ {Sp:900} {cm:600:left}　σsa ＝ {σsa:1100}',
+                       # the stirrup spacing is held in mm in both systems
+                       'スターラップ間隔 Sp ＝ {Sp:900} mm　σsa ＝ {σsa:1100}',
                        '必要鉄筋量 asbar ＝ {asbar:1400} {（cm:600:left}²)',
                        '使用鉄筋 {鉄筋径:800:left}　as ＝ {as:1400}×{本数:500}本 ＝ {As:1400} {比較1:400:center} asbar　{判定1:1600:left}'])
 

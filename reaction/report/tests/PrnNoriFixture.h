@@ -155,7 +155,7 @@ inline std::string F(const report::PageList& pl, const std::string& form, const 
 }
 
 // What stands right after a field on its row of the first form of that
-// name: a fixed text, or the name of the (label) field.
+// name: the first word of a fixed text, or the name of the (label) field.
 inline std::string UnitAfter(const report::PageList& pl, const std::string& form, const std::string& field) {
   for (const report::Page& pg : pl.pages)
     for (const report::PlacedForm* f : pg.FormsNamed(form + ".jfm")) {
@@ -167,7 +167,10 @@ inline std::string UnitAfter(const report::PageList& pl, const std::string& form
         if ((it.kind == report::ItemKind::Text || it.kind == report::ItemKind::Field) && it.y == at->y &&
             it.x > at->x && (!next || it.x < next->x))
           next = &it;
-      return !next ? "<nothing>" : next->kind == report::ItemKind::Text ? next->text : next->name;
+      if (!next) return "<nothing>";
+      if (next->kind != report::ItemKind::Text) return next->name;
+      const std::string& t = next->text;
+      return t.substr(0, std::min(t.find(' '), t.find("　")));
     }
   return "<no form>";
 }
