@@ -526,7 +526,8 @@ for name, nut in (('N191_1.doc', False), ('N191_2.doc', True)):
     P('　曲げモーメント　M = Px × (D1 − D2) / 2 = #M_1# #kgf・cm#')
     P('　必要板厚　t = √(6 × M / (u × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#)')
     P('　#tdash_1#')
-    P('　使用板厚　t = #t_1# mm　(u = #u_4# × #u_5#)')
+    # a gravitational project holds the plate thickness in cm, as t'
+    P('　使用板厚　t = #t_1# #cm#　(u = #u_4# × #u_5#)')
 
 T('N191_KTB.doc', 'KTB anchor plate: shear')
 H('#節_1#．アンカープレートの検討')

@@ -640,8 +640,7 @@ for n, d2 in (('1', False), ('2', True)):
              '荷重　Px ＝ {Px:1200} {（kgf）_1:700:left}',
              '曲げモーメント　M ＝ {M:1300} {（kgf・cm）:1000:left}',
              '必要板厚　t\'{tdash:13000:left}',
-             # the chosen thickness is entered in mm in both systems
-             '使用板厚　t ＝ {t:900} mm']
+             '使用板厚　t ＝ {t:900} {cm:400:left}']
     form(f'N191_{n}', rows)
 form('N191_KTB', [chapter('．アンカープレートの検討（ＫＴＢプレート）'), ('img', 'プレート図', 10000, 6000),
                   '{TdKigou:500:left} ＝ {Td:1100} kN　τsa ＝ {τsa:1100}　σsa ＝ {σsa:1100} N/mm²',

@@ -580,7 +580,7 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   // u 150, D1 60, D2 40, c 20 mm: Px = RHU(12.77 / 4 x 1000) = 3193 kgf,
   // M = RHU(3193 / 2 / 10 x (6.0 - 4.0)) = 319 kgf·cm, and with σsa 1400
   // kgf/cm² t' = RU(√(6 x 319 / ((15.0 - 2.0) / 10 x 1400)), 2) = 1.03 cm:
-  // the lengths are in cm, so is t'. The chosen t stays in mm.
+  // the lengths are in cm, so is t', as the chosen t (held in cm).
   f.h.Hosei = 1;
   f.h.PNut = 40;
   f.h.HoseiAnchor = 12.77f;
@@ -590,7 +590,7 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   const report::PageList b = plate(1, 1);
   EXPECT_EQ(F(b, "N191_2", "tdash"), "   =   1.0  (cm)");
   EXPECT_EQ(F(b, "N191_2", "t"), "16.0");
-  EXPECT_EQ(UnitAfter(b, "N191_2", "t"), "mm");
+  EXPECT_EQ(F(b, "N191_2", "cm"), "cm");
   EXPECT_EQ(UnitAfter(b, "N191_2", "Px"), "（kgf）_1");
   EXPECT_EQ(F(b, "N191_2", "u_2"), "15.0");
   EXPECT_EQ(F(b, "N191_2", "D2_2"), "4.0");

@@ -289,7 +289,7 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
                    "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
-                   "M = Px × (D1 − D2) / 2 = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 mm"});
+                   "M = Px × (D1 − D2) / 2 = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
