@@ -636,7 +636,8 @@ for n, d2 in (('1', False), ('2', True)):
     if d2:
         rows.append('ナット径 D2 ＝ {D2_1:800} mm ＝ {D2_2:800}　孔径 c ＝ {c_1:800} mm ＝ {c_2:800}')
     rows += ['{Td名:500:left} ＝ {Td:1200} ×10{べき乗:300:left:super} {（kgf）:700:left}',
-             '（u ＝ {u_3:800}、{u_4:800}、{u_5:800} {（cm）:600:left}）',
+             # u itself, in mm in both systems (u_2 is the one in cm)
+             '（u ＝ {u_3:800}、{u_4:800}、{u_5:800} mm）',
              '荷重　Px ＝ {Px:1200} {（kgf）_1:700:left}',
              '曲げモーメント　M ＝ {M:1300} {（kgf・cm）:1000:left}',
              '必要板厚　t\'{tdash:13000:left}',

@@ -588,9 +588,13 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   f.h.P_M = 319;
   f.h.P_td = 1.03f;
   const report::PageList b = plate(1, 1);
+  if (testsupport::KeepingPictures()) Keep(b, "seee-plate-gravitational");
   EXPECT_EQ(F(b, "N191_2", "tdash"), "   =   1.0  (cm)");
   EXPECT_EQ(F(b, "N191_2", "t"), "16.0");
   EXPECT_EQ(F(b, "N191_2", "cm"), "cm");
+  // u itself stays in mm beside the u in cm.
+  EXPECT_EQ(F(b, "N191_2", "u_5"), "150.0");
+  EXPECT_EQ(UnitAfter(b, "N191_2", "u_5"), "mm）");
   EXPECT_EQ(UnitAfter(b, "N191_2", "Px"), "（kgf）_1");
   EXPECT_EQ(F(b, "N191_2", "u_2"), "15.0");
   EXPECT_EQ(F(b, "N191_2", "D2_2"), "4.0");
