@@ -47,12 +47,13 @@ def units(text):
         for si, lab, tail in UNITS:
             if m.group(2) == si:
                 # a modulus "×10^#Eべき乗# kN/m²" is kgf/cm² in the gravitational system
-                if si == 'kN/m²' and m.group(1).endswith('べき乗#'): lab = 'kgf／cm1'
+                if si == 'kN/m²' and re.search(r'べき乗(_\d+)?#$', m.group(1)): lab = 'kgf／cm1'
                 return m.group(1) + ' ' + label(lab) + tail
         return m.group(0)
     alts = '|'.join(re.escape(u[0]) for u in UNITS)
     value_alts = alts + ('|mm²' if areas[0] else '')
-    text = re.sub(r'(#[^#\s]+#) (' + value_alts + r')(?![A-Za-z0-9²³/])', after, text)
+    # a value or its power written as an exponent ("#乗#" in "^{#乗#}")
+    text = re.sub(r'(#[^#\s]+#\}?) (' + value_alts + r')(?![A-Za-z0-9²³/])', after, text)
     def bracket(m):
         if m.group(1) == 'mm²':
             return label('（cm²）')
@@ -189,7 +190,7 @@ def summary(name, supported, double, two):
         P('横梁　スパン数 n = #l2n#　スパン長 l2 = #l2# m　左端 #左# m　右端 #右# m')
     else:
         P('縦梁の梁長　l1 = #l1# m　　横梁の梁長　l2 = #l2# m')
-        P('地盤反力係数　K = #K# #フィールド#^#乗# kN/m³　　梁の弾性係数　E = #E# ×10^#Eべき乗# kN/m²')
+        P('地盤反力係数　K = #K# #フィールド#^{#乗#} kN/m³　　梁の弾性係数　E = #E# ×10^#Eべき乗# kN/m²')
     if two:
         rows = [['', '幅 b (mm)', '高さ h (mm)', '有効高 d (mm)'] + (["d' (mm)"] if double else []),
                 ['縦梁', '#b1#', '#h1#', '#d1#'] + (['#d1dash#'] if double else []),
@@ -290,7 +291,7 @@ TB([60, 40], [
 for name, av in (('NS124_2.doc', True), ('NS124_4.doc', False)):
     T(name, 'constants of the beam on elastic foundation')
     P('2.#項#　#枠1#（弾性床上の梁）')
-    P('　地盤反力係数　K0 = #K_1# #フィールド#^#乗# kN/m³ (= #K_2# kN/m³)')
+    P('　地盤反力係数　K0 = #K_1# #フィールド#^{#乗#} kN/m³ (= #K_2# kN/m³)')
     P('　梁の弾性係数　E = #E_1# ×10^#Eべき乗_1# kN/m²')
     P('　変形係数　E0 = #E0# kN/m²　α = #アルファ#')
     if av:

@@ -228,6 +228,7 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
   v.PrnKouzou = 2;
   v.PrnKajuuBuntan = 2;
   v.PrnJiban = 0.5;
+  v.PrnHariDan = 2.5;
   v.PrnP = {100, 100, 100};
   v.PrnBeta = {1.25f, 1.25f, 1.25f};
   v.PrnSmaxX = {0.3f, 0.3f, 0.3f};
@@ -236,9 +237,19 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
   v.PrnMmaxHosei = 0;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
-  InOrder(r.text, {"梁は弾性床上の梁として", "K0 = 0.5 ×10^4 kN/m³ (= 5000 kN/m³)", "梁に作用する集中荷重　p = 100.00 kN",
+  InOrder(r.text, {"K = 0.5 ×104 kN/m³", "E = 2.5 ×10^7 kN/m²", "梁は弾性床上の梁として", "K0 = 0.5 ×104 kN/m³ (= 5000 kN/m³)",
+                   "E = 2.5 ×10^7 kN/m²", "梁に作用する集中荷重　p = 100.00 kN",
                    "Mmax = p / (4β) = 100.00 / (4 × 1.25) = 20.00 kN･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹",
                    "Smax = p / 2 × e^(−βx) × cos βx = 100.00 / 2 × e^(−1.25 × 0.300) × cos(1.25 × 0.300) = 31.98 kN"});
+  // In the gravitational system K is held in kgf/cm³ itself and E in
+  // 10^5 kgf/cm², as the design works them: no 10^4 and 10^7 beside them.
+  f.st.Unit = 1;
+  v.PrnJiban = 5.0;
+  const auto g = Run();
+  ASSERT_EQ(g.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(g.text, {"K = 5.0  kgf/cm³", "E = 2.5 ×10^5 kgf/cm²", "梁は弾性床上の梁として", "K0 = 5.0  kgf/cm³ (= 5.0 kgf/cm³)",
+                   "E = 2.5 ×10^5 kgf/cm²"});
+  EXPECT_EQ(g.text.find("×10^7"), std::string::npos);
 }
 
 // The shear factor of the frame's material is named by that material, as the
