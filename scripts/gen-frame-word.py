@@ -23,8 +23,9 @@ UNITS = [('kN/本', 'tf／本', ''), ('kN･m', 'tf・m', ''), ('kN/m³', 'kgf�
          ('kN/m', 'tf／m', ''), ('N/mm²', 'kgf／cm', '²'), ('kN', 'tf', ''), ('N', 'kgf', '')]
 SI_ONLY = ('N113Seinou', 'N191_SSL', 'NTugiteSeinou', 'F100_5')
 # Templates whose bar areas follow the unit system (cm² in the gravitational
-# system, as the allowable-stress design holds them).
-AREAS = ('N152_1', 'N152_2', 'N15y_')
+# system, as the allowable-stress design holds them), after a value or as a
+# column's unit in brackets.
+AREAS = ('N152_1', 'N152_2', 'N15y_', 'F100_3_', 'F100_4_')
 labels = {}       # label -> copies written in the current template
 convert = [True]  # the current template's units follow the unit system
 areas = [False]   # the current template's mm² follow the unit system
@@ -46,18 +47,21 @@ def units(text):
         for si, lab, tail in UNITS:
             if m.group(2) == si:
                 # a modulus "×10^#Eべき乗# kN/m²" is kgf/cm² in the gravitational system
-                if si == 'kN/m²' and m.group(1).endswith('べき乗#'): lab = 'kgf／cm1'
+                if si == 'kN/m²' and re.search(r'べき乗(_\d+)?#$', m.group(1)): lab = 'kgf／cm1'
                 return m.group(1) + ' ' + label(lab) + tail
         return m.group(0)
     alts = '|'.join(re.escape(u[0]) for u in UNITS)
     value_alts = alts + ('|mm²' if areas[0] else '')
-    text = re.sub(r'(#[^#\s]+#) (' + value_alts + r')(?![A-Za-z0-9²³/])', after, text)
+    # a value or its power written as an exponent ("#乗#" in "^{#乗#}")
+    text = re.sub(r'(#[^#\s]+#\}?) (' + value_alts + r')(?![A-Za-z0-9²³/])', after, text)
     def bracket(m):
+        if m.group(1) == 'mm²':
+            return label('（cm²）')
         for si, lab, tail in UNITS:
             if m.group(1) == si:
                 return label('（' + lab + ('）' if not tail else '')) + (tail + ')' if tail else '')
         return m.group(0)
-    return re.sub(r'\((' + alts + r')\)', bracket, text)
+    return re.sub(r'\((' + value_alts + r')\)', bracket, text)
 
 
 def T(name, comment=''):
@@ -186,7 +190,7 @@ def summary(name, supported, double, two):
         P('横梁　スパン数 n = #l2n#　スパン長 l2 = #l2# m　左端 #左# m　右端 #右# m')
     else:
         P('縦梁の梁長　l1 = #l1# m　　横梁の梁長　l2 = #l2# m')
-        P('地盤反力係数　K = #K# #フィールド#^#乗# kN/m³　　梁の弾性係数　E = #E# ×10^#Eべき乗# kN/m²')
+        P('地盤反力係数　K = #K# #フィールド#^{#乗#} kN/m³　　梁の弾性係数　E = #E# ×10^#Eべき乗# kN/m²')
     if two:
         rows = [['', '幅 b (mm)', '高さ h (mm)', '有効高 d (mm)'] + (["d' (mm)"] if double else []),
                 ['縦梁', '#b1#', '#h1#', '#d1#'] + (['#d1dash#'] if double else []),
@@ -287,7 +291,7 @@ TB([60, 40], [
 for name, av in (('NS124_2.doc', True), ('NS124_4.doc', False)):
     T(name, 'constants of the beam on elastic foundation')
     P('2.#項#　#枠1#（弾性床上の梁）')
-    P('　地盤反力係数　K0 = #K_1# #フィールド#^#乗# kN/m³ (= #K_2# kN/m³)')
+    P('　地盤反力係数　K0 = #K_1# #フィールド#^{#乗#} kN/m³ (= #K_2# kN/m³)')
     P('　梁の弾性係数　E = #E_1# ×10^#Eべき乗_1# kN/m²')
     P('　変形係数　E0 = #E0# kN/m²　α = #アルファ#')
     if av:
@@ -523,7 +527,8 @@ for name, nut in (('N191_1.doc', False), ('N191_2.doc', True)):
     P('　曲げモーメント　M = Px × (D1 − D2) / 2 = #M_1# #kgf・cm#')
     P('　必要板厚　t = √(6 × M / (u × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#)')
     P('　#tdash_1#')
-    P('　使用板厚　t = #t_1# mm　(u = #u_4# × #u_5#)')
+    # a gravitational project holds the plate thickness in cm, as t'
+    P('　使用板厚　t = #t_1# #cm#　(u = #u_4# × #u_5#)')
 
 T('N191_KTB.doc', 'KTB anchor plate: shear')
 H('#節_1#．アンカープレートの検討')

@@ -376,7 +376,8 @@ for n in (1, 2):
     form(f'N15y_{n}', [[('f', '節', 450, 'left'), '．', ('f', '段', 400, 'left'), 'せん断補強鉄筋'], '{TitleSc:6000:left}',
                        'b ＝ {b:1000}　d ＝ {d:1000}　τca ＝ {τca:1000}　j ＝ {j:900}　Sc ＝ {Sc:1300}',
                        'Smax ＝ {Smax:1400} ×10{べき乗:300:left:super}　Sv ＝ {Sv:1300} {（kgf）:800:left}',
-                       'スターラップ間隔 Sp ＝ {Sp:900} {cm:600:left}　σsa ＝ {σsa:1100}',
+                       # the stirrup spacing is held in mm in both systems
+                       'スターラップ間隔 Sp ＝ {Sp:900} mm　σsa ＝ {σsa:1100}',
                        '必要鉄筋量 asbar ＝ {asbar:1400} {（cm:600:left}²)',
                        '使用鉄筋 {鉄筋径:800:left}　as ＝ {as:1400}×{本数:500}本 ＝ {As:1400} {比較1:400:center} asbar　{判定1:1600:left}'])
 
@@ -635,7 +636,8 @@ for n, d2 in (('1', False), ('2', True)):
     if d2:
         rows.append('ナット径 D2 ＝ {D2_1:800} mm ＝ {D2_2:800}　孔径 c ＝ {c_1:800} mm ＝ {c_2:800}')
     rows += ['{Td名:500:left} ＝ {Td:1200} ×10{べき乗:300:left:super} {（kgf）:700:left}',
-             '（u ＝ {u_3:800}、{u_4:800}、{u_5:800} {（cm）:600:left}）',
+             # u itself, in mm in both systems (u_2 is the one in cm)
+             '（u ＝ {u_3:800}、{u_4:800}、{u_5:800} mm）',
              '荷重　Px ＝ {Px:1200} {（kgf）_1:700:left}',
              '曲げモーメント　M ＝ {M:1300} {（kgf・cm）:1000:left}',
              '必要板厚　t\'{tdash:13000:left}',

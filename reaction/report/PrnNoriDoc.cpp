@@ -206,11 +206,14 @@ void PrintFrameSummary(Ctx& c) {
   c.d.Num("l2", supported ? wk[2][2] : wk[2][5], "0.00");
   SectionDimensions(c);
   if (!supported) {
+    // K and E carry the powers of their unit system, as the printed page:
+    // K is plain kgf/cm3 and E is in 10^5 kgf/cm2 in a gravitational project.
+    const bool g = c.Gravity();
     c.d.Num("K", p.PrnJiban, "###0.0");
-    c.d.Text("フィールド", "×10");
-    c.d.Text("乗", "4");
+    c.d.Text("フィールド", g ? "" : "×10");
+    c.d.Text("乗", g ? "" : "4");
     c.d.Num("E", p.PrnHariDan, "#0.0");
-    c.d.Text("Eべき乗", "7");
+    c.d.Text("Eべき乗", g ? "5" : "7");
   }
 }
 
@@ -376,12 +379,12 @@ void PrintElasticBeam(Ctx& c) {
   c.d.Text("枠1", c.st.BodyName + "の設計条件");
   c.d.TextAll("soeji", p.PrnBuntan == 1 ? std::string() : std::to_string(p.PrnBuntan - 1));
   c.d.Text("項", c.LimitState() ? "3" : "4");
-  c.d.Text("フィールド", "×10");
-  c.d.Text("乗", "4");
-  c.d.TextAll("30", "0.3");
-  c.d.TextAll("Eべき乗", "7");
-  for (const char* n : {"Iべき乗", "I1べき乗", "I2べき乗"}) c.d.TextAll(n, "-3");
   const bool g = c.Gravity();
+  c.d.Text("フィールド", g ? "" : "×10");
+  c.d.Text("乗", g ? "" : "4");
+  c.d.TextAll("30", "0.3");
+  c.d.TextAll("Eべき乗", g ? "5" : "7");
+  for (const char* n : {"Iべき乗", "I1べき乗", "I2べき乗"}) c.d.TextAll(n, "-3");
   c.d.Num("K_1", p.PrnJiban, "###0.0");
   c.d.NumAll("E", p.PrnHariDan, "##0.0");
   c.d.Num("アルファ", p.PrnJAlfa, "#0");

@@ -97,7 +97,8 @@ void PrintPlateBending(Ctx& c, const std::string& templ) {
   d.TextAll("べき乗", "3");
   d.NumAll("Px", p.PrnPp, "######0");
   d.NumAll("M", p.PrnPM, "#######0");
-  d.Text("tdash_1", p.PrnPM > 0 ? "  =   " + report::NumberText(p.PrnPtd, "##0.0") + "  (mm)"
+  // t' is in cm in the gravitational system, as its lengths are.
+  d.Text("tdash_1", p.PrnPM > 0 ? "  =   " + report::NumberText(p.PrnPtd, "##0.0") + (g ? "  (cm)" : "  (mm)")
                                 : "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
   d.NumAll("t", p.PrnPAtsusa, "###0");
   SetTdName(c);

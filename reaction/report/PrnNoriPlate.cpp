@@ -128,7 +128,9 @@ void Report::PrintFormulaPlate(std::string& work) {
   Text("べき乗", "3");
   Num("Px", p.PrnPp, "######0");
   Num("M", p.PrnPM, "#######0");
-  Text("tdash", p.PrnPM > 0 ? "   =   " + report::NumberText(p.PrnPtd, "##0.0") + "  (mm)"
+  // t' is worked from the lengths in cm in the gravitational system, so it
+  // is in cm there.
+  Text("tdash", p.PrnPM > 0 ? "   =   " + report::NumberText(p.PrnPtd, "##0.0") + (grav ? "  (cm)" : "  (mm)")
                             : std::string("(D1－D2) ≦ 0 より、曲げモーメントは発生しない。"));
   UNum("t", p.PrnPAtsusa, "##0.0", "###0");
   PrintTdName();

@@ -333,6 +333,70 @@ TEST(ReactionDesign, BlockForOneAnchorForce) {
   EXPECT_FLOAT_EQ(st.AutoDesignResult.BarAs, 1146.0f);
 }
 
+// A continuous slab on elastic foundation in gravitational units (tf, cm,
+// kgf/cm2; K = 3.0 kgf/cm3, E = 2.5 x 10^5 kgf/cm2), Td 10 tf, arms of 1.0 m
+// each way, h 250, d 180 mm, virtual width u + 2d = 200 + 360 = 560 mm:
+//  I = 25^3 x 56 / 12 / 10^5 = 0.729 -> 0.73 (10^5 cm4);
+//  β = (3 x 56 / (10^5 x 4 x 2.5e5 x 0.73))^(1/4) = 0.006926 -> 0.0069 /cm;
+//  1/β = 1 / 0.69 = 1.449 -> 1.45 m, longer than every arm: shares 0.5 each,
+//  p = 5.0 tf; M = p / (400 β) = 5 / 2.76 = 1.812 tf.m; at x = b/2 = 0.28 m
+//  S = 2.5 e^(-0.1932) cos 0.1932 = 2.022451 -> 2.0225 (four decimals) -> 2.023 tf;
+//  As = 10^5 x 1.812 / (18 x 1800
+//  x 7/8) = 6.392 cm2.
+//  D13 x 6 (7.602 cm2, U 4.0 cm): p = RHU(RHU(7.602 / 56, 4) / 18, 4) = 0.0075,
+//  k = √(0.1125² + 0.225) - 0.1125 = 0.375, j = 0.875,
+//  σs = RU(1.812e5 / (7.602 x 0.875 x 18), 1) = 1513.4 ≤ 1800,
+//  σc = RU(1513.4 / 25.0, 1) = 60.6 ≤ 80, τ = RU(2023 / (56 x 18), 2) = 2.01 ≤ 3.9,
+//  τo = RU(2023 / (6 x 4.0 x 18 x 0.875), 2) = 5.36 ≤ 16: the slab designs,
+//  as its SI twin does (2 and 4 bars fail σs: 4318.1, 2221.8).
+TEST(ReactionDesign, GravitationalSlabOnElasticFoundationDesigns) {
+  const basKikaku::KikakuTables t = Tables();
+  typHanInf h = BaseRecord(hantype::Renzoku);
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+  h.IsSiji = vb::vbFalse;
+  h.SekkeiAnchor = 10;
+  h.Kouzou = 1;
+  h.KajuuBuntan = 0;
+  h.Jiban = 3;
+  h.HariDan = 2.5f;
+  h.Type_SmaxSyousa = 1;
+  h.Type_SendanOuryoku = 0;
+  Shape(h, 1, 0, 0, 1.0f, 1.0f);
+  Shape(h, 2, 0, 0, 1.0f, 1.0f);
+  h.Type_Harihaba = 1;
+  h.KasouHariLimit = 1;
+  h.DanmenKeijou[2][1] = 250;
+  h.DanmenKeijou[3][1] = 180;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  DesignState st = State();
+  st.UnitFlag = 0;
+  st.CurStirrupRange->IsSelect = vb::vbFalse;
+
+  EXPECT_TRUE(CalcHanryoku(h, h2, st, t));
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[1][1], 560);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[5][1], 0.73f);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[6][1], 0.0069f);
+  EXPECT_FLOAT_EQ(st.ReportOneOverBeta, 1.45f);
+  EXPECT_FLOAT_EQ(h.BuntanRitsu[1], 0.5f);
+  EXPECT_FLOAT_EQ(h.p[1], 5.0f);
+  EXPECT_FLOAT_EQ(h.Mmax[1], 1.812f);
+  EXPECT_FLOAT_EQ(h.Smax[1], 2.023f);
+  EXPECT_FLOAT_EQ(h.As1[1], 6.392f);
+
+  AutoDesignTekkin(h, st, t);
+  EXPECT_FLOAT_EQ(st.TekkinKekka[1][2].SigmaS, 1513.4f);
+  EXPECT_FLOAT_EQ(st.TekkinKekka[1][2].SigmaC, 60.6f);
+  EXPECT_FLOAT_EQ(st.TekkinKekka[1][2].Tau, 2.01f);
+  EXPECT_FLOAT_EQ(st.TekkinKekka[1][2].TauO, 5.36f);
+  EXPECT_TRUE(st.AutoDesignResult.HanOK);
+  EXPECT_EQ(st.AutoDesignResult.Bars, "D13");
+  EXPECT_EQ(st.AutoDesignResult.BarCnt, 6);
+  EXPECT_FLOAT_EQ(st.AutoDesignResult.BarAs, 7.602f);
+}
+
 TEST(ReactionDesign, RoundingAndCorrectedForce) {
   struct {
     double x;

@@ -576,18 +576,37 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   EXPECT_EQ(F(a, "N191_1", "（kgf）_1"), "(N)");
   EXPECT_EQ(F(a, "N191_1", "（kgf・cm）"), "(N･mm)");
   EXPECT_EQ(Pic(a, "N191_1", "IMAGE"), "アンカー協会.png");
-  // SEEE with a corrected force and a moment, gravitational.
+  // SEEE with a corrected force and a moment, gravitational: Td' 12.77 tf,
+  // u 150, D1 60, D2 40, c 20 mm: Px = RHU(12.77 / 4 x 1000) = 3193 kgf,
+  // M = RHU(3193 / 2 / 10 x (6.0 - 4.0)) = 319 kgf·cm, and with σsa 1400
+  // kgf/cm² t' = RU(√(6 x 319 / ((15.0 - 2.0) / 10 x 1400)), 2) = 1.03 cm:
+  // the lengths are in cm, so is t', as the chosen t (held in cm).
   f.h.Hosei = 1;
-  f.h.P_M = 31925;
-  f.h.P_td = 12.34f;
+  f.h.PNut = 40;
+  f.h.HoseiAnchor = 12.77f;
+  f.h.P_p = 3193;
+  f.h.P_M = 319;
+  f.h.P_td = 1.03f;
   const report::PageList b = plate(1, 1);
-  EXPECT_EQ(F(b, "N191_2", "tdash"), "   =   12.3  (mm)");
+  if (testsupport::KeepingPictures()) Keep(b, "seee-plate-gravitational");
+  EXPECT_EQ(F(b, "N191_2", "tdash"), "   =   1.0  (cm)");
+  EXPECT_EQ(F(b, "N191_2", "t"), "16.0");
+  EXPECT_EQ(F(b, "N191_2", "cm"), "cm");
+  // u itself stays in mm beside the u in cm.
+  EXPECT_EQ(F(b, "N191_2", "u_5"), "150.0");
+  EXPECT_EQ(UnitAfter(b, "N191_2", "u_5"), "mm）");
+  EXPECT_EQ(UnitAfter(b, "N191_2", "Px"), "（kgf）_1");
   EXPECT_EQ(F(b, "N191_2", "u_2"), "15.0");
-  EXPECT_EQ(F(b, "N191_2", "D2_2"), "6.0");
+  EXPECT_EQ(F(b, "N191_2", "D2_2"), "4.0");
   EXPECT_EQ(F(b, "N191_2", "c_1"), "20");
   EXPECT_EQ(F(b, "N191_2", "Td名"), "Td'");
   EXPECT_EQ(F(b, "N191_2", "（kgf・cm）"), "(kgf･cm)");
   EXPECT_EQ(Pic(b, "N191_2", "IMAGE"), "SEEE'.png");
+  // In SI t' is worked in mm: the same moment page says so.
+  f.h.P_td = 10.3f;
+  EXPECT_EQ(F(plate(1, 2), "N191_2", "tdash"), "   =   10.3  (mm)");
+  f.h.PNut = 60;
+  f.h.HoseiAnchor = 127.7f;
   // KTB: nut as wide as the box-out, no moment block fields.
   f.h.Hosei = 0;
   f.h.SekkeiAnchor = 120;

@@ -228,6 +228,7 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
   v.PrnKouzou = 2;
   v.PrnKajuuBuntan = 2;
   v.PrnJiban = 0.5;
+  v.PrnHariDan = 2.5;
   v.PrnP = {100, 100, 100};
   v.PrnBeta = {1.25f, 1.25f, 1.25f};
   v.PrnSmaxX = {0.3f, 0.3f, 0.3f};
@@ -236,9 +237,19 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
   v.PrnMmaxHosei = 0;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
-  InOrder(r.text, {"梁は弾性床上の梁として", "K0 = 0.5 ×10^4 kN/m³ (= 5000 kN/m³)", "梁に作用する集中荷重　p = 100.00 kN",
+  InOrder(r.text, {"K = 0.5 ×104 kN/m³", "E = 2.5 ×10^7 kN/m²", "梁は弾性床上の梁として", "K0 = 0.5 ×104 kN/m³ (= 5000 kN/m³)",
+                   "E = 2.5 ×10^7 kN/m²", "梁に作用する集中荷重　p = 100.00 kN",
                    "Mmax = p / (4β) = 100.00 / (4 × 1.25) = 20.00 kN･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹",
                    "Smax = p / 2 × e^(−βx) × cos βx = 100.00 / 2 × e^(−1.25 × 0.300) × cos(1.25 × 0.300) = 31.98 kN"});
+  // In the gravitational system K is held in kgf/cm³ itself and E in
+  // 10^5 kgf/cm², as the design works them: no 10^4 and 10^7 beside them.
+  f.st.Unit = 1;
+  v.PrnJiban = 5.0;
+  const auto g = Run();
+  ASSERT_EQ(g.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(g.text, {"K = 5.0  kgf/cm³", "E = 2.5 ×10^5 kgf/cm²", "梁は弾性床上の梁として", "K0 = 5.0  kgf/cm³ (= 5.0 kgf/cm³)",
+                   "E = 2.5 ×10^5 kgf/cm²"});
+  EXPECT_EQ(g.text.find("×10^7"), std::string::npos);
 }
 
 // The shear factor of the frame's material is named by that material, as the
@@ -276,14 +287,20 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.p.PrnTdDash = 30;
   f.p.PrnSb = 89.18f;
   f.p.PrnSba = 69.0f;
+  // SEEE plate, u 200, D1 90, D2 60, c 20 mm under Td' 30 tf: Px = 7500 kgf,
+  // M = RHU(7500 / 2 / 10 x (9.0 - 6.0)) = 1125 kgf·cm and with σsa 1400
+  // kgf/cm² t' = RU(√(6 x 1125 / ((20.0 - 2.0) / 10 x 1400)), 2) = 1.64 cm.
+  f.p.PrnPPlate = 2;
   f.p.PrnPp = 7500;
-  f.p.PrnPM = 11250;
+  f.p.PrnPM = 1125;
+  f.p.PrnPlateSigmaSa = 1400;
+  f.p.PrnPtd = 1.64;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
                    "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
-                   "M = Px × (D1 − D2) / 2 = 11250 kgf･cm"});
+                   "M = Px × (D1 − D2) / 2 = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 

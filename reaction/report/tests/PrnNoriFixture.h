@@ -154,6 +154,27 @@ inline std::string F(const report::PageList& pl, const std::string& form, const 
   return "<no form>";
 }
 
+// What stands right after a field on its row of the first form of that
+// name: the first word of a fixed text, or the name of the (label) field.
+inline std::string UnitAfter(const report::PageList& pl, const std::string& form, const std::string& field) {
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm* f : pg.FormsNamed(form + ".jfm")) {
+      const report::FormPage* page = f->Page();
+      const report::FormItem* at = page ? page->Field(field) : nullptr;
+      if (!at) return "<no field>";
+      const report::FormItem* next = nullptr;
+      for (const report::FormItem& it : page->items)
+        if ((it.kind == report::ItemKind::Text || it.kind == report::ItemKind::Field) && it.y == at->y &&
+            it.x > at->x && (!next || it.x < next->x))
+          next = &it;
+      if (!next) return "<nothing>";
+      if (next->kind != report::ItemKind::Text) return next->name;
+      const std::string& t = next->text;
+      return t.substr(0, std::min(t.find(' '), t.find("　")));
+    }
+  return "<no form>";
+}
+
 inline void Keep(const report::PageList& pl, const std::string& stem) {
   for (size_t i = 0; i < pl.pages.size(); ++i)
     report::SavePagePng(pl, static_cast<int>(i),

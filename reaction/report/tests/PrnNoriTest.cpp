@@ -197,6 +197,9 @@ TEST_F(PrnNoriTest, GravitationalFrameReportPrintsEveryUnitOfItsSystem) {
     EXPECT_EQ(F(pl, "F100_3_2", "cm²"), "cm²");
     EXPECT_EQ(F(pl, "F100_4_2", "cm²"), "cm²");
     EXPECT_EQ(F(pl, "N152_1", "cm²_1"), "cm²");
+    // The stirrup spacing is held in mm in this system too.
+    EXPECT_EQ(F(pl, "N15y_1", "Sp"), "150");
+    EXPECT_EQ(UnitAfter(pl, "N15y_1", "Sp"), "mm");
   }
   // The section of the bending-stress block is printed as stored, in
   // millimetres in both systems, and says so.

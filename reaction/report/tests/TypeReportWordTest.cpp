@@ -190,12 +190,20 @@ TEST_F(TypeWord, GravitationalDocumentsLabelTheirValuesByTheirSystem) {
     }
     EXPECT_NE(t.find("tf/本"), std::string::npos);
     EXPECT_NE(t.find("kgf/cm²"), std::string::npos);
+    // The bar areas of the head tables are cm² in this system, as held.
+    EXPECT_NE(t.find("必要引張鉄筋量 As (cm²)"), std::string::npos) << b.h.Type_Han;
+    EXPECT_NE(t.find("必要圧縮鉄筋量 As' (cm²)"), std::string::npos) << b.h.Type_Han;
+    EXPECT_NE(t.find("鉄筋量 (cm²)"), std::string::npos) << b.h.Type_Han;
+    EXPECT_EQ(t.find("(mm²)"), std::string::npos) << b.h.Type_Han;
   }
   Body si = FlatBlock();
   ASSERT_TRUE(si.Design());
   const std::string t = Write(si, "si", 1, 2);
   EXPECT_NE(t.find("kN/本"), std::string::npos);
   EXPECT_EQ(t.find("tf/"), std::string::npos);
+  EXPECT_NE(t.find("必要引張鉄筋量 As (mm²)"), std::string::npos);
+  EXPECT_NE(t.find("鉄筋量 (mm²)"), std::string::npos);
+  EXPECT_EQ(t.find("(cm²)"), std::string::npos);
 }
 
 int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
