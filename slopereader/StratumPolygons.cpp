@@ -650,10 +650,11 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b, const B
   }
   reach_ = r;
   margin_ = 1e-4 + 2e-3 * r;
-  kept.clear();
   size_t edgeCount = 0;
   for (const PreparedPolygon& p : polys) edgeCount += p.Edges().size();
-  kept.reserve(edgeCount);  // once, rather than growing through the edges
+  // Room for every edge, written in place (the scratch only grows).
+  if (kept.size() < edgeCount) kept.resize(edgeCount);
+  size_t n = 0;
   // How far to the side of the ray a point lies; edge k runs from the
   // point before k to point k, so each point's value serves two edges.
   const auto side = [&](Pt q) { return ux_ * (q.y - a.y) - uy_ * (q.x - a.x); };
@@ -678,28 +679,32 @@ LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b, const B
         const double pa = ux_ * (e.a.x - a.x) + uy_ * (e.a.y - a.y);
         const double pb = ux_ * (e.b.x - a.x) + uy_ * (e.b.y - a.y);
         if (std::max(pa, pb) + 0.01 * e.len < -margin_) continue;
-        kept.push_back({std::min(pa, pb) - 0.01 * e.len, {static_cast<uint32_t>(i), static_cast<uint32_t>(k)}});
+        kept[n++] = {std::min(pa, pb) - 0.01 * e.len, {static_cast<uint32_t>(i), static_cast<uint32_t>(k)}};
       }
     }
   }
   // A line keeps a few dozen edges in strata such as the samples': they
   // are sorted in place (each moved only past greater ones, so the order is
   // the stable sort's), without the buffer the general sort takes.
-  if (kept.size() <= 64) {
-    for (size_t k = 1; k < kept.size(); ++k) {
+  if (n <= 64) {
+    for (size_t k = 1; k < n; ++k) {
       const Candidate v = kept[k];
       size_t j = k;
       for (; j > 0 && v.begin < kept[j - 1].begin; --j) kept[j] = kept[j - 1];
       kept[j] = v;
     }
   } else {
-    std::stable_sort(kept.begin(), kept.end(), [](const Candidate& x, const Candidate& y) { return x.begin < y.begin; });
+    std::stable_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n),
+                     [](const Candidate& x, const Candidate& y) { return x.begin < y.begin; });
   }
-  near_.reserve(kept.size());
-  for (const Candidate& k : kept) {
+  near_.reset(new Near[n]);
+  nearCount_ = n;
+  Near* to = near_.get();
+  for (size_t i = 0; i < n; ++i) {
+    const Candidate& k = kept[i];
     const PreparedPolygon::Edge& e = polys[k.ref.poly].Edges()[k.ref.edge];
     const double ax = e.a.x - a.x, ay = e.a.y - a.y;
-    near_.push_back({e.ex, e.ey, e.len, -e.tolV, 1 + e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.begin, k.ref});
+    to[i] = {e.ex, e.ey, e.len, -e.tolV, 1 + e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.begin, k.ref};
   }
 }
 

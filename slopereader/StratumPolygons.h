@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -173,7 +174,7 @@ class LineEdges {
     const double along = std::max(std::abs(dx), std::abs(dy));
     return along > 0 && ux_ * dx + uy_ * dy > 0 && off * reach_ <= 0.2 * margin_ * along;
   }
-  std::span<const Near> Edges() const { return near_; }
+  std::span<const Near> Edges() const { return {near_.get(), nearCount_}; }
   // A segment of length len the ray serves crosses no edge that begins
   // beyond this.
   double Reach(double len) const { return 1.01 * len + margin_; }
@@ -183,7 +184,8 @@ class LineEdges {
   double ux_, uy_;  // unit direction
   double reach_;    // how far from a any polygon point lies (at most)
   double margin_;   // edges with both ends beyond this on one side are left out
-  std::vector<Near> near_;
+  std::unique_ptr<Near[]> near_;  // written once, each edge in place
+  size_t nearCount_ = 0;
 };
 
 // The lines of the queries made on one set of polygons, by start point and
