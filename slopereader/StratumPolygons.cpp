@@ -631,62 +631,80 @@ bool CrossPoints(std::span<const PreparedPolygon> polys, Pt a, Pt b, std::vector
 // (whose box test passes over only edges that add nothing), so ts holds the
 // same values; only their order differs, which the sort undoes (see the
 // query below).
-LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b) : a_(a) {
+// R may be any bound of those distances: with the box of the points, the
+// farthest corner's (each difference is rounded monotonically, so the
+// corner's sum is at least every point's).
+LineEdges::LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b, const Box& box,
+                     std::vector<Candidate>& kept)
+    : a_(a) {
   const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
   ux_ = dx / len;
   uy_ = dy / len;
   double r = 0;
-  for (const PreparedPolygon& p : polys)
-    for (const Pt q : p.Points()) r = std::max(r, std::abs(q.x - a.x) + std::abs(q.y - a.y));
+  if (box.known) {
+    r = std::max(std::abs(box.lo.x - a.x), std::abs(box.hi.x - a.x)) +
+        std::max(std::abs(box.lo.y - a.y), std::abs(box.hi.y - a.y));
+  } else {
+    for (const PreparedPolygon& p : polys)
+      for (const Pt q : p.Points()) r = std::max(r, std::abs(q.x - a.x) + std::abs(q.y - a.y));
+  }
   reach_ = r;
   margin_ = 1e-4 + 2e-3 * r;
-  struct Kept {
-    double begin;
-    Ref ref;
-  };
-  std::vector<Kept> kept;
   size_t edgeCount = 0;
   for (const PreparedPolygon& p : polys) edgeCount += p.Edges().size();
-  kept.reserve(edgeCount);  // once, rather than growing through the edges
+  // Room for every edge, written in place (the scratch only grows).
+  if (kept.size() < edgeCount) kept.resize(edgeCount);
+  size_t n = 0;
   // How far to the side of the ray a point lies; edge k runs from the
   // point before k to point k, so each point's value serves two edges.
   const auto side = [&](Pt q) { return ux_ * (q.y - a.y) - uy_ * (q.x - a.x); };
+  // Each step of side rounds monotonically in each coordinate, so over a
+  // run's box (which holds its edges' ends) its least and greatest values
+  // are at two corners: a run wholly to one side beyond the margin has
+  // every edge apart, as the edge test below would find them one by one.
+  const bool upX = ux_ >= 0, upY = uy_ >= 0;
   for (size_t i = 0; i < polys.size(); ++i) {
     const std::span<const PreparedPolygon::Edge> edges = polys[i].Edges();
-    if (edges.empty()) continue;
-    double sa = side(edges[0].a);
-    for (size_t k = 0; k < edges.size(); ++k) {
-      const PreparedPolygon::Edge& e = edges[k];
-      const double sb = side(e.b);
-      const bool apart = (sa > margin_ && sb > margin_) || (sa < -margin_ && sb < -margin_);
-      sa = sb;  // edge k's end is edge k + 1's start
-      if (apart) continue;
-      const double pa = ux_ * (e.a.x - a.x) + uy_ * (e.a.y - a.y);
-      const double pb = ux_ * (e.b.x - a.x) + uy_ * (e.b.y - a.y);
-      if (std::max(pa, pb) + 0.01 * e.len < -margin_) continue;
-      kept.push_back({std::min(pa, pb) - 0.01 * e.len, {static_cast<uint32_t>(i), static_cast<uint32_t>(k)}});
+    for (const PreparedPolygon::Run& run : polys[i].Runs()) {
+      const double least = side({upY ? run.hi.x : run.lo.x, upX ? run.lo.y : run.hi.y});
+      const double most = side({upY ? run.lo.x : run.hi.x, upX ? run.hi.y : run.lo.y});
+      if (least > margin_ || most < -margin_) continue;
+      double sa = side(edges[run.begin].a);
+      for (size_t k = run.begin; k < run.end; ++k) {
+        const PreparedPolygon::Edge& e = edges[k];
+        const double sb = side(e.b);
+        const bool apart = (sa > margin_ && sb > margin_) || (sa < -margin_ && sb < -margin_);
+        sa = sb;  // edge k's end is edge k + 1's start
+        if (apart) continue;
+        const double pa = ux_ * (e.a.x - a.x) + uy_ * (e.a.y - a.y);
+        const double pb = ux_ * (e.b.x - a.x) + uy_ * (e.b.y - a.y);
+        if (std::max(pa, pb) + 0.01 * e.len < -margin_) continue;
+        kept[n++] = {std::min(pa, pb) - 0.01 * e.len, {static_cast<uint32_t>(i), static_cast<uint32_t>(k)}};
+      }
     }
   }
   // A line keeps a few dozen edges in strata such as the samples': they
   // are sorted in place (each moved only past greater ones, so the order is
   // the stable sort's), without the buffer the general sort takes.
-  if (kept.size() <= 64) {
-    for (size_t k = 1; k < kept.size(); ++k) {
-      const Kept v = kept[k];
+  if (n <= 64) {
+    for (size_t k = 1; k < n; ++k) {
+      const Candidate v = kept[k];
       size_t j = k;
       for (; j > 0 && v.begin < kept[j - 1].begin; --j) kept[j] = kept[j - 1];
       kept[j] = v;
     }
   } else {
-    std::stable_sort(kept.begin(), kept.end(), [](const Kept& x, const Kept& y) { return x.begin < y.begin; });
+    std::stable_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n),
+                     [](const Candidate& x, const Candidate& y) { return x.begin < y.begin; });
   }
-  near_.reserve(kept.size());
-  begins_.reserve(kept.size());
-  for (const Kept& k : kept) {
+  near_.reset(new Near[n]);
+  nearCount_ = n;
+  Near* to = near_.get();
+  for (size_t i = 0; i < n; ++i) {
+    const Candidate& k = kept[i];
     const PreparedPolygon::Edge& e = polys[k.ref.poly].Edges()[k.ref.edge];
     const double ax = e.a.x - a.x, ay = e.a.y - a.y;
-    near_.push_back({e.ex, e.ey, e.len, -e.tolV, 1 + e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.ref});
-    begins_.push_back(k.begin);
+    to[i] = {e.ex, e.ey, e.len, -e.tolV, 1 + e.tolV, ax, ay, ax * e.ey - ay * e.ex, k.begin, k.ref};
   }
 }
 
@@ -748,7 +766,22 @@ const LineEdges* LineEdgeCache::Line(std::span<const PreparedPolygon> polys, Pt 
 
 const LineEdges* LineEdgeCache::Add(std::span<const PreparedPolygon> polys, Pt a, Pt b, uint64_t key) {
   if (lines_.size() >= kMaxLines) Clear();
-  lines_.emplace_back(polys, a, b);
+  if (box_.data != polys.data() || box_.size != polys.size()) {
+    box_ = {polys.data(), polys.size(), {}};
+    bool usable = true;
+    for (const PreparedPolygon& p : polys) {
+      usable = usable && p.Usable();
+      for (const Pt q : p.Points()) {
+        if (!box_.box.known) box_.box = {true, q, q};
+        box_.box.lo = {std::min(box_.box.lo.x, q.x), std::min(box_.box.lo.y, q.y)};
+        box_.box.hi = {std::max(box_.box.hi.x, q.x), std::max(box_.box.hi.y, q.y)};
+      }
+    }
+    box_.box.known = box_.box.known && usable;
+  }
+  // Lines are many on a layout's faces: their table grows seldom.
+  if (lines_.empty()) lines_.reserve(256);
+  lines_.emplace_back(polys, a, b, box_.box, scratch_);
   keys_.push_back(key);
   if (2 * lines_.size() > slots_.size()) {
     slots_.assign(std::max<size_t>(64, 2 * slots_.size()), 0);
@@ -791,13 +824,12 @@ long KeptCross(std::span<const PreparedPolygon> polys, LineEdgeCache& cache, Pt 
     // adding at most two values.
     const Query q(Seg{a, b, false});
     const std::span<const LineEdges::Near> near = line->Edges();
-    const std::span<const double> begins = line->Begins();
     const double reach = line->Reach(q.len);
     std::array<double, 2 * 31 + 2> room;
     double* const first = 2 * near.size() + 2 <= room.size() ? room.data() : (ts.resize(2 * near.size() + 2), ts.data());
     first[0] = 0.0;
     SortedPut put{first, first + 1};
-    for (size_t i = 0; i < near.size() && begins[i] <= reach; ++i) Crossings(q, near[i], polys, put);
+    for (size_t i = 0; i < near.size() && near[i].begin <= reach; ++i) Crossings(q, near[i], polys, put);
     put.push_back(1.0);
     if (put.negativeZero && put.Count() > 16) return FullCross(polys, a, b, out, ts);
     return static_cast<long>(EndCrossing<true>(a, b, out, std::span<double>(first, put.at)));

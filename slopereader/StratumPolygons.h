@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -142,10 +143,23 @@ class LineEdges {
   struct Near {
     double ex, ey, len, loV, hiV;
     double ax, ay, numU;
+    double begin;  // how far along the ray the edge begins (less a margin); ascending
     Ref ref;
   };
-  // The ray from a through b; a and b usable and apart.
-  LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b);
+  // An edge kept while the line is made, before its order is known.
+  struct Candidate {
+    double begin;
+    Ref ref;
+  };
+  // The box of every point of the polygons, when they are all usable: the
+  // line bounds their distance from its start by its farthest corner.
+  struct Box {
+    bool known = false;
+    Pt lo, hi;
+  };
+  // The ray from a through b; a and b usable and apart. scratch, left as
+  // it ends, keeps its room for the next line.
+  LineEdges(std::span<const PreparedPolygon> polys, Pt a, Pt b, const Box& box, std::vector<Candidate>& scratch);
   Pt Start() const { return a_; }
   // Whether every edge that segment a-b may cross is listed: a is the
   // start to the bit and b lies on the ray closely enough.
@@ -160,9 +174,7 @@ class LineEdges {
     const double along = std::max(std::abs(dx), std::abs(dy));
     return along > 0 && ux_ * dx + uy_ * dy > 0 && off * reach_ <= 0.2 * margin_ * along;
   }
-  std::span<const Near> Edges() const { return near_; }
-  // Edges()[i] begins this far along the ray (less a margin); ascending.
-  std::span<const double> Begins() const { return begins_; }
+  std::span<const Near> Edges() const { return {near_.get(), nearCount_}; }
   // A segment of length len the ray serves crosses no edge that begins
   // beyond this.
   double Reach(double len) const { return 1.01 * len + margin_; }
@@ -172,8 +184,8 @@ class LineEdges {
   double ux_, uy_;  // unit direction
   double reach_;    // how far from a any polygon point lies (at most)
   double margin_;   // edges with both ends beyond this on one side are left out
-  std::vector<Near> near_;
-  std::vector<double> begins_;
+  std::unique_ptr<Near[]> near_;  // written once, each edge in place
+  size_t nearCount_ = 0;
 };
 
 // The lines of the queries made on one set of polygons, by start point and
@@ -193,6 +205,7 @@ class LineEdgeCache {
     keys_.clear();
     slots_.clear();
     checked_ = {};
+    box_ = {};
   }
   size_t Lines() const { return lines_.size(); }
   // Whether every polygon point is usable, looked at once per set.
@@ -210,6 +223,13 @@ class LineEdgeCache {
     size_t size = 0;
     bool usable = false;
   } checked_;
+  // The box of the polygons' points, for the set it was made of.
+  struct Boxed {
+    const PreparedPolygon* data = nullptr;
+    size_t size = 0;
+    LineEdges::Box box;
+  } box_;
+  std::vector<LineEdges::Candidate> scratch_;  // the lines' candidate edges, one after another
   std::vector<LineEdges> lines_;
   std::vector<uint64_t> keys_;    // of each line
   std::vector<uint32_t> slots_;   // open addressing: 0 empty, else index + 1 into lines_

@@ -44,12 +44,16 @@ class TextsLock {
 template <class T>
 class KeptQueue {
  public:
-  // Room for them all from the start, so giving storage back never allocates.
-  KeptQueue() : slots_(kKept) {}
+  // Room for them all from the start, so giving storage back never
+  // allocates; the slots are made as they are first given to (in order:
+  // the ring reaches slot k only after every slot before it).
+  KeptQueue() { slots_.reserve(kKept); }
   bool empty() const { return n_ == 0; }
   bool full() const { return n_ == kKept; }
   void Give(T&& s) {
-    slots_[(head_ + n_) & (kKept - 1)] = std::move(s);
+    const size_t at = (head_ + n_) & (kKept - 1);
+    if (at == slots_.size()) slots_.push_back(std::move(s));
+    else slots_[at] = std::move(s);
     ++n_;
   }
   // The oldest storage given back (its slot keeps an empty T).

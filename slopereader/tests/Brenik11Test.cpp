@@ -610,6 +610,39 @@ void ExpectLinesAsDirect(const brenik::Polyline& ground, const std::vector<breni
   EXPECT_LT(cache.Lines() * 3, queries);
 }
 
+// A line bounds how far the polygons lie from its start by the box of their
+// points, and leaves out the edges beyond a margin made of that bound; a
+// segment a little off the line is still served by it. The box goes with
+// the set of polygons: after a small set near the start, a far square that
+// the line passes by a hair but the tilted segment crosses is found.
+TEST(StratumPolygons, KeptLinesBoundTheirPolygonsByTheSetAsked) {
+  const std::vector<brenik::Polyline> small{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  const std::vector<brenik::Polyline> far{{{100, 0.51}, {101, 0.51}, {101, 0.6}, {100, 0.6}}};
+  std::vector<brenik::PreparedPolygon> preparedSmall, preparedFar;
+  for (const auto& p : small) preparedSmall.emplace_back(p);
+  for (const auto& p : far) preparedFar.emplace_back(p);
+  brenik::LineEdgeCache cache;
+  std::vector<double> pairs;
+  ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(preparedSmall, cache, small, {0.2, 0.3}, {0.9, 0.8}, pairs));
+  const brenik::Pt start{0.5, 0.5};
+  // Along y = 0.5, then tilted by 1e-4: it meets the square's lower edge.
+  ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(preparedFar, cache, far, start, {150.5, 0.5}, pairs));
+  const brenik::Pt tilted{start.x + 150 * std::cos(1e-4), start.y + 150 * std::sin(1e-4)};
+  ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(preparedFar, cache, far, start, tilted, pairs));
+  EXPECT_EQ(direct::CrossPoints(far, start, tilted).size(), 4u);  // in through the lower edge, out through the right
+  EXPECT_EQ(cache.Lines(), 2u);  // the tilted segment was served by the line along y = 0.5
+
+  // The polygons made again in the same storage, as the reader makes them:
+  // cleared with them, the cache bounds the new ones.
+  std::vector<brenik::PreparedPolygon> same{brenik::PreparedPolygon(small[0])};
+  brenik::LineEdgeCache again;
+  ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(same, again, small, {0.2, 0.3}, {0.9, 0.8}, pairs));
+  same[0] = brenik::PreparedPolygon(far[0]);
+  again.Clear();
+  ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(same, again, far, start, {150.5, 0.5}, pairs));
+  ASSERT_NO_FATAL_FAILURE(ExpectKeptAsDirect(same, again, far, start, tilted, pairs));
+}
+
 TEST(StratumPolygons, KeptLinesAnswerAsTheDirectQuery) {
   ExpectLinesAsDirect({{0, 10}, {12, 10}, {24, 16}, {36, 16}},
                       {{{0, 6}, {14, 7}, {36, 12}}, {{12, 10}, {24, 16}, {30, 9}, {36, 3}}}, -4);
