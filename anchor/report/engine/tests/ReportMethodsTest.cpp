@@ -1241,6 +1241,22 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), "1.60");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τ単位"), grav ? "kgf/cm²" : "N/mm²");
     EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
+
+    // Compression types: la and L2n are worked out in kN and N/mm2.
+    // Td 30 tf = 294.1995 kN, tau 5.1 kgf/cm2 = 0.5001 N/mm2; in SI 30 kN, 0.5 N/mm2.
+    for (const int16_t type : {int16_t{4}, int16_t{23}}) {
+      SCOPED_TRACE(type);
+      r = designed;
+      r.intCalType = type;
+      r.usrForce.sngTd = 30.0f;
+      for (auto fn : {PrintSslRestraint, PrintSslBearingBody}) {
+        t = OnePage(in, st, fn);
+        const std::string form = fn == PrintSslRestraint ? "SSLKousoku1.jfm" : type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
+        for (const char* f : {"設計アンカー力", "設計アンカー力2"})
+          EXPECT_EQ(t.Field(form, f), grav ? "294.2" : "30.0") << form << " " << f;
+        for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"}) EXPECT_EQ(t.Field(form, f), "0.50") << form << " " << f;
+      }
+    }
   }
 }
 
