@@ -208,6 +208,46 @@ TEST_F(ReportPagesTest, GravitationalMethodChaptersAsPictures) {
   for (int16_t want : {0, 4, 17, 18, 20, 22, 23}) EXPECT_TRUE(done.count(want)) << want;
 }
 
+// The result list of a case with two tendon entries over many angles, in
+// both unit systems, without and with free lengths: every page as a
+// picture, no value of a line squeezed into its column.
+TEST_F(ReportPagesTest, ResultListPagesAsPictures) {
+  ASSERT_TRUE(reporttest::UseDesigningCatalogue());
+  const std::set<std::string> list = {"一覧C-11.jfm", "一覧C-12.jfm", "一覧C-21.jfm", "一覧C-22.jfm", "一覧C-3.jfm"};
+  for (const int16_t unit : {int16_t{1}, int16_t{0}}) {
+    anchor.Set_pintUnit(unit);
+    typANCINF a = enginetest::SlopeCase();
+    a.sngGIncInt = 1;  // 36 angles of two steel types: three list pages
+    if (unit == 0) {
+      a.sngGRest = {30.0f, 0};  // tf/m
+      a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+    }
+    ASSERT_GT(Design(a), 0) << unit;
+    auto& rows = basCal::g.usrCalRow;
+    ASSERT_GT(rows.size(), 63u);
+    for (const bool withLf : {false, true}) {
+      if (withLf)
+        for (size_t i = 0; i < rows.size(); i += 2) rows[i].sngLf = 12.25f;
+      auto in = basReport::ComponentInput();
+      basReport::ReportState st;
+      st.intReportMode = 1;
+      st.intZoom = 100;
+      report::ReportEngine e;
+      basReport::PrintList(in, st, e, 0);
+      const auto& pl = e.Pages();
+      ASSERT_EQ(static_cast<int16_t>(pl.pages.size()), st.intListPages);
+      for (size_t i = 0; i < pl.pages.size(); ++i) {
+        const std::string name = std::string(unit == 0 ? "grav-" : "si-") + (withLf ? "lf-" : "") + "list-p" +
+                                 std::to_string(i + 1) + ".png";
+        const auto path = testsupport::PicturePath(name);
+        ASSERT_TRUE(report::SavePagePng(pl, static_cast<int>(i), QString::fromStdString(path.string()), 80)) << name;
+        for (const std::string& n : NarrowedFields(pl.pages[i], list)) ADD_FAILURE() << name << ": " << n;
+      }
+    }
+  }
+  anchor.Set_pintUnit(1);
+}
+
 // OK of the output dialog with KORVEL18_PRINT_PDF naming the file: the
 // pages of the PDF written, -1 when there is none.
 int PrintToPdf(reportwin::cdlgLength& d, const std::string& name) {
