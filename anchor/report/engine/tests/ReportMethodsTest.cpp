@@ -1260,6 +1260,63 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
   }
 }
 
+namespace {
+
+// The line of a drawn form that holds a field, as it reads: its texts and
+// set fields left to right.
+std::string LineOf(const report::PlacedForm& f, const std::string& field) {
+  const report::FormPage* page = f.Page();
+  if (!page || !page->Field(field)) return "<none>";
+  const double y = page->Field(field)->y;
+  std::vector<std::pair<double, std::string>> parts;
+  for (const auto& it : page->items) {
+    if (std::abs(it.y - y) > 1) continue;
+    if (it.kind == report::ItemKind::Text) parts.push_back({it.x, it.text});
+    else if (it.kind == report::ItemKind::Field)
+      if (const std::string* v = f.FieldText(it.name)) parts.push_back({it.x, *v});
+  }
+  std::sort(parts.begin(), parts.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+  std::string s;
+  for (const auto& p : parts) s += p.second;
+  return s;
+}
+
+}  // namespace
+
+// The design force page restates nα of Bishop, cos θ (1 + tan θ tan φ / Fs),
+// and of Janbu, cos² θ (1 + tan θ tan φ / Fs), with the case's numbers:
+// θ 25°, tan φ 0.5, Fs 1.2 give 1.0824 and 0.9810.
+TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
+  typANCINF a = enginetest::SlopeCase();
+  ASSERT_EQ(Design(a), 1);
+  typANCINF anc = *Input(1).anc;
+  ReportInput in = Input(1);
+  in.anc = &anc;
+  ReportState st;
+  const struct {
+    int16_t method;
+    const char* form;
+    const char* line;
+    double nalpha;
+  } cases[] = {
+      {1, "地すべり8B_D1.jfm", "nα ＝cos(25.00)×{1+tan(25.00)×0.50000／1.20}", 1.0824},
+      {2, "地すべり8C_D1.jfm", "nα ＝cos²(25.00)×{1+tan(25.00)×0.50000／1.20}", 0.9810},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.method);
+    anc.intAnteiCalctype = k.method;
+    anc.sngGrade = 25;
+    anc.sngAngFri = 0.5f;
+    anc.sngPSafetyFac = 1.2f;
+    anc.dblnalpha = k.nalpha;
+    const Trace t = OnePage(in, st, PrintDesignForce);
+    const report::PlacedForm* f = t.First(k.form);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(LineOf(*f, "式"), k.line);
+    EXPECT_EQ(t.Field(k.form, "nalpha"), F(k.nalpha, "0.0000"));
+  }
+}
+
 TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
   typANCINF a = enginetest::SlopeCase();
   ASSERT_EQ(Design(a), 1);
