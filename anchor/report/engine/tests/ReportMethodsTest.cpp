@@ -1317,6 +1317,36 @@ TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
   }
 }
 
+// The building standard's long formulas restate their factor with the
+// numbers put in: lsa = 2 Td / (U τba) - 3 m and la = 5 Td / (3 π dA τa) - 2 m.
+TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
+  typANCINF a = enginetest::SlopeCase();
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  typCALREC& r = lists.usrCalRow[0];
+  r.usrForce.sngTd = 25.0f;
+  r.usrLsa.intKind = 2;
+  r.usrLa.intKind = 3;
+  ReportState st;
+  for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(unit);
+    in.unit = unit;
+    const bool grav = unit == 0;
+    Trace t = OnePage(in, st, PrintTendonBond);
+    const report::PlacedForm* p2 = t.First("共通P-2.jfm");
+    ASSERT_NE(p2, nullptr);
+    EXPECT_EQ(LineOf(*p2, "エル"), "lsa＝2×Td／ (U・τba)");
+    EXPECT_EQ(LineOf(*p2, "Td"), grav ? "＝2×25.00 - 300" : "＝2×25.0 - 3000");
+    t = OnePage(in, st, PrintAnchorBody);
+    const report::PlacedForm* q3 = t.First("共通Q-3.jfm");
+    ASSERT_NE(q3, nullptr);
+    EXPECT_EQ(LineOf(*q3, "エル"), "la＝5×Td／ (3×π・dA・τa)－ 2.0");
+    EXPECT_EQ(LineOf(*q3, "Td"), grav ? "＝5×25.00 - 200" : "＝5×25.0 - 2000");
+  }
+}
+
 TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
   typANCINF a = enginetest::SlopeCase();
   ASSERT_EQ(Design(a), 1);
