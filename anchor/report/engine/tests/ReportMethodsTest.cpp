@@ -1347,6 +1347,32 @@ TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
   }
 }
 
+// RSI: la = Td Fs / (π dA τ) with the numbers put in, the drilling diameter
+// among them: 10 kN, Fs 2.5, 90 mm and τ = 1.5 × 0.5 = 0.75 N/mm2.
+TEST_F(ReportMethodsTest, RsiFrictionFormulaPutsInTheDrillingDiameter) {
+  typANCINF a = enginetest::SlopeCase();
+  ASSERT_EQ(Design(a), 1);
+  basCal::CalcLists lists = basCal::g;
+  typANCINF anc = *Input(1).anc;
+  anc.usrCond[1].sngResFri = 0.5f;
+  anc.usrCond[0].sngDSafetyFac = 2.5f;
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  in.anc = &anc;
+  typCALREC& r = lists.usrCalRow[0];
+  r.intCalType = 20;
+  r.usrForce.sngTd = 10.0f;
+  r.usrDetail.RSI_TauR = 1.5f;
+  ASSERT_EQ(basCal::TenOf(lists, r).intTdSaku.at(static_cast<size_t>(
+                vb::CInt(vb::Val(basCal::MstOf(lists, r).MT_STA.at(static_cast<size_t>(r.usrTen.intStaNo)).MT_SAKUF)))),
+            90);
+  ReportState st;
+  const Trace t = OnePage(in, st, PrintRsiLa);
+  const report::PlacedForm* f = t.First("RSI_La.jfm");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(LineOf(*f, "τ_2"), "la＝Td・Fs ／ (π・dA・τ)＝10.0×2.5×1000／(π×90×0.75)");
+}
+
 TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
   typANCINF a = enginetest::SlopeCase();
   ASSERT_EQ(Design(a), 1);
