@@ -90,6 +90,16 @@ class ReportMethodsTest : public reporttest::ReportCaseTest {
     t.pl = e.Pages();
     return t;
   }
+  // The slope case designed and its lists copied, to be changed: the report
+  // input of its first row over that copy.
+  ReportInput DesignedCopy(basCal::CalcLists& lists) {
+    typANCINF a = enginetest::SlopeCase();
+    EXPECT_EQ(Design(a), 1);
+    lists = basCal::g;
+    ReportInput in = Input(1);
+    in.lists = &lists;
+    return in;
+  }
   ReportState state_;
 };
 
@@ -1320,11 +1330,8 @@ TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
 // The building standard's long formulas restate their factor with the
 // numbers put in: lsa = 2 Td / (U τba) - 3 m and la = 5 Td / (3 π dA τa) - 2 m.
 TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
-  typANCINF a = enginetest::SlopeCase();
-  ASSERT_EQ(Design(a), 1);
-  basCal::CalcLists lists = basCal::g;
-  ReportInput in = Input(1);
-  in.lists = &lists;
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
   typCALREC& r = lists.usrCalRow[0];
   r.usrForce.sngTd = 25.0f;
   r.usrLsa.intKind = 2;
@@ -1350,14 +1357,11 @@ TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
 // RSI: la = Td Fs / (π dA τ) with the numbers put in, the drilling diameter
 // among them: 10 kN, Fs 2.5, 90 mm and τ = 1.5 × 0.5 = 0.75 N/mm2.
 TEST_F(ReportMethodsTest, RsiFrictionFormulaPutsInTheDrillingDiameter) {
-  typANCINF a = enginetest::SlopeCase();
-  ASSERT_EQ(Design(a), 1);
-  basCal::CalcLists lists = basCal::g;
-  typANCINF anc = *Input(1).anc;
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typANCINF anc = *in.anc;
   anc.usrCond[1].sngResFri = 0.5f;
   anc.usrCond[0].sngDSafetyFac = 2.5f;
-  ReportInput in = Input(1);
-  in.lists = &lists;
   in.anc = &anc;
   typCALREC& r = lists.usrCalRow[0];
   r.intCalType = 20;
@@ -1374,11 +1378,8 @@ TEST_F(ReportMethodsTest, RsiFrictionFormulaPutsInTheDrillingDiameter) {
 }
 
 TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
-  typANCINF a = enginetest::SlopeCase();
-  ASSERT_EQ(Design(a), 1);
-  basCal::CalcLists lists = basCal::g;
-  ReportInput in = Input(1);
-  in.lists = &lists;
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
   typANCINF& anc = morlak::g.usrAnc;
   typCALREC& r = lists.usrCalRow[0];
   ReportState st;
