@@ -44,9 +44,11 @@ int16_t PrintSslRestraint(Ctx& c, int16_t rowIdx) {
     const typCALREC& r = c.Row(rowIdx);
     const typANCINF& a = c.in.Anc();
     const auto& ten = c.Ten(r);
-    const float td = r.usrForce.sngTd, fs = a.usrCond[0].sngDSafetyFac;
+    // la is worked out in kN and N/mm2: a gravitational Td (tf) and
+    // friction (kgf/cm2) are shown as the calculation took them.
+    const float td = basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd), fs = a.usrCond[0].sngDSafetyFac;
     const float D = static_cast<float>(c.Drill(ten));
-    const float tau = a.usrCond[UnitSlot(c)].sngResFri;
+    const float tau = basCal::StressInNewtonPerMm2(c.in.unit, a.usrCond[UnitSlot(c)].sngResFri);
     if (!c.Drawn()) {
       SetSectionNo(c, 0, 1, "節1");
       return EndFormPage(c, 0);
@@ -148,9 +150,10 @@ int16_t PrintSslBearingBody(Ctx& c, int16_t rowIdx) {
     const typCALREC& r = c.Row(rowIdx);
     const typANCINF& a = c.in.Anc();
     const auto& ten = c.Ten(r);
-    const float td = r.usrForce.sngTd;
+    // L2n as the calculation worked it out: in kN and N/mm2
+    const float td = basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd);
     const float D = static_cast<float>(c.Drill(ten));
-    const float tau = a.usrCond[UnitSlot(c)].sngResFri;
+    const float tau = basCal::StressInNewtonPerMm2(c.in.unit, a.usrCond[UnitSlot(c)].sngResFri);
     const float sigma = r.usrDetail.sngSigmaca, area = r.sngSslAc, l2n = r.sngSslL;
     if (!c.Drawn()) return EndFormPage(c, 0);
     report::ReportEngine& e = c.e;

@@ -90,6 +90,16 @@ class ReportMethodsTest : public reporttest::ReportCaseTest {
     t.pl = e.Pages();
     return t;
   }
+  // The slope case designed and its lists copied, to be changed: the report
+  // input of its first row over that copy.
+  ReportInput DesignedCopy(basCal::CalcLists& lists) {
+    typANCINF a = enginetest::SlopeCase();
+    EXPECT_EQ(Design(a), 1);
+    lists = basCal::g;
+    ReportInput in = Input(1);
+    in.lists = &lists;
+    return in;
+  }
   ReportState state_;
 };
 
@@ -1241,15 +1251,135 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), "1.60");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τ単位"), grav ? "kgf/cm²" : "N/mm²");
     EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
+
+    // Compression types: la and L2n are worked out in kN and N/mm2.
+    // Td 30 tf = 294.1995 kN, tau 5.1 kgf/cm2 = 0.5001 N/mm2; in SI 30 kN, 0.5 N/mm2.
+    for (const int16_t type : {int16_t{4}, int16_t{23}}) {
+      SCOPED_TRACE(type);
+      r = designed;
+      r.intCalType = type;
+      r.usrForce.sngTd = 30.0f;
+      for (auto fn : {PrintSslRestraint, PrintSslBearingBody}) {
+        t = OnePage(in, st, fn);
+        const std::string form = fn == PrintSslRestraint ? "SSLKousoku1.jfm" : type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
+        for (const char* f : {"設計アンカー力", "設計アンカー力2"})
+          EXPECT_EQ(t.Field(form, f), grav ? "294.2" : "30.0") << form << " " << f;
+        for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"}) EXPECT_EQ(t.Field(form, f), "0.50") << form << " " << f;
+      }
+    }
   }
 }
 
-TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
+namespace {
+
+// The line of a drawn form that holds a field, as it reads: its texts and
+// set fields left to right.
+std::string LineOf(const report::PlacedForm& f, const std::string& field) {
+  const report::FormPage* page = f.Page();
+  if (!page || !page->Field(field)) return "<none>";
+  const double y = page->Field(field)->y;
+  std::vector<std::pair<double, std::string>> parts;
+  for (const auto& it : page->items) {
+    if (std::abs(it.y - y) > 1) continue;
+    if (it.kind == report::ItemKind::Text) parts.push_back({it.x, it.text});
+    else if (it.kind == report::ItemKind::Field)
+      if (const std::string* v = f.FieldText(it.name)) parts.push_back({it.x, *v});
+  }
+  std::sort(parts.begin(), parts.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+  std::string s;
+  for (const auto& p : parts) s += p.second;
+  return s;
+}
+
+}  // namespace
+
+// The design force page restates nα of Bishop, cos θ (1 + tan θ tan φ / Fs),
+// and of Janbu, cos² θ (1 + tan θ tan φ / Fs), with the case's numbers:
+// θ 25°, tan φ 0.5, Fs 1.2 give 1.0824 and 0.9810.
+TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
   typANCINF a = enginetest::SlopeCase();
   ASSERT_EQ(Design(a), 1);
-  basCal::CalcLists lists = basCal::g;
+  typANCINF anc = *Input(1).anc;
   ReportInput in = Input(1);
-  in.lists = &lists;
+  in.anc = &anc;
+  ReportState st;
+  const struct {
+    int16_t method;
+    const char* form;
+    const char* line;
+    double nalpha;
+  } cases[] = {
+      {1, "地すべり8B_D1.jfm", "nα ＝cos(25.00)×{1+tan(25.00)×0.50000／1.20}", 1.0824},
+      {2, "地すべり8C_D1.jfm", "nα ＝cos²(25.00)×{1+tan(25.00)×0.50000／1.20}", 0.9810},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.method);
+    anc.intAnteiCalctype = k.method;
+    anc.sngGrade = 25;
+    anc.sngAngFri = 0.5f;
+    anc.sngPSafetyFac = 1.2f;
+    anc.dblnalpha = k.nalpha;
+    const Trace t = OnePage(in, st, PrintDesignForce);
+    const report::PlacedForm* f = t.First(k.form);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(LineOf(*f, "式"), k.line);
+    EXPECT_EQ(t.Field(k.form, "nalpha"), F(k.nalpha, "0.0000"));
+  }
+}
+
+// The building standard's long formulas restate their factor with the
+// numbers put in: lsa = 2 Td / (U τba) - 3 m and la = 5 Td / (3 π dA τa) - 2 m.
+TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typCALREC& r = lists.usrCalRow[0];
+  r.usrForce.sngTd = 25.0f;
+  r.usrLsa.intKind = 2;
+  r.usrLa.intKind = 3;
+  ReportState st;
+  for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(unit);
+    in.unit = unit;
+    const bool grav = unit == 0;
+    Trace t = OnePage(in, st, PrintTendonBond);
+    const report::PlacedForm* p2 = t.First("共通P-2.jfm");
+    ASSERT_NE(p2, nullptr);
+    EXPECT_EQ(LineOf(*p2, "エル"), "lsa＝2×Td／ (U・τba)");
+    EXPECT_EQ(LineOf(*p2, "Td"), grav ? "＝2×25.00 - 300" : "＝2×25.0 - 3000");
+    t = OnePage(in, st, PrintAnchorBody);
+    const report::PlacedForm* q3 = t.First("共通Q-3.jfm");
+    ASSERT_NE(q3, nullptr);
+    EXPECT_EQ(LineOf(*q3, "エル"), "la＝5×Td／ (3×π・dA・τa)－ 2.0");
+    EXPECT_EQ(LineOf(*q3, "Td"), grav ? "＝5×25.00 - 200" : "＝5×25.0 - 2000");
+  }
+}
+
+// RSI: la = Td Fs / (π dA τ) with the numbers put in, the drilling diameter
+// among them: 10 kN, Fs 2.5, 90 mm and τ = 1.5 × 0.5 = 0.75 N/mm2.
+TEST_F(ReportMethodsTest, RsiFrictionFormulaPutsInTheDrillingDiameter) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typANCINF anc = *in.anc;
+  anc.usrCond[1].sngResFri = 0.5f;
+  anc.usrCond[0].sngDSafetyFac = 2.5f;
+  in.anc = &anc;
+  typCALREC& r = lists.usrCalRow[0];
+  r.intCalType = 20;
+  r.usrForce.sngTd = 10.0f;
+  r.usrDetail.RSI_TauR = 1.5f;
+  ASSERT_EQ(basCal::TenOf(lists, r).intTdSaku.at(static_cast<size_t>(
+                vb::CInt(vb::Val(basCal::MstOf(lists, r).MT_STA.at(static_cast<size_t>(r.usrTen.intStaNo)).MT_SAKUF)))),
+            90);
+  ReportState st;
+  const Trace t = OnePage(in, st, PrintRsiLa);
+  const report::PlacedForm* f = t.First("RSI_La.jfm");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(LineOf(*f, "τ_2"), "la＝Td・Fs ／ (π・dA・τ)＝10.0×2.5×1000／(π×90×0.75)");
+}
+
+TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
   typANCINF& anc = morlak::g.usrAnc;
   typCALREC& r = lists.usrCalRow[0];
   ReportState st;

@@ -11,6 +11,8 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,12 +102,11 @@ std::vector<std::string> NarrowedFields(const report::Page& page, const std::set
       QFont font(QString::fromStdString(it.font));
       font.setPixelSize(static_cast<int>(std::lround(it.size * 35.27778)));  // one pixel per 1/100 mm
       font.setBold(it.bold);
-      const double need = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(*v));
-      // The long sentences of one field wait for fields that wrap: narrowed,
-      // they must stay readable.
-      static const std::set<std::string> sentences = {"SSLKousoku3.jfm/文", "QSA2.jfm/文", "SSLHeisoku1.jfm/hrコメント"};
-      const bool sentence = sentences.count(f.formName + "/" + it.name) > 0;
-      if (need > it.w * (sentence ? 2.0 : 1.1))
+      const QFontMetricsF fm(font);
+      const double need = fm.horizontalAdvance(QString::fromStdString(*v));
+      // A field that wraps holds as many lines as its rectangle is high.
+      const double lines = it.wrap ? std::max(1.0, std::floor(it.h / fm.lineSpacing())) : 1.0;
+      if (need > it.w * lines * 1.1)
         out.push_back(f.formName + "/" + (it.kind == report::ItemKind::Text ? it.text : it.name) + " (" + std::to_string(static_cast<int>(100 * it.w / need)) + "%)");
     }
   }
@@ -160,14 +161,17 @@ TEST_F(ReportPagesTest, MethodChaptersOfEveryMethodTypeAsPictures) {
 }
 
 // The chapters of the methods whose routines convert a gravitational case
-// (SSL-M, SSL-P, RSI, wedge) designed in gravitational units, as pictures:
-// their Td and friction stand in the units their formulas name.
+// (SSL-CE, QSA, SSL-M, SSL-P, RSI, wedge) designed in gravitational units,
+// as pictures: their Td and friction stand in the units their formulas name.
+// The plain method's pages are all kept, the gravitational units of the
+// pages every method shares.
 TEST_F(ReportPagesTest, GravitationalMethodChaptersAsPictures) {
   const std::set<std::string> own = OwnForms();
   ASSERT_TRUE(reporttest::UseDesigningCatalogue());
   anchor.Set_pintUnit(0);
   std::set<int16_t> done;
-  for (const enginetest::MethodSel& m : std::vector<enginetest::MethodSel>{{1, 15, {0, 1}}, {1, 16, {0, 1}}, {1, 17, {0, 1}}, {1, 19, {0, 1}}}) {
+  for (const enginetest::MethodSel& m : std::vector<enginetest::MethodSel>{
+           {1, 1, {0}}, {1, 7, {0}}, {1, 20, {0}}, {1, 15, {0, 1}}, {1, 16, {0, 1}}, {1, 17, {0, 1}}, {1, 19, {0, 1}}}) {
     int16_t shown = 0;
     for (float pr : {40.0f, 15.0f, 6.0f}) {  // tf/m
       typANCINF a = enginetest::SlopeCase();
@@ -188,9 +192,10 @@ TEST_F(ReportPagesTest, GravitationalMethodChaptersAsPictures) {
     ASSERT_GT(PrintShown(e, false), 0) << type;
     const auto& pl = e.Pages();
     for (size_t i = 0; i < pl.pages.size(); ++i) {
-      bool method = false;
+      bool method = type == 0;
       for (const auto& f : pl.pages[i].forms)
         method = method || f.formName.starts_with("SSLHakai") || f.formName.starts_with("SSLHeisoku") ||
+                 f.formName.starts_with("SSLKousoku") || f.formName.starts_with("QSA") ||
                  f.formName.starts_with("RSI_La") || f.formName.starts_with("KUSABI_La");
       if (!method) continue;
       const std::string name = "grav-type" + std::to_string(type) + "-p" + std::to_string(i + 1) + ".png";
@@ -200,7 +205,47 @@ TEST_F(ReportPagesTest, GravitationalMethodChaptersAsPictures) {
     }
   }
   anchor.Set_pintUnit(1);
-  for (int16_t want : {17, 18, 20, 22}) EXPECT_TRUE(done.count(want)) << want;
+  for (int16_t want : {0, 4, 17, 18, 20, 22, 23}) EXPECT_TRUE(done.count(want)) << want;
+}
+
+// The result list of a case with two tendon entries over many angles, in
+// both unit systems, without and with free lengths: every page as a
+// picture, no value of a line squeezed into its column.
+TEST_F(ReportPagesTest, ResultListPagesAsPictures) {
+  ASSERT_TRUE(reporttest::UseDesigningCatalogue());
+  const std::set<std::string> list = {"一覧C-11.jfm", "一覧C-12.jfm", "一覧C-21.jfm", "一覧C-22.jfm", "一覧C-3.jfm"};
+  for (const int16_t unit : {int16_t{1}, int16_t{0}}) {
+    anchor.Set_pintUnit(unit);
+    typANCINF a = enginetest::SlopeCase();
+    a.sngGIncInt = 1;  // 36 angles of two steel types: three list pages
+    if (unit == 0) {
+      a.sngGRest = {30.0f, 0};  // tf/m
+      a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+    }
+    ASSERT_GT(Design(a), 0) << unit;
+    auto& rows = basCal::g.usrCalRow;
+    ASSERT_GT(rows.size(), 63u);
+    for (const bool withLf : {false, true}) {
+      if (withLf)
+        for (size_t i = 0; i < rows.size(); i += 2) rows[i].sngLf = 12.25f;
+      auto in = basReport::ComponentInput();
+      basReport::ReportState st;
+      st.intReportMode = 1;
+      st.intZoom = 100;
+      report::ReportEngine e;
+      basReport::PrintList(in, st, e, 0);
+      const auto& pl = e.Pages();
+      ASSERT_EQ(static_cast<int16_t>(pl.pages.size()), st.intListPages);
+      for (size_t i = 0; i < pl.pages.size(); ++i) {
+        const std::string name = std::string(unit == 0 ? "grav-" : "si-") + (withLf ? "lf-" : "") + "list-p" +
+                                 std::to_string(i + 1) + ".png";
+        const auto path = testsupport::PicturePath(name);
+        ASSERT_TRUE(report::SavePagePng(pl, static_cast<int>(i), QString::fromStdString(path.string()), 80)) << name;
+        for (const std::string& n : NarrowedFields(pl.pages[i], list)) ADD_FAILURE() << name << ": " << n;
+      }
+    }
+  }
+  anchor.Set_pintUnit(1);
 }
 
 // OK of the output dialog with KORVEL18_PRINT_PDF naming the file: the
