@@ -219,6 +219,13 @@ DesignOutcome Design(CalcContext& c, DesignMode mode) {
   return out;
 }
 
+// A run that stopped has no result records: an earlier run's must not
+// stand for its rows.
+void DropRecords() {
+  morlak::g.usrKekka.clear();
+  morlak::g.usrKekkaTextsFrom.clear();
+}
+
 // The key of every row in calculation order (rows without a fitting
 // tendon under 9999).
 void MakeSortKeys() {
@@ -251,7 +258,10 @@ int16_t cdlgResultCore::subCalc() {
   const DesignOutcome out = Design(c, DesignMode::Dialog);
   st.ResErrorNumber = out.errorNumber;
   MakeSortKeys();
-  if (out.result < 0) return -1;
+  if (out.result < 0) {
+    DropRecords();
+    return -1;
+  }
   SortKeys();
   st.CalcIncomplete = out.incomplete;
   if (!g.usrCalRow.empty()) {
@@ -271,7 +281,10 @@ int16_t cdlgResultCore::subCalcVEK3D() {
   morlak::g.usrJoy.assign(1, typ_Anc{});
   CalcContext c = CurrentContext();
   const DesignOutcome out = Design(c, DesignMode::Report3D);
-  if (out.result < 0) return -1;
+  if (out.result < 0) {
+    DropRecords();
+    return -1;
+  }
   if (!g.usrCalRow.empty()) {
     rows.assign(g.usrCalRow.size() + 1, ResultRow{});
     FillResultTable();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "anchor/calc/engine/cdlgResultCore.h"
+#include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -85,6 +86,30 @@ TEST_F(DriverTest, SmallestFittingTendonPerAngle) {
   EXPECT_EQ(core.rows[1].cell[6].text, "2.44");
   EXPECT_EQ(core.rows[1].cell[8].text, "3.0");
   EXPECT_EQ(core.rows[1].cell[9].text, "");
+}
+
+// A run that stops part-way (here at a second tendon of a method the
+// catalogue does not hold, after one row) has no result records: neither
+// those of the run before it, read or still to be made, stand for its row.
+TEST_F(DriverTest, AStoppedHiddenRunHasNoResultRecords) {
+  const typANCINF one = morlak::g.usrAnc;
+  for (const bool readBefore : {true, false}) {
+    clsAnchor anchor;
+    typANCINF a = one;
+    ASSERT_EQ(anchor.Calculate(a, 0, 1), 3);
+    std::vector<TypKekka> k(3);
+    if (readBefore) {
+      ASSERT_TRUE(anchor.MVkekka(k));
+      EXPECT_EQ(k[2].Tendon, "E-2");
+    }
+    a.intTendonNum = 2;
+    a.usrTENDON[1] = a.usrTENDON[0];
+    a.usrTENDON[1].intMeCode = 7;
+    EXPECT_EQ(anchor.Calculate(a, 0, 1), -1);
+    ASSERT_EQ(anchor.ResultCount(), 1) << readBefore;
+    EXPECT_TRUE(anchor.KekkaRows().empty()) << readBefore;
+    EXPECT_FALSE(anchor.MVkekka(k)) << readBefore;
+  }
 }
 
 // The key list is the run's: rows changed or dropped after the run and
