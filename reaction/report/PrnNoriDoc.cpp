@@ -408,9 +408,11 @@ void PrintElasticBeam(Ctx& c) {
   c.d.NumAll("I", p.PrnI[k], "#0.00");
   c.d.NumAll("I1", p.PrnI[1], "#0.00");
   c.d.NumAll("I2", p.PrnI[2], "#0.00");
-  c.d.NumAll("β", p.PrnBeta[k], "##0.00");
-  c.d.NumAll("β1", p.PrnBeta[1], "##0.00");
-  c.d.NumAll("β2", p.PrnBeta[2], "##0.00");
+  // The page names β in m⁻¹; the gravitational design holds it per cm.
+  const double perM = g ? 100 : 1;
+  c.d.NumAll("β", p.PrnBeta[k] * perM, "##0.00");
+  c.d.NumAll("β1", p.PrnBeta[1] * perM, "##0.00");
+  c.d.NumAll("β2", p.PrnBeta[2] * perM, "##0.00");
   c.d.PageBreak();
 }
 

@@ -212,7 +212,8 @@ void PrintElasticMoments(Ctx& c, int16_t direction, int16_t subsection) {
                      (d == 1 ? "縦" : d == 2 ? "横" : ""));
   c.d.Text("枠1", c.st.PlateWord);
   c.d.NumAll("p", p.PrnP[d], "###0.00");
-  c.d.NumAll("β", p.PrnBeta[d], "##0.00");
+  // In m⁻¹, as the page names it and as p / (4β) gives Mmax in its unit.
+  c.d.NumAll("β", c.Gravity() ? p.PrnBeta[d] * 100 : p.PrnBeta[d], "##0.00");
   c.d.NumAll("Mmax", p.PrnMmaxHoseiMae[d], "###0.00");
   if (p.PrnMmaxHosei == 1) {
     c.d.NumAll("hmm", p.PrnH[d], "###0");

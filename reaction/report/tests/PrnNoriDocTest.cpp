@@ -243,12 +243,16 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
                    "Smax = p / 2 × e^(−βx) × cos βx = 100.00 / 2 × e^(−1.25 × 0.300) × cos(1.25 × 0.300) = 31.98 kN"});
   // In the gravitational system K is held in kgf/cm³ itself and E in
   // 10^5 kgf/cm², as the design works them: no 10^4 and 10^7 beside them.
+  // β is held per cm there; the pages name it in m⁻¹, so 0.0125 cm⁻¹ is
+  // 1.25 m⁻¹ and 100.00 tf / (4 x 1.25 m⁻¹) = 20.00 tf·m.
   f.st.Unit = 1;
   v.PrnJiban = 5.0;
+  v.PrnBeta = {0.0125f, 0.0125f, 0.0125f};
   const auto g = Run();
   ASSERT_EQ(g.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(g.text, {"K = 5.0  kgf/cm³", "E = 2.5 ×10^5 kgf/cm²", "梁は弾性床上の梁として", "K0 = 5.0  kgf/cm³ (= 5.0 kgf/cm³)",
-                   "E = 2.5 ×10^5 kgf/cm²"});
+                   "E = 2.5 ×10^5 kgf/cm²", "β = (K × b / (4 × E × I))^(1/4) = 1.25 m⁻¹",
+                   "Mmax = p / (4β) = 100.00 / (4 × 1.25) = 20.00 tf･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹"});
   EXPECT_EQ(g.text.find("×10^7"), std::string::npos);
 }
 
