@@ -90,8 +90,10 @@ std::string GetStringPr(const typANCINF& a, bool isEnable) {
   return "";
 }
 
-std::string GetStringAnteiCalc(const typANCINF& a) {
-  switch (a.intAnteiCalctype) {
+std::string GetStringAnteiCalc(const typANCINF& a) { return AnteiCalcName(a.intAnteiCalctype); }
+
+std::string AnteiCalcName(int16_t method) {
+  switch (method) {
     case 0: return "フェレニウス / 修正フェレニウス式";
     case 1: return "ビショップ式";
     case 2: return "ヤンブ式";

@@ -34,6 +34,8 @@ std::string PrKindLabel(const typANCINF& a);
 std::string GetStringPr(const typANCINF& a, bool isEnable = false);
 // Name of the slope-stability method; empty for an unknown code.
 std::string GetStringAnteiCalc(const typANCINF& a);
+// The name of slope-stability method 0, 1 or 2; empty for any other.
+std::string AnteiCalcName(int16_t method);
 
 // The restraint length range of the wedge anchor that AncLimit carries:
 // always 1.0 to 3.0 m, no recalculation, no references.

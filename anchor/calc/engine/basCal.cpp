@@ -305,14 +305,7 @@ std::string FormatPrValue(const typANCINF& a, int16_t unit) {
   return vb::Format(a.sngGRest[unit == 0 ? 0 : 1], "0.0");
 }
 
-std::string GetStringAnteiCalcType(int16_t method) {
-  switch (method) {
-    case 0: return "フェレニウス / 修正フェレニウス式";
-    case 1: return "ビショップ式";
-    case 2: return "ヤンブ式";
-    default: return "";
-  }
-}
+std::string GetStringAnteiCalcType(int16_t method) { return ancrules::AnteiCalcName(method); }
 
 std::string GetStringPrCalcType(int16_t type) {
   switch (type) {
