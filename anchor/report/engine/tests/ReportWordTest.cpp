@@ -585,6 +585,18 @@ TEST_F(ReportWordTest, ListAndSummaryWriteTheirSharedFormEachInItsOwnFormats) {
   }
 }
 
+// A calculation that left no result row has nothing to list: no document is
+// begun, so none is left behind to be opened.
+TEST_F(ReportWordTest, ListWithoutResultRowsBeginsNoDocument) {
+  basCal::g.usrCalRow.clear();
+  ReportState st;
+  word::KorvelWord w;
+  w.OutputPath = (tmp_.Path() / "list.docx").string();
+  EXPECT_EQ(basReportDoc::OutputListWord(Input(1), st, w), basReportDoc::WordNoRows);
+  EXPECT_EQ(w.GetState(), word::StateIdle);
+  EXPECT_FALSE(fs::exists(w.OutputPath));
+}
+
 // The heads of the delivered list twin stay whole in their narrow columns:
 // "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
 // the case's) fitted to "Td (kN/本)" on one line.
