@@ -277,7 +277,8 @@ bool HoldsNumber(const std::vector<std::string>& paras, const std::string& want)
 
 // Texts of the printed form that the Word form words otherwise.
 const std::vector<std::string> kPrintedOnly = {"出典：", "引張強度（Tus）", "Po＜Pr", "（大）", "Ｆ－ＴＡ型アンカー体寸法", "/本)・・・",
-                                               "アンカー材：", "設計アンカー力（Td）は", "(mm) 　= 　", "（より線1"};
+                                               "アンカー材：", "設計アンカー力（Td）は", "(mm) 　= 　", "（より線1",
+                                               " N /mm"};
 
 }  // namespace
 
@@ -809,6 +810,11 @@ TEST_F(ReportWordTest, DeliveredTwinRulesWordThePrintedSentences) {
       {"SEEE2", "Ｆ－ＵＡ型アンカー体寸法一覧表", "F-UA型アンカー体寸法一覧表"},
       {"QSA1", "QSA-7 (アンカー材：アンボンドPC鋼より線)", "QSA-7 (アンカー材:アンボンドPC鋼より線)"},
       {"共通E-1SI", "出典：グラウンドアンカー設計・施工基準", "出典:グラウンドアンカー設計・施工基準"},
+      // the stress unit under SI: its leading blank, none inside
+      {"共通B-1", " N /mm", " N/mm"},
+      {"共通M-1", "( N /mm", "( N/mm"},
+      {"共通E", "( N /mm", "( N/mm"},
+      {"共通F-1表SI", "( N /mm", "( N/mm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + ": " + c.printed);
