@@ -598,6 +598,25 @@ TEST_F(ReportWordTest, ListWithoutResultRowsBeginsNoDocument) {
   EXPECT_FALSE(fs::exists(w.OutputPath));
 }
 
+// A subscript (the a of la, the ab of lab) is set small beside its script
+// l; the sentence going on after it is body text, on the page and in its
+// twin alike: no delivered form sets a sentence at a subscript's size.
+TEST_F(ReportWordTest, DeliveredFormsSetNoSentenceAtSubscriptSize) {
+  int texts = 0;
+  for (const fs::directory_entry& d : fs::directory_iterator(Forms())) {
+    if (d.path().extension() != ".jfm") continue;
+    const std::shared_ptr<const report::Form> form = report::LoadForm(d.path().string());
+    for (const report::FormPage& page : form->pages)
+      for (const report::FormItem& it : page.items) {
+        if (it.kind != report::ItemKind::Text) continue;
+        ++texts;
+        const bool sentence = it.text.ends_with("。");
+        EXPECT_FALSE(sentence && it.size <= 8) << d.path().filename().string() << ": " << it.text;
+      }
+  }
+  EXPECT_GT(texts, 1000);
+}
+
 // The heads of the delivered list twin stay whole in their narrow columns:
 // "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
 // the case's) fitted to "Td (kN/本)" on one line.
