@@ -105,6 +105,7 @@ struct Route {
   fs::path doc;
   std::vector<std::string> headings;
   std::vector<std::string> lines;  // whole lines the document must hold: a value beside its label, the Word wording
+  std::vector<std::string> parts;  // texts some paragraph must hold, its tab stops left out
 };
 
 std::string F(double v, const char* fmt) { return vb::Format(v, fmt); }
@@ -302,6 +303,12 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
       const report::PageList pl = Trace(in, trace);
       route.headings = Headings(pl);
       route.lines = WordLines(r, in, trace);
+      if (r.intCalType == 20) {
+        // the la formula with the drilling diameter put in, as the other lengths' formulas have their values
+        const int16_t dA = Ten(r).intTdSaku.at(static_cast<size_t>(trace.intSakuIdx));
+        const float tau = in.Anc().usrCond[1].sngResFri * r.usrDetail.RSI_TauR;
+        route.parts.push_back("×1000／(π×" + vb::CStr(static_cast<int32_t>(dA)) + "×" + F(tau, "0.00") + ")");
+      }
       word::KorvelWord w;
       route.doc = tmp_.Path() / (route.name + ".docx");
       w.OutputPath = route.doc.string();
@@ -363,6 +370,12 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
     for (const std::string& want : r.lines)
       EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << "line " << want;
     for (const std::string& printed : kPrintedOnly) EXPECT_EQ(text.find(printed), std::string::npos) << printed;
+    if (!r.parts.empty()) {
+      const std::vector<std::string> paras = DocxParagraphs(r.doc);
+      for (const std::string& part : r.parts)
+        EXPECT_TRUE(std::any_of(paras.begin(), paras.end(), [&](const std::string& p) { return p.find(part) != p.npos; }))
+            << "part " << part;
+    }
     if (r.type == 22) {
       // k's formula stands where the printed page draws it: below the
       // drilling diameter, before the first length
