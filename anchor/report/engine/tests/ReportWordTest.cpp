@@ -630,6 +630,35 @@ TEST_F(ReportWordTest, DeliveredFormsSetNoSentenceAtSubscriptSize) {
   EXPECT_GT(texts, 1000);
 }
 
+// The nα of the Bishop and Janbu methods under the clamping effect:
+// Bishop's cos θ (1 + tan θ tan φ / Fs), Janbu's cos² θ (1 + tan θ tan φ / Fs).
+// θ 30°, tan φ 0.5, Fs 1.2: 0.8660 x 1.2406 = 1.0744 and 0.75 x 1.2406 = 0.9304.
+TEST_F(ReportWordTest, NalphaFormulaOfEachMethodStandsWithItsValue) {
+  for (const auto& [method, formula, value] : std::vector<std::tuple<int16_t, std::string, std::string>>{
+           {1, "nα ＝cos(30.00)×{1+tan(30.00)×0.50000／1.20}", "1.0744"},
+           {2, "nα ＝cos2(30.00)×{1+tan(30.00)×0.50000／1.20}", "0.9304"}}) {
+    SCOPED_TRACE(method);
+    typANCINF a = enginetest::SlopeCase(400);
+    a.sngGrade = 30;
+    a.intAnteiCalctype = method;
+    enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    ReportState st;
+    const ReportInput in = Input(shown);
+    ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+    word::KorvelWord w;
+    w.OutputPath = (tmp_.Path() / ("nalpha" + std::to_string(method) + ".docx")).string();
+    ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+    const std::vector<std::string> paras = DocxParagraphs(w.OutputPath);
+    const auto at = std::find(paras.begin(), paras.end(), formula);
+    ASSERT_NE(at, paras.end()) << formula;
+    ASSERT_NE(at + 1, paras.end());
+    EXPECT_NE(at[1].find(value), std::string::npos) << at[1];
+    anchor_.ExecCalcAEnd();
+  }
+}
+
 // The heads of the delivered list twin stay whole in their narrow columns:
 // "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
 // the case's) fitted to "Td (kN/本)" on one line.
