@@ -128,7 +128,9 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
     lsa = FmtRound((u + L3) / 1000 + 0.004, 2);
   }
   row.usrLsa.sngLen = static_cast<float>(lsa);
-  row.usrLa.sngLaMax = static_cast<float>(la > lsa ? la : lsa);
+  // from la as the report shows it, rounded up to 0.01 m, as the other methods start
+  const float shown = row.usrLa.sngLa;
+  row.usrLa.sngLaMax = shown > lsa ? shown : static_cast<float>(lsa);
   const float low = c.tables.limit.pusrM2.sngLow;
   row.usrLa.sngLaDec = RoundLength(c.anc, row.usrLa.sngLaMax > low ? row.usrLa.sngLaMax : low);
   return 0;

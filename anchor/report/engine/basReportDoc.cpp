@@ -209,6 +209,7 @@ int16_t OutputReportWord(const basReport::ReportInput& in, basReport::ReportStat
 
 int16_t OutputListWord(const basReport::ReportInput& in, basReport::ReportState& st, word::KorvelWord& w,
                        int16_t firstPage, const Between& between) {
+  if (in.ResultCount() < 1) return WordNoRows;
   return Output(in, st, w, firstPage, between, true);
 }
 

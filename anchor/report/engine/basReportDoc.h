@@ -42,6 +42,7 @@ enum : int16_t {
   WordCancelled = 1,  // the user stopped it: nothing written
   WordNotBegun = 2,   // no document could be begun (LastErrorText says why)
   WordFailed = 3,     // a template is missing or the report could not be laid out: nothing written
+  WordNoRows = 4,     // the list has no result row: nothing begun, nothing written
 };
 
 // The documents the output dialog chose (selection document, design
@@ -50,7 +51,8 @@ enum : int16_t {
 // leaves no file.
 int16_t OutputReportWord(const basReport::ReportInput& in, basReport::ReportState& st, word::KorvelWord& w,
                          int16_t firstPage = 0, const Between& between = {});
-// The result list ("アンカーの設計計算一覧表"), every result row in the order shown.
+// The result list ("アンカーの設計計算一覧表"), every result row in the order shown;
+// without a result row no document is begun (WordNoRows).
 int16_t OutputListWord(const basReport::ReportInput& in, basReport::ReportState& st, word::KorvelWord& w,
                        int16_t firstPage = 0, const Between& between = {});
 

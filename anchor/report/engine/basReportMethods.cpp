@@ -355,6 +355,8 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     }
     c.Field("τR_1", d.RSI_TauR);
     c.DrillField(ten);
+    // in the la formula as it takes it: cm beside tf and kgf/cm2
+    if (const int16_t dA = c.Drill(ten); dA != 0) c.Field("dA_2", cm ? F(dA / 10.0, "0.0") : vb::CStr(static_cast<int32_t>(dA)));
     c.Field("Res_lsa", Plain(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
     c.Field("Res_lsaDash", Plain(r.lngRsiLp) + "  (mm)  =  " + F(r.sngRsiLp, "0.00") + " (m)");
     c.Field("Res_la", Plain(r.usrLa.lngLen) + (cm ? "  (cm)  =  " : "  (mm)  =  ") + F(r.usrLa.sngLa, "0.0") + " (m)");

@@ -95,6 +95,8 @@ int16_t RunWord(QWidget* owner, const QString& name, const WordRun& run) {
       return 0;
     case basReportDoc::WordCancelled:
       return 1;
+    case basReportDoc::WordNoRows:
+      return 0;
     default:
       break;
   }
@@ -540,6 +542,7 @@ void WordRowReport(QWidget* owner) {
 }
 
 int16_t WordResultList(QWidget* owner) {
+  if (basReport::ComponentInput().ResultCount() < 1) return 0;  // nothing to list: no document, no question where
   const int16_t r = RunWord(owner, QStringLiteral("アンカーの設計計算一覧表"),
                             [](word::KorvelWord& w, const basReportDoc::Between& between) {
                               return basReportDoc::OutputListWord(basReport::ComponentInput(), St(), w, 0, between);

@@ -168,6 +168,27 @@ TEST_F(EngineTest, QsaTakesTheFurtherLengthAsTendonLength) {
   EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, 4.0f);
 }
 
+// The length La starts from is the larger of la as shown (rounded up to
+// 0.01 m) and the unit length, as for the other methods: the report's
+// sentence "La = ... となるが" names it right below la.
+TEST_F(EngineTest, CompressionTypesStartLaFromLaAsShown) {
+  // la = 300 x 2.5 / (135 pi 0.5) = 3.5368 m, shown 3.54; SSL-CE unit 1.80 m, QSA 0.40 m.
+  auto ce = RowFor(Method(1, 7, "CE"), SslCeTendon(), 300);
+  EXPECT_EQ(CalcByMethod(C(), ce), 0);
+  EXPECT_FLOAT_EQ(ce.usrLa.sngLa, 3.54f);
+  EXPECT_FLOAT_EQ(ce.usrLa.sngLaMax, 3.54f);
+  // the unit governs: la 150 x 2.5 / 212.0575 = 1.768 (1.77) < 1000 + 2200 mm
+  g.usrCalTen[0].intTdSslL3 = 2200;
+  ce.usrForce.sngTd = 150;
+  EXPECT_EQ(CalcByMethod(C(), ce), 0);
+  EXPECT_FLOAT_EQ(ce.usrLa.sngLaMax, 3.2f);
+  auto tq = Tendon(1, 20, 0, 0, "QSA", 50, kStrong, kStrong, 135);
+  tq.intTdSslL3 = 400;
+  auto q = RowFor(Method(1, 20, "QSA"), tq, 300);
+  EXPECT_EQ(CalcByMethod(C(), q), 0);
+  EXPECT_FLOAT_EQ(q.usrLa.sngLaMax, 3.54f);
+}
+
 namespace {
 // A gravitational case gives Td in tf and tau in kgf/cm2; the compression
 // formulas take kN and N/mm2 (x 9.80665, x 9.80665 / 100), sigma_ca stays N/mm2.

@@ -592,6 +592,7 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           for (const char* n : {"dt_1", "dt_2"}) v.Num(f, n, ten.sngTdRsiDt);
           v.Num(f, "τR_1", d.RSI_TauR);
           v.Num(f, "dA", D);
+          v.Text(f, "dA_2", vb::CStr(static_cast<int32_t>(D)));
           v.Text(f, "Res_lsa", std::to_string(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
           v.Text(f, "Res_lsaDash", std::to_string(r.lngRsiLp) + "  (mm)  =  " + F(r.sngRsiLp, "0.00") + " (m)");
           v.Text(f, "Res_la", std::to_string(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.0") + " (m)");
@@ -819,6 +820,38 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
   for (const std::string& l : lines)
     tdSentence = tdSentence || l == "　以上より、１本当たりの設計アンカー力（Td）は、 " + F(td, "#0.00") + " tf/本 となる。";
   EXPECT_TRUE(tdSentence);
+}
+
+// The RSI page's la formula takes the drilling diameter in the length unit
+// its result has: mm beside kN and N/mm2, cm beside tf and kgf/cm2 (Td x Fs
+// x 1000 / (pi x dA x tau) gives la in mm, resp. cm).
+TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
+  for (const int16_t unit : {1, 0}) {
+    SCOPED_TRACE(unit);
+    morlak::g.pintUnit = unit;
+    typANCINF a = enginetest::SlopeCase(400);
+    a.sngGrade = 30;
+    if (unit == 0) {
+      a.sngGRest = {40, 0};          // tf/m
+      a.usrCond[0].sngResFri = 5.0f;  // kgf/cm2
+    }
+    enginetest::SelectTendons(a, {1, 17, {0}}, 1);
+    a.usrTENDON[0].strAncName = "工法17";
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    const typCALREC& r = Row(shown);
+    ASSERT_EQ(r.intCalType, 20);
+    const Trace t = Print(Input(shown), false);
+    morlak::g.pintUnit = 1;
+    const int16_t D = Ten(r).intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
+    ASSERT_EQ(D, 90);
+    const double tau = r.usrDetail.RSI_TauR * (unit == 0 ? 5.0 : 0.5);
+    // SI: 500 x 2.5 x 1000 / (pi 90 x 0.75) = 5895 mm; gravity: 51 x 2.5 x 1000 / (pi 9.0 x 7.5) = 602 cm
+    const double dA = unit == 0 ? 9.0 : 90.0;
+    EXPECT_EQ(t.Field("RSI_La.jfm", "dA_2"), unit == 0 ? "9.0" : "90");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "dA"), "90");
+    EXPECT_NEAR(r.usrLa.lngLen, r.usrForce.sngTd * 2.5 * 1000 / (kPi * dA * tau), 1.0);
+  }
 }
 
 // The methods the catalogue names generically (the strand anchors 標準型B,

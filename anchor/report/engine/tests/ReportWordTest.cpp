@@ -105,6 +105,7 @@ struct Route {
   fs::path doc;
   std::vector<std::string> headings;
   std::vector<std::string> lines;  // whole lines the document must hold: a value beside its label, the Word wording
+  std::vector<std::string> parts;  // texts some paragraph must hold, its tab stops left out
 };
 
 std::string F(double v, const char* fmt) { return vb::Format(v, fmt); }
@@ -277,7 +278,8 @@ bool HoldsNumber(const std::vector<std::string>& paras, const std::string& want)
 
 // Texts of the printed form that the Word form words otherwise.
 const std::vector<std::string> kPrintedOnly = {"出典：", "引張強度（Tus）", "Po＜Pr", "（大）", "Ｆ－ＴＡ型アンカー体寸法", "/本)・・・",
-                                               "アンカー材：", "設計アンカー力（Td）は", "(mm) 　= 　", "（より線1"};
+                                               "アンカー材：", "設計アンカー力（Td）は", "(mm) 　= 　", "（より線1",
+                                               " N /mm"};
 
 }  // namespace
 
@@ -301,6 +303,12 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
       const report::PageList pl = Trace(in, trace);
       route.headings = Headings(pl);
       route.lines = WordLines(r, in, trace);
+      if (r.intCalType == 20) {
+        // the la formula with the drilling diameter put in, as the other lengths' formulas have their values
+        const int16_t dA = Ten(r).intTdSaku.at(static_cast<size_t>(trace.intSakuIdx));
+        const float tau = in.Anc().usrCond[1].sngResFri * r.usrDetail.RSI_TauR;
+        route.parts.push_back("×1000／(π×" + vb::CStr(static_cast<int32_t>(dA)) + "×" + F(tau, "0.00") + ")");
+      }
       word::KorvelWord w;
       route.doc = tmp_.Path() / (route.name + ".docx");
       w.OutputPath = route.doc.string();
@@ -362,6 +370,12 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
     for (const std::string& want : r.lines)
       EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << "line " << want;
     for (const std::string& printed : kPrintedOnly) EXPECT_EQ(text.find(printed), std::string::npos) << printed;
+    if (!r.parts.empty()) {
+      const std::vector<std::string> paras = DocxParagraphs(r.doc);
+      for (const std::string& part : r.parts)
+        EXPECT_TRUE(std::any_of(paras.begin(), paras.end(), [&](const std::string& p) { return p.find(part) != p.npos; }))
+            << "part " << part;
+    }
     if (r.type == 22) {
       // k's formula stands where the printed page draws it: below the
       // drilling diameter, before the first length
@@ -585,6 +599,66 @@ TEST_F(ReportWordTest, ListAndSummaryWriteTheirSharedFormEachInItsOwnFormats) {
   }
 }
 
+// A calculation that left no result row has nothing to list: no document is
+// begun, so none is left behind to be opened.
+TEST_F(ReportWordTest, ListWithoutResultRowsBeginsNoDocument) {
+  basCal::g.usrCalRow.clear();
+  ReportState st;
+  word::KorvelWord w;
+  w.OutputPath = (tmp_.Path() / "list.docx").string();
+  EXPECT_EQ(basReportDoc::OutputListWord(Input(1), st, w), basReportDoc::WordNoRows);
+  EXPECT_EQ(w.GetState(), word::StateIdle);
+  EXPECT_FALSE(fs::exists(w.OutputPath));
+}
+
+// A subscript (the a of la, the ab of lab) is set small beside its script
+// l; the sentence going on after it is body text, on the page and in its
+// twin alike: no delivered form sets a sentence at a subscript's size.
+TEST_F(ReportWordTest, DeliveredFormsSetNoSentenceAtSubscriptSize) {
+  int texts = 0;
+  for (const fs::directory_entry& d : fs::directory_iterator(Forms())) {
+    if (d.path().extension() != ".jfm") continue;
+    const std::shared_ptr<const report::Form> form = report::LoadForm(d.path().string());
+    for (const report::FormPage& page : form->pages)
+      for (const report::FormItem& it : page.items) {
+        if (it.kind != report::ItemKind::Text) continue;
+        ++texts;
+        const bool sentence = it.text.ends_with("。");
+        EXPECT_FALSE(sentence && it.size <= 8) << d.path().filename().string() << ": " << it.text;
+      }
+  }
+  EXPECT_GT(texts, 1000);
+}
+
+// The nα of the Bishop and Janbu methods under the clamping effect:
+// Bishop's cos θ (1 + tan θ tan φ / Fs), Janbu's cos² θ (1 + tan θ tan φ / Fs).
+// θ 30°, tan φ 0.5, Fs 1.2: 0.8660 x 1.2406 = 1.0744 and 0.75 x 1.2406 = 0.9304.
+TEST_F(ReportWordTest, NalphaFormulaOfEachMethodStandsWithItsValue) {
+  for (const auto& [method, formula, value] : std::vector<std::tuple<int16_t, std::string, std::string>>{
+           {1, "nα ＝cos(30.00)×{1+tan(30.00)×0.50000／1.20}", "1.0744"},
+           {2, "nα ＝cos2(30.00)×{1+tan(30.00)×0.50000／1.20}", "0.9304"}}) {
+    SCOPED_TRACE(method);
+    typANCINF a = enginetest::SlopeCase(400);
+    a.sngGrade = 30;
+    a.intAnteiCalctype = method;
+    enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    ReportState st;
+    const ReportInput in = Input(shown);
+    ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+    word::KorvelWord w;
+    w.OutputPath = (tmp_.Path() / ("nalpha" + std::to_string(method) + ".docx")).string();
+    ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+    const std::vector<std::string> paras = DocxParagraphs(w.OutputPath);
+    const auto at = std::find(paras.begin(), paras.end(), formula);
+    ASSERT_NE(at, paras.end()) << formula;
+    ASSERT_NE(at + 1, paras.end());
+    EXPECT_NE(at[1].find(value), std::string::npos) << at[1];
+    anchor_.ExecCalcAEnd();
+  }
+}
+
 // The heads of the delivered list twin stay whole in their narrow columns:
 // "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
 // the case's) fitted to "Td (kN/本)" on one line.
@@ -797,6 +871,11 @@ TEST_F(ReportWordTest, DeliveredTwinRulesWordThePrintedSentences) {
       {"SEEE2", "Ｆ－ＵＡ型アンカー体寸法一覧表", "F-UA型アンカー体寸法一覧表"},
       {"QSA1", "QSA-7 (アンカー材：アンボンドPC鋼より線)", "QSA-7 (アンカー材:アンボンドPC鋼より線)"},
       {"共通E-1SI", "出典：グラウンドアンカー設計・施工基準", "出典:グラウンドアンカー設計・施工基準"},
+      // the stress unit under SI: its leading blank, none inside
+      {"共通B-1", " N /mm", " N/mm"},
+      {"共通M-1", "( N /mm", "( N/mm"},
+      {"共通E", "( N /mm", "( N/mm"},
+      {"共通F-1表SI", "( N /mm", "( N/mm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + ": " + c.printed);
