@@ -1343,7 +1343,8 @@ TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
     double nalpha;
   } cases[] = {
       {1, "地すべり8B_D1.jfm", "nα ＝cos(25.00)×{1+tan(25.00)×0.50000／1.20}", 1.0824},
-      {2, "地すべり8C_D1.jfm", "nα ＝cos²(25.00)×{1+tan(25.00)×0.50000／1.20}", 0.9810},
+      // (the square's 2 is a raised text of its own, read here after "cos")
+      {2, "地すべり8C_D1.jfm", "nα ＝cos2(25.00)×{1+tan(25.00)×0.50000／1.20}", 0.9810},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.method);
