@@ -1,11 +1,14 @@
 #include "anchor/input/tables/TableDialogs.h"
 
+#include <algorithm>
+
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/input/AnchorInputRules.h"
+#include "anchor/input/draw/basDraw.h"
 #include "anchor/input/tables/DrawCanvas.h"
 #include "anchor/input/tables/TableWidgets.h"
 #include "common/spread/CommonControl.h"
@@ -181,6 +184,11 @@ cdlgS35::cdlgS35(QWidget* owner)
     }
   }
   picArea->InitMetrics();
+  // Each rate box stands in the eight cells before "Tusと" and
+  // "Tysの小さいほうの値", half a cell clear of them.
+  const int cell = basDraw::Metrics().intCellWidth;
+  for (int i = 0; i < 2; ++i)
+    for (forms::TextBox* b : {imTxtTus[i], imTxtTys[i]}) b->resize(std::min(70, 8 * cell - cell / 2), b->height());
   PlaceControl(picArea, imTxtTus[0], 20, 3.7f);
   PlaceControl(picArea, imTxtTys[0], 35, 3.7f);
   PlaceControl(picArea, imTxtTus[1], 20, 5.7f);

@@ -8,6 +8,8 @@
 
 #include <QtWidgets/QComboBox>
 
+#include "anchor/input/draw/basDraw.h"
+#include "anchor/input/tables/DrawCanvas.h"
 #include "anchor/input/tables/TableDialogs.h"
 #include "anchor/input/tables/TableDialogCore.h"
 #include "anchor/input/tests/DialogTestSupport.h"
@@ -64,6 +66,40 @@ TEST_F(ReferenceTables, OpenAtTheirTopLeftWithEveryLabelWhole) {
       EXPECT_EQ(ft::NotShownWhole(w.get()).join(QStringLiteral(" | ")).toStdString(), "");
       EXPECT_TRUE(testsupport::RenderPicture(w.get(), QString("%1-%2.png").arg(QString::fromUtf8(c.what)).arg(p)));
     }
+    w->close();
+  }
+}
+
+// A box laid over a drawn figure ends before the text that follows it on its
+// line: the rule dialog's lines read condition, rate, "Tusと", rate,
+// "Tysの小さいほうの値"; the friction dialogs' value stands before its unit.
+TEST_F(ReferenceTables, BoxesLeaveTheTextsAfterThemInSight) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<QWidget>()> make;
+    const char* box;
+    float nextCol;  // where the text after the box starts
+  };
+  const int16_t assign = tablecore::kAssign;
+  const Case cases[] = {
+      {"Tus at prestressing", [] { return std::make_unique<cdlgS35>(); }, "imTxtTus(0)", 28},
+      {"Tys at prestressing", [] { return std::make_unique<cdlgS35>(); }, "imTxtTys(0)", 43},
+      {"Tus at lock-off", [] { return std::make_unique<cdlgS35>(); }, "imTxtTus(1)", 28},
+      {"Tys at lock-off", [] { return std::make_unique<cdlgS35>(); }, "imTxtTys(1)", 43},
+      {"skin friction", [assign] { return std::make_unique<cdlgS31>(assign, 1, nullptr); }, "imTxtValue", 20},
+      {"allowable friction stress", [] { return std::make_unique<cdlgS32>(1, nullptr); }, "imTxtValue", 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<QWidget> w = c.make();
+    if (auto* list = w->findChild<QComboBox*>(QStringLiteral("cboAss"))) list->setCurrentIndex(1);
+    w->show();
+    auto* canvas = ft::ChildAs<DrawCanvas>(w.get(), QStringLiteral("picArea"));
+    auto* box = ft::ChildAs<QWidget>(w.get(), QString::fromUtf8(c.box));
+    ASSERT_TRUE(box->isVisible());
+    canvas->InitMetrics();
+    const int textLeft = canvas->mapTo(w.get(), QPoint(basDraw::ControlPoint(c.nextCol, 0).x, 0)).x();
+    EXPECT_LT(box->mapTo(w.get(), QPoint(box->width(), 0)).x(), textLeft);
     w->close();
   }
 }
