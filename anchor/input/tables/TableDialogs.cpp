@@ -288,6 +288,12 @@ cdlgS31::cdlgS31(int16_t mode, int16_t unit, typANCINF* anc, QWidget* owner)
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(sprValue->x() + sprValue->width() + 6, sprValue->y() + sprValue->height() - 20);
   Label1->adjustSize();
+  // The figure's rows count from the surface's top; at this font the grid
+  // reaches past row 17.5, so the surface moves down until the reference
+  // drawn there stands clear under the grid.
+  picArea->InitMetrics();
+  const int below = sprValue->y() + sprValue->height() + 4 - basDraw::ControlPoint(0, 17.5f).y;
+  if (below > 0) picArea->setGeometry(0, below, width(), height() - 48 - below);
 
   imTxtValue = Box(this, "imTxtValue", 64);
   const bool assign = core.Mode() == tablecore::kAssign;

@@ -104,4 +104,33 @@ TEST_F(ReferenceTables, BoxesLeaveTheTextsAfterThemInSight) {
   }
 }
 
+// The texts drawn under a table's grid (its reference, the assign line) lie
+// below the grid, not behind it.
+TEST_F(ReferenceTables, TextsDrawnUnderAGridAreNotHiddenByIt) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<QWidget>()> make;
+    float firstRow;  // the first row of the figure under the grid
+  };
+  const int16_t edit = tablecore::kEdit, assign = tablecore::kAssign;
+  const Case cases[] = {
+      {"skin friction", [edit] { return std::make_unique<cdlgS31>(edit, 1, nullptr); }, 17.5f},
+      {"skin friction, assign", [assign] { return std::make_unique<cdlgS31>(assign, 1, nullptr); }, 17.5f},
+      {"safety factor", [edit] { return std::make_unique<cdlgS33>(edit, nullptr); }, 6.5f},
+      {"safety factor, assign", [assign] { return std::make_unique<cdlgS33>(assign, nullptr); }, 6.5f},
+      {"tensile force rule", [] { return std::make_unique<cdlgS35>(); }, 11.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<QWidget> w = c.make();
+    w->show();
+    auto* canvas = ft::ChildAs<DrawCanvas>(w.get(), QStringLiteral("picArea"));
+    auto* grid = ft::ChildAs<QWidget>(w.get(), QStringLiteral("sprValue"));
+    canvas->InitMetrics();
+    const int textTop = canvas->mapTo(w.get(), QPoint(0, basDraw::ControlPoint(0, c.firstRow).y)).y();
+    EXPECT_GE(textTop, grid->mapTo(w.get(), QPoint(0, grid->height())).y());
+    w->close();
+  }
+}
+
 }  // namespace
