@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 
 #include "anchor/input/draw/basDraw.h"
 #include "anchor/input/tables/DrawCanvas.h"
@@ -130,6 +131,40 @@ TEST_F(ReferenceTables, TextsDrawnUnderAGridAreNotHiddenByIt) {
     const int textTop = canvas->mapTo(w.get(), QPoint(0, basDraw::ControlPoint(0, c.firstRow).y)).y();
     EXPECT_GE(textTop, grid->mapTo(w.get(), QPoint(0, grid->height())).y());
     w->close();
+  }
+}
+
+// The limit dialogs put their boxes into the blanks of a caption line
+// ("α ＝ … ～ … （°）", "上限値： … (m)"): no box hides a character of it, so
+// the tilde and the unit stay in sight.
+TEST_F(ReferenceTables, LimitBoxesHideNoCharacterOfTheirCaption) {
+  for (int16_t index : {0, 2, 3}) {
+    SCOPED_TRACE(index);
+    LimitDialog d(index);
+    d.show();
+    int boxes = 0;
+    for (forms::TextBox* b : {d.imTxtMin[0], d.imTxtMax[0], d.imTxtMin[1], d.imTxtMax[1]}) {
+      if (!b) continue;
+      ++boxes;
+      const QRect box = b->geometry();
+      QString line;
+      for (QLabel* l : d.findChildren<QLabel*>()) {
+        if (l->parentWidget() != &d || l->geometry().bottom() < box.top() || l->geometry().top() > box.bottom())
+          continue;
+        line += l->text();
+        const QString t = l->text();
+        const QFontMetrics fm(l->font());
+        for (int i = 0; i < t.size(); ++i) {
+          if (t[i] == QChar(' ') || t[i] == QChar(0x3000)) continue;
+          const int left = l->x() + fm.horizontalAdvance(t.left(i)), right = l->x() + fm.horizontalAdvance(t.left(i + 1));
+          EXPECT_TRUE(right <= box.left() || left >= box.right())
+              << b->objectName().toStdString() << " hides \"" << QString(t[i]).toStdString() << "\" of " << t.toStdString();
+        }
+      }
+      EXPECT_TRUE(line.contains(index == 0 ? QStringLiteral("（°）") : QStringLiteral("(m)"))) << line.toStdString();
+    }
+    EXPECT_GT(boxes, 0);
+    EXPECT_TRUE(testsupport::RenderPicture(&d, QStringLiteral("limit-%1.png").arg(index)));
   }
 }
 
