@@ -50,6 +50,10 @@ TEST_F(ReferenceTables, OpenAtTheirTopLeftWithEveryLabelWhole) {
       {"cdlgS31", [edit] { return std::make_unique<cdlgS31>(edit, 1, nullptr); }, nullptr},
       {"cdlgS31-assign", [assign] { return std::make_unique<cdlgS31>(assign, 1, nullptr); }, nullptr},
       {"cdlgS32", [] { return std::make_unique<cdlgS32>(1, nullptr); }, nullptr},
+      // The gravitational unit system: its slots and its unit after the box.
+      {"cdlgS30-gravity", [edit] { return std::make_unique<cdlgS30>(edit, 0, -1, 0.f); }, "cboAss"},
+      {"cdlgS31-assign-gravity", [assign] { return std::make_unique<cdlgS31>(assign, 0, nullptr); }, nullptr},
+      {"cdlgS32-gravity", [] { return std::make_unique<cdlgS32>(0, nullptr); }, nullptr},
       {"cdlgS33", [edit] { return std::make_unique<cdlgS33>(edit, nullptr); }, nullptr},
       {"cdlgS35", [] { return std::make_unique<cdlgS35>(); }, "cboAss"},
       {"frmSSLSigmaca", [] { return std::make_unique<frmSSLSigmaca>(0, 0); }, "cboKouhou"},
