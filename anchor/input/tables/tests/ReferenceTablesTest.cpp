@@ -75,6 +75,15 @@ TEST_F(ReferenceTables, OpenAtTheirTopLeftWithEveryLabelWhole) {
   }
 }
 
+// The program's windows may take their font only when they are shown; the
+// figures and the boxes over them are laid out by the font they are shown in.
+void ShownInSmallerFont(QWidget* w) {
+  QFont f = w->font();
+  f.setPointSizeF(f.pointSizeF() * 0.8);
+  w->setFont(f);
+  w->show();
+}
+
 // A box laid over a drawn figure ends before the text that follows it on its
 // line: the rule dialog's lines read condition, rate, "Tusと", rate,
 // "Tysの小さいほうの値"; the friction dialogs' value stands before its unit.
@@ -98,7 +107,7 @@ TEST_F(ReferenceTables, BoxesLeaveTheTextsAfterThemInSight) {
     SCOPED_TRACE(c.what);
     std::unique_ptr<QWidget> w = c.make();
     if (auto* list = w->findChild<QComboBox*>(QStringLiteral("cboAss"))) list->setCurrentIndex(1);
-    w->show();
+    ShownInSmallerFont(w.get());
     auto* canvas = ft::ChildAs<DrawCanvas>(w.get(), QStringLiteral("picArea"));
     auto* box = ft::ChildAs<QWidget>(w.get(), QString::fromUtf8(c.box));
     ASSERT_TRUE(box->isVisible());
@@ -128,7 +137,7 @@ TEST_F(ReferenceTables, TextsDrawnUnderAGridAreNotHiddenByIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::unique_ptr<QWidget> w = c.make();
-    w->show();
+    ShownInSmallerFont(w.get());
     auto* canvas = ft::ChildAs<DrawCanvas>(w.get(), QStringLiteral("picArea"));
     auto* grid = ft::ChildAs<QWidget>(w.get(), QStringLiteral("sprValue"));
     canvas->InitMetrics();
