@@ -79,8 +79,7 @@ const std::vector<PopupText>& Texts() {
        {},
        {}},
       {"frmHosokuPFs", "計算式について",
-       {QStringLiteral("斜面の安全率の基本式"), QStringLiteral("Fs ＝ すべりに抵抗する力 ／ すべろうとする力"),
-        QStringLiteral("アンカー力を安定計算に取り入れる方法には二つあります。")},
+       {QStringLiteral("斜面の安全率の基本式"), QStringLiteral("アンカー力を安定計算に取り入れる方法には二つあります。")},
        {{QStringLiteral("方法"), QStringLiteral("考え方"), QStringLiteral("主な設計指針")},
         {QStringLiteral("抵抗加算"), QStringLiteral("アンカー力をすべりに抵抗する力に加える"),
          QStringLiteral("グラウンドアンカー設計・施工基準、同解説（地盤工学会）")},
@@ -159,6 +158,13 @@ const PopupText* Find(const char* name) {
 
 }  // namespace
 
+QString FractionHtml(const QString& lead, const QString& num, const QString& den) {
+  return QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td rowspan=2 valign=middle>%1&nbsp;</td>"
+                        "<td align=center style='border-bottom:1px solid black'>%2</td></tr>"
+                        "<tr><td align=center>%3</td></tr></table>")
+      .arg(lead.toHtmlEscaped(), num.toHtmlEscaped(), den.toHtmlEscaped());
+}
+
 HelpPopup::HelpPopup(QWidget* owner, const char* name, const QString& caption, const QStringList& paragraphs,
                      const Rows& table, const QStringList& notes)
     : forms::ModalDialog(owner) {
@@ -166,7 +172,17 @@ HelpPopup::HelpPopup(QWidget* owner, const char* name, const QString& caption, c
   setWindowTitle(caption);
   SetFixedDialogStyle();
   auto* v = new QVBoxLayout(this);
-  for (const QString& p : paragraphs) v->addWidget(Para(p));
+  for (const QString& p : paragraphs) {
+    v->addWidget(Para(p));
+    // The basic formula stands under its heading as a fraction.
+    if (QString::fromUtf8(name) == QStringLiteral("frmHosokuPFs") && v->count() == 1) {
+      auto* fs = new QLabel(FractionHtml(QStringLiteral("Fs ="), QStringLiteral("すべりに抵抗する力"),
+                                         QStringLiteral("すべろうとする力")));
+      fs->setObjectName(QStringLiteral("LblFs"));
+      fs->setTextFormat(Qt::RichText);
+      v->addWidget(fs);
+    }
+  }
   if (QString::fromUtf8(name) == QStringLiteral("frmHosokuDodomeAlpha")) v->addWidget(new AlphaSketch);
   if (!table.empty()) {
     vaSpread1 = new forms::Grid(this);

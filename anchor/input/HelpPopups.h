@@ -13,6 +13,9 @@ namespace forms {
 class Grid;
 }
 
+// Rich text of a formula: `lead` followed by `num` over a line over `den`.
+QString FractionHtml(const QString& lead, const QString& num, const QString& den);
+
 class HelpPopup : public forms::ModalDialog {
   Q_OBJECT
  public:

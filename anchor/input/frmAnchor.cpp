@@ -1031,7 +1031,9 @@ void frmAnchor::ApplyAnchorSelection(const CSelectAncList& list) {
     for (int16_t k = 1; k <= anc.PCTypeList->Count(); ++k) {
       TendonRowMapEntry e = SearchIdToMaster(master_, ids, anc.AncNo, k);
       if (e.master < 0 || e.master >= master_.intAncMasterNum || e.sta < 0 || e.sta > 6) continue;
-      master_.usrAncMaster[static_cast<size_t>(e.master)].intSelect[e.sta] = anc.PCTypeList->Item(k)->IsCheck ? 1 : 0;
+      // A standard listed under two search methods (SEEE-21.8) is chosen
+      // when either has it ticked, whichever comes later in the list.
+      if (anc.PCTypeList->Item(k)->IsCheck) master_.usrAncMaster[static_cast<size_t>(e.master)].intSelect[e.sta] = 1;
     }
   }
   FillTendonSpread(1);

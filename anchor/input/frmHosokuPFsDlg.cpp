@@ -5,6 +5,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "anchor/input/HelpPopups.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Window.h"
 
@@ -18,14 +19,6 @@ QLabel* Cell(const QString& html) {
   l->setTextFormat(Qt::RichText);
   l->setMargin(4);
   return l;
-}
-
-// "lead" followed by numerator over a line over denominator.
-QString Fraction(const QString& lead, const QString& num, const QString& den) {
-  return QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td rowspan=2 valign=middle>%1&nbsp;</td>"
-                        "<td align=center style='border-bottom:1px solid black'>%2</td></tr>"
-                        "<tr><td align=center>%3</td></tr></table>")
-      .arg(lead.toHtmlEscaped(), num.toHtmlEscaped(), den.toHtmlEscaped());
 }
 
 }  // namespace
@@ -50,19 +43,19 @@ frmHosokuPFsDlg::frmHosokuPFsDlg(QWidget* owner) : forms::ModalDialog(owner) {
   const char* h1[] = {"必要抑止力", "アンカー式", "フェレニウス式(修正含む)　・　ビショップ式", "ヤンブ式"};
   for (int c = 0; c < 4; ++c) t1->addWidget(Cell(QString::fromUtf8(h1[c])), 0, c);
   const QString pfs = QStringLiteral("PFs ＝"), po = QStringLiteral("Po ＝");
-  t1->addWidget(Cell(QStringLiteral("抵抗加算<br>") + Fraction(pfs, QStringLiteral("ΣS + Pr"), QStringLiteral("ΣT"))), 1, 0, 2, 1);
-  t1->addWidget(Cell(QStringLiteral("滑動減算<br>") + Fraction(pfs, QStringLiteral("ΣS "), QStringLiteral("ΣT - Pr"))), 3, 0);
+  t1->addWidget(Cell(QStringLiteral("抵抗加算<br>") + FractionHtml(pfs, QStringLiteral("ΣS + Pr"), QStringLiteral("ΣT"))), 1, 0, 2, 1);
+  t1->addWidget(Cell(QStringLiteral("滑動減算<br>") + FractionHtml(pfs, QStringLiteral("ΣS "), QStringLiteral("ΣT - Pr"))), 3, 0);
   t1->addWidget(Cell(QStringLiteral("上の式<br>") +
-                     Fraction(pfs, QStringLiteral("ΣS + Po・引止成分 + Po・締付成分"), QStringLiteral("ΣT"))), 1, 1);
+                     FractionHtml(pfs, QStringLiteral("ΣS + Po・引止成分 + Po・締付成分"), QStringLiteral("ΣT"))), 1, 1);
   t1->addWidget(Cell(QStringLiteral("下の式<br>") +
-                     Fraction(pfs, QStringLiteral("ΣS + Po・締付成分"), QStringLiteral("ΣT - Po・引止成分 "))), 2, 1, 2, 1);
+                     FractionHtml(pfs, QStringLiteral("ΣS + Po・締付成分"), QStringLiteral("ΣT - Po・引止成分 "))), 2, 1, 2, 1);
   const QString pr = QStringLiteral("Pr");
-  t1->addWidget(Cell(Fraction(po, pr, QStringLiteral("引止成分 + 締付成分"))), 1, 2);
-  t1->addWidget(Cell(Fraction(po, pr, QStringLiteral("引止成分 + 締付成分"))), 1, 3);
-  t1->addWidget(Cell(Fraction(po, pr, QStringLiteral("( PFs )・引止成分 + 締付成分"))), 2, 2);
-  t1->addWidget(Cell(Fraction(po, pr, QStringLiteral("( PFs / fo )・引止成分 + 締付成分"))), 2, 3);
-  t1->addWidget(Cell(Fraction(po, pr, QStringLiteral("引止成分 + 締付成分 / ( PFs )"))), 3, 2);
-  t1->addWidget(Cell(Fraction(po, pr, QStringLiteral("引止成分 + 締付成分・( fo / PFs )"))), 3, 3);
+  t1->addWidget(Cell(FractionHtml(po, pr, QStringLiteral("引止成分 + 締付成分"))), 1, 2);
+  t1->addWidget(Cell(FractionHtml(po, pr, QStringLiteral("引止成分 + 締付成分"))), 1, 3);
+  t1->addWidget(Cell(FractionHtml(po, pr, QStringLiteral("( PFs )・引止成分 + 締付成分"))), 2, 2);
+  t1->addWidget(Cell(FractionHtml(po, pr, QStringLiteral("( PFs / fo )・引止成分 + 締付成分"))), 2, 3);
+  t1->addWidget(Cell(FractionHtml(po, pr, QStringLiteral("引止成分 + 締付成分 / ( PFs )"))), 3, 2);
+  t1->addWidget(Cell(FractionHtml(po, pr, QStringLiteral("引止成分 + 締付成分・( fo / PFs )"))), 3, 3);
   v->addLayout(t1);
 
   v->addWidget(new QLabel(QStringLiteral("■引止効果と締付効果")));

@@ -1,4 +1,7 @@
 // cdlgM1 to cdlgM4: the design limits.
+#include <algorithm>
+
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -38,6 +41,31 @@ void Fraction(QWidget* p, int x, int y, const QString& num, const QString& den) 
   line->setGeometry(x + 44, y + 18, std::max(n->width(), d->width()), 2);
 }
 
+// A caption line whose runs of blanks hold boxes ("α ＝ … ～ … （°）",
+// "上限値： … (m)"): the pieces of text between the runs stand one after the
+// other with the boxes between them, so that no box hides a piece, however
+// wide the font makes the blanks.
+QStringList CaptionPieces(const QString& text) {
+  static const QRegularExpression blanks(QStringLiteral("[ \u3000]{2,}"));
+  return text.split(blanks);
+}
+// The first box stands at firstBoxAt at the least, so that the boxes of two
+// lines line up.
+void CaptionWithBoxes(QWidget* p, const QString& text, int x, int y, const std::vector<forms::TextBox*>& boxes,
+                      int firstBoxAt = 0) {
+  const QStringList pieces = CaptionPieces(text);
+  int at = x;
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    QLabel* l = Text(p, pieces[i], at, y + 3);
+    at = l->x() + l->fontMetrics().horizontalAdvance(pieces[i]) + 4;
+    if (i == 0) at = std::max(at, firstBoxAt);
+    if (i < static_cast<qsizetype>(boxes.size())) {
+      boxes[static_cast<size_t>(i)]->move(at, y);
+      at += boxes[static_cast<size_t>(i)]->width() + 4;
+    }
+  }
+}
+
 QSize SizeOf(int16_t index) {
   switch (index) {
     case 0: return {560, 200};
@@ -63,12 +91,13 @@ LimitDialog::LimitDialog(int16_t index, QWidget* owner)
   if (index == 0) {
     const char* rows[] = {"のり面アンカー工の場合　α　＝　　　　　　 ～　　   　　　（°）",
                           "土留めアンカー工の場合　α　＝　　　　　　 ～　　   　　　（°）"};
+    int firstBox = 0;
+    for (const char* r : rows)
+      firstBox = std::max(firstBox, 20 + fontMetrics().horizontalAdvance(CaptionPieces(QString::fromUtf8(r))[0]) + 4);
     for (int e = 0; e < 2; ++e) {
-      const int y = 20 + e * 36;
-      QLabel* l = Text(this, QString::fromUtf8(rows[e]), 20, y + 3);
-      const int x0 = l->x() + l->fontMetrics().horizontalAdvance(QStringLiteral("のり面アンカー工の場合　α　＝"));
-      imTxtMin[e] = makeBox(Indexed("imTxtMin", e).c_str(), x0 + 4, y);
-      imTxtMax[e] = makeBox(Indexed("imTxtMax", e).c_str(), x0 + 110, y);
+      imTxtMin[e] = makeBox(Indexed("imTxtMin", e).c_str(), 0, 0);
+      imTxtMax[e] = makeBox(Indexed("imTxtMax", e).c_str(), 0, 0);
+      CaptionWithBoxes(this, QString::fromUtf8(rows[e]), 20, 20 + e * 36, {imTxtMin[e], imTxtMax[e]}, firstBox);
     }
     Text(this, QStringLiteral("アンカー傾角(α)は、水平面より －5°～ ＋5°の範囲内は避ける。"), 20, 100);
     refY = 124;
@@ -91,10 +120,10 @@ LimitDialog::LimitDialog(int16_t index, QWidget* owner)
     Text(this, kNoStandard, 20, 300);
   } else if (index == 2) {
     Text(this, QStringLiteral("アンカー体長(La)は、3m以上、10m以下を標準とする。"), 20, 14);
-    Text(this, QStringLiteral("上限値：          (m)"), 40, 44);
-    Text(this, QStringLiteral("下限値：          (m)"), 40, 74);
-    imTxtMax[0] = makeBox("imTxtMax", 100, 41);
-    imTxtMin[0] = makeBox("imTxtMin", 100, 71);
+    imTxtMax[0] = makeBox("imTxtMax", 0, 0);
+    imTxtMin[0] = makeBox("imTxtMin", 0, 0);
+    CaptionWithBoxes(this, QStringLiteral("上限値：          (m)"), 40, 41, {imTxtMax[0]});
+    CaptionWithBoxes(this, QStringLiteral("下限値：          (m)"), 40, 71, {imTxtMin[0]});
     Text(this, QStringLiteral("計算値が lsa≧la となった場合、lsa＜la になるまで"), 20, 112);
     Text(this, QStringLiteral("テンドン規格を"), 40, 136);
     options[0] = new QRadioButton(QStringLiteral("上げない"), this);
@@ -108,10 +137,10 @@ LimitDialog::LimitDialog(int16_t index, QWidget* owner)
     Text(this, kNoStandard, 20, 212);
     refY = 240;
   } else {
-    Text(this, QStringLiteral("下限値 ：                   (m)"), 40, 20);
-    Text(this, QStringLiteral("上限値 ：                   (m)"), 40, 50);
-    imTxtMin[0] = makeBox("imTxtMin", 110, 17);
-    imTxtMax[0] = makeBox("imTxtMax", 110, 47);
+    imTxtMin[0] = makeBox("imTxtMin", 0, 0);
+    imTxtMax[0] = makeBox("imTxtMax", 0, 0);
+    CaptionWithBoxes(this, QStringLiteral("下限値 ：                   (m)"), 40, 17, {imTxtMin[0]});
+    CaptionWithBoxes(this, QStringLiteral("上限値 ：                   (m)"), 40, 47, {imTxtMax[0]});
     QLabel* guide = Text(this,
                          QStringLiteral("アンカー自由長は原則として4m以上とし、土被り厚さ、構造物の構造形式、"
                                         "全体の安定性などを考慮して決定する。"),

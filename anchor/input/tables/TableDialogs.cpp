@@ -1,11 +1,14 @@
 #include "anchor/input/tables/TableDialogs.h"
 
+#include <algorithm>
+
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/input/AnchorInputRules.h"
+#include "anchor/input/draw/basDraw.h"
 #include "anchor/input/tables/DrawCanvas.h"
 #include "anchor/input/tables/TableWidgets.h"
 #include "common/spread/CommonControl.h"
@@ -180,11 +183,7 @@ cdlgS35::cdlgS35(QWidget* owner)
       });
     }
   }
-  picArea->InitMetrics();
-  PlaceControl(picArea, imTxtTus[0], 20, 3.7f);
-  PlaceControl(picArea, imTxtTys[0], 35, 3.7f);
-  PlaceControl(picArea, imTxtTus[1], 20, 5.7f);
-  PlaceControl(picArea, imTxtTys[1], 35, 5.7f);
+  LayBoxes();
   connect(sprValue, &forms::Grid::Change, this, [this](int c, int r) {
     if (filling_ || !tablecore::cdlgS35Core::IsValueCell(c, r)) return;
     if (!core.ChangeCell(c, r, sprValue->GetText(c, r))) {
@@ -199,6 +198,23 @@ cdlgS35::cdlgS35(QWidget* owner)
   connect(cboAss, &QComboBox::currentIndexChanged, this, [this](int i) { DrawRule(i); });
   cboAss->setCurrentIndex(0);
   DrawRule(0);
+}
+
+void cdlgS35::LayBoxes() {
+  picArea->InitMetrics();
+  // Each rate box stands in the eight cells before "Tusと" and
+  // "Tysの小さいほうの値".
+  for (int i = 0; i < 2; ++i)
+    for (forms::TextBox* b : {imTxtTus[i], imTxtTys[i]}) FitBoxToCells(b, 8, 70);
+  PlaceControl(picArea, imTxtTus[0], 20, 3.7f);
+  PlaceControl(picArea, imTxtTys[0], 35, 3.7f);
+  PlaceControl(picArea, imTxtTus[1], 20, 5.7f);
+  PlaceControl(picArea, imTxtTys[1], 35, 5.7f);
+}
+
+void cdlgS35::showEvent(QShowEvent* e) {
+  TableDialog::showEvent(e);
+  LayBoxes();
 }
 
 void cdlgS35::DrawRule(int index) {
@@ -301,8 +317,6 @@ cdlgS31::cdlgS31(int16_t mode, int16_t unit, typANCINF* anc, QWidget* owner)
   } else {
     LockAll(*sprValue);
     imTxtValue->SetText(QString::fromStdString(core.box.Shown(core.box.sngValue)));
-    picArea->InitMetrics();
-    PlaceControl(picArea, imTxtValue, 11.0f, 20.6f);
     OKButton->setText(QStringLiteral("代入"));
     connect(sprValue, &forms::Grid::Click, this, [this](int c, int r) {
       if (tablecore::cdlgS31Core::IsValueCell(c, r)) SetAssignText(imTxtValue, core.Pick(c, r));
@@ -310,6 +324,24 @@ cdlgS31::cdlgS31(int16_t mode, int16_t unit, typANCINF* anc, QWidget* owner)
     WireAssignBox(imTxtValue, core.box, 4, 5);
     imTxtValue->setFocus();
   }
+  LayFigure();
+}
+
+void cdlgS31::LayFigure() {
+  // The figure's rows count from the surface's top; where the grid reaches
+  // past row 17.5 the surface moves down until the reference drawn there
+  // stands clear under the grid.
+  picArea->InitMetrics();
+  const int below = std::max(0, sprValue->y() + sprValue->height() + 4 - basDraw::ControlPoint(0, 17.5f).y);
+  picArea->setGeometry(0, below, width(), height() - 48 - below);
+  if (core.Mode() != tablecore::kAssign) return;
+  FitBoxToCells(imTxtValue, 9, 64);  // up to the unit at column 20
+  PlaceControl(picArea, imTxtValue, 11.0f, 20.6f);
+}
+
+void cdlgS31::showEvent(QShowEvent* e) {
+  TableDialog::showEvent(e);
+  LayFigure();
 }
 
 bool cdlgS31::OnOK() {
@@ -333,10 +365,20 @@ cdlgS32::cdlgS32(int16_t unit, typANCINF* anc, QWidget* owner)
     DrawText(s, 20.0f, 18.2f, unitText);
   };
   imTxtValue->SetText(QString::fromStdString(core.box.Shown(core.box.sngValue)));
-  picArea->InitMetrics();
-  PlaceControl(picArea, imTxtValue, 11.0f, 18.0f);
+  LayBox();
   WireAssignBox(imTxtValue, core.box, 4, 5);
   imTxtValue->setFocus();
+}
+
+void cdlgS32::LayBox() {
+  picArea->InitMetrics();
+  FitBoxToCells(imTxtValue, 9, 64);  // up to the unit at column 20
+  PlaceControl(picArea, imTxtValue, 11.0f, 18.0f);
+}
+
+void cdlgS32::showEvent(QShowEvent* e) {
+  TableDialog::showEvent(e);
+  LayBox();
 }
 
 bool cdlgS32::OnOK() {

@@ -82,9 +82,12 @@ class cdlgS35 : public TableDialog {
 
  protected:
   bool OnOK() override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void DrawRule(int index);
+  // Sizes and places the rate boxes by the metrics of the shown font.
+  void LayBoxes();
 };
 
 // ---------------------------------------------------------------- cdlgS31 / cdlgS32
@@ -103,8 +106,12 @@ class cdlgS31 : public TableDialog {
 
  protected:
   bool OnOK() override;
+  void showEvent(QShowEvent* e) override;
 
  private:
+  // Puts the figure's surface under the grid and the assign box on it, by
+  // the metrics of the font the dialog is shown in.
+  void LayFigure();
   typANCINF* anc_;
   std::string settingsText_;
 };
@@ -120,8 +127,10 @@ class cdlgS32 : public TableDialog {
 
  protected:
   bool OnOK() override;
+  void showEvent(QShowEvent* e) override;
 
  private:
+  void LayBox();  // by the metrics of the shown font
   int16_t unit_;
   typANCINF* anc_;
   std::string settingsText_;

@@ -96,6 +96,11 @@ forms::TextBox* Box(QWidget* parent, const char* name, int width) {
   return b;
 }
 
+void FitBoxToCells(forms::TextBox* box, float cells, int widest) {
+  const int cell = basDraw::Metrics().intCellWidth;
+  box->resize(std::min(widest, static_cast<int>(cells * static_cast<float>(cell)) - cell / 2), box->height());
+}
+
 void DrawText(basDraw::DrawSurface& s, float col, float row, const std::string& text) {
   int32_t back = -1;
   basDraw::DrawTextCell(s, col, row, text, back, -1, -1);

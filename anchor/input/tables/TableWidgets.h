@@ -35,6 +35,9 @@ void FloatCell(forms::Grid& g, int col, int row, int decimals, double min, doubl
 // Every cell locked and the grid protected: nothing can be edited.
 void LockAll(forms::Grid& g);
 forms::TextBox* Box(QWidget* parent, const char* name, int width);
+// Narrows a box laid over a figure to the character cells it has before the
+// next text (the metrics of the figure's surface measured), half a cell clear.
+void FitBoxToCells(forms::TextBox* box, float cells, int widest);
 // Text in default colours at a cell (basDraw::DrawTextCell).
 void DrawText(basDraw::DrawSurface& s, float col, float row, const std::string& text);
 // The assign box: leaving it runs the check; a refused entry is put back and

@@ -823,6 +823,54 @@ TEST_F(AnchorWindowTest, FreeAndDecidedChoicesListTheirMethods) {
   EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
 }
 
+// SEEE-21.8 stands in the selection list twice, under search methods 15 and
+// 23; ticked under either, it becomes the one row of its steel type, and
+// unticked wherever it shows ticked it goes (standard A's 12.7 mm stays, as
+// the selection takes no empty choice).
+TEST_F(AnchorWindowTest, AStandardListedUnderTwoSearchMethodsIsTakenFromEither) {
+  for (int16_t id : {15, 23}) {
+    SCOPED_TRACE(id);
+    morlak::DataInit();
+    ancrules::DataInit_DefaultData(morlak::g.usrAnc);
+    morlak::g.pintUnit = 1;
+    morlak::g.SelectType = 1;
+    Run([&](frmAnchor* w) {
+      w->SSTabAnchor->SetTab(3);
+      // Clicks the first standard's tick of the given search methods, of
+      // those only where it is ticked when `ticked` is set.
+      auto click = [w](std::initializer_list<int16_t> ids, bool ticked) {
+        ft::OnNextModal([ids, ticked](QWidget* d) {
+          auto* list = ft::ChildAs<UserCtrlAncSelect>(d, QStringLiteral("UserCtrlAncSelect"));
+          auto* grid = ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdAncSelect"));
+          const auto& rows = list->Core().Rows();
+          for (int16_t n : ids)
+            for (size_t r = 0; r < rows.size(); ++r)
+              if (list->AncSlectList()->Item(rows[r].ancIndex)->AncNo == n && rows[r].kataIndex == 1 &&
+                  (!ticked || rows[r].checked)) {
+                grid->SetTopRow(static_cast<int>(r + 1));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->CellRect(3, static_cast<int>(r + 1)).center());
+              }
+          ft::Click(d, QStringLiteral("CmdOK"));
+        });
+        ft::Click(w, QStringLiteral("CmdAncSelect"));
+      };
+      auto* ten = C<forms::Grid>(w, "sprTen2");
+      click({20, id}, false);
+      ASSERT_EQ(ten->MaxRows(), 2);
+      EXPECT_EQ(ten->GetText(2, 2), "SEEE-21.8");
+      EXPECT_EQ(morlak::g.usrAnc.intTendonNum, 2);
+      EXPECT_EQ(morlak::g.usrAnc.usrTENDON[1].intCode, 2);
+      EXPECT_EQ(morlak::g.usrAnc.usrTENDON[1].intStaNo, 2);
+      click({15, 23}, true);
+      ASSERT_EQ(ten->MaxRows(), 1);
+      EXPECT_EQ(ten->GetText(2, 1), "12.7mm");
+      EXPECT_EQ(morlak::g.usrAnc.intTendonNum, 1);
+      ft::Click(w, QStringLiteral("CmdCancel"));
+    });
+  }
+}
+
 TEST_F(AnchorWindowTest, RenderBothModes) {
   Run([&](frmAnchor* w) {
     w->SSTabAnchor->SetTab(3);

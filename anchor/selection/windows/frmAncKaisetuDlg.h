@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include <QtGui/QCursor>
+
 #include "platform/forms/Modal.h"
 
+class QFrame;
 class QLabel;
 class QWidget;
 namespace forms {
@@ -32,8 +35,14 @@ class frmAncKaisetuDlg : public forms::FormDialog {
   forms::Grid* SprdContact = nullptr;
   QWidget* FrameTEMIRA = nullptr;
   QLabel* LblHpAddress = nullptr;
+  QFrame* LineHpAddress = nullptr;  // the link's underline, shown while the mouse is on it
   forms::CommandButton* OKButton = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void SetLinkHover(bool on);
   std::string portal_;
+  QCursor mouseIcon_;
 };

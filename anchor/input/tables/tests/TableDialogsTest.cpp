@@ -5,6 +5,7 @@
 #include <functional>
 #include <iostream>
 
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -406,6 +407,25 @@ TEST_F(TableDialogsTest, SelectionKindHelpNamesWhatEachKindCovers) {
     ft::Click(w, "OKButton");
   });
   EXPECT_TRUE(HelpPopup::Show("frmHosokuAncSelect", nullptr));
+}
+
+// The formulas pop-up shows the basic formula "Fs =" with the resisting force
+// over the sliding force.
+TEST_F(TableDialogsTest, FormulasHelpShowsTheBasicFormulaAsAFraction) {
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("計算式について"));
+    QTextDocument doc;
+    doc.setHtml(C<QLabel>(w, "LblFs")->text());
+    const QString shown = doc.toPlainText().trimmed();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Fs ="))) << shown.toStdString();
+    const qsizetype num = shown.indexOf(QStringLiteral("すべりに抵抗する力"));
+    const qsizetype den = shown.indexOf(QStringLiteral("すべろうとする力"));
+    EXPECT_GT(num, 0);
+    EXPECT_GT(den, num);
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("frmHosokuPFs.png")));
+    ft::Click(w, "OKButton");
+  });
+  EXPECT_TRUE(HelpPopup::Show("frmHosokuPFs", nullptr));
 }
 
 TEST_F(TableDialogsTest, HelpPopupsOpenAndClose) {

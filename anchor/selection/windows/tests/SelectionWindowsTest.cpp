@@ -603,6 +603,37 @@ TEST_F(Explanations, TheListsExplainEveryPermanentMethodThroughItsButton) {
                         {QStringLiteral("・特長その一"), QStringLiteral("・特長その二"), QStringLiteral("・"), QStringLiteral("・")},
                         "協会A", true);
       EXPECT_EQ(ft::ChildAs<forms::Grid>(d, QStringLiteral("SprdContact"))->GetText(1, 4), "03-0000-0000");
+      // The link is underlined, with the program's pointer, only while the
+      // mouse is on it; on the frame around it both go again.
+      auto move = [](QWidget* on) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), on->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(on, &e);
+      };
+      auto* line = ft::ChildAs<QWidget>(d, QStringLiteral("LineHpAddress"));
+      EXPECT_FALSE(line->isVisibleTo(d));
+      EXPECT_FALSE(ft::ChildAs<QLabel>(d, QStringLiteral("LblHpAddress"))->font().underline());
+      move(ft::ChildAs<QWidget>(d, QStringLiteral("LblHpAddress")));
+      EXPECT_TRUE(line->isVisibleTo(d));
+      EXPECT_NE(d->cursor().shape(), Qt::ArrowCursor);
+      move(ft::ChildAs<QWidget>(d, QStringLiteral("FrameTEMIRA")));
+      EXPECT_FALSE(line->isVisibleTo(d));
+      EXPECT_EQ(d->cursor().shape(), Qt::ArrowCursor);
+      // A click on the link opens the method's page.
+      std::vector<std::string> opened;
+      sys::SetLauncher([&](const std::vector<std::string>& argv) {
+        opened = argv;
+        return true;
+      });
+      for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QWidget* link = ft::ChildAs<QWidget>(d, QStringLiteral("LblHpAddress"));
+        QMouseEvent e(t, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(link, &e);
+      }
+      sys::SetLauncher({});
+      ASSERT_FALSE(opened.empty());
+      EXPECT_EQ(opened.back(), "https://temira.example/kp");
       EXPECT_TRUE(testsupport::RenderPicture(d, QStringLiteral("frmAncKaisetuDlg.png")));
       ft::Click(d, QStringLiteral("OKButton"));
     });
