@@ -235,7 +235,9 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
     han_.PAna = static_cast<float>(c);
     han_.PAncplateAna = static_cast<float>(c);
     for (forms::NumberBox* b : {imnAPAna[1], imnAPAna[2], imnAPSSLAPAna}) PutOrClear(b, han_.PAna);
-    han_.PAtsusa = static_cast<float>(t);
+    // The catalogue gives the thickness in mm; a gravitational record holds
+    // it in cm.
+    han_.PAtsusa = static_cast<float>(vandra::g.UnitFlag == 1 ? t : t / 10);
     for (forms::NumberBox* b : {imnPAtsusa[0], imnPAtsusa[1], imnAPAtsusa[2], imnAPAtsusa[3]})
       PutOrClear(b, han_.PAtsusa);
     filling_ = false;
