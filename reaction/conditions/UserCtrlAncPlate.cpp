@@ -28,10 +28,18 @@ forms::NumberBox* UserCtrlAncPlateBox(QWidget* p, const QString& name, bool show
   return b;
 }
 
-void UserCtrlAncPlateRow(QGridLayout* g, int r, const QString& label, QWidget* w, const QString& unit) {
+QLabel* UserCtrlAncPlateRow(QGridLayout* g, int r, const QString& label, QWidget* w, const QString& unit) {
   g->addWidget(new QLabel(label), r, 0);
   g->addWidget(w, r, 1);
-  g->addWidget(new QLabel(unit), r, 2);
+  auto* u = new QLabel(unit);
+  g->addWidget(u, r, 2);
+  return u;
+}
+
+// The thicknesses t and t' are held in cm in gravitational units (the other
+// lengths of the plate stay in mm); the label is named after its box.
+void UserCtrlAncPlateThicknessRow(QGridLayout* g, int r, const QString& label, QWidget* w) {
+  UserCtrlAncPlateRow(g, r, label, w, hanform::UnitCaption("（cm）"))->setObjectName("LblTani_" + w->objectName());
 }
 
 void UserCtrlAncPlatePut(forms::NumberBox* b, float v, bool when) {
@@ -97,21 +105,26 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
     }
     if (k == 0 || k == 1) {
       // The plate's load and moment are worked out in N and N・mm (as the
-      // report prints them); the boxes hold any value the inputs can give
-      // (Td to 9999.9 kN, D1 to 999 mm).
+      // report prints them), kgf and kgf・cm in gravitational units; the
+      // boxes hold any value the inputs can give (Td to 9999.9 kN, D1 to
+      // 999 mm).
       imnAPPx[k] = UserCtrlAncPlateBox(f, QString("imnAPPx(%1)").arg(k), true, "######0", 9999999);
       LblTdShiki[k] = hanform::Label(f, {}, QString("LblTdShiki(%1)").arg(k));
       g->addWidget(LblTdShiki[k], 2, 0);
       g->addWidget(imnAPPx[k], 2, 1);
-      g->addWidget(new QLabel("(N)"), 2, 2);
+      auto* pxUnit = new QLabel(vandra::g.UnitFlag == 1 ? QStringLiteral("(N)") : QStringLiteral("(kgf)"));
+      pxUnit->setObjectName(QString("LblTani_imnAPPx(%1)").arg(k));
+      g->addWidget(pxUnit, 2, 2);
       imnPAtsusa[k] = UserCtrlAncPlateBox(f, QString("imnPAtsusa(%1)").arg(k), false, "##0.0", 999.9);
-      UserCtrlAncPlateRow(g, 5, QStringLiteral("プレート厚　t ＝"), imnPAtsusa[k], "(mm)");
+      UserCtrlAncPlateThicknessRow(g, 5, QStringLiteral("プレート厚　t ＝"), imnPAtsusa[k]);
     }
     if (k == 0) {
       imnAPM0 = UserCtrlAncPlateBox(f, "imnAPM(0)", true, "#########0", 9999999999.0);
-      UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0, "(N・mm)");
+      UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0,
+                          vandra::g.UnitFlag == 1 ? QStringLiteral("(N・mm)") : QStringLiteral("(kgf・cm)"))
+          ->setObjectName("LblTani_imnAPM(0)");
       imnAPHAtsusa0 = UserCtrlAncPlateBox(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9);
-      UserCtrlAncPlateRow(g, 4, QStringLiteral("必要厚　t' ＝"), imnAPHAtsusa0, "(mm)");
+      UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("必要厚　t' ＝"), imnAPHAtsusa0);
     }
     if (k == 1 || k == 2) {
       imnAPNut[k] = UserCtrlAncPlateBox(f, QString("imnAPNut(%1)").arg(k), false, "###0", 9999);
@@ -124,12 +137,12 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       LblAPHAtsusa1 = hanform::Label(f, {}, "LblAPHAtsusa1");
       LbltdashComment = hanform::Label(f, {}, "LbltdashComment");
       UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1, "(N・mm)");
-      UserCtrlAncPlateRow(g, 4, QStringLiteral("必要厚　t' ＝"), LblAPHAtsusa1, "(mm)");
+      UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("必要厚　t' ＝"), LblAPHAtsusa1);
       g->addWidget(LbltdashComment, 8, 0, 1, 3);
     }
     if (k == 2) {
       imnAPAtsusa[2] = UserCtrlAncPlateBox(f, "imnAPAtsusa(2)", false, "##0.0", 999.9);
-      UserCtrlAncPlateRow(g, 4, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[2], "(mm)");
+      UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[2]);
       imnAPSs[2] = UserCtrlAncPlateBox(f, "imnAPSs(2)", true, "##0.00", 999.99);
       imnTsa = UserCtrlAncPlateBox(f, "imnTsa", true, "##0.0", 999.9);
       lblAPok[2] = hanform::Label(f, {}, "lblAPok(2)");
@@ -159,7 +172,7 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       imnAPPoason = UserCtrlAncPlateBox(f, "imnAPPoason", false, "0.00", 0.99);
       UserCtrlAncPlateRow(g, 4, QStringLiteral("プレートのポアソン比　ν ＝"), imnAPPoason, "");
       imnAPAtsusa[3] = UserCtrlAncPlateBox(f, "imnAPAtsusa(3)", false, "##0.0", 999.9);
-      UserCtrlAncPlateRow(g, 5, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[3], "(mm)");
+      UserCtrlAncPlateThicknessRow(g, 5, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[3]);
       LblMr = hanform::Label(f, {}, "LblMr");
       LblMt = hanform::Label(f, {}, "LblMt");
       LblMr_r = hanform::Label(f, {}, "LblMr_r");
@@ -222,7 +235,9 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
     han_.PAna = static_cast<float>(c);
     han_.PAncplateAna = static_cast<float>(c);
     for (forms::NumberBox* b : {imnAPAna[1], imnAPAna[2], imnAPSSLAPAna}) PutOrClear(b, han_.PAna);
-    han_.PAtsusa = static_cast<float>(t);
+    // The catalogue gives the thickness in mm; a gravitational record holds
+    // it in cm.
+    han_.PAtsusa = static_cast<float>(vandra::g.UnitFlag == 1 ? t : t / 10);
     for (forms::NumberBox* b : {imnPAtsusa[0], imnPAtsusa[1], imnAPAtsusa[2], imnAPAtsusa[3]})
       PutOrClear(b, han_.PAtsusa);
     filling_ = false;

@@ -79,7 +79,10 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     const char* sym[] = {"u  ＝", "d  ＝", "", "τp ＝ Td / (up・d) ＝", "≦  τpa ＝"};
     const char* fmt[] = {"###0", "###0", IsRenzoku() ? "###0.0" : "####0.0", "#0.000", "#0.000"};
     const double mx[] = {9999, 9999, 99999.0, 99.999, 99.999};
-    const char* unit[] = {"(mm)", "(mm)", "(mm)", "(N/mm2)", "(N/mm2)"};
+    // u and d stay in mm; the perimeter and the stresses are worked in cm
+    // and kgf/cm2 in gravitational units.
+    const QString stress = hanform::UnitCaption("（kgf／cm", "2)");
+    const QString unit[] = {"(mm)", "(mm)", hanform::UnitCaption("（cm）"), stress, stress};
     for (int i = 0; i < 5; ++i) {
       imNumber2[i] = hanform::NumberBox(f3, QString("imNumber2(%1)").arg(i), fmt[i], 0, mx[i]);
       imNumber2[i]->SetReadOnly(true);
@@ -88,7 +91,7 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
       if (i == 2) Lbl_up = sl, sl->setObjectName("Lbl_up");
       gl->addWidget(sl, i, 1);
       gl->addWidget(imNumber2[i], i, 2);
-      gl->addWidget(hanform::Label(f3, QString::fromUtf8(unit[i])), i, 3);
+      gl->addWidget(hanform::Label(f3, unit[i], QString("LblPunchingUnit(%1)").arg(i)), i, 3);
     }
     Label8 = hanform::Label(f3, {}, "Label8");
     gl->addWidget(hanform::Label(f3, "→"), 4, 4);

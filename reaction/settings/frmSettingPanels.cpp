@@ -208,12 +208,19 @@ void frmSetting::BuildLoadTabs(QWidget* p3, QWidget* p4, QWidget* p5) {
     imnE->SetDisplayFormat("#0.0");
     kl->addWidget(hanform::Label(k, QStringLiteral("地盤反力係数　 K ＝")), 0, 0);
     kl->addWidget(imnK, 0, 1);
-    kl->addWidget(hanform::Label(k, QStringLiteral("x 10⁴ ( kN/m³ )"), "lblKUnit"), 0, 2);
+    // Laid out in gravitational units, as the record holds K (kgf/cm³,
+    // no multiplier) and E (10⁵ kgf/cm²); the SI texts are the Tags that
+    // the unit relabelling puts in.
+    QLabel* kUnit = hanform::Label(k, QStringLiteral("(kgf/cm³)"), "lblKUnit");
+    kUnit->setProperty("Tag", QStringLiteral("x 10⁴ ( kN/m³ )"));
+    kl->addWidget(kUnit, 0, 2);
     cmdJiban = SettingPanelsButton(k, QStringLiteral("地盤反力係数算出"), "cmdJiban");
     kl->addWidget(cmdJiban, 0, 3);
     kl->addWidget(hanform::Label(k, QStringLiteral("梁の弾性係数　 E ＝")), 1, 0);
     kl->addWidget(imnE, 1, 1);
-    kl->addWidget(hanform::Label(k, QStringLiteral("× 10⁷ ( kN/m² )"), "lblEUnit"), 1, 2);
+    QLabel* eUnit = hanform::Label(k, QStringLiteral("× 10⁵ (kgf/cm²)"), "lblEUnit");
+    eUnit->setProperty("Tag", QStringLiteral("× 10⁷ ( kN/m² )"));
+    kl->addWidget(eUnit, 1, 2);
     CmdHariRef = SettingPanelsButton(k, QStringLiteral("参考値"), "CmdHariRef");
     connect(CmdHariRef, &QPushButton::clicked, this, [this] { CmdHariRef_Click(); });
     kl->addWidget(CmdHariRef, 1, 3);
@@ -719,7 +726,7 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   spdZivov->SetVisibleRows(2);
   spdZivov->SetScrollBars(sheet::ScrollBarsNone);
   spdZivov->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  sl->addWidget(hanform::Label(s, QStringLiteral("(N/mm²)")), 0, 0, Qt::AlignRight);
+  sl->addWidget(hanform::Label(s, QStringLiteral("(kgf/cm²)"), "lblZivovUnit"), 0, 0, Qt::AlignRight);
   sl->addWidget(spdZivov, 1, 0);
   auto* cmdG1_8 = SettingPanelsButton(s, QStringLiteral("参考値"), "cmdG1_8");
   sl->addWidget(cmdG1_8, 1, 1, Qt::AlignBottom);
@@ -759,7 +766,7 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   jl->addWidget(hanform::Label(j, QStringLiteral("地盤の限界支持力")), 1, 0);
   imnG1_8 = hanform::NumberBox(j, "imnG1_8", "###0", 0, 9999);
   jl->addWidget(imnG1_8, 1, 2);
-  jl->addWidget(hanform::Label(j, QStringLiteral("(kN/m²)")), 1, 3);
+  jl->addWidget(hanform::Label(j, QStringLiteral("(tf/m²)"), "lblZivovJibanUnit"), 1, 3);
   jl->setColumnStretch(4, 1);
   connect(txtG1_5, &forms::NumberBox::Change, this, [this] {
     if (loading_) return;

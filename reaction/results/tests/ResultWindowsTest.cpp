@@ -1380,12 +1380,12 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
 // thickness, the hole (also the SSL plate's hole) and, with "全て代入", the
 // nut; "プレートのみ代入" keeps the nut. The plate width stays the bearing
 // check's.
-TEST_F(Screens, AnchorPlateReferenceTakesThicknessHoleAndNut) {
-  const typSelectAncIndex handed{1, 1, 0, 1, 1, 1};
-  UserCtrlAncPlate plate;
+// The SEEE plate (width, nut, hole and thickness boxes) of a 250 mm plate
+// with a 50 mm nut, handed the tendon of handed.
+void HandTendonPlate(UserCtrlAncPlate& plate, const typSelectAncIndex& handed) {
   typHanInf h{};
   h.PIsCalc = vb::vbTrue;
-  h.PPlate = 1;  // SEEE: width, nut, hole and thickness boxes
+  h.PPlate = 1;
   h.Shiatsu[1][2] = 250;
   h.PNut = 50;
   typHan2Inf h2{};
@@ -1396,6 +1396,12 @@ TEST_F(Screens, AnchorPlateReferenceTakesThicknessHoleAndNut) {
   in.SetTypeValue2(h2);
   plate.SetHanInf(in);
   plate.SetDataUserCtrlAncPlate();
+}
+
+TEST_F(Screens, AnchorPlateReferenceTakesThicknessHoleAndNut) {
+  const typSelectAncIndex handed{1, 1, 0, 1, 1, 1};
+  UserCtrlAncPlate plate;
+  HandTendonPlate(plate, handed);
   ASSERT_TRUE(plate.CmdU->isEnabled());
   ASSERT_TRUE(plate.CmdU->isVisibleTo(&plate));
   auto choose = [](int settype) {
@@ -1428,6 +1434,26 @@ TEST_F(Screens, AnchorPlateReferenceTakesThicknessHoleAndNut) {
   ft::OnNextModal([](QWidget* w) { ft::Click(w, "CancelButton"); });
   ft::Click(&plate, "CmdU");
   EXPECT_FLOAT_EQ(plate.GetHanInf().TypeValue().PNut, 118);
+}
+
+// In a gravitational project the plate thickness is held in cm: the
+// catalogue's 19 mm plate is t = 1.9, not a 19 cm plate.
+TEST_F(Screens, AnchorPlateReferenceThicknessInCentimetresInGravitationalUnits) {
+  han.SIunit(false);
+  UserCtrlAncPlate plate;
+  HandTendonPlate(plate, typSelectAncIndex{1, 1, 0, 1, 1, 1});
+  ft::OnNextModal([](QWidget* w) {
+    auto* d = qobject_cast<DlgDBPlateNut*>(w);
+    ASSERT_NE(d, nullptr);
+    ft::Click(w, "CmdBack");
+    d->OptSettype[1]->click();
+    ft::Click(w, "OKButton");
+  });
+  ft::Click(&plate, "CmdU");
+  const typHanInf out = plate.GetHanInf().TypeValue();
+  EXPECT_FLOAT_EQ(out.PAtsusa, 1.9f);
+  EXPECT_FLOAT_EQ(out.PAna, 87);  // the hole stays in mm
+  EXPECT_EQ(plate.imnPAtsusa[1]->Text(), "1.9");
 }
 
 // "標準断面" of the condition forms: the list of the form's type opens in

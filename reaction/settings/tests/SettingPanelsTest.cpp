@@ -602,6 +602,44 @@ TEST_F(Panels, SubgradeCalculatorWorkedExampleAndEmptiedBox) {
   EXPECT_NEAR(k, 3.8, 1e-6);
 }
 
+// The units of K and E are those the beam constants read the record in:
+// K plain kgf/cm³ in a gravitational project (1 kgf/cm³ = 0.98 × 10⁴ kN/m³,
+// the file conversion's factor), E in 10⁵ kgf/cm² (2.5 for concrete of
+// 2.5 × 10⁵ kgf/cm²); ZIVOV's steel and ground in kgf/cm² and tf/m².
+TEST_F(Panels, UnitCaptionsFollowTheProjectsUnitSystem) {
+  const struct {
+    bool si;
+    const char *k, *e, *steel, *ground, *picture;
+  } cases[] = {
+      {true, "x 10⁴ ( kN/m³ )", "× 10⁷ ( kN/m² )", " ( N/mm²)", "(kN/m²)", "units-si.png"},
+      {false, "(kgf/cm³)", "× 10⁵ (kgf/cm²)", "(kgf/cm²)", "(tf/m²)", "units-gravitational.png"},
+  };
+  for (const auto& c : cases) {
+    han.SIunit(c.si);
+    rec.Type_Han = 0;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 1;
+    rec.IsSiji = vb::vbFalse;
+    rec.Jiban = 3.8f;
+    rec.HariDan = 2.5f;
+    bool seen = false;
+    Settings([&](frmSetting* f) {
+      auto text = [f](const char* name) { return ft::ChildAs<QLabel>(f, name)->text().toStdString(); };
+      EXPECT_EQ(text("lblKUnit"), c.k) << c.si;
+      EXPECT_EQ(text("lblEUnit"), c.e) << c.si;
+      EXPECT_EQ(text("lblZivovUnit"), c.steel) << c.si;
+      EXPECT_EQ(text("lblZivovJibanUnit"), c.ground) << c.si;
+      EXPECT_EQ(f->imnK->Text(), "3.8");
+      EXPECT_EQ(f->imnE->Text(), "2.5");
+      f->SSTab1->setCurrentIndex(5);
+      EXPECT_TRUE(testsupport::RenderPicture(f, c.picture));
+      seen = true;
+      ft::CloseBox(f);
+    });
+    EXPECT_TRUE(seen) << c.si;
+  }
+}
+
 TEST_F(Panels, CheckPositionFramesOfShearAndMoment) {
   rec.Type_Han = 2;
   rec.WakuCalcType = 1;

@@ -692,4 +692,69 @@ TEST_F(Windows, ConditionFormsNameTheirShapeFrames) {
   }
 }
 
+// The flat block's window in each unit system. Square plate u = 200 mm,
+// d = 150 mm: up = π·d + 4·u, in SI π·150 + 800 = 1271.2 mm and τp =
+// 150 kN·1000 / (1271.2·150) = 0.787 N/mm²; in gravitational units up =
+// π·15 + 80 = 127.1 cm and τp = 15 tf·1000 / (15·127.1) = 7.87 kgf/cm². The
+// plate thickness is held in cm there (the file conversion multiplies it
+// by 10 into mm), so 2.2 cm is the 22 mm plate. The plate's load Px = Td/2
+// is 75000 N, or 7500 kgf from 15 tf.
+TEST_F(Windows, PlateWindowCaptionsAreTheUnitsOfItsValues) {
+  const struct {
+    bool si;
+    float td, tpa, t;
+    const char *up, *tp, *tText, *length, *stress, *px, *pxUnit, *mUnit, *picture;
+  } cases[] = {
+      {true, 150, 0.9f, 22, "1271.2", "0.787", "22.0", "(mm)", "(N/mm2)", "75000", "(N)", "(N・mm)", "plate-si"},
+      {false, 15, 9, 2.2f, "127.1", "7.870", "2.2", "(cm)", "(kgf/cm2)", "7500", "(kgf)", "(kgf・cm)",
+       "plate-gravitational"},
+  };
+  for (const auto& c : cases) {
+    han.SIunit(c.si);
+    rec.Type_Han = 2;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 0;
+    rec.Hosei = 0;
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = rec.HoseiAnchor = c.td;
+    rec.Kyoyou[1][4] = c.tpa;
+    rec.Shiatsu[1][2] = 200;
+    rec.DanmenKeijou[3][1] = 150;
+    rec2.PlateType = 0;
+    rec.PIsCalc = vb::vbTrue;
+    rec.PPlate = 0;
+    rec.PAtsusa = c.t;
+    bool seen = false;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* calc = qobject_cast<frmCalcBase*>(w);
+      ASSERT_NE(calc, nullptr);
+      auto text = [w](const QString& name) { return ft::ChildAs<QLabel>(w, name)->text().toStdString(); };
+      calc->SSTab1->setCurrentIndex(3);
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(2)")->Text(), c.up);
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(3)")->Text(), c.tp);
+      EXPECT_EQ(text("Label8"), "OK");
+      EXPECT_EQ(text("LblPunchingUnit(0)"), "(mm)");  // u and d stay in mm
+      EXPECT_EQ(text("LblPunchingUnit(1)"), "(mm)");
+      EXPECT_EQ(text("LblPunchingUnit(2)"), c.length);
+      EXPECT_EQ(text("LblPunchingUnit(3)"), c.stress);
+      EXPECT_EQ(text("LblPunchingUnit(4)"), c.stress);
+      EXPECT_TRUE(testsupport::RenderPicture(w, QString(c.picture) + "-punching.png"));
+      calc->SSTab1->setCurrentIndex(2);
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imnPAtsusa(0)")->Text(), c.tText);
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imnAPPx(0)")->Text(), c.px);
+      EXPECT_EQ(text("LblTani_imnAPPx(0)"), c.pxUnit);
+      EXPECT_EQ(text("LblTani_imnAPPx(1)"), c.pxUnit);
+      EXPECT_EQ(text("LblTani_imnAPM(0)"), c.mUnit);
+      for (const char* box : {"imnPAtsusa(0)", "imnPAtsusa(1)", "imnAPAtsusa(2)", "imnAPAtsusa(3)", "imnAPHAtsusa(0)",
+                              "LblAPHAtsusa1"})
+        EXPECT_EQ(text(QString("LblTani_") + box), c.length) << box << " " << c.si;
+      EXPECT_TRUE(testsupport::RenderPicture(w, QString(c.picture) + "-anchorplate.png"));
+      seen = true;
+      ft::Click(w, "cmdButton(2)");  // キャンセル
+    });
+    han.ExecCalc(rec, rec2, box);
+    EXPECT_TRUE(seen) << c.si;
+  }
+}
+
 }  // namespace
