@@ -3,9 +3,12 @@
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string_view>
 
 #include "common/spread/CommonControl.h"
 #include "cost/settings/BugaEdit.h"
+#include "cost/settings/bugah/BugaHPanels2Core.h"
 #include "cost/settings/windows/EditorSupport.h"
 #include "cost/settings/windows/bugah/frmBugaH.h"
 #include "platform/forms/InputBoxes.h"
@@ -139,6 +142,14 @@ void TablePanel::SetCells(Cells cells) {
       g->SetTopRow(1);
     }
   }
+}
+
+void TablePanel::ReadValues(typBUGA_DATA& work) {
+  bugahcells::ReadKeepingUntouched(cells_, work, [this](std::string_view name) -> sheet::Sheet& {
+    forms::Grid* g = io_.Get(std::string(name));
+    if (!g) throw std::logic_error("a rate cell names a grid its panel lacks");
+    return *g;
+  });
 }
 
 void TablePanel::ClearFrom(std::initializer_list<std::tuple<const char*, int32_t, int32_t>> starts) {

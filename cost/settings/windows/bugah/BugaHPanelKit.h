@@ -63,7 +63,9 @@ class TablePanel : public Panel {
   explicit TablePanel(QWidget* pic) : pic_(pic) {}
   QWidget* Pic() const override { return pic_; }
   void ShowValues(const typBUGA_DATA& work) override { ShowCells(cells_, work, io_); }
-  void ReadValues(typBUGA_DATA& work) override { ReadCells(cells_, work, io_); }
+  // An untouched cell gives back its loaded value, not the value rounded
+  // to the cell's decimals.
+  void ReadValues(typBUGA_DATA& work) override;
   std::vector<QWidget*> FocusOrder() const override { return focus_; }
 
   forms::Grid* GridNamed(const std::string& name) const { return io_.Get(name); }

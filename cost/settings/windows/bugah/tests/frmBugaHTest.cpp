@@ -451,6 +451,39 @@ TEST_F(BugaHWindow, ACellStillBeingTypedIntoIsSavedWithWhatItShows) {
   EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame10.sglVal[2], 33.3f);
 }
 
+// A loaded value with more decimals than its cell shows is saved as loaded
+// while nobody types into the cell: the grids show it rounded, and the panels
+// of removed products, which no one can see, are read back at every save.
+TEST_F(BugaHWindow, UntouchedCellsSaveTheLoadedValueTypedOnesTheirNumber) {
+  typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
+  d.Frame07.Buga.sglVal[0] = 1.125f;        // sprGenbaCorr: 2 decimals
+  d.Frame08.sglVal[0] = 60.5f;              // sprGenbaWakuDay: whole numbers
+  d.Frame12.sglVal[1] = 0.25f;              // sprSetCorrPC: 1 decimal
+  d.Frame15.Item1.Hensei.sglVal[0] = 0.25f; // cross beam crew, never shown
+  d.Frame17.Item.Hensei.sglVal[1] = 0.45f;  // FFU crew, never shown
+  d.Frame32.sglD = 30.25f;                  // SprdCommon: 1 decimal
+  d.Frame11.Buga.sglVal[0] = 1.125f;        // typed over below
+  costfile::History h;
+  h[0] = "2025/06/01 test";
+  WriteAll(Sorvant("Bugakari.b180"), basF_BUGA::BugaFileBytes(d, h));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    forms::Grid* corr = GridOf(w, "sprGenbaCorr");
+    EXPECT_EQ(corr->GetText(1, 2), "1.13");  // what the cell shows
+    corr->SetText(4, 2, "1.2");
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  const typBUGA_DATA after = ReadBack(Sorvant("Bugakari.b180"));
+  EXPECT_EQ(after.Frame07.Buga.sglVal[0], 1.125f);
+  EXPECT_EQ(after.Frame08.sglVal[0], 60.5f);
+  EXPECT_EQ(after.Frame12.sglVal[1], 0.25f);
+  EXPECT_EQ(after.Frame15.Item1.Hensei.sglVal[0], 0.25f);
+  EXPECT_EQ(after.Frame17.Item.Hensei.sglVal[1], 0.45f);
+  EXPECT_EQ(after.Frame32.sglD, 30.25f);
+  EXPECT_EQ(after.Frame11.Buga.sglVal[0], 1.2f);
+}
+
 TEST_F(BugaHWindow, AFileChangeKeepsTheMethodAndShowsTheNewFile) {
   {
     typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
