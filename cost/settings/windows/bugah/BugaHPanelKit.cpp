@@ -170,6 +170,27 @@ void TablePanel::ClearColumn1(const char* grid, std::initializer_list<int32_t> k
   }
 }
 
+void MemberBox::Show(float member) {
+  if (member == vb::kCostNotEnteredSng) {
+    box_->SetNull();
+  } else {
+    box_->SetValue(static_cast<double>(member));
+  }
+  loaded_ = member;
+  shown_ = box_->Value();
+  holds_ = true;
+}
+
+float MemberBox::Read() const {
+  if (holds_ && box_->Value() == shown_) return loaded_;
+  return box_->IsNull() ? vb::kCostNotEnteredSng : static_cast<float>(*box_->Value());
+}
+
+void MemberBox::Clear() {
+  box_->SetNull();
+  holds_ = false;
+}
+
 forms::TextBox* CheckedBox(QWidget* pic, const char* name, const char* itemName,
                            std::function<float&(typBUGA_DATA&)> member) {
   auto* box = new forms::TextBox(pic, Q(name));

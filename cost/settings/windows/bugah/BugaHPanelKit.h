@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <string>
 
@@ -20,6 +21,7 @@ class QLabel;
 class QWidget;
 namespace forms {
 class Grid;
+class NumberBox;
 class TextBox;
 }
 
@@ -85,6 +87,24 @@ class TablePanel : public Panel {
   GridIO io_;
   Cells cells_;
   std::vector<QWidget*> focus_;
+};
+
+// A number box of a panel: shows a member (not entered: empty) and gives it
+// back as loaded while the box still holds what showing it put there, since
+// the box rounds to its format and keeps to its range.
+class MemberBox {
+ public:
+  explicit MemberBox(forms::NumberBox* box) : box_(box) {}
+  forms::NumberBox* Box() const { return box_; }
+  void Show(float member);
+  float Read() const;
+  void Clear();
+
+ private:
+  forms::NumberBox* box_;
+  float loaded_ = 0;
+  std::optional<double> shown_;
+  bool holds_ = false;
 };
 
 // The whole-number text boxes that store their entry when the focus leaves
