@@ -713,16 +713,20 @@ bool Untouched(const Sheet& g, int32_t col, int32_t row, float v) {
 
 }  // namespace
 
-void ReadPanel(const PanelDef& p, typBUGA_DATA& work, const Grids& grids) {
+void ReadKeepingUntouched(const bugah::Cells& cells, typBUGA_DATA& work, const Grids& grids) {
   std::vector<std::pair<const bugah::Slot*, float>> keep;
-  for (const bugah::Cell& c : p.cells) {
+  for (const bugah::Cell& c : cells) {
     if (c.kind != bugah::Cell::kNumber) continue;
     if (const float* v = c.number.Get(work); v && Untouched(grids(c.grid), c.col, c.row, *v))
       keep.emplace_back(&c.number, *v);
   }
   SheetIO io(grids);
-  bugah::ReadCells(p.cells, work, io);
+  bugah::ReadCells(cells, work, io);
   for (const auto& [slot, v] : keep) slot->Put(work, v);
+}
+
+void ReadPanel(const PanelDef& p, typBUGA_DATA& work, const Grids& grids) {
+  ReadKeepingUntouched(p.cells, work, grids);
   for (const ExtraCell& x : p.extras) {
     const Sheet& g = grids(x.grid);
     const float* shown = x.shown.Get(work);

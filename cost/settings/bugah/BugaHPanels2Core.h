@@ -57,6 +57,9 @@ const PanelDef* FindPanel(int panel);
 
 void ShowPanel(const PanelDef& p, const typBUGA_DATA& work, const Grids& grids);
 void ReadPanel(const PanelDef& p, typBUGA_DATA& work, const Grids& grids);
+// The cells' read-back, except that a number cell still showing what its
+// loaded value showed keeps that value (a cell rounds to its decimals).
+void ReadKeepingUntouched(const bugah::Cells& cells, typBUGA_DATA& work, const Grids& grids);
 // What an invalid file empties of a panel (panels 8 and 9; others nothing).
 void ClearGrids(int panel, const Grids& grids);
 

@@ -3,9 +3,12 @@
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string_view>
 
 #include "common/spread/CommonControl.h"
 #include "cost/settings/BugaEdit.h"
+#include "cost/settings/bugah/BugaHPanels2Core.h"
 #include "cost/settings/windows/EditorSupport.h"
 #include "cost/settings/windows/bugah/frmBugaH.h"
 #include "platform/forms/InputBoxes.h"
@@ -141,6 +144,14 @@ void TablePanel::SetCells(Cells cells) {
   }
 }
 
+void TablePanel::ReadValues(typBUGA_DATA& work) {
+  bugahcells::ReadKeepingUntouched(cells_, work, [this](std::string_view name) -> sheet::Sheet& {
+    forms::Grid* g = io_.Get(std::string(name));
+    if (!g) throw std::logic_error("a rate cell names a grid its panel lacks");
+    return *g;
+  });
+}
+
 void TablePanel::ClearFrom(std::initializer_list<std::tuple<const char*, int32_t, int32_t>> starts) {
   for (const auto& [name, col, row] : starts)
     if (forms::Grid* g = io_.Get(name)) basF_BUGA::ClearSpreadText(*g, col, row);
@@ -157,6 +168,27 @@ void TablePanel::ClearColumn1(const char* grid, std::initializer_list<int32_t> k
     if (g->CellType() == sheet::CellTypeStaticText) continue;
     g->SetAction(sheet::ActionClearText);
   }
+}
+
+void MemberBox::Show(float member) {
+  if (member == vb::kCostNotEnteredSng) {
+    box_->SetNull();
+  } else {
+    box_->SetValue(static_cast<double>(member));
+  }
+  loaded_ = member;
+  shown_ = box_->Value();
+  holds_ = true;
+}
+
+float MemberBox::Read() const {
+  if (holds_ && box_->Value() == shown_) return loaded_;
+  return box_->IsNull() ? vb::kCostNotEnteredSng : static_cast<float>(*box_->Value());
+}
+
+void MemberBox::Clear() {
+  box_->SetNull();
+  holds_ = false;
 }
 
 forms::TextBox* CheckedBox(QWidget* pic, const char* name, const char* itemName,

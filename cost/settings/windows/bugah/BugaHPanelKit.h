@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <string>
 
@@ -20,6 +21,7 @@ class QLabel;
 class QWidget;
 namespace forms {
 class Grid;
+class NumberBox;
 class TextBox;
 }
 
@@ -63,7 +65,9 @@ class TablePanel : public Panel {
   explicit TablePanel(QWidget* pic) : pic_(pic) {}
   QWidget* Pic() const override { return pic_; }
   void ShowValues(const typBUGA_DATA& work) override { ShowCells(cells_, work, io_); }
-  void ReadValues(typBUGA_DATA& work) override { ReadCells(cells_, work, io_); }
+  // An untouched cell gives back its loaded value, not the value rounded
+  // to the cell's decimals.
+  void ReadValues(typBUGA_DATA& work) override;
   std::vector<QWidget*> FocusOrder() const override { return focus_; }
 
   forms::Grid* GridNamed(const std::string& name) const { return io_.Get(name); }
@@ -83,6 +87,24 @@ class TablePanel : public Panel {
   GridIO io_;
   Cells cells_;
   std::vector<QWidget*> focus_;
+};
+
+// A number box of a panel: shows a member (not entered: empty) and gives it
+// back as loaded while the box still holds what showing it put there, since
+// the box rounds to its format and keeps to its range.
+class MemberBox {
+ public:
+  explicit MemberBox(forms::NumberBox* box) : box_(box) {}
+  forms::NumberBox* Box() const { return box_; }
+  void Show(float member);
+  float Read() const;
+  void Clear();
+
+ private:
+  forms::NumberBox* box_;
+  float loaded_ = 0;
+  std::optional<double> shown_;
+  bool holds_ = false;
 };
 
 // The whole-number text boxes that store their entry when the focus leaves

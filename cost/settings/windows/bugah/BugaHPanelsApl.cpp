@@ -11,15 +11,17 @@ namespace bugah {
 
 namespace {
 
+using kit::MemberBox;
+
 class AplPanel : public SheetPanel {
  public:
   explicit AplPanel(QWidget* pic) : SheetPanel(pic, 17) {
     int y = Titled("SprdAPLSheetHito", Q("透水シート敷設工編成人員"), Q("(人/m2)"), 10, 8) + 6;
-    imNSekouryoSheetAPL = Box("imNSekouryoSheetAPL", Q("(m2/日)"), y);
+    sheetOutput_ = MemberBox(Box("imNSekouryoSheetAPL", Q("(m2/日)"), y));
     y += 30;
     y = Titled("SprdAPLHito", Q("据付工編成人員"), Q("(人/基)"), 10, y) + kGap;
     y = Titled("sprConAPL", Q("据付工機械歩掛"), Q("(日/基)"), 10, y) + 6;
-    imNSekouryoSetAPL = Box("imNSekouryoSetAPL", Q("(基/日)"), y);
+    setOutput_ = MemberBox(Box("imNSekouryoSetAPL", Q("(基/日)"), y));
     const int x = GridNamed("SprdAPLHito")->geometry().right() + 14;
     Titled("SprdZappiAPL", Q("諸雑費率"), Q("(%)"), x, 8);
     SetFocusOrder({"SprdZappiAPL", "sprConAPL", "SprdAPLHito", "SprdAPLSheetHito"});
@@ -27,18 +29,18 @@ class AplPanel : public SheetPanel {
 
   void ShowValues(const typBUGA_DATA& work) override {
     SheetPanel::ShowValues(work);
-    ShowBox(imNSekouryoSheetAPL, work.Frame27.sglVal[0]);
-    ShowBox(imNSekouryoSetAPL, work.Frame27.sglVal[1]);
+    sheetOutput_.Show(work.Frame27.sglVal[0]);
+    setOutput_.Show(work.Frame27.sglVal[1]);
   }
   void ReadValues(typBUGA_DATA& work) override {
     SheetPanel::ReadValues(work);
-    work.Frame27.sglVal[0] = BoxValue(imNSekouryoSheetAPL);
-    work.Frame27.sglVal[1] = BoxValue(imNSekouryoSetAPL);
+    work.Frame27.sglVal[0] = sheetOutput_.Read();
+    work.Frame27.sglVal[1] = setOutput_.Read();
   }
   // An invalid file empties the two boxes; the grids keep what they show.
   void ClearGrids() override {
-    imNSekouryoSheetAPL->SetNull();
-    imNSekouryoSetAPL->SetNull();
+    sheetOutput_.Clear();
+    setOutput_.Clear();
   }
 
  private:
@@ -55,16 +57,8 @@ class AplPanel : public SheetPanel {
     return b;
   }
   // A not-set output shows an empty box, and an emptied box stores not set.
-  static void ShowBox(forms::NumberBox* b, float v) {
-    if (v == bugahcells::kNotSet) b->SetNull();
-    else b->SetValue(static_cast<double>(v));
-  }
-  static float BoxValue(const forms::NumberBox* b) {
-    return b->IsNull() ? bugahcells::kNotSet : static_cast<float>(*b->Value());
-  }
-
-  forms::NumberBox* imNSekouryoSheetAPL = nullptr;
-  forms::NumberBox* imNSekouryoSetAPL = nullptr;
+  MemberBox sheetOutput_{nullptr};  // imNSekouryoSheetAPL
+  MemberBox setOutput_{nullptr};    // imNSekouryoSetAPL
 };
 
 }  // namespace

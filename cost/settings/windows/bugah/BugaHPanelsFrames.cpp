@@ -181,11 +181,12 @@ class FitPanel final : public FramePanel {
     DeleteKeyClears(con);
 
     Label(pic, "日当たり施工量", 10, 262);
-    imNSekouryouFF = new forms::NumberBox(pic, Q("imNSekouryouFF"));
+    auto* imNSekouryouFF = new forms::NumberBox(pic, Q("imNSekouryouFF"));
     imNSekouryouFF->setGeometry(110, 259, 64, 22);
     imNSekouryouFF->SetFormat(Q("##0.0"));
     imNSekouryouFF->SetMinValue(0);
     imNSekouryouFF->SetMaxValue(999.9);
+    dailyOutput_ = MemberBox(imNSekouryouFF);
     Label(pic, "(m3/日)", 178, 262);
 
     forms::Grid* corr = Correction("sprSetCorrFF", 370, 8, true);
@@ -212,29 +213,24 @@ class FitPanel final : public FramePanel {
     TablePanel::ShowValues(w);
     const auto& b = w.Frame14.Item.sglBuga;
     imtSetFF->SetText(QString::fromStdString(b.empty() ? std::string() : WholeBoxText(b[0])));
-    if (w.Frame14.sglVal2 == vb::kCostNotEnteredSng) {
-      imNSekouryouFF->SetNull();
-    } else {
-      imNSekouryouFF->SetValue(w.Frame14.sglVal2);
-    }
+    dailyOutput_.Show(w.Frame14.sglVal2);
   }
   void ReadValues(typBUGA_DATA& w) override {
     TablePanel::ReadValues(w);
     const float v = BoxValue(imtSetFF->Text().toStdString());
     if (!w.Frame14.Item.sglBuga.empty() || v != vb::kCostNotEnteredSng) SetFFMember(w) = v;
-    w.Frame14.sglVal2 =
-        imNSekouryouFF->IsNull() ? vb::kCostNotEnteredSng : static_cast<float>(imNSekouryouFF->ValueOr(0));
+    w.Frame14.sglVal2 = dailyOutput_.Read();
   }
   void ClearGrids() override {
     ClearFrom({{"sprSetCorrFF", 2, 1}, {"sprHenseiFF", 1, 1}, {"sprConFF", 1, 1}, {"sprZappiFF", 2, 1}});
     imtSetFF->SetText(QString());
     ClearColumn1("sprZappiFF", {3});
-    imNSekouryouFF->SetNull();
+    dailyOutput_.Clear();
   }
 
  private:
   forms::TextBox* imtSetFF = nullptr;
-  forms::NumberBox* imNSekouryouFF = nullptr;
+  MemberBox dailyOutput_{nullptr};  // imNSekouryouFF
 };
 
 }  // namespace

@@ -451,6 +451,48 @@ TEST_F(BugaHWindow, ACellStillBeingTypedIntoIsSavedWithWhatItShows) {
   EXPECT_EQ(ReadBack(Sorvant("Bugakari.b180")).Frame10.sglVal[2], 33.3f);
 }
 
+// A loaded value with more decimals than its cell or box shows (or, in a box,
+// beyond its range) is saved as loaded while nobody types over it: the grids
+// and boxes show it rounded, and the panels of removed products, which no one
+// can see, are read back at every save.
+TEST_F(BugaHWindow, UntouchedCellsSaveTheLoadedValueTypedOnesTheirNumber) {
+  typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
+  d.Frame07.Buga.sglVal[0] = 1.125f;        // sprGenbaCorr: 2 decimals
+  d.Frame08.sglVal[0] = 60.5f;              // sprGenbaWakuDay: whole numbers
+  d.Frame12.sglVal[1] = 0.25f;              // sprSetCorrPC: 1 decimal
+  d.Frame15.Item1.Hensei.sglVal[0] = 0.25f; // cross beam crew, never shown
+  d.Frame17.Item.Hensei.sglVal[1] = 0.45f;  // FFU crew, never shown
+  d.Frame32.sglD = 30.25f;                  // SprdCommon: 1 decimal
+  d.Frame11.Buga.sglVal[0] = 1.125f;        // typed over below
+  d.Frame14.sglVal2 = 20.25f;               // imNSekouryouFF: 1 decimal
+  d.Frame27.sglVal[0] = 0.05f;              // imNSekouryoSheetAPL: from 0.1
+  d.Frame27.sglVal[1] = 12.25f;             // imNSekouryoSetAPL: typed over below
+  costfile::History h;
+  h[0] = "2025/06/01 test";
+  WriteAll(Sorvant("Bugakari.b180"), basF_BUGA::BugaFileBytes(d, h));
+  std::string name = "Bugakari.b180";
+  ft::OnNextModal([](QWidget* w) {
+    forms::Grid* corr = GridOf(w, "sprGenbaCorr");
+    EXPECT_EQ(corr->GetText(1, 2), "1.13");  // what the cell shows
+    corr->SetText(4, 2, "1.2");
+    EXPECT_EQ(ChildAs<forms::NumberBox>(w, "imNSekouryouFF")->ValueOr(0), 20.3);
+    ASSERT_TRUE(ChildAs<forms::NumberBox>(w, "imNSekouryoSetAPL")->UserEnter(QStringLiteral("14.5")));
+    ChildAs<QPushButton>(w, "Command1")->click();
+  });
+  frmBugaH::ShowForm(name);
+  const typBUGA_DATA after = ReadBack(Sorvant("Bugakari.b180"));
+  EXPECT_EQ(after.Frame14.sglVal2, 20.25f);
+  EXPECT_EQ(after.Frame27.sglVal[0], 0.05f);
+  EXPECT_EQ(after.Frame27.sglVal[1], 14.5f);
+  EXPECT_EQ(after.Frame07.Buga.sglVal[0], 1.125f);
+  EXPECT_EQ(after.Frame08.sglVal[0], 60.5f);
+  EXPECT_EQ(after.Frame12.sglVal[1], 0.25f);
+  EXPECT_EQ(after.Frame15.Item1.Hensei.sglVal[0], 0.25f);
+  EXPECT_EQ(after.Frame17.Item.Hensei.sglVal[1], 0.45f);
+  EXPECT_EQ(after.Frame32.sglD, 30.25f);
+  EXPECT_EQ(after.Frame11.Buga.sglVal[0], 1.2f);
+}
+
 TEST_F(BugaHWindow, AFileChangeKeepsTheMethodAndShowsTheNewFile) {
   {
     typBUGA_DATA d = ReadBack(Sorvant("Bugakari.b180"));
