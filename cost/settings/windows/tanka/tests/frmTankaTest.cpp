@@ -208,6 +208,29 @@ TEST_F(TankaWindow, TheExplanationButtonsOpenTheirDialogs) {
   frmTanka::ShowForm("Tanka.t180", 2);
 }
 
+// The plates bought as products list one grade a row with one price: every
+// one of them shows that price under "単価" beside the grade and its unit.
+TEST_F(TankaWindow, EveryPlateProductShowsItsPriceColumn) {
+  ft::OnNextModal([this](QWidget* w) {
+    auto* kind = ChildAs<QComboBox>(w, "cboKind");
+    auto* g = ChildAs<forms::Grid>(w, "sprTanka");
+    const std::pair<const char*, int> plates[] = {
+        {"吹付枠", 20},       {"スーパーメタルフレーム", 57}, {"GET受圧板", 66},     {"コアラ受圧板(鋼製)", 67},
+        {"RCクロアブロック", 68}, {"KIT受圧板", 69},          {"D&S円形受圧板", 75}, {"AS鋼製受圧板", 90},
+        {"ASRC受圧板", 91},   {"ESCON受圧板", 92}};
+    for (const auto& [name, code] : plates) {
+      Choose(kind, name);
+      const int k2 = code == 20 ? 0 : 1;
+      EXPECT_EQ(g->MaxCols(), 3) << name;
+      EXPECT_EQ(g->GetText(3, 0), "単価") << name;
+      EXPECT_EQ(g->GetText(3, 1), Number(Cell(delivered, code, 1, k2, 1))) << name;
+      EXPECT_FALSE(g->GetText(2, 1).empty()) << name;
+    }
+    w->close();
+  });
+  frmTanka::ShowForm("Tanka.t180", 2);
+}
+
 TEST_F(TankaWindow, SaveWritesTheEditsCancelAndCloseBoxWriteNothing) {
   const std::string original = testsupport::ReadAll(Sorvant("Tanka.t180"));
   for (const char* how : {"CmdCancel", "close box"}) {
