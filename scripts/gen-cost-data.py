@@ -1125,8 +1125,9 @@ def price_source():
                 if code == 76:
                     row.append(1200)
                 tanka.append("%d, %d, %d, %s" % (code, sr, r, prices(row)))
-        if code == 26:
-            parts.append("26, 1, %s, %s, %s" % (q("FFU受圧板"), q("FFU受圧板"), q("基")))
+        # Part 1 is the plate itself: without it the price editor has no column for it.
+        if code != 76:
+            parts.append("%d, 1, %s, %s, %s" % (code, q(kinds[code]), q(kinds[code]), q("基")))
         if code == 76:
             parts.append("76, 1, %s, %s, %s" % (q("アンカーパネル"), q("アンカーパネル"), q("基")))
             parts.append("76, 2, %s, %s, %s" % (q("透水シート"), q("透水シート"), q("m^2")))

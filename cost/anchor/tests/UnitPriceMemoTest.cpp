@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -59,6 +60,10 @@ class UnitPriceMemoTest : public testing::Test {
     for (int i = 1; i <= price.intPartsCount; ++i) {
       const int16_t code = price.Parts[static_cast<size_t>(i)].intMtCode;
       if (std::find(products.begin(), products.end(), code) != products.end()) continue;
+      // The pressure plates bought whole carry their plate as their one part;
+      // they are reaction-body products, which no anchor estimate prices.
+      static const int16_t kPlates[] = {57, 65, 66, 67, 68, 69, 75, 90, 91, 92};
+      if (std::find(std::begin(kPlates), std::end(kPlates), code) != std::end(kPlates)) continue;
       for (int t = 1; t <= price.intTankaCount; ++t)
         if (price.Tanka[static_cast<size_t>(t)].intMtCode == code) {
           products.push_back(code);

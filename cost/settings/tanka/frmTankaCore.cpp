@@ -303,6 +303,9 @@ const typPRICE_TANKA* Editor::PriceRow(int code, int s) const {
   const int32_t start = L.PriceStart[static_cast<size_t>(code)];
   const int32_t i = start + s;
   if (start <= 0 || i >= static_cast<int32_t>(PriceRows.size())) return nullptr;
+  // A category with fewer rows than asked for: the row beyond is another
+  // category's, which is neither shown nor written here.
+  if (PriceRows[static_cast<size_t>(i)].intMtCode != code) return nullptr;
   return &PriceRows[static_cast<size_t>(i)];
 }
 typPRICE_STDD* Editor::GradeRow(int code, int s) {
@@ -313,6 +316,7 @@ const typPRICE_STDD* Editor::GradeRow(int code, int s) const {
   const int32_t start = L.GradeStart[static_cast<size_t>(code)];
   const int32_t i = start + s;
   if (start <= 0 || i >= static_cast<int32_t>(GradeRows.size())) return nullptr;
+  if (GradeRows[static_cast<size_t>(i)].intMtCode != code) return nullptr;
   return &GradeRows[static_cast<size_t>(i)];
 }
 const typPRICE_PARTS* Editor::PartRow(int code, int p) const {

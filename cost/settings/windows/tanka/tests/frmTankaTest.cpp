@@ -13,6 +13,7 @@
 #include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -206,6 +207,54 @@ TEST_F(TankaWindow, TheExplanationButtonsOpenTheirDialogs) {
     w->close();
   });
   frmTanka::ShowForm("Tanka.t180", 2);
+}
+
+// The plates bought as products list one grade a row with one price: every
+// one of them shows that price under "単価" beside the grade and its unit.
+TEST_F(TankaWindow, EveryPlateProductShowsItsPriceColumn) {
+  ft::OnNextModal([this](QWidget* w) {
+    auto* kind = ChildAs<QComboBox>(w, "cboKind");
+    auto* g = ChildAs<forms::Grid>(w, "sprTanka");
+    const std::pair<const char*, int> plates[] = {
+        {"吹付枠", 20},       {"スーパーメタルフレーム", 57}, {"GET受圧板", 66},     {"コアラ受圧板(鋼製)", 67},
+        {"RCクロアブロック", 68}, {"KIT受圧板", 69},          {"D&S円形受圧板", 75}, {"AS鋼製受圧板", 90},
+        {"ASRC受圧板", 91},   {"ESCON受圧板", 92}};
+    for (const auto& [name, code] : plates) {
+      Choose(kind, name);
+      const int k2 = code == 20 ? 0 : 1;
+      EXPECT_EQ(g->MaxCols(), 3) << name;
+      EXPECT_EQ(g->GetText(3, 0), "単価") << name;
+      EXPECT_EQ(g->GetText(3, 1), Number(Cell(delivered, code, 1, k2, 1))) << name;
+      EXPECT_FALSE(g->GetText(2, 1).empty()) << name;
+    }
+    w->close();
+  });
+  frmTanka::ShowForm("Tanka.t180", 2);
+}
+
+// A machine row whose category has fewer rows than its offset (the delivered
+// file holds two rows of code 32, the grid's row 3 asks for the third) shows
+// nothing and stores nothing: it never borrows the next category's row, which
+// row 4 (code 34) shows and saves on its own.
+TEST_F(TankaWindow, AMachineRowBeyondItsCategoryShowsAndStoresNothing) {
+  ASSERT_EQ(std::count_if(delivered.Tanka.begin() + 1, delivered.Tanka.end(),
+                          [](const typPRICE_TANKA& t) { return t.intMtCode == 32; }),
+            2);
+  ft::OnNextModal([this](QWidget* w) {
+    auto* kind = ChildAs<QComboBox>(w, "cboKind");
+    kind->setCurrentIndex(5);
+    auto* m = ChildAs<forms::Grid>(w, "sprMachine");
+    EXPECT_EQ(m->GetText(4, 3), "");
+    EXPECT_EQ(m->GetText(1, 3), "");
+    EXPECT_EQ(m->GetText(4, 4), Number(Cell(delivered, 34, 1, 0, 2)));
+    m->SetText(4, 4, "9100");
+    m->SetText(4, 3, "1234");
+    ChildAs<QPushButton>(w, "CmdSave")->click();
+  });
+  frmTanka::ShowForm("Tanka.t180", 3);
+  const typPRICE_DATA after = Parse("Tanka.t180");
+  EXPECT_EQ(Cell(after, 34, 1, 0, 2), "9100");
+  EXPECT_EQ(Cell(after, 32, 3, 0, 2), Cell(delivered, 32, 3, 0, 2));
 }
 
 TEST_F(TankaWindow, SaveWritesTheEditsCancelAndCloseBoxWriteNothing) {
