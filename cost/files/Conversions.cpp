@@ -93,13 +93,14 @@ void Update(typPRICE_DATA& d, int row, int part, int32_t from, int32_t to) {
   if (p == from) p = to;
 }
 
-// Updates part `part` of `count` rows from the row of (code, k1, k2): row n
-// (1-based) from `from[n-1]` to `to[n-1]`.
+// Updates part `part` of the rows from the row of (code, k1, k2) on, or of
+// the rows that follow it when `after` is 1: row n (1-based) from
+// `from[n-1]` to `to[n-1]`.
 void UpdateRows(typPRICE_DATA& d, int code, int k1, int k2, int part, const std::vector<int32_t>& from,
-                const std::vector<int32_t>& to) {
+                const std::vector<int32_t>& to, int after = 0) {
   const int first = PriceRow(d, code, k1, k2);
   if (first == 0) return;
-  for (size_t n = 0; n < from.size(); ++n) Update(d, first + static_cast<int>(n), part, from[n], to[n]);
+  for (size_t n = 0; n < from.size(); ++n) Update(d, first + after + static_cast<int>(n), part, from[n], to[n]);
 }
 
 // Makes the rows of `code` in table 2 or table 4 at least `rows` long by
@@ -456,11 +457,12 @@ bool UpgradePriceV15(typPRICE_DATA& d) {
   const int32_t a = 6900, a2 = 7100, b = 11200, b2 = 11500, c = 14700, c2 = 15050, e = 18500, e2 = 18900;
   UpdateRows(d, 63, 1, 0, 19, {a, b, b, b, c, c, c}, {a2, b2, b2, b2, c2, c2, c2});
   const std::vector<int32_t> from11 = {b, b, b, c, c, c, e, e, e, e, e}, to11 = {b2, b2, b2, c2, c2, c2, e2, e2, e2, e2, e2};
-  UpdateRows(d, 2, 1, 1, 19, from11, to11);
-  UpdateRows(d, 64, 1, 1, 28, from11, to11);
+  // The rows after the first of products 2 and 64: their single-strand row keeps its price.
+  UpdateRows(d, 2, 1, 1, 19, from11, to11, 1);
+  UpdateRows(d, 64, 1, 1, 28, from11, to11, 1);
   const int row64 = PriceRow(d, 64, 1, 1);
   if (row64 != 0)
-    for (int n = 20; n <= 23; ++n) Update(d, row64 + n - 1, 28, e, e2);
+    for (int n = 20; n <= 23; ++n) Update(d, row64 + n, 28, e, e2);
   UpdateRows(d, 88, 1, 1, 17, {a, a, a, c, c, c, c}, {a2, a2, a2, c2, c2, c2, c2});
   return true;
 }

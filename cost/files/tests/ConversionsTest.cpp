@@ -254,6 +254,41 @@ TEST_F(ConversionTest, PricesOfH30KeepWhatTheUserChanged) {
   EXPECT_EQ(s.strPriceHistory[1], "2019/04/01 old note");
 }
 
+// Products 2 and 64 take the new defaults in the rows after their first
+// (single-strand) row: rows 1 to 3 after it 11200 to 11500, 4 to 6 14700 to
+// 15050, 7 to 11 18500 to 18900; product 64 also rows 20 to 23 after it.
+TEST_F(ConversionTest, PricesOfH30UpdateTheRowsAfterTheFirstOfProducts2And64) {
+  struct Case {
+    int code, k1, k2, part;
+    int32_t held, expected;
+  };
+  const Case cases[] = {
+      {2, 1, 1, 19, 11200, 11200},   // the first row itself
+      {2, 1, 2, 19, 11200, 11500},   // row 1 after it
+      {2, 1, 4, 19, 11200, 11500},   // row 3
+      {2, 1, 5, 19, 14700, 15050},   // row 4
+      {2, 1, 6, 19, 11200, 11200},   // row 5: not its old default
+      {2, 1, 8, 19, 18500, 18900},   // row 7
+      {2, 1, 12, 19, 18500, 18900},  // row 11, the product's last
+      {64, 1, 1, 28, 11200, 11200},
+      {64, 1, 2, 28, 11200, 11500},
+      {64, 1, 12, 28, 18500, 18900},  // row 11
+      {64, 2, 1, 28, 18500, 18500},   // row 12
+      {64, 2, 8, 28, 18500, 18500},   // row 19
+      {64, 2, 9, 28, 18500, 18900},   // row 20
+      {64, 2, 12, 28, 18500, 18900},  // row 23
+  };
+  typPRICE_DATA d = price_;
+  for (const Case& c : cases) {
+    const int row = basF_PRICE::FindPriceIndex(d, c.code, c.k1, c.k2);
+    ASSERT_GT(row, 0) << c.code << "," << c.k1 << "," << c.k2;
+    d.Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(c.part)] = c.held;
+  }
+  ASSERT_TRUE(costconvert::UpgradePriceV15(d));
+  for (const Case& c : cases)
+    EXPECT_EQ(Price(d, c.code, c.k1, c.k2, c.part), c.expected) << c.code << "," << c.k1 << "," << c.k2;
+}
+
 TEST_F(ConversionTest, PricesOf2024ChangeOnlyTheKitPlates) {
   typPRICE_DATA old = price_;
   // Two plate rows of the older list; the conversion makes them 78.
