@@ -350,8 +350,14 @@ bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header) {
       {"工場組立加工費※2", "m"}};
   const int part63 = basF_PRICE::FindPartsIndex(d, 63, 1);
   if (part63 != 0) {
-    EraseRows(d.Parts, d.intPartsCount, part63 + 18, 8);
-    for (int16_t i = 0; i < 18 && part63 + i <= d.intPartsCount; ++i)
+    // Its own rows only: the edition's file holds 26 parts, and a product's
+    // parts must follow each other for the file to load again (its price
+    // rows are rewritten with 18 parts below).
+    int own = 0;
+    while (part63 + own <= d.intPartsCount && d.Parts[static_cast<size_t>(part63 + own)].intMtCode == 63) ++own;
+    if (own > 18) EraseRows(d.Parts, d.intPartsCount, part63 + 18, own - 18);
+    if (own < 18) InsertRows(d.Parts, d.intPartsCount, part63 + own, std::vector<typPRICE_PARTS>(18 - own));
+    for (int16_t i = 0; i < 18; ++i)
       d.Parts[static_cast<size_t>(part63 + i)] =
           PartRow(63, static_cast<int16_t>(i + 1), parts63[i].first, parts63[i].second);
   }

@@ -388,6 +388,51 @@ TEST_F(ConversionTest, PricesOfH25GainQsaAndTheNewOpsParts) {
   EXPECT_EQ(ReadAll(Sorvant("T13.t130")), bytes);
 }
 
+// Product 63 of a file that does not hold the 26 parts of that edition: the
+// parts removed after its 18th are its own only, missing ones are added, so
+// the next product's parts stay and the converted file loads.
+TEST_F(ConversionTest, PricesOfH25RemoveOnlyTheirOwnPartsOfProduct63) {
+  struct Case {
+    int16_t parts63;  // parts the file holds for product 63
+  };
+  for (const Case c : {Case{19}, Case{10}, Case{30}}) {
+    SCOPED_TRACE(c.parts63);
+    typPRICE_DATA old = price_;
+    DropProduct(old, 89);
+    // Product 63's parts replaced by c.parts63 old ones, in its place.
+    const int at = basF_PRICE::FindPartsIndex(old, 63, 1);
+    ASSERT_GT(at, 0);
+    const auto first = old.Parts.begin() + at;
+    auto last = first;
+    while (last != old.Parts.end() && last->intMtCode == 63) ++last;
+    const typPRICE_PARTS next = *last;  // the next product's first part
+    ASSERT_NE(next.intMtCode, 63);
+    const int nextParts = basF_PRICE::GetPartsNum(old, next.intMtCode);
+    old.intPartsCount -= static_cast<int32_t>(last - first);
+    old.Parts.erase(first, last);
+    std::vector<typPRICE_PARTS> own;
+    for (int16_t n = 1; n <= c.parts63; ++n) own.push_back({63, n, "old part", "old part", "個"});
+    old.Parts.insert(old.Parts.begin() + at, own.begin(), own.end());
+    old.intPartsCount += c.parts63;
+
+    ASSERT_EQ(ConvertedAndLoaded("T13.t130", "Sorvant PRICEINFOFILE H25_12", old, costconvert::ConvertPriceFileV13),
+              "T13.t180");
+    const typPRICE_DATA& d = basF_PRICE::S().PriceData;
+    // The edition's 18 parts, whatever the file held (its price rows have 18).
+    EXPECT_EQ(basF_PRICE::GetPartsNum(d, 63), 18);
+    const int part18 = basF_PRICE::FindPartsIndex(d, 63, 18);
+    ASSERT_GT(part18, 0);
+    EXPECT_EQ(d.Parts[static_cast<size_t>(part18)].strPartsHead, "工場組立加工費※2");
+    EXPECT_EQ(d.Parts[static_cast<size_t>(part18)].strPartsName, "工場組立加工費");
+    EXPECT_EQ(basF_PRICE::GetPartsNum(d, next.intMtCode), nextParts);
+    const int nextFirst = basF_PRICE::FindPartsIndex(d, next.intMtCode, 1);
+    ASSERT_GT(nextFirst, 0);
+    EXPECT_EQ(d.Parts[static_cast<size_t>(nextFirst)].strPartsHead, next.strPartsHead);
+    std::error_code ec;
+    fs::remove(Sorvant("T13.t180"), ec);
+  }
+}
+
 TEST_F(ConversionTest, PricesOfH28GainEscon) {
   typPRICE_DATA old = price_;
   DropProduct(old, 92);  // the file of that edition did not have it
