@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -566,6 +567,115 @@ TEST_F(ConversionTest, DamagedOldLabourRateFilesConvertIntoALoadableFileOrAreLef
   for (const std::string& f : failures) ADD_FAILURE() << f;
   EXPECT_GT(read, kCases / 20) << "too few damaged files were converted";
   std::cout << "fuzz labour-rate conversion: " << kCases << " cases, " << read << " converted, " << failures.size()
+            << " failed\n";
+}
+
+// Bounded fuzzing of the conversions of older unit-price files, each case
+// in a child with a time limit: rows of the products the conversions touch
+// lost, doubled or given other keys (a file the reader takes, which the
+// conversion then works on), with bytes damaged now and then. A file is
+// converted into one the current reader loads, or refused with a message
+// naming it, writing nothing and leaving the old file as it was.
+TEST_F(ConversionTest, DamagedOldUnitPriceFilesConvertIntoALoadableFileOrAreLeftAsTheyWere) {
+  struct Edition {
+    const char* header;
+    const char* name;
+    costconvert::Outcome (*convert)(std::string&);
+    int dropped;  // the product that edition did not have yet
+  };
+  static const Edition editions[] = {
+      {"Sorvant PRICEINFOFILE H25_12", "Old.t130", costconvert::ConvertPriceFileV13, 89},
+      {"Sorvant PRICEINFOFILE H28_06", "Old.t180", costconvert::ConvertPriceFileV14, 92},
+      {"SorvantPRICEINFOFILE 2023_07", "Old.t180", costconvert::ConvertPriceFileV17, 0},
+  };
+  std::vector<std::string> seeds;
+  std::vector<typPRICE_DATA> olds;
+  for (const Edition& e : editions) {
+    typPRICE_DATA old = price_;
+    if (e.dropped != 0) DropProduct(old, e.dropped);
+    History h;
+    h[0] = "2019/04/01 old note";
+    seeds.push_back(WithHeader(basF_PRICE::PriceFileBytes(old, h), e.header));
+    olds.push_back(std::move(old));
+  }
+  static const int16_t touched[] = {2, 4, 5, 29, 63, 64, 67, 69, 70, 76, 78, 85, 86, 88, 89, 92};
+  const testsupport::DamageFn damage = [&](const std::string& seed, std::mt19937& rng) {
+    size_t e = 0;
+    while (e + 1 < seeds.size() && seeds[e] != seed) ++e;
+    typPRICE_DATA d = olds[e];
+    std::string what;
+    for (int ops = 1 + static_cast<int>(rng() % 3); ops > 0; --ops) {
+      const int16_t code = touched[rng() % std::size(touched)];
+      auto hit = [&](auto& rows, int32_t& count, const char* table) {
+        std::vector<size_t> of;
+        for (size_t i = 1; i < rows.size(); ++i)
+          if (rows[i].intMtCode == code) of.push_back(i);
+        if (of.empty()) return;
+        const size_t i = of[rng() % of.size()];
+        switch (rng() % 3) {
+          case 0:
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+            --count;
+            what += std::string(" lose ") + table;
+            break;
+          case 1:
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i), rows[i]);
+            ++count;
+            what += std::string(" double ") + table;
+            break;
+          default:
+            rows[i].intMtCode = static_cast<int16_t>(rng() % 100);
+            what += std::string(" rekey ") + table;
+            break;
+        }
+        what += " row " + std::to_string(i) + " of " + std::to_string(code) + ";";
+      };
+      switch (rng() % 4) {
+        case 0: hit(d.Stdd, d.intStddCount, "2"); break;
+        case 1: hit(d.Parts, d.intPartsCount, "3"); break;
+        case 2: hit(d.Tanka, d.intTankaCount, "4"); break;
+        default: hit(d.ZaiInfo, d.intZaiInfoCount, "6"); break;
+      }
+    }
+    History h;
+    h[0] = "2019/04/01 old note";
+    testsupport::DamagedFile f{testsupport::DamageKind::FlipByte,
+                               WithHeader(basF_PRICE::PriceFileBytes(d, h), editions[e].header), what};
+    if (rng() % 4 == 0) {
+      const testsupport::DamagedFile b = testsupport::DamageBytes(f.bytes, rng);
+      f.bytes = b.bytes;
+      f.what += " " + b.what;
+    }
+    return f;
+  };
+  constexpr int kCases = 150;
+  int read = 0;
+  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 20, 74108, damage, [&](const std::string& bytes, std::string& note) {
+    const Edition* ed = &editions[0];
+    for (const Edition& e : editions)
+      if (bytes.compare(0, std::strlen(e.header) + 1, std::string("\"") + e.header) == 0) ed = &e;
+    std::error_code ec;
+    fs::remove(Sorvant("Old.t130"), ec);
+    fs::remove(Sorvant("Old.t180"), ec);
+    WriteAll(Sorvant(ed->name), bytes);
+    std::string name = ed->name;
+    const costconvert::Outcome o = ed->convert(name);
+    if (o.result == costconvert::kConverted) {
+      typPRICE_DATA d;
+      History h;
+      const basF_PRICE::ReadOutcome r = basF_PRICE::ReadPriceFile(Sorvant("Old.t180").string(), "Old.t180", d, h);
+      if (r.result != basF_PRICE::kLoaded) return note = "the converted file does not load: " + r.error, 1;
+      note = "read";
+      return 0;
+    }
+    if (o.message.find(ed->name) == std::string::npos) return note = "refused without naming the file: " + o.message, 2;
+    if (std::string(ed->name) != "Old.t180" && fs::exists(Sorvant("Old.t180"))) return note = "refused, but a file was written", 3;
+    if (ReadAll(Sorvant(ed->name)) != bytes) return note = "refused, and the old file changed", 4;
+    return 0;
+  }, &read);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  EXPECT_GT(read, kCases / 4) << "too few damaged files were converted";
+  std::cout << "fuzz unit-price conversions: " << kCases << " cases, " << read << " converted, " << failures.size()
             << " failed\n";
 }
 
