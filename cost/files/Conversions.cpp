@@ -369,8 +369,12 @@ bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header) {
       {2600, 450, 90, 10200, 13000, 5700, 7500, 3800, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1460},
       {3120, 540, 90, 10200, 13000, 5700, 8300, 5000, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1680},
       {3640, 630, 90, 10200, 13000, 5700, 9300, 8600, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1910}};
+  // The rows of product 63 only: a file holding fewer than seven must not
+  // give the next product's rows its keys.
   const int row63 = PriceRow(d, 63, 1, 0);
-  for (int16_t n = 0; row63 != 0 && n < 7 && row63 + n <= d.intTankaCount; ++n)
+  for (int16_t n = 0; row63 != 0 && n < 7 && row63 + n <= d.intTankaCount &&
+                      d.Tanka[static_cast<size_t>(row63 + n)].intMtCode == 63;
+       ++n)
     d.Tanka[static_cast<size_t>(row63 + n)] = TankaRow(63, static_cast<int16_t>(n + 1), 0, prices63[n]);
   EraseRows(d.Option, d.intOptionCount, basF_PRICE::FindTable5Index(d, 63, 1, 2), 1);
   const int common63 = basF_PRICE::FindZaiInfoIndex(d, 63, 0, 0, 1);
@@ -383,7 +387,9 @@ bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header) {
                                     {2.0f, 0.2f, 0.5f, 0.5f},           {2.0f, 0.2f, 0.6f, 0.6f},
                                     {2.0f, 0.2f, 0.7f, 0.7f}};
   const int zai = basF_PRICE::FindZaiInfoIndex(d, 63, 1, 0, 0);
-  for (int n = 0; zai != 0 && n < 7 && zai + n <= d.intZaiInfoCount; ++n)
+  for (int n = 0; zai != 0 && n < 7 && zai + n <= d.intZaiInfoCount &&
+                  d.ZaiInfo[static_cast<size_t>(zai + n)].intMtCode == 63 && d.ZaiInfo[static_cast<size_t>(zai + n)].bytCommon == 0;
+       ++n)
     for (int v = 0; v < 4; ++v) d.ZaiInfo[static_cast<size_t>(zai + n)].sglValue[static_cast<size_t>(v + 1)] = zai63[n][v];
   // Product 89, the QSA permanent anchor.
   if (basF_PRICE::FindKindIndex(d, 89) == 0) {

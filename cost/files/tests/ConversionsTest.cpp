@@ -434,6 +434,45 @@ TEST_F(ConversionTest, PricesOfH25RemoveOnlyTheirOwnPartsOfProduct63) {
   }
 }
 
+// A file holding only three price and material rows of product 63: the
+// seven rows the conversion rewrites are its own, the next product's rows
+// keep their keys and values.
+TEST_F(ConversionTest, PricesOfH25RewriteOnlyTheirOwnRowsOfProduct63) {
+  typPRICE_DATA old = price_;
+  DropProduct(old, 89);
+  for (int16_t n = 4; n <= 7; ++n) {
+    const int t = basF_PRICE::FindPriceIndex(old, 63, n, 0);
+    ASSERT_GT(t, 0) << n;
+    old.Tanka.erase(old.Tanka.begin() + t);
+    --old.intTankaCount;
+    const int z = basF_PRICE::FindZaiInfoIndex(old, 63, n, 0, 0);
+    ASSERT_GT(z, 0) << n;
+    old.ZaiInfo.erase(old.ZaiInfo.begin() + z);
+    --old.intZaiInfoCount;
+  }
+  const int t64 = basF_PRICE::FindPriceIndex(old, 64, 1, 1);
+  const int z64 = basF_PRICE::FindZaiInfoIndex(old, 64, 0, 0, 1);
+  ASSERT_EQ(t64, basF_PRICE::FindPriceIndex(old, 63, 3, 0) + 1);  // right after product 63's rows
+  ASSERT_EQ(z64, basF_PRICE::FindZaiInfoIndex(old, 63, 3, 0, 0) + 1);
+  const typPRICE_TANKA price64 = old.Tanka[static_cast<size_t>(t64)];
+  const typPRICE_ZAIINFO zai64 = old.ZaiInfo[static_cast<size_t>(z64)];
+
+  ASSERT_EQ(ConvertedAndLoaded("T13.t130", "Sorvant PRICEINFOFILE H25_12", old, costconvert::ConvertPriceFileV13),
+            "T13.t180");
+  const typPRICE_DATA& d = basF_PRICE::S().PriceData;
+  EXPECT_EQ(Price(d, 63, 3, 0, 1), 1560);
+  EXPECT_EQ(basF_PRICE::FindPriceIndex(d, 63, 4, 0), 0);
+  const int t = basF_PRICE::FindPriceIndex(d, 64, 1, 1);
+  ASSERT_GT(t, 0);
+  EXPECT_EQ(d.Tanka[static_cast<size_t>(t)].lngPrice, price64.lngPrice);
+  const int z3 = basF_PRICE::FindZaiInfoIndex(d, 63, 3, 0, 0);
+  ASSERT_GT(z3, 0);
+  EXPECT_FLOAT_EQ(d.ZaiInfo[static_cast<size_t>(z3)].sglValue[3], 0.3f);
+  const int z = basF_PRICE::FindZaiInfoIndex(d, 64, 0, 0, 1);
+  ASSERT_GT(z, 0);
+  EXPECT_EQ(d.ZaiInfo[static_cast<size_t>(z)].sglValue, zai64.sglValue);
+}
+
 TEST_F(ConversionTest, PricesOfH28GainEscon) {
   typPRICE_DATA old = price_;
   DropProduct(old, 92);  // the file of that edition did not have it
