@@ -93,13 +93,14 @@ void Update(typPRICE_DATA& d, int row, int part, int32_t from, int32_t to) {
   if (p == from) p = to;
 }
 
-// Updates part `part` of `count` rows from the row of (code, k1, k2): row n
-// (1-based) from `from[n-1]` to `to[n-1]`.
+// Updates part `part` of the rows from the row of (code, k1, k2) on, or of
+// the rows that follow it when `after` is 1: row n (1-based) from
+// `from[n-1]` to `to[n-1]`.
 void UpdateRows(typPRICE_DATA& d, int code, int k1, int k2, int part, const std::vector<int32_t>& from,
-                const std::vector<int32_t>& to) {
+                const std::vector<int32_t>& to, int after = 0) {
   const int first = PriceRow(d, code, k1, k2);
   if (first == 0) return;
-  for (size_t n = 0; n < from.size(); ++n) Update(d, first + static_cast<int>(n), part, from[n], to[n]);
+  for (size_t n = 0; n < from.size(); ++n) Update(d, first + after + static_cast<int>(n), part, from[n], to[n]);
 }
 
 // Makes the rows of `code` in table 2 or table 4 at least `rows` long by
@@ -349,8 +350,14 @@ bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header) {
       {"工場組立加工費※2", "m"}};
   const int part63 = basF_PRICE::FindPartsIndex(d, 63, 1);
   if (part63 != 0) {
-    EraseRows(d.Parts, d.intPartsCount, part63 + 18, 8);
-    for (int16_t i = 0; i < 18 && part63 + i <= d.intPartsCount; ++i)
+    // Its own rows only: the edition's file holds 26 parts, and a product's
+    // parts must follow each other for the file to load again (its price
+    // rows are rewritten with 18 parts below).
+    int own = 0;
+    while (part63 + own <= d.intPartsCount && d.Parts[static_cast<size_t>(part63 + own)].intMtCode == 63) ++own;
+    if (own > 18) EraseRows(d.Parts, d.intPartsCount, part63 + 18, own - 18);
+    if (own < 18) InsertRows(d.Parts, d.intPartsCount, part63 + own, std::vector<typPRICE_PARTS>(18 - own));
+    for (int16_t i = 0; i < 18; ++i)
       d.Parts[static_cast<size_t>(part63 + i)] =
           PartRow(63, static_cast<int16_t>(i + 1), parts63[i].first, parts63[i].second);
   }
@@ -362,8 +369,12 @@ bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header) {
       {2600, 450, 90, 10200, 13000, 5700, 7500, 3800, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1460},
       {3120, 540, 90, 10200, 13000, 5700, 8300, 5000, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1680},
       {3640, 630, 90, 10200, 13000, 5700, 9300, 8600, 300, 900, 870, 1170, 2000, 1120, 120, 1780, 40, 1910}};
+  // The rows of product 63 only: a file holding fewer than seven must not
+  // give the next product's rows its keys.
   const int row63 = PriceRow(d, 63, 1, 0);
-  for (int16_t n = 0; row63 != 0 && n < 7 && row63 + n <= d.intTankaCount; ++n)
+  for (int16_t n = 0; row63 != 0 && n < 7 && row63 + n <= d.intTankaCount &&
+                      d.Tanka[static_cast<size_t>(row63 + n)].intMtCode == 63;
+       ++n)
     d.Tanka[static_cast<size_t>(row63 + n)] = TankaRow(63, static_cast<int16_t>(n + 1), 0, prices63[n]);
   EraseRows(d.Option, d.intOptionCount, basF_PRICE::FindTable5Index(d, 63, 1, 2), 1);
   const int common63 = basF_PRICE::FindZaiInfoIndex(d, 63, 0, 0, 1);
@@ -376,7 +387,9 @@ bool UpgradePriceV13(typPRICE_DATA& d, const std::string& header) {
                                     {2.0f, 0.2f, 0.5f, 0.5f},           {2.0f, 0.2f, 0.6f, 0.6f},
                                     {2.0f, 0.2f, 0.7f, 0.7f}};
   const int zai = basF_PRICE::FindZaiInfoIndex(d, 63, 1, 0, 0);
-  for (int n = 0; zai != 0 && n < 7 && zai + n <= d.intZaiInfoCount; ++n)
+  for (int n = 0; zai != 0 && n < 7 && zai + n <= d.intZaiInfoCount &&
+                  d.ZaiInfo[static_cast<size_t>(zai + n)].intMtCode == 63 && d.ZaiInfo[static_cast<size_t>(zai + n)].bytCommon == 0;
+       ++n)
     for (int v = 0; v < 4; ++v) d.ZaiInfo[static_cast<size_t>(zai + n)].sglValue[static_cast<size_t>(v + 1)] = zai63[n][v];
   // Product 89, the QSA permanent anchor.
   if (basF_PRICE::FindKindIndex(d, 89) == 0) {
@@ -456,11 +469,12 @@ bool UpgradePriceV15(typPRICE_DATA& d) {
   const int32_t a = 6900, a2 = 7100, b = 11200, b2 = 11500, c = 14700, c2 = 15050, e = 18500, e2 = 18900;
   UpdateRows(d, 63, 1, 0, 19, {a, b, b, b, c, c, c}, {a2, b2, b2, b2, c2, c2, c2});
   const std::vector<int32_t> from11 = {b, b, b, c, c, c, e, e, e, e, e}, to11 = {b2, b2, b2, c2, c2, c2, e2, e2, e2, e2, e2};
-  UpdateRows(d, 2, 1, 1, 19, from11, to11);
-  UpdateRows(d, 64, 1, 1, 28, from11, to11);
+  // The rows after the first of products 2 and 64: their single-strand row keeps its price.
+  UpdateRows(d, 2, 1, 1, 19, from11, to11, 1);
+  UpdateRows(d, 64, 1, 1, 28, from11, to11, 1);
   const int row64 = PriceRow(d, 64, 1, 1);
   if (row64 != 0)
-    for (int n = 20; n <= 23; ++n) Update(d, row64 + n - 1, 28, e, e2);
+    for (int n = 20; n <= 23; ++n) Update(d, row64 + n, 28, e, e2);
   UpdateRows(d, 88, 1, 1, 17, {a, a, a, c, c, c, c}, {a2, a2, a2, c2, c2, c2, c2});
   return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -254,6 +255,41 @@ TEST_F(ConversionTest, PricesOfH30KeepWhatTheUserChanged) {
   EXPECT_EQ(s.strPriceHistory[1], "2019/04/01 old note");
 }
 
+// Products 2 and 64 take the new defaults in the rows after their first
+// (single-strand) row: rows 1 to 3 after it 11200 to 11500, 4 to 6 14700 to
+// 15050, 7 to 11 18500 to 18900; product 64 also rows 20 to 23 after it.
+TEST_F(ConversionTest, PricesOfH30UpdateTheRowsAfterTheFirstOfProducts2And64) {
+  struct Case {
+    int code, k1, k2, part;
+    int32_t held, expected;
+  };
+  const Case cases[] = {
+      {2, 1, 1, 19, 11200, 11200},   // the first row itself
+      {2, 1, 2, 19, 11200, 11500},   // row 1 after it
+      {2, 1, 4, 19, 11200, 11500},   // row 3
+      {2, 1, 5, 19, 14700, 15050},   // row 4
+      {2, 1, 6, 19, 11200, 11200},   // row 5: not its old default
+      {2, 1, 8, 19, 18500, 18900},   // row 7
+      {2, 1, 12, 19, 18500, 18900},  // row 11, the product's last
+      {64, 1, 1, 28, 11200, 11200},
+      {64, 1, 2, 28, 11200, 11500},
+      {64, 1, 12, 28, 18500, 18900},  // row 11
+      {64, 2, 1, 28, 18500, 18500},   // row 12
+      {64, 2, 8, 28, 18500, 18500},   // row 19
+      {64, 2, 9, 28, 18500, 18900},   // row 20
+      {64, 2, 12, 28, 18500, 18900},  // row 23
+  };
+  typPRICE_DATA d = price_;
+  for (const Case& c : cases) {
+    const int row = basF_PRICE::FindPriceIndex(d, c.code, c.k1, c.k2);
+    ASSERT_GT(row, 0) << c.code << "," << c.k1 << "," << c.k2;
+    d.Tanka[static_cast<size_t>(row)].lngPrice[static_cast<size_t>(c.part)] = c.held;
+  }
+  ASSERT_TRUE(costconvert::UpgradePriceV15(d));
+  for (const Case& c : cases)
+    EXPECT_EQ(Price(d, c.code, c.k1, c.k2, c.part), c.expected) << c.code << "," << c.k1 << "," << c.k2;
+}
+
 TEST_F(ConversionTest, PricesOf2024ChangeOnlyTheKitPlates) {
   typPRICE_DATA old = price_;
   // Two plate rows of the older list; the conversion makes them 78.
@@ -351,6 +387,90 @@ TEST_F(ConversionTest, PricesOfH25GainQsaAndTheNewOpsParts) {
   EXPECT_EQ(costconvert::ConvertPriceFileV13(name).result, costconvert::kSkipped);
   EXPECT_EQ(name, "T13.t130");
   EXPECT_EQ(ReadAll(Sorvant("T13.t130")), bytes);
+}
+
+// Product 63 of a file that does not hold the 26 parts of that edition: the
+// parts removed after its 18th are its own only, missing ones are added, so
+// the next product's parts stay and the converted file loads.
+TEST_F(ConversionTest, PricesOfH25RemoveOnlyTheirOwnPartsOfProduct63) {
+  struct Case {
+    int16_t parts63;  // parts the file holds for product 63
+  };
+  for (const Case c : {Case{19}, Case{10}, Case{30}}) {
+    SCOPED_TRACE(c.parts63);
+    typPRICE_DATA old = price_;
+    DropProduct(old, 89);
+    // Product 63's parts replaced by c.parts63 old ones, in its place.
+    const int at = basF_PRICE::FindPartsIndex(old, 63, 1);
+    ASSERT_GT(at, 0);
+    const auto first = old.Parts.begin() + at;
+    auto last = first;
+    while (last != old.Parts.end() && last->intMtCode == 63) ++last;
+    const typPRICE_PARTS next = *last;  // the next product's first part
+    ASSERT_NE(next.intMtCode, 63);
+    const int nextParts = basF_PRICE::GetPartsNum(old, next.intMtCode);
+    old.intPartsCount -= static_cast<int32_t>(last - first);
+    old.Parts.erase(first, last);
+    std::vector<typPRICE_PARTS> own;
+    for (int16_t n = 1; n <= c.parts63; ++n) own.push_back({63, n, "old part", "old part", "個"});
+    old.Parts.insert(old.Parts.begin() + at, own.begin(), own.end());
+    old.intPartsCount += c.parts63;
+
+    ASSERT_EQ(ConvertedAndLoaded("T13.t130", "Sorvant PRICEINFOFILE H25_12", old, costconvert::ConvertPriceFileV13),
+              "T13.t180");
+    const typPRICE_DATA& d = basF_PRICE::S().PriceData;
+    // The edition's 18 parts, whatever the file held (its price rows have 18).
+    EXPECT_EQ(basF_PRICE::GetPartsNum(d, 63), 18);
+    const int part18 = basF_PRICE::FindPartsIndex(d, 63, 18);
+    ASSERT_GT(part18, 0);
+    EXPECT_EQ(d.Parts[static_cast<size_t>(part18)].strPartsHead, "工場組立加工費※2");
+    EXPECT_EQ(d.Parts[static_cast<size_t>(part18)].strPartsName, "工場組立加工費");
+    EXPECT_EQ(basF_PRICE::GetPartsNum(d, next.intMtCode), nextParts);
+    const int nextFirst = basF_PRICE::FindPartsIndex(d, next.intMtCode, 1);
+    ASSERT_GT(nextFirst, 0);
+    EXPECT_EQ(d.Parts[static_cast<size_t>(nextFirst)].strPartsHead, next.strPartsHead);
+    std::error_code ec;
+    fs::remove(Sorvant("T13.t180"), ec);
+  }
+}
+
+// A file holding only three price and material rows of product 63: the
+// seven rows the conversion rewrites are its own, the next product's rows
+// keep their keys and values.
+TEST_F(ConversionTest, PricesOfH25RewriteOnlyTheirOwnRowsOfProduct63) {
+  typPRICE_DATA old = price_;
+  DropProduct(old, 89);
+  for (int16_t n = 4; n <= 7; ++n) {
+    const int t = basF_PRICE::FindPriceIndex(old, 63, n, 0);
+    ASSERT_GT(t, 0) << n;
+    old.Tanka.erase(old.Tanka.begin() + t);
+    --old.intTankaCount;
+    const int z = basF_PRICE::FindZaiInfoIndex(old, 63, n, 0, 0);
+    ASSERT_GT(z, 0) << n;
+    old.ZaiInfo.erase(old.ZaiInfo.begin() + z);
+    --old.intZaiInfoCount;
+  }
+  const int t64 = basF_PRICE::FindPriceIndex(old, 64, 1, 1);
+  const int z64 = basF_PRICE::FindZaiInfoIndex(old, 64, 0, 0, 1);
+  ASSERT_EQ(t64, basF_PRICE::FindPriceIndex(old, 63, 3, 0) + 1);  // right after product 63's rows
+  ASSERT_EQ(z64, basF_PRICE::FindZaiInfoIndex(old, 63, 3, 0, 0) + 1);
+  const typPRICE_TANKA price64 = old.Tanka[static_cast<size_t>(t64)];
+  const typPRICE_ZAIINFO zai64 = old.ZaiInfo[static_cast<size_t>(z64)];
+
+  ASSERT_EQ(ConvertedAndLoaded("T13.t130", "Sorvant PRICEINFOFILE H25_12", old, costconvert::ConvertPriceFileV13),
+            "T13.t180");
+  const typPRICE_DATA& d = basF_PRICE::S().PriceData;
+  EXPECT_EQ(Price(d, 63, 3, 0, 1), 1560);
+  EXPECT_EQ(basF_PRICE::FindPriceIndex(d, 63, 4, 0), 0);
+  const int t = basF_PRICE::FindPriceIndex(d, 64, 1, 1);
+  ASSERT_GT(t, 0);
+  EXPECT_EQ(d.Tanka[static_cast<size_t>(t)].lngPrice, price64.lngPrice);
+  const int z3 = basF_PRICE::FindZaiInfoIndex(d, 63, 3, 0, 0);
+  ASSERT_GT(z3, 0);
+  EXPECT_FLOAT_EQ(d.ZaiInfo[static_cast<size_t>(z3)].sglValue[3], 0.3f);
+  const int z = basF_PRICE::FindZaiInfoIndex(d, 64, 0, 0, 1);
+  ASSERT_GT(z, 0);
+  EXPECT_EQ(d.ZaiInfo[static_cast<size_t>(z)].sglValue, zai64.sglValue);
 }
 
 TEST_F(ConversionTest, PricesOfH28GainEscon) {
@@ -486,6 +606,115 @@ TEST_F(ConversionTest, DamagedOldLabourRateFilesConvertIntoALoadableFileOrAreLef
   for (const std::string& f : failures) ADD_FAILURE() << f;
   EXPECT_GT(read, kCases / 20) << "too few damaged files were converted";
   std::cout << "fuzz labour-rate conversion: " << kCases << " cases, " << read << " converted, " << failures.size()
+            << " failed\n";
+}
+
+// Bounded fuzzing of the conversions of older unit-price files, each case
+// in a child with a time limit: rows of the products the conversions touch
+// lost, doubled or given other keys (a file the reader takes, which the
+// conversion then works on), with bytes damaged now and then. A file is
+// converted into one the current reader loads, or refused with a message
+// naming it, writing nothing and leaving the old file as it was.
+TEST_F(ConversionTest, DamagedOldUnitPriceFilesConvertIntoALoadableFileOrAreLeftAsTheyWere) {
+  struct Edition {
+    const char* header;
+    const char* name;
+    costconvert::Outcome (*convert)(std::string&);
+    int dropped;  // the product that edition did not have yet
+  };
+  static const Edition editions[] = {
+      {"Sorvant PRICEINFOFILE H25_12", "Old.t130", costconvert::ConvertPriceFileV13, 89},
+      {"Sorvant PRICEINFOFILE H28_06", "Old.t180", costconvert::ConvertPriceFileV14, 92},
+      {"SorvantPRICEINFOFILE 2023_07", "Old.t180", costconvert::ConvertPriceFileV17, 0},
+  };
+  std::vector<std::string> seeds;
+  std::vector<typPRICE_DATA> olds;
+  for (const Edition& e : editions) {
+    typPRICE_DATA old = price_;
+    if (e.dropped != 0) DropProduct(old, e.dropped);
+    History h;
+    h[0] = "2019/04/01 old note";
+    seeds.push_back(WithHeader(basF_PRICE::PriceFileBytes(old, h), e.header));
+    olds.push_back(std::move(old));
+  }
+  static const int16_t touched[] = {2, 4, 5, 29, 63, 64, 67, 69, 70, 76, 78, 85, 86, 88, 89, 92};
+  const testsupport::DamageFn damage = [&](const std::string& seed, std::mt19937& rng) {
+    size_t e = 0;
+    while (e + 1 < seeds.size() && seeds[e] != seed) ++e;
+    typPRICE_DATA d = olds[e];
+    std::string what;
+    for (int ops = 1 + static_cast<int>(rng() % 3); ops > 0; --ops) {
+      const int16_t code = touched[rng() % std::size(touched)];
+      auto hit = [&](auto& rows, int32_t& count, const char* table) {
+        std::vector<size_t> of;
+        for (size_t i = 1; i < rows.size(); ++i)
+          if (rows[i].intMtCode == code) of.push_back(i);
+        if (of.empty()) return;
+        const size_t i = of[rng() % of.size()];
+        switch (rng() % 3) {
+          case 0:
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+            --count;
+            what += std::string(" lose ") + table;
+            break;
+          case 1:
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i), rows[i]);
+            ++count;
+            what += std::string(" double ") + table;
+            break;
+          default:
+            rows[i].intMtCode = static_cast<int16_t>(rng() % 100);
+            what += std::string(" rekey ") + table;
+            break;
+        }
+        what += " row " + std::to_string(i) + " of " + std::to_string(code) + ";";
+      };
+      switch (rng() % 4) {
+        case 0: hit(d.Stdd, d.intStddCount, "2"); break;
+        case 1: hit(d.Parts, d.intPartsCount, "3"); break;
+        case 2: hit(d.Tanka, d.intTankaCount, "4"); break;
+        default: hit(d.ZaiInfo, d.intZaiInfoCount, "6"); break;
+      }
+    }
+    History h;
+    h[0] = "2019/04/01 old note";
+    testsupport::DamagedFile f{testsupport::DamageKind::FlipByte,
+                               WithHeader(basF_PRICE::PriceFileBytes(d, h), editions[e].header), what};
+    if (rng() % 4 == 0) {
+      const testsupport::DamagedFile b = testsupport::DamageBytes(f.bytes, rng);
+      f.bytes = b.bytes;
+      f.what += " " + b.what;
+    }
+    return f;
+  };
+  constexpr int kCases = 150;
+  int read = 0;
+  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 20, 74108, damage, [&](const std::string& bytes, std::string& note) {
+    const Edition* ed = &editions[0];
+    for (const Edition& e : editions)
+      if (bytes.compare(0, std::strlen(e.header) + 1, std::string("\"") + e.header) == 0) ed = &e;
+    std::error_code ec;
+    fs::remove(Sorvant("Old.t130"), ec);
+    fs::remove(Sorvant("Old.t180"), ec);
+    WriteAll(Sorvant(ed->name), bytes);
+    std::string name = ed->name;
+    const costconvert::Outcome o = ed->convert(name);
+    if (o.result == costconvert::kConverted) {
+      typPRICE_DATA d;
+      History h;
+      const basF_PRICE::ReadOutcome r = basF_PRICE::ReadPriceFile(Sorvant("Old.t180").string(), "Old.t180", d, h);
+      if (r.result != basF_PRICE::kLoaded) return note = "the converted file does not load: " + r.error, 1;
+      note = "read";
+      return 0;
+    }
+    if (o.message.find(ed->name) == std::string::npos) return note = "refused without naming the file: " + o.message, 2;
+    if (std::string(ed->name) != "Old.t180" && fs::exists(Sorvant("Old.t180"))) return note = "refused, but a file was written", 3;
+    if (ReadAll(Sorvant(ed->name)) != bytes) return note = "refused, and the old file changed", 4;
+    return 0;
+  }, &read);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  EXPECT_GT(read, kCases / 4) << "too few damaged files were converted";
+  std::cout << "fuzz unit-price conversions: " << kCases << " cases, " << read << " converted, " << failures.size()
             << " failed\n";
 }
 
