@@ -630,6 +630,21 @@ TEST_F(ReportWordTest, DeliveredFormsSetNoSentenceAtSubscriptSize) {
   EXPECT_GT(texts, 1000);
 }
 
+// The shared sentence field wraps on the printed page into a rectangle
+// higher than its 5 mm strip; its Word line stays one strip (283 twips)
+// high, the paragraph wrapping by itself.
+TEST_F(ReportWordTest, WrappingSentenceKeepsItsTwinLineOneStripHigh) {
+  const std::shared_ptr<const report::Form> form = report::LoadForm((fs::path(Forms()) / "文.jfm").string());
+  ASSERT_TRUE(form);
+  const report::FormItem* field = form->pages.front().Field("文");
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(field->wrap);
+  EXPECT_GT(field->h, form->pages.front().height);
+  const std::string xml = testsupport::ReadZipEntry(fs::path(Forms()) / "文.docx", "word/document.xml");
+  EXPECT_NE(xml.find("w:line=\"283\" w:lineRule=\"atLeast\""), std::string::npos);
+  EXPECT_NE(xml.find("#文#"), std::string::npos);
+}
+
 // The nα of the Bishop and Janbu methods under the clamping effect:
 // Bishop's cos θ (1 + tan θ tan φ / Fs), Janbu's cos² θ (1 + tan θ tan φ / Fs).
 // θ 30°, tan φ 0.5, Fs 1.2: 0.8660 x 1.2406 = 1.0744 and 0.75 x 1.2406 = 0.9304.

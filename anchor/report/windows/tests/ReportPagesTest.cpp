@@ -70,9 +70,10 @@ struct ReportPagesTest : reportwintest::ReportProgramTest {
 };
 
 // The names of the forms of this report's own sources (policy, friction and
-// bond tables, the method chapters, the selection documents).
+// bond tables, the method chapters, the selection documents), and the
+// sentence form the chapters share.
 std::set<std::string> OwnForms() {
-  std::set<std::string> names;
+  std::set<std::string> names = {"文.jfm"};
   for (const char* src : {"anchor-policy.forms", "anchor-methods.forms", "anchor-selection.forms"}) {
     std::ifstream in(testsupport::SourceDir() / "data/program/KorvelData/form" / src);
     EXPECT_TRUE(in.good()) << src;
