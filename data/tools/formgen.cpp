@@ -225,7 +225,11 @@ std::string PlaceholderOf(std::string name) {
 
 word::LayoutRun RunOf(const report::FormItem& it) {
   word::LayoutRun r;
-  r.text = it.kind == report::ItemKind::Text ? (gRules ? gRules->Apply(it.text) : it.text) : PlaceholderOf(it.name);
+  // a text shown only with a field is a placeholder the report fills or clears
+  r.text = it.kind != report::ItemKind::Text ? PlaceholderOf(it.name)
+           : !it.when.empty()                ? report::WhenPlaceholder(it)
+           : gRules                          ? gRules->Apply(it.text)
+                                             : it.text;
   if (it.kind != report::ItemKind::Text && gWidest)
     if (auto w = gWidest->find(it.name); w != gWidest->end()) r.widest = w->second;
   r.size = it.size;

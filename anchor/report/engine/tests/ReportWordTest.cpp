@@ -630,6 +630,34 @@ TEST_F(ReportWordTest, DeliveredFormsSetNoSentenceAtSubscriptSize) {
   EXPECT_GT(texts, 1000);
 }
 
+// The anchor kind block names the rank under the geotechnical standard
+// only (the building standard gives none): its label and colon go with it,
+// in Word as on the printed page.
+TEST_F(ReportWordTest, AnchorRankLineOnlyWithARank) {
+  for (const bool rank : {true, false}) {
+    SCOPED_TRACE(rank);
+    report::ReportEngine e;
+    e.OutDevice = report::DeviceWindow;
+    e.FormPath(Forms());
+    e.Start();
+    e.FormName("共通D.jfm");
+    e.SetFieldText("種別1", "工法");
+    if (rank) e.SetFieldText("種別2", "ランクB");
+    e.DrawForm();
+    e.End();
+    std::vector<std::string> lines;
+    for (const std::string& p : DocxParagraphs(Written(e.TakePages(), 1)))
+      if (!p.empty()) lines.push_back(p);
+    const bool shown = std::find(lines.begin(), lines.end(), "アンカーランク：ランクB") != lines.end();
+    EXPECT_EQ(shown, rank);
+    for (const std::string& p : lines) {
+      EXPECT_EQ(p.find('#'), std::string::npos) << p;
+      if (!rank) EXPECT_EQ(p.find("アンカーランク"), std::string::npos) << p;
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "アンカー種別：工法"), lines.end());
+  }
+}
+
 // The shared sentence field wraps on the printed page into a rectangle
 // higher than its 5 mm strip; its Word line stays one strip (283 twips)
 // high, the paragraph wrapping by itself.
