@@ -255,11 +255,10 @@ struct Placed {
 // The items by lines (one per row of the page), texts at tab stops measured
 // from originX (1/100 mm); with cell set, a line of one text is aligned as
 // that text instead.
-// bottom: the strip's height; a wrapping field reaching below it (the page
-// steps past what it writes) makes its Word line no higher than the strip,
-// the paragraph wrapping by itself.
+// page: the strip, when the lines are its own (a wrapping field ends at the
+// strip in the twin, report::TwinBottom).
 std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double originMm, bool cell,
-                            double bottom = 1e9) {
+                            const report::FormPage* page = nullptr) {
   using report::FormItem;
   using report::ItemKind;
   std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
@@ -286,7 +285,7 @@ std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double o
     double right = -1e9;
     word::LayoutLine& l = p.block.line;
     for (const FormItem* it : row) {
-      p.height = std::max(p.height, (it->wrap ? std::min(it->y + it->h, bottom) : it->y + it->h) - p.top);
+      p.height = std::max(p.height, (page ? report::TwinBottom(*it, *page) : it->y + it->h) - p.top);
       picture = picture || it->kind == ItemKind::Image;
       // an exponent follows what it stands on; texts over one another (the
       // two unit systems' fields) share their stop
@@ -433,7 +432,7 @@ std::vector<word::LayoutBlock> LayoutOf(const report::FormPage& page, std::vecto
     }
     placed.push_back(std::move(p));
   }
-  for (Placed& l : LinesOf(loose, kLeftMarginMm, false, page.height)) {
+  for (Placed& l : LinesOf(loose, kLeftMarginMm, false, &page)) {
     auto given = std::find_if(twinLines.begin(), twinLines.end(),
                               [&](const Source::TwinLine* t) { return std::abs(t->y - l.top) < 1; });
     if (given != twinLines.end()) {

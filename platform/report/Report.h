@@ -87,6 +87,10 @@ std::string FormToText(const Form& f);
 // The Word twin's placeholder of a text drawn only when a field holds a
 // value ("#FIELD?TEXT#"): the report puts the text in or clears it.
 std::string WhenPlaceholder(const FormItem& it);
+// Where an item of the page ends in its Word twin: a wrapping text that
+// reaches below the strip (the page steps past what it writes) ends at the
+// strip, its paragraph wrapping by itself.
+double TwinBottom(const FormItem& it, const FormPage& page);
 
 // Forms read once per path for the life of the process (a form file does not
 // change while the program runs); raises errFormFile, also for a form of a

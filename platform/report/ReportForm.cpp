@@ -1,4 +1,5 @@
 // Form files: parsing, writing and the per-process cache.
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <mutex>
@@ -94,6 +95,11 @@ std::string N(double v) { return vb::CStr(v); }
 }  // namespace
 
 std::string WhenPlaceholder(const FormItem& it) { return "#" + it.when + "?" + it.text + "#"; }
+
+double TwinBottom(const FormItem& it, const FormPage& page) {
+  const double bottom = it.y + std::max(0.0, it.h);
+  return it.wrap ? std::min(bottom, std::max(it.y, page.height)) : bottom;
+}
 
 const FormItem* FormPage::Field(std::string_view name) const {
   for (const FormItem& it : items)

@@ -119,7 +119,7 @@ double ContentHeight(const report::PlacedForm& f) {
   const report::FormPage* p = f.Page();
   double h = 0;
   if (p)
-    for (const report::FormItem& it : p->items) h = std::max(h, it.y + std::max(0.0, it.h));
+    for (const report::FormItem& it : p->items) h = std::max(h, report::TwinBottom(it, *p));
   return h;
 }
 

@@ -671,6 +671,26 @@ TEST_F(ReportWordTest, WrappingSentenceKeepsItsTwinLineOneStripHigh) {
   const std::string xml = testsupport::ReadZipEntry(fs::path(Forms()) / "文.docx", "word/document.xml");
   EXPECT_NE(xml.find("w:line=\"283\" w:lineRule=\"atLeast\""), std::string::npos);
   EXPECT_NE(xml.find("#文#"), std::string::npos);
+  // Two sentences 15 mm apart on the page: the document leaves the two
+  // empty lines of the 10 mm between the strips, not the 3 mm below the
+  // wrapping rectangle.
+  report::ReportEngine e;
+  e.OutDevice = report::DeviceWindow;
+  e.FormPath(Forms());
+  e.Start();
+  for (const char* s : {"一つ目の文。", "二つ目の文。"}) {
+    e.FormName("文.jfm");
+    e.SetFieldText("文", s);
+    e.DrawForm();
+    e.TopMargin = e.TopMargin + 1500;
+  }
+  e.End();
+  const std::vector<std::string> paras = DocxParagraphs(Written(e.TakePages(), 1));
+  const auto first = std::find(paras.begin(), paras.end(), "一つ目の文。");
+  const auto second = std::find(paras.begin(), paras.end(), "二つ目の文。");
+  ASSERT_NE(first, paras.end());
+  ASSERT_NE(second, paras.end());
+  EXPECT_EQ(second - first, 3);
 }
 
 // The nα of the Bishop and Janbu methods under the clamping effect:
