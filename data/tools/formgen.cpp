@@ -225,7 +225,11 @@ std::string PlaceholderOf(std::string name) {
 
 word::LayoutRun RunOf(const report::FormItem& it) {
   word::LayoutRun r;
-  r.text = it.kind == report::ItemKind::Text ? (gRules ? gRules->Apply(it.text) : it.text) : PlaceholderOf(it.name);
+  // a text shown only with a field is a placeholder the report fills or clears
+  r.text = it.kind != report::ItemKind::Text ? PlaceholderOf(it.name)
+           : !it.when.empty()                ? report::WhenPlaceholder(it)
+           : gRules                          ? gRules->Apply(it.text)
+                                             : it.text;
   if (it.kind != report::ItemKind::Text && gWidest)
     if (auto w = gWidest->find(it.name); w != gWidest->end()) r.widest = w->second;
   r.size = it.size;
@@ -251,7 +255,10 @@ struct Placed {
 // The items by lines (one per row of the page), texts at tab stops measured
 // from originX (1/100 mm); with cell set, a line of one text is aligned as
 // that text instead.
-std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double originMm, bool cell) {
+// page: the strip, when the lines are its own (a wrapping field ends at the
+// strip in the twin, report::TwinBottom).
+std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double originMm, bool cell,
+                            const report::FormPage* page = nullptr) {
   using report::FormItem;
   using report::ItemKind;
   std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
@@ -278,7 +285,7 @@ std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double o
     double right = -1e9;
     word::LayoutLine& l = p.block.line;
     for (const FormItem* it : row) {
-      p.height = std::max(p.height, it->y + it->h - p.top);
+      p.height = std::max(p.height, (page ? report::TwinBottom(*it, *page) : it->y + it->h) - p.top);
       picture = picture || it->kind == ItemKind::Image;
       // an exponent follows what it stands on; texts over one another (the
       // two unit systems' fields) share their stop
@@ -425,7 +432,7 @@ std::vector<word::LayoutBlock> LayoutOf(const report::FormPage& page, std::vecto
     }
     placed.push_back(std::move(p));
   }
-  for (Placed& l : LinesOf(loose, kLeftMarginMm, false)) {
+  for (Placed& l : LinesOf(loose, kLeftMarginMm, false, &page)) {
     auto given = std::find_if(twinLines.begin(), twinLines.end(),
                               [&](const Source::TwinLine* t) { return std::abs(t->y - l.top) < 1; });
     if (given != twinLines.end()) {

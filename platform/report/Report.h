@@ -59,6 +59,7 @@ struct FormItem {
   bool italic = false;
   bool raised = false;    // a superscript (an exponent): smaller, at the top of its rectangle
   bool wrap = false;      // a text longer than its width goes on on the next lines of its rectangle
+  std::string when;       // texts: drawn only when this field of the form holds a value
   double lineWidth = 20;  // lines and boxes, 1/100 mm
   std::string format;     // fields: number format of a number handed in
 };
@@ -83,6 +84,13 @@ struct Form {
 // line on damaged input.
 Form ParseForm(std::string_view text, const std::string& name = {});
 std::string FormToText(const Form& f);
+// The Word twin's placeholder of a text drawn only when a field holds a
+// value ("#FIELD?TEXT#"): the report puts the text in or clears it.
+std::string WhenPlaceholder(const FormItem& it);
+// Where an item of the page ends in its Word twin: a wrapping text that
+// reaches below the strip (the page steps past what it writes) ends at the
+// strip, its paragraph wrapping by itself.
+double TwinBottom(const FormItem& it, const FormPage& page);
 
 // Forms read once per path for the life of the process (a form file does not
 // change while the program runs); raises errFormFile, also for a form of a

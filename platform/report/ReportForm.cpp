@@ -1,4 +1,5 @@
 // Form files: parsing, writing and the per-process cache.
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <mutex>
@@ -71,6 +72,7 @@ void Options(FormItem& it, const std::vector<std::string>& tok, size_t from) {
     else if (key == "size") it.size = Num(val);
     else if (key == "width") it.lineWidth = Num(val);
     else if (key == "format") it.format = val;
+    else if (key == "when") it.when = val;
     else if (key == "align") {
       if (val == "left") it.align = 0;
       else if (val == "center") it.align = 1;
@@ -91,6 +93,13 @@ std::string Quote(const std::string& s) {
 std::string N(double v) { return vb::CStr(v); }
 
 }  // namespace
+
+std::string WhenPlaceholder(const FormItem& it) { return "#" + it.when + "?" + it.text + "#"; }
+
+double TwinBottom(const FormItem& it, const FormPage& page) {
+  const double bottom = it.y + std::max(0.0, it.h);
+  return it.wrap ? std::min(bottom, std::max(it.y, page.height)) : bottom;
+}
 
 const FormItem* FormPage::Field(std::string_view name) const {
   for (const FormItem& it : items)
@@ -220,6 +229,7 @@ std::string FormToText(const Form& f) {
         if (it.italic) o << " italic";
         if (it.wrap) o << " wrap";
         if (!it.format.empty()) o << " format=\"" << it.format << "\"";
+        if (!it.when.empty()) o << " when=" << Quote(it.when);
       }
       if (it.kind == ItemKind::Text) o << " : " << it.text;
       o << "\n";

@@ -212,6 +212,10 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k, TextShapes& shapes) {
       case ItemKind::Field: {
         const std::string* v = it.kind == ItemKind::Text ? &it.text : f.FieldText(it.name);
         if (!v || v->empty()) break;
+        if (!it.when.empty()) {
+          const std::string* with = f.FieldText(it.when);
+          if (!with || with->empty()) break;
+        }
         p.setPen(Qt::black);
         // An exponent is set at 60 % of the text it belongs to.
         const double size = it.raised ? it.size * 0.6 : it.size;

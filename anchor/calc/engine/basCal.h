@@ -359,6 +359,9 @@ int16_t NextLoadDistCandidate(CalcContext& c, typCALREC& row);
 int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row);
 int16_t CalcClosureSSL(CalcContext& c, typCALREC& row, int16_t variant);
 float CalcClosureLenM(float fb, float td, float qu, float nu, float phi);
+// The side-pressure coefficient K = nu / (1 - nu) of SSL-M to three decimals
+// (0 when nu is 1), as its closure length takes it.
+double SslMSideCoef(float nu);
 float CalcClosureLenPSand(float fb, float td, float qu, float nu, float k0, float phi);
 float CalcClosureLenPClay(float fb, float td, float qu, float nu, float k0, float phi, float c);
 int16_t CalcKusabi(CalcContext& c, typCALREC& row);

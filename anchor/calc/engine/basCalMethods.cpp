@@ -156,8 +156,10 @@ float ClosureLen(double num, double den) {
 }
 }  // namespace
 
+double SslMSideCoef(float nu) { return (1 - nu) != 0 ? FmtRound(nu / (1 - nu), 3) : 0; }
+
 float CalcClosureLenM(float fb, float td, float qu, float nu, float phi) {
-  const double m = (1 - nu) != 0 ? FmtRound(nu / (1 - nu), 3) : 0;
+  const double m = SslMSideCoef(nu);
   const double tp = calcnum::TanDeg(phi);
   return ClosureLen(3.0 * fb * td, tp * tp * qu * kPi * 1000 * m);
 }

@@ -119,7 +119,7 @@ double ContentHeight(const report::PlacedForm& f) {
   const report::FormPage* p = f.Page();
   double h = 0;
   if (p)
-    for (const report::FormItem& it : p->items) h = std::max(h, it.y + std::max(0.0, it.h));
+    for (const report::FormItem& it : p->items) h = std::max(h, report::TwinBottom(it, *p));
   return h;
 }
 
@@ -185,6 +185,12 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
       };
       for (const auto& [name, pattern] : twin.values) w.ReplaceText("#" + name + "#", twin.Compose(pattern, textOf), -1);
       for (const auto& [field, text] : f.fields) w.ReplaceText("#" + field + "#", twin.Apply(*textOf(field)), -1);
+      if (const report::FormPage* fp = f.Page())
+        for (const report::FormItem& it : fp->items)
+          if (it.kind == report::ItemKind::Text && !it.when.empty()) {
+            const std::string* with = f.FieldText(it.when);
+            w.ReplaceText(report::WhenPlaceholder(it), with && !with->empty() ? twin.Apply(it.text) : "", -1);
+          }
       for (const auto& [field, file] : f.images) {
         const report::FormPage* fp = f.Page();
         const report::FormItem* it = fp ? fp->Field(field) : nullptr;

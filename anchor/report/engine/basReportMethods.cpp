@@ -216,8 +216,10 @@ int16_t PrintSslBearingBody(Ctx& c, int16_t rowIdx) {
 namespace {
 
 // The inputs of the closure check on SSLHeisoku1/2 (the clay form adds the
-// cohesion and three more copies of the friction angle).
-void ClosureInputs(Ctx& c, const typCALREC& r, bool clay) {
+// cohesion and three more copies of the friction angle). The formula line of
+// SSL-M puts in its K = nu / (1 - nu), the coefficient its length was
+// computed with, whatever k0 the settings hold.
+void ClosureInputs(Ctx& c, const typCALREC& r, bool clay, bool sslM) {
   const auto& d = r.usrDetail;
   // the closure formulas are in kN: a gravitational Td (tf) enters converted
   const std::string td = F(basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd), "###0.00"), qu = F(d.sngqu, "0.000"), fs = F(d.sngHeisokuAnzenritu, "0.0"),
@@ -232,7 +234,7 @@ void ClosureInputs(Ctx& c, const typCALREC& r, bool clay) {
   c.Field("設計アンカー力_2", td);
   c.Field("一軸圧縮強度_2", qu);
   c.Field("安全率_2", fs);
-  c.Field("k0_2", k0);
+  c.Field("k0_2", sslM ? F(basCal::SslMSideCoef(d.sngPoason), "0.000") : k0);
   c.Field("内部摩擦角_2", phi);
   if (clay) {
     for (const char* f : {"内部摩擦角_3", "内部摩擦角_4", "内部摩擦角_5"}) c.Field(f, phi);
@@ -280,7 +282,7 @@ int16_t ClosurePage(Ctx& c, int16_t rowIdx, bool pType) {
                   steps);
       c.Field("式のコメント", "");
     }
-    ClosureInputs(c, r, clay);
+    ClosureInputs(c, r, clay, !pType);
     const float hr = r.sngSslClose;
     // SSL-M of steel type 0 allows 1.5 m at most, the others 2.0 m.
     c.Field("閉塞長", ClosureSentence(hr, !pType && r.usrTen.intStaNo == 0 ? "1.5" : "2.0"));

@@ -319,6 +319,34 @@ field n 6000 1000 1000 800 size=20
   EXPECT_LT(sup.second - sup.first, (plain.second - plain.first) * 0.8);  // smaller
 }
 
+// A label with when=FIELD is drawn only on a page that gave the field a
+// value; the others of the form are drawn either way.
+TEST(ReportView, ALabelWithAFieldIsLeftOutWithoutItsValue) {
+  testsupport::TempDir dir;
+  testsupport::WriteAll(dir.Path() / "f.jfm", R"(page 1 size 21000 2000
+text 1000 0 3000 800 size=20 : 種別
+text 1000 1600 3000 800 size=20 when=v : 順位
+field v 5000 1600 3000 800 size=20
+)");
+  ASSERT_NE(FormToText(*LoadForm((dir.Path() / "f.jfm").string())).find(" when=v"), std::string::npos);
+  ReportEngine e;
+  e.FormPath(dir.Str() + "/");
+  e.Start();
+  e.FormName("f.jfm");
+  e.SetFieldText("v", "B");
+  e.DrawForm();
+  e.NewPage();
+  e.FormName("f.jfm");
+  e.DrawForm();
+  e.End();
+  // (200 % at 96 dpi: 1/100 mm is 0.0756 px)
+  const QRect label(1000 * 0.0756, 1600 * 0.0756, 3000 * 0.0756, 800 * 0.0756), head(1000 * 0.0756, 0, 3000 * 0.0756, 800 * 0.0756);
+  const QImage with = PageImage(e.Pages(), 0, 200), without = PageImage(e.Pages(), 1, 200);
+  EXPECT_GT(Ink(with, label), 0.02);
+  EXPECT_EQ(Ink(without, label), 0);
+  EXPECT_GT(Ink(without, head), 0.02);
+}
+
 // Lengths named l1, l2: the letter l and the digit 1 of a face must not
 // look alike ("l1" is not "11"): the 1 flagged and a quarter wider than the
 // l, their shapes apart in a quarter of their ink, upright and bold.

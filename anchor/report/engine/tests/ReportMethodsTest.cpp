@@ -552,7 +552,9 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           for (const char* f : {"設計アンカー力", "設計アンカー力_2"}) v.Text(form, f, F(td, "###0.00"));
           for (const char* f : {"一軸圧縮強度", "一軸圧縮強度_2"}) v.Text(form, f, F(d.sngqu, "0.000"));
           for (const char* f : {"安全率", "安全率_2"}) v.Text(form, f, F(d.sngHeisokuAnzenritu, "0.0"));
-          for (const char* f : {"k0", "k0_2"}) v.Text(form, f, F(d.sngk0, "0.000"));
+          v.Text(form, "k0", F(d.sngk0, "0.000"));
+          // SSL-M's formula line takes K = ν/(1−ν), SSL-P's the k0 itself
+          v.Text(form, "k0_2", F(type == 17 ? d.sngPoason / (1.0 - d.sngPoason) : d.sngk0, "0.000"));
           v.Text(form, "ポアソン比", F(d.sngPoason, "0.00"));
           for (const char* f : {"内部摩擦角", "内部摩擦角_2"}) v.Text(form, f, F(d.sngFai, "0.00"));
           if (clay) {
@@ -1094,6 +1096,31 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
       EXPECT_EQ(t.Field(k.form, "hrコメント").find("0.5m単位") != std::string::npos, clay);
     }
   }
+
+  // SSL-M's formula line puts in K = ν/(1−ν), even when the settings hold
+  // another k0: Fs 3.0, Td 100 kN, qu 1.0, φ 30°, ν 0.3 give K = 0.429 and
+  // hr = √(3×3.0×100/(π×1000×1.0×0.429×tan²30°)) = √2.00335 = 1.42 m
+  // (the k0 0.500 beside it would give 1.31 m).
+  r = designed;
+  r.intCalType = 17;
+  r.sngSslClose = 1.5f;
+  r.usrDetail.sngHeisokuAnzenritu = 3.0f;
+  r.usrDetail.sngqu = 1.0f;
+  r.usrDetail.sngFai = 30;
+  r.usrDetail.sngPoason = 0.3f;
+  r.usrDetail.sngk0 = 0.5f;
+  r.usrLa.sngLa = basCal::CalcClosureLenM(3.0f, 100, 1.0f, 0.3f, 30);
+  EXPECT_FLOAT_EQ(r.usrLa.sngLa, 1.42f);
+  t = OnePage(in, st, PrintSslMClosure);
+  EXPECT_EQ(t.Field("SSLHeisoku1.jfm", "k0"), "0.500");
+  EXPECT_EQ(t.Field("SSLHeisoku1.jfm", "k0_2"), "0.429");
+  EXPECT_EQ(t.Field("SSLHeisoku1.jfm", "ポアソン比"), "0.30");
+  EXPECT_EQ(t.Field("SSLHeisoku1.jfm", "計算閉塞長"), "1.42");
+  // SSL-P on rock takes the k0 of its settings, on its line as well.
+  r.intCalType = 18;
+  r.usrDetail.intDoshitu = 1;
+  t = OnePage(in, st, PrintSslPClosure);
+  EXPECT_EQ(t.Field("SSLHeisoku1.jfm", "k0_2"), "0.500");
 
   // The wedge anchor: the adopted la and the restraint length.
   r = designed;

@@ -630,6 +630,69 @@ TEST_F(ReportWordTest, DeliveredFormsSetNoSentenceAtSubscriptSize) {
   EXPECT_GT(texts, 1000);
 }
 
+// The anchor kind block names the rank under the geotechnical standard
+// only (the building standard gives none): its label and colon go with it,
+// in Word as on the printed page.
+TEST_F(ReportWordTest, AnchorRankLineOnlyWithARank) {
+  for (const bool rank : {true, false}) {
+    SCOPED_TRACE(rank);
+    report::ReportEngine e;
+    e.OutDevice = report::DeviceWindow;
+    e.FormPath(Forms());
+    e.Start();
+    e.FormName("共通D.jfm");
+    e.SetFieldText("種別1", "工法");
+    if (rank) e.SetFieldText("種別2", "ランクB");
+    e.DrawForm();
+    e.End();
+    std::vector<std::string> lines;
+    for (const std::string& p : DocxParagraphs(Written(e.TakePages(), 1)))
+      if (!p.empty()) lines.push_back(p);
+    const bool shown = std::find(lines.begin(), lines.end(), "アンカーランク：ランクB") != lines.end();
+    EXPECT_EQ(shown, rank);
+    for (const std::string& p : lines) {
+      EXPECT_EQ(p.find('#'), std::string::npos) << p;
+      if (!rank) EXPECT_EQ(p.find("アンカーランク"), std::string::npos) << p;
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "アンカー種別：工法"), lines.end());
+  }
+}
+
+// The shared sentence field wraps on the printed page into a rectangle
+// higher than its 5 mm strip; its Word line stays one strip (283 twips)
+// high, the paragraph wrapping by itself.
+TEST_F(ReportWordTest, WrappingSentenceKeepsItsTwinLineOneStripHigh) {
+  const std::shared_ptr<const report::Form> form = report::LoadForm((fs::path(Forms()) / "文.jfm").string());
+  ASSERT_TRUE(form);
+  const report::FormItem* field = form->pages.front().Field("文");
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(field->wrap);
+  EXPECT_GT(field->h, form->pages.front().height);
+  const std::string xml = testsupport::ReadZipEntry(fs::path(Forms()) / "文.docx", "word/document.xml");
+  EXPECT_NE(xml.find("w:line=\"283\" w:lineRule=\"atLeast\""), std::string::npos);
+  EXPECT_NE(xml.find("#文#"), std::string::npos);
+  // Two sentences 15 mm apart on the page: the document leaves the two
+  // empty lines of the 10 mm between the strips, not the 3 mm below the
+  // wrapping rectangle.
+  report::ReportEngine e;
+  e.OutDevice = report::DeviceWindow;
+  e.FormPath(Forms());
+  e.Start();
+  for (const char* s : {"一つ目の文。", "二つ目の文。"}) {
+    e.FormName("文.jfm");
+    e.SetFieldText("文", s);
+    e.DrawForm();
+    e.TopMargin = e.TopMargin + 1500;
+  }
+  e.End();
+  const std::vector<std::string> paras = DocxParagraphs(Written(e.TakePages(), 1));
+  const auto first = std::find(paras.begin(), paras.end(), "一つ目の文。");
+  const auto second = std::find(paras.begin(), paras.end(), "二つ目の文。");
+  ASSERT_NE(first, paras.end());
+  ASSERT_NE(second, paras.end());
+  EXPECT_EQ(second - first, 3);
+}
+
 // The nα of the Bishop and Janbu methods under the clamping effect:
 // Bishop's cos θ (1 + tan θ tan φ / Fs), Janbu's cos² θ (1 + tan θ tan φ / Fs).
 // θ 30°, tan φ 0.5, Fs 1.2: 0.8660 x 1.2406 = 1.0744 and 0.75 x 1.2406 = 0.9304.

@@ -70,9 +70,10 @@ struct ReportPagesTest : reportwintest::ReportProgramTest {
 };
 
 // The names of the forms of this report's own sources (policy, friction and
-// bond tables, the method chapters, the selection documents).
+// bond tables, the method chapters, the selection documents), and the
+// sentence form the chapters share.
 std::set<std::string> OwnForms() {
-  std::set<std::string> names;
+  std::set<std::string> names = {"文.jfm"};
   for (const char* src : {"anchor-policy.forms", "anchor-methods.forms", "anchor-selection.forms"}) {
     std::ifstream in(testsupport::SourceDir() / "data/program/KorvelData/form" / src);
     EXPECT_TRUE(in.good()) << src;
@@ -206,6 +207,41 @@ TEST_F(ReportPagesTest, GravitationalMethodChaptersAsPictures) {
   }
   anchor.Set_pintUnit(1);
   for (int16_t want : {0, 4, 17, 18, 20, 22, 23}) EXPECT_TRUE(done.count(want)) << want;
+}
+
+// The policy page of the building standard, which names no anchor rank, as
+// a picture.
+TEST_F(ReportPagesTest, BuildingStandardPolicyPageAsPicture) {
+  const std::set<std::string> own = OwnForms();
+  ASSERT_TRUE(reporttest::UseDesigningCatalogue());
+  int16_t shown = 0;
+  for (float pr : {400.0f, 150.0f, 60.0f}) {
+    typANCINF a = enginetest::SlopeCase(pr);
+    a.sngGrade = 30;
+    enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+    a.usrTENDON[0].strAncName = "工法";
+    if ((shown = Design(a)) > 0) break;
+  }
+  ASSERT_GT(shown, 0);
+  morlak::g.PosCheckNo = shown;
+  morlak::g.SelectType = 1;
+  // the designed row reported under the building standard
+  morlak::g.usrAnc.bytAssType = 1;
+  morlak::g.usrAnc.usrCond[1].sngStrsFri = 0.4f;  // N/mm2
+  report::ReportEngine e;
+  const int16_t pages = PrintShown(e, false);
+  morlak::g.usrAnc.bytAssType = 0;
+  ASSERT_GT(pages, 0);
+  const auto& pl = e.Pages();
+  int pictures = 0;
+  for (size_t i = 0; i < pl.pages.size(); ++i) {
+    if (pl.pages[i].FormsNamed("共通D.jfm").empty()) continue;
+    const std::string name = "building-p" + std::to_string(i + 1) + ".png";
+    ASSERT_TRUE(report::SavePagePng(pl, static_cast<int>(i), QString::fromStdString(testsupport::PicturePath(name).string()), 80));
+    for (const std::string& n : NarrowedFields(pl.pages[i], own)) ADD_FAILURE() << name << ": " << n;
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 1);
 }
 
 // The result list of a case with two tendon entries over many angles, in
