@@ -1,5 +1,6 @@
 #include "MainEXE/shell/window/ComponentSteps.h"
 
+#include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/project/ProjectData.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
@@ -44,7 +45,7 @@ void InstallComponentSteps() {
   Steps().DodomeExecCalc = [](QWidget*, typANCINF& rec, typ_Anc& quantity) {
     ProjectData& p = mdlMain::Project();
     clsAnchor anchor;
-    anchor.ExecCalc(rec, p.SelectAncNumType, 1, *p.DataCheck, quantity);
+    anchor.ExecCalc(rec, p.SelectAncNumType, 1, *p.DataCheck, quantity, autolayout::SelvoDataObject());
   };
   Steps().JyoukenTable = [](QWidget* owner) {
     clsAnchor anchor;
@@ -53,7 +54,8 @@ void InstallComponentSteps() {
   frmAnchorCalc::SetExecCalc([](QWidget* owner, typ_Anc& chosen) {
     ProjectData& p = mdlMain::Project();
     clsAnchor anchor;
-    anchor.ExecCalc(p.MainAncInf, p.SelectAncNumType, p.SelectType, *p.DataCheck, chosen);
+    anchor.ExecCalc(p.MainAncInf, p.SelectAncNumType, p.SelectType, *p.DataCheck, chosen,
+                    autolayout::SelvoDataObject());
   });
   frmAnchorCalc::SetSakukouReference([](int32_t& diameter, QWidget* owner) {
     return frmHosokuSakukou::ShowForm(diameter, owner) != 0;

@@ -19,6 +19,7 @@
 #include <QtCore/QTimer>
 #include <filesystem>
 
+#include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/convert/basConvert.h"
@@ -1100,7 +1101,8 @@ void frmMainMenu::HanCalculation() {
   c.SeinouKeisuu->Copy(*s.p.SeinouKeisuu);
   c.Uragome->Copy(*s.p.Uragome);
   clsHanryoku han;
-  s.r.HanInf = han.ExecCalc(s.r.HanInf, s.r.Han2Inf, c);
+  // The frame-drawing data the anchor hand-over wrote into.
+  s.r.HanInf = han.ExecCalc(s.r.HanInf, s.r.Han2Inf, c, autolayout::SelvoDataObject());
   // The backfill object stays as it was.
   s.p.DanmenCommon->Copy(*c.DanmenCommon);
   s.p.TekkinRange->Copy(*c.TekkinRange);

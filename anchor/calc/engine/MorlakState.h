@@ -6,11 +6,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "anchor/calc/AncRecords.h"
 #include "anchor/calc/engine/CalcTables.h"
+
+namespace selvo {
+class SelvoData;
+}
 
 namespace morlak {
 
@@ -72,6 +77,9 @@ struct ComponentState {
   uint8_t frmAnchorClose_Flag = 0;
   uint8_t OppCalClose_Flag = 0;
   int16_t AncPlateType = 0;
+  // The main program's frame-drawing data, given to ExecCalc: a confirmed
+  // hand-over sets the chosen anchor's texts in it.
+  std::shared_ptr<selvo::SelvoData> SelvoData;
   bool IsIjikanri = false;
   bool DodomeSuihei = false;
   bool DDEswitch = false;

@@ -5,6 +5,7 @@
 #include "anchor/calc/engine/basCal.h"
 #include "anchor/calc/engine/cdlgResultCore.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/selvo/Selvo.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -114,7 +115,12 @@ uint8_t cdlgOppCalCore::WriteHandOverFile(std::array<std::string, 6>* frameTexts
   } catch (const std::exception&) {
     result = 1;
   }
-  if (frameTexts) *frameTexts = FrameTexts();
+  // The frame drawing of the next design names the anchor it was handed,
+  // whether or not the file could be written.
+  const std::array<std::string, 6> texts = FrameTexts();
+  if (const auto& d = morlak::g.SelvoData)
+    for (size_t i = 0; i < texts.size(); ++i) d->SetText(kFrameTextNames[i], texts[i]);
+  if (frameTexts) *frameTexts = texts;
   return result;
 }
 

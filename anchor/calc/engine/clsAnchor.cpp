@@ -370,7 +370,9 @@ typANCINF clsAnchor::DataSetting(const typANCINF& tempAncData, int16_t& tmpSelec
 }
 
 void clsAnchor::ExecCalc(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
-                         const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken) {
+                         const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken,
+                         std::shared_ptr<selvo::SelvoData> SelvoData) {
+  S().SelvoData = std::move(SelvoData);
   if (gWindows)
     gWindows->ExecCalc(tempAncData, tmpSelectAncNumType, tmpSelectType, tmpDataCheckMK, SuuryouJyouken);
 }

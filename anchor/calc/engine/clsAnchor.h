@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "anchor/calc/AncRecords.h"
 #include "anchor/calc/IMainDataAccessor.h"
 #include "anchor/selection/CDataCheck.h"
+
+namespace selvo {
+class SelvoData;
+}
 
 class MORLAK_API clsAnchor {
  public:
@@ -136,8 +141,10 @@ class MORLAK_API clsAnchor {
                         int16_t LiftoffHead = 0, int16_t FixHead = 0, bool* IsOK = nullptr);
   // The calculation with its result dialog, modal; the quantity record of
   // the chosen anchor comes back in SuuryouJyouken, the close code in Closed1.
+  // SelvoData: the main program's frame-drawing data, kept for the hand-over.
   void ExecCalc(const typANCINF& tempAncData, int16_t tmpSelectAncNumType, int16_t tmpSelectType,
-                const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken);
+                const CDataCheck& tmpDataCheckMK, typ_Anc& SuuryouJyouken,
+                std::shared_ptr<selvo::SelvoData> SelvoData = nullptr);
   // The condition table of the method search (the main window's menu command).
   void mnuJyoukenTable();
   // The report of result row intIdx (from 1) of the last calculation, with

@@ -48,6 +48,14 @@ void PlaceInBlank(const QLabel* caption, QLabel* value) {
   value->setGeometry(left, caption->y(), std::max(right - left, 0), caption->height());
 }
 
+// A button of the list and report row that shows only its picture.
+QPushButton* IconBtn(QWidget* p, const QString& name, const QIcon& picture, int x, int y) {
+  auto* b = forms::PictureButton(picture, QString(), name, p);
+  b->setIconSize(QSize(20, 20));
+  b->setGeometry(x, y, 34, 34);
+  return b;
+}
+
 }  // namespace
 
 cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
@@ -76,13 +84,13 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   cmdSpin[0]->hide();
   cmdSort = Btn(this, QStringLiteral("cmdSort"), QStringLiteral("並べ替え"), 780, 40, 100, 30);
   const int by = 494;
-  cmdListOutWord = Btn(this, QStringLiteral("cmdListOutWord"), QStringLiteral("W"), 10, by, 34, 34);
-  cmdListPre = Btn(this, QStringLiteral("cmdListPre"), QStringLiteral("P"), 46, by, 34, 34);
+  cmdListOutWord = IconBtn(this, QStringLiteral("cmdListOutWord"), forms::WordPicture(), 10, by);
+  cmdListPre = IconBtn(this, QStringLiteral("cmdListPre"), forms::PreviewPicture(), 46, by);
   cmdList = Btn(this, QStringLiteral("cmdList"), QStringLiteral("一覧表印刷"), 82, by, 100, 34);
   cmdListOutWord->setToolTip(QStringLiteral("一覧表をWordに出力"));
   cmdListPre->setToolTip(QStringLiteral("一覧表のプレビュー"));
-  CmdHoukokuWD = Btn(this, QStringLiteral("CmdHoukokuWD"), QStringLiteral("W"), 200, by, 34, 34);
-  cmdReportPre = Btn(this, QStringLiteral("cmdReportPre"), QStringLiteral("P"), 236, by, 34, 34);
+  CmdHoukokuWD = IconBtn(this, QStringLiteral("CmdHoukokuWD"), forms::WordPicture(), 200, by);
+  cmdReportPre = IconBtn(this, QStringLiteral("cmdReportPre"), forms::PreviewPicture(), 236, by);
   cmdReport = Btn(this, QStringLiteral("cmdReport"), QStringLiteral("報告書印刷"), 272, by, 100, 34);
   CmdHoukokuWD->setToolTip(QStringLiteral("報告書をWordに出力"));
   cmdReportPre->setToolTip(QStringLiteral("報告書のプレビュー"));

@@ -14,6 +14,7 @@
 #include "anchor/calc/engine/cdlgOppCalCore.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/selvo/Selvo.h"
 #include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -88,6 +89,14 @@ class AncMResTest : public ::testing::Test {
     ASSERT_EQ(morlak::ResultCore().subCalc(), 2);
   }
   void TearDown() override { morlak::UseCatalogue(nullptr); }
+  // A hand-over folder another user could write to, which is refused.
+  fs::path UseSharedFolder() {
+    const fs::path open = pf_.Path() / "shared";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all);
+    setenv("KORVEL18_USER_TEMP", open.c_str(), 1);
+    return open;
+  }
 
   testsupport::TestProgramFolder pf_;  // sets the program folder of both sides
   clsAnchor anchor_;
@@ -174,10 +183,7 @@ TEST_F(AncMResTest, RetainingWallHandOverAndItsReader) {
 
 TEST_F(AncMResTest, AFileThatCannotBeWrittenIsNotAConfirmedHandOver) {
   // A hand-over folder another user could write to is refused.
-  const fs::path open = pf_.Path() / "shared";
-  fs::create_directory(open);
-  fs::permissions(open, fs::perms::all);
-  setenv("KORVEL18_USER_TEMP", open.c_str(), 1);
+  const fs::path open = UseSharedFolder();
   morlak::g.PosCheckNo = 1;
   msgbox::Recorder rec;
   EXPECT_FALSE(anchor_.HandOver());
@@ -186,6 +192,34 @@ TEST_F(AncMResTest, AFileThatCannotBeWrittenIsNotAConfirmedHandOver) {
   EXPECT_EQ(rec.Boxes()[0].title, "環境エラー");
   EXPECT_FALSE(fs::exists(open / "~AncMRes.tmp"));
   setenv("KORVEL18_USER_TEMP", pf_.Path().c_str(), 1);
+}
+
+// The frame-drawing data the main program gives the calculation learns the
+// handed-over anchor: base method, tendon, angle, drilling diameter, Td and
+// an empty text, in this order after what it held; also when the file
+// cannot be written.
+TEST_F(AncMResTest, AHandOverNamesTheAnchorInTheFrameDrawingData) {
+  auto data = std::make_shared<selvo::SelvoData>();
+  data->SetText("SpanY", "1.5");
+  CDataCheck check;
+  typ_Anc chosen{};
+  anchor_.ExecCalc(morlak::g.usrAnc, 0, 0, check, chosen, data);
+  morlak::g.PosCheckNo = 1;
+  ASSERT_TRUE(anchor_.HandOver());
+  using Item = selvo::SelvoData::Item;
+  const std::vector<Item> first{{"SpanY", std::string("1.5")},      {"KouzaiSyubetu", std::string("PC鋼より線")},
+                                {"Tendon", std::string("E5-1")},    {"Anckeikaku", std::string("30")},
+                                {"Sakukoukei", std::string("90")},  {"Td", std::string("81.3")},
+                                {"AnchorNote", std::string()}};
+  EXPECT_EQ(data->Items(), first);
+  UseSharedFolder();
+  morlak::g.PosCheckNo = 2;
+  msgbox::Recorder rec;
+  EXPECT_FALSE(anchor_.HandOver());
+  setenv("KORVEL18_USER_TEMP", pf_.Path().c_str(), 1);
+  EXPECT_EQ(data->Text("Anckeikaku"), "35");
+  EXPECT_EQ(data->Text("Td"), "84.9");
+  EXPECT_EQ(data->Items().size(), first.size());
 }
 
 TEST_F(AncMResTest, ReaderKeepsValuesOfDamagedLines) {

@@ -206,6 +206,32 @@ TEST_F(ResultTableTest, QuantityRecordsAndAFixedDrillingDiameter) {
   morlak::g.pintUnit = 1;
 }
 
+// Td in column 3 by the unit ("##0.00" tf, "###0.0" kN, halves up); the
+// result record keeps two decimals in both.
+TEST_F(ResultTableTest, TheForceColumnFollowsTheUnit) {
+  struct Case {
+    int16_t unit;
+    float td;
+    const char* shown;
+    float record;
+  } cases[] = {
+      {0, 12.345f, "12.35", 12.35f},
+      {0, 5.0f, "5.00", 5.0f},
+      {1, 1234.56f, "1234.6", 1234.56f},
+      {1, 98.04f, "98.0", 98.04f},
+  };
+  for (const auto& c : cases) {
+    g.usrCalRow.clear();
+    SortList().clear();
+    morlak::g.pintUnit = c.unit;
+    Add(1, 1).usrForce.sngTd = c.td;
+    Fill();
+    EXPECT_EQ(core.rows[1].cell[3].text, c.shown) << c.td;
+    EXPECT_FLOAT_EQ(morlak::g.usrKekka[0].AncRyoku, c.record) << c.td;
+  }
+  morlak::g.pintUnit = 1;
+}
+
 TEST_F(ResultTableTest, HeaderTextsFollowTheUnit) {
   auto h = cdlgResultCore::HeaderTexts(0);
   EXPECT_EQ(h[3], "設計ｱﾝｶｰ力\rTd(tf/本)");

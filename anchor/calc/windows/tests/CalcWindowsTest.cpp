@@ -115,6 +115,13 @@ TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
     EXPECT_FALSE(d->cmdCal->isEnabled());
     EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("ancwin_result.png")));
+    // The list's and the report's Word and preview buttons: a 20 x 20 picture, no text.
+    for (const char* n : {"cmdListOutWord", "cmdListPre", "CmdHoukokuWD", "cmdReportPre"}) {
+      auto* b = ft::ChildAs<QPushButton>(w, QString::fromLatin1(n));
+      EXPECT_TRUE(b->text().isEmpty()) << n;
+      EXPECT_FALSE(b->icon().isNull()) << n;
+      EXPECT_EQ(b->iconSize(), QSize(20, 20)) << n;
+    }
     // Without a ticked row the hand-over asks for one.
     d->cmdCal->setEnabled(true);
     ft::Click(w, QStringLiteral("cmdCal"));
