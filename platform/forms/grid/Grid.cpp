@@ -1208,6 +1208,20 @@ bool Grid::HandleKey(int key, Qt::KeyboardModifiers mods, bool fromEditor) {
   }
 }
 
+bool Grid::event(QEvent* event) {
+  // Qt turns Tab into a focus move before the key reaches keyPressEvent;
+  // the grid walks its cells with it and leaves only at its ends.
+  if (event->type() == QEvent::KeyPress) {
+    auto* e = static_cast<QKeyEvent*>(event);
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      keyPressEvent(e);
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(event);
+}
+
 void Grid::keyPressEvent(QKeyEvent* e) {
   if (editing_ || comboOpen_) {
     // A key the editor leaves (a modifier, a key it has no use for) comes

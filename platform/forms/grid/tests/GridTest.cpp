@@ -613,3 +613,53 @@ TEST(GridScroll, TheRowsAGridIsMadeToShowAreItsShownRows) {
 }
 
 }  // namespace
+
+// Tab walks the cells whether or not a cell is being typed into (a static
+// shape column of the slip-surface grid is never typed into), and leaves
+// the grid only at its ends.
+TEST(GridKeys, TabWalksTheCellsWithoutAnEditAndLeavesOnlyAtTheEnds) {
+  QWidget w;
+  auto* before = new QLineEdit(&w);
+  before->setObjectName(QStringLiteral("before"));
+  auto* g = new Grid(&w);
+  g->setObjectName(QStringLiteral("grid"));
+  g->SetMaxCols(3);
+  g->SetMaxRows(2);
+  g->SetCol(3), g->SetRow(-1);
+  g->SetCellType(sheet::CellTypeStaticText);
+  g->setGeometry(0, 30, 300, 120);
+  auto* after = new QLineEdit(&w);
+  after->setObjectName(QStringLiteral("after"));
+  after->move(0, 160);
+  w.resize(320, 200);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  g->setFocus();
+  QApplication::processEvents();
+  g->SetActiveCell(1, 1);
+  auto focused = [] {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName().toStdString() : std::string();
+  };
+  const struct {
+    bool back;
+    int col, row;
+    const char* focus;
+  } steps[] = {
+      {false, 2, 1, "grid"}, {false, 3, 1, "grid"}, {false, 1, 2, "grid"}, {true, 3, 1, "grid"},
+      {false, 1, 2, "grid"}, {false, 2, 2, "grid"}, {false, 3, 2, "grid"}, {false, 3, 2, "after"},
+  };
+  for (const auto& s : steps) {
+    QTest::keyClick(QApplication::focusWidget(), s.back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    s.back ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(g->ActiveCol(), s.col) << s.col << "," << s.row;
+    EXPECT_EQ(g->ActiveRow(), s.row) << s.col << "," << s.row;
+    EXPECT_EQ(focused(), s.focus) << s.col << "," << s.row;
+  }
+  // at the first cell Shift+Tab leaves backwards
+  g->setFocus();
+  g->SetActiveCell(1, 1);
+  QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), "before");
+}
