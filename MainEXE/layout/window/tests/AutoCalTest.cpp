@@ -327,6 +327,41 @@ TEST_F(AutoCal, ShapeTabsFollowTheirLayoutMethods) {
   EXPECT_EQ(lc.AutoCalcHan2.IsPriorityTa, -1);
 }
 
+// Ink pixels of the highest row that has any: a whole edge for an upright
+// square, a corner for one turned by 45 degrees.
+int TopRowInk(const QPixmap& pm) {
+  const QImage im = pm.toImage();
+  for (int y = 0; y < im.height(); ++y) {
+    int n = 0;
+    for (int x = 0; x < im.width(); ++x) n += qGray(im.pixel(x, y)) < 128;
+    if (n > 0) return n;
+  }
+  return 0;
+}
+
+TEST_F(AutoCal, SemiSquarePictureShowsTheBodyUprightOrTurned) {
+  projectfile::Records().HanInf.Type_Han = 6;  // a precast product whose model 1 is semi-square
+  projectfile::Records().HanInf.Type_PC[0] = 1;
+  layoutcond::State().AutoCalcHan2.IsSemiSquare45do = 0;
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    a->SSTab1->SetTab(6);
+    auto* turn = C<QCheckBox>(d, "ChkSemiSquer45do");
+    ASSERT_TRUE(turn->isVisible());
+    const int upright = TopRowInk(a->PicSemi->Picture());
+    EXPECT_GE(upright, 20);
+    turn->click();
+    EXPECT_EQ(a->Work().Han2.IsSemiSquare45do, vb::vbTrue);
+    EXPECT_EQ(C<QCheckBox>(d, "ChkMinSize")->text(), QString::fromUtf8("反力体寸法(斜め)"));
+    const int turned = TopRowInk(a->PicSemi->Picture());
+    EXPECT_GT(turned, 0);
+    EXPECT_LE(turned, 6);
+    ft::Click(d, "CmdCancel");
+  });
+  int32_t left = 0, top = 0;
+  Auto_Cal::ShowForm(left, top, w.get());
+}
+
 TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   forms::InstallJapaneseFonts();
   // The universal board offers only the models with a plate width.
