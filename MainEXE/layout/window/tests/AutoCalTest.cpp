@@ -445,6 +445,19 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     EXPECT_EQ(forms::LeftTwips(d), 1500);
     EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "frmHosokuDlg.png"));
+    // The red request is underlined by two red lines.
+    QLabel* red = C<QLabel>(d, "LblUnderlined");
+    const QImage im = red->grab().toImage();
+    int redRows = 0;
+    for (int y = 0; y < im.height(); ++y) {
+      int n = 0;
+      for (int x = 0; x < im.width(); ++x) {
+        const QColor c = im.pixelColor(x, y);
+        n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      }
+      redRows += n > im.width() * 3 / 4;
+    }
+    EXPECT_EQ(redRows, 2);
     ft::Click(d, "OKButton");
   });
   frmHosokuDlg::ShowForm(3000, 1500, w.get());
