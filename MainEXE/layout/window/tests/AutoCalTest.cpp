@@ -126,8 +126,13 @@ TEST_F(AutoCal, FlowStepTwoOpensEditsEveryTabCommitsAndTheProjectKeepsIt) {
     Box(d, "imNumber21")->UserEnter("3.00");
 
     a->SSTab1->SetTab(7);
-    C<QCheckBox>(d, "ChkOtherThickness")->click();
     auto* g = C<forms::Grid>(d, "SprdOtherThickness");
+    // Off, the headers go grey with the cells; on, they take the common look.
+    EXPECT_EQ(g->GetLook().shadowColor, static_cast<int32_t>(0x8000000Fu));
+    EXPECT_EQ(g->GetLook().shadowText, static_cast<int32_t>(0x80000011u));
+    C<QCheckBox>(d, "ChkOtherThickness")->click();
+    EXPECT_EQ(g->GetLook().shadowColor, 0xF7FEE0);  // RGB(224, 254, 247)
+    EXPECT_EQ(g->GetLook().shadowText, 0);
     EXPECT_EQ(g->MaxRows(), 2);
     EXPECT_EQ(g->GetText(2, 1), "12.7mm");
     g->SetText(3, 1, "25");
