@@ -1,5 +1,6 @@
 #include "common/widgets/frmHosokuDlg.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -33,6 +34,26 @@ QWidget* Fraction(QWidget* parent, const char* num, const char* den) {
   return w;
 }
 
+// Red text over two red lines of its own width. The lines are drawn, not
+// left to a style sheet border, which the application's style may not paint.
+class DoubleUnderlined : public QLabel {
+ public:
+  DoubleUnderlined(QWidget* parent, const char* text) : QLabel(Q(text), parent) {
+    setObjectName("LblUnderlined");
+    setStyleSheet("color: red;");
+    setContentsMargins(0, 0, 0, 5);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QLabel::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(Qt::red, 1));
+    const int w = fontMetrics().horizontalAdvance(text());
+    for (int y : {height() - 4, height() - 2}) p.drawLine(0, y, w, y);
+  }
+};
+
 QHBoxLayout* Row(std::initializer_list<QWidget*> items) {
   auto* h = new QHBoxLayout;
   for (QWidget* w : items) h->addWidget(w);
@@ -57,10 +78,7 @@ frmHosokuDlg::frmHosokuDlg(QWidget* owner) : forms::ModalDialog(owner) {
   b->addWidget(L("の2種類があり、(1)式と(2)式でアンカー工計算（設計アンカー力 Td）の結果が異なります。"));
   b->addWidget(L("Korvelソフトでは、安定解析結果によって得られる Pr を手入力する仕組みになっております。"));
   b->addWidget(L("よって、事前に行った安定解析（計算書）が"));
-  auto* red = L("何れの式で算出した Pr かをご確認の上、安定解析と同じ式を選択");
-  // Underlined by two red lines.
-  red->setStyleSheet("color: red; border-bottom: 3px double red;");
-  b->addLayout(Row({red, L("して下さい。")}));
+  b->addLayout(Row({new DoubleUnderlined(box, "何れの式で算出した Pr かをご確認の上、安定解析と同じ式を選択"), L("して下さい。")}));
   v->addWidget(box);
   auto* row = new QHBoxLayout;
   row->addStretch(1);

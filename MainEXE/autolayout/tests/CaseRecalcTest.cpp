@@ -460,6 +460,70 @@ TEST(CaseRecalc, SheetAnnotationsOfTheCase) {
   EXPECT_EQ(sheet.cad.shapes.size(), 6u);
 }
 
+// One anchored row on a slope that descends toward +x: the mark's
+// horizontal leg points to -x and the leader stands 4.0 high. Head (10, 20),
+// anchor direction (cos 30°, -sin 30°), free 8, La 6, K 0.5: the number sits
+// 6 + 8 - 0.5 + 0.3 = 13.8 down the anchor at N = (21.95115, 13.1); the
+// points beyond N are N + d (0.8660254, -0.5).
+TEST(CaseRecalc, AnnotationsOfOneRowOnAMirroredSlope) {
+  cadent::CadSheetState st;
+  st.CADLayerNo[cadent::kItemLeader] = 7;
+  st.CADLayerLineType[cadent::kItemLeader] = 3;
+  cadent::CadEntityLists L{std::make_shared<cadent::CCADFontList>(), std::make_shared<cadent::CCADArrowList>(),
+                           std::make_shared<cadent::CCADSizeLineList>(), std::make_shared<cadent::CCADAngleList>()};
+  const std::vector<typZahyou> heads = {{10, 20}};
+  const std::vector<double> free = {8};
+  cadent::CaseAnnotationInput in;
+  in.heads = heads;
+  in.freeLens = free;
+  in.phi = -30 * std::acos(-1.0) / 180;
+  in.La = 6;
+  in.K = 0.5;
+  in.alpha = 30;
+  in.slopeFlag = 1;
+  in.td = 312.26;
+  in.a = 2.5;
+  cadent::AddCaseAnnotations(st, L, in);
+  constexpr double c = 0.8660254037844386;
+  auto beyond = [&](double d) { return typZahyou{10 + (13.8 + d) * c, 20 - (13.8 + d) * 0.5}; };
+
+  ASSERT_EQ(L.CadFontList->count(), 1);
+  const auto& t = *L.CadFontList->item(1);
+  EXPECT_NEAR(t.x, 21.95115, 1e-5);
+  EXPECT_NEAR(t.Y, 13.1, 1e-9);
+  EXPECT_EQ(t.StringValue, "1");
+  EXPECT_EQ(t.TextAlign, 18);
+  EXPECT_EQ(t.LayerNo, 7);
+  EXPECT_EQ(t.lineType, 3);
+
+  ASSERT_EQ(L.CadAngleList->count(), 1);
+  const auto& m = *L.CadAngleList->item(1);
+  const typZahyou V = beyond(1.0), top = beyond(1.5), bottom = beyond(4.0);
+  EXPECT_NEAR(m.x, V.X, 1e-9);
+  EXPECT_NEAR(m.Y, 12.6, 1e-9);
+  EXPECT_NEAR(m.TopLeftX, V.X - 0.5, 1e-9);
+  EXPECT_NEAR(m.TopLeftY, 12.6, 1e-9);
+  EXPECT_NEAR(m.TopRightX, top.X, 1e-9);
+  EXPECT_NEAR(m.TopRightY, 12.35, 1e-9);
+  EXPECT_NEAR(m.BottomLeftX, V.X - 3.0, 1e-9);
+  EXPECT_NEAR(m.BottomRightX, bottom.X, 1e-9);
+  EXPECT_NEAR(m.BottomRightY, 11.1, 1e-9);
+  EXPECT_EQ(m.TextAlign, 2);
+  EXPECT_EQ(m.lineType, -1);
+  EXPECT_EQ(m.AngleValue, "30.0°");
+
+  ASSERT_EQ(L.CadArrowList->count(), 1);
+  const auto& a = *L.CadArrowList->item(1);
+  EXPECT_NEAR(a.x, beyond(0.8).X, 1e-9);
+  EXPECT_NEAR(a.Y, 12.7, 1e-9);
+  EXPECT_DOUBLE_EQ(a.offsetX, 3.0);
+  EXPECT_DOUBLE_EQ(a.offsetY, 4.0);
+  EXPECT_EQ(a.TextAlignH, 0);
+  EXPECT_EQ(a.TextAlignV, 1);
+  EXPECT_EQ(a.StringValue2, "Td = 312.3 kN/本、ctc = 2.50 m");
+  EXPECT_EQ(L.CadSizeLineList->count(), 0);  // the row loop adds those
+}
+
 // The quantity row of an anchor row: classes gathered into their columns,
 // class 1 onto the thickness, then rounded so the parts add up.
 TEST(CaseQuantity, RowsGatheredAndRoundedToTheAnchorLength) {

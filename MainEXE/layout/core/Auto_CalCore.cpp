@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MainEXE/layout/core/PatternCount.h"
+#include "cost/anchor/clsEstyCalc.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reaction/report/out/ReportOut.h"
 #include "platform/vb/vb.h"
@@ -325,6 +326,11 @@ void Commit(const AutoCalWork& w, const AutoCalControls& c, const AutoCalContext
   if (w.IsRSI == 1) {
     lc.RSIInjectionIndex = static_cast<int16_t>(c.CmbRSI);
     lc.RSIPourCount = vb::CInt(c.imNRSIRepeatPourNumValue);
+    // The cost component reads the injection from its own keeper, not from
+    // the layout conditions: the results window's costs follow this choice.
+    DataKeeperForTesselDll keeper;
+    keeper.RSIInjectionType(lc.RSIInjectionIndex);
+    keeper.RSIRepeatPourNum(lc.RSIPourCount);
   }
 
   lc.IsToritukekakuLimit = vb::ToBool16(c.ChkToritukekaku);

@@ -752,11 +752,17 @@ void Auto_Cal::SetThicknessEnabled(bool on) {
         g.SetBackColor(c == 3 ? 0xFFFFFF : kThicknessKeyColour);
       }
   } else {
+    // The header's black text and pale back colour of the common look go
+    // grey with the cells.
+    constexpr int32_t kGrayText = static_cast<int32_t>(0x80000011u), kButtonFace = static_cast<int32_t>(0x8000000Fu);
+    auto& look = g.MutableLook();
+    look.shadowText = kGrayText;
+    look.shadowColor = kButtonFace;
     for (int r = 1; r <= g.MaxRows(); ++r)
       for (int c = 1; c <= 3; ++c) {
         g.SetCol(c), g.SetRow(r);
-        g.SetForeColor(0x808080);
-        g.SetBackColor(0xC8D0D4);
+        g.SetForeColor(kGrayText);
+        g.SetBackColor(kButtonFace);
       }
     g.setEnabled(false);
   }

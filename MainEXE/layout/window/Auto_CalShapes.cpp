@@ -444,7 +444,7 @@ void Auto_Cal::ConnectShapes() {
   connect(ChkNoneHaichi, &QCheckBox::toggled, this, [this](bool on) { w_.Han2.IsNoneHaichi = vb::ToBool16(on); });
   connect(ChkSemiSquer45do, &QCheckBox::toggled, this, [this](bool on) {
     w_.Han2.IsSemiSquare45do = vb::ToBool16(on);
-    PicSemi->SetPicture(KasouhariPicture(on ? 1 : 0).scaled(60, 60));
+    PicSemi->SetPicture(SemiPicture(on));
     ChkMinSize->setText(QString::fromStdString(layout::GetMinSizeCaption(x_.IsSemiSquare, on)));
   });
   connect(ChkMinHaridashi, &QCheckBox::toggled, this, [this](bool on) {
@@ -657,6 +657,6 @@ void Auto_Cal::LoadShapes() {
   SetNijiHaichi(choice);
   ChkSemiSquer45do->setVisible(x_.IsSemiSquare);
   PicSemi->setVisible(x_.IsSemiSquare);
-  PicSemi->SetPicture(KasouhariPicture(s.IsSemiSquare45do != 0 ? 1 : 0).scaled(60, 60));
+  PicSemi->SetPicture(SemiPicture(s.IsSemiSquare45do != 0));
   ChkMinSize->setText(QString::fromStdString(layout::GetMinSizeCaption(x_.IsSemiSquare, s.IsSemiSquare45do != 0)));
 }

@@ -244,6 +244,20 @@ QPixmap KasouhariPicture(int formula, bool grey) {
   return f.Done();
 }
 
+QPixmap SemiPicture(bool turned45) {
+  Figure f(60, 60);
+  QPainter& p = *f.p;
+  p.translate(30, 30);
+  if (turned45) p.rotate(45);
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(QColor(200, 200, 200));
+  p.drawRect(QRectF(-16, -16, 32, 32));
+  // The anchor head at the centre.
+  p.setBrush(Qt::black);
+  p.drawEllipse(QPointF(0, 0), 3, 3);
+  return f.Done();
+}
+
 korvel::frmH4::frmH4(int16_t model, int16_t limit, bool universal, QWidget* owner)
     : forms::ModalDialog(owner), model_(model), limit_(limit) {
   setObjectName("frmH4");

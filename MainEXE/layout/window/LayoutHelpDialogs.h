@@ -74,6 +74,10 @@ class frmH4 : public forms::ModalDialog {
 // The picture of a virtual beam-width formula 0..7.
 QPixmap KasouhariPicture(int formula, bool grey = false);
 
+// A square reaction body round its anchor head in plan: upright, or turned
+// by 45 degrees (the semi-square option of the precast products).
+QPixmap SemiPicture(bool turned45);
+
 // The pictures of the slope-range dialog: the range kind 1..4 (single line,
 // single line with excluded sections, continuous line, continuous line with
 // excluded sections) and the start mode 1..5 (mode 0..4 + 1: centred; from

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "cost/anchor/clsEstyCalc.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
 
@@ -457,10 +458,19 @@ TEST_F(CommitFixture, ProprietaryAnchorsOfTheSelectedTendons) {
   c.CmbSSLDoshitu = 1;  // 砂質土
   c.CmbRSI = 0;
   c.imNRSIRepeatPourNumValue = 3;
+  DataKeeperForTesselDll keeper;
+  const int16_t keptType = keeper.RSIInjectionType(), keptCount = keeper.RSIRepeatPourNum();
+  keeper.RSIInjectionType(1);
+  keeper.RSIRepeatPourNum(1);
   Commit(w, c, x, Target());
   EXPECT_EQ(lc.SSLDoshituCode, (std::array<int16_t, 4>{0, 8, 3, 0}));
   EXPECT_EQ(lc.RSIInjectionIndex, 0);
   EXPECT_EQ(lc.RSIPourCount, 3);
+  // The cost component prices the injection from its keeper.
+  EXPECT_EQ(keeper.RSIInjectionType(), 0);
+  EXPECT_EQ(keeper.RSIRepeatPourNum(), 3);
+  keeper.RSIInjectionType(keptType);
+  keeper.RSIRepeatPourNum(keptCount);
   // No SSL-P300 among the tendons keeps its old code.
   AutoCalWork none = LoadWork(lc, anc, 1, *frames, x, {});
   lc.SSLDoshituCode[2] = 5;

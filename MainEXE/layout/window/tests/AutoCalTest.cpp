@@ -126,8 +126,13 @@ TEST_F(AutoCal, FlowStepTwoOpensEditsEveryTabCommitsAndTheProjectKeepsIt) {
     Box(d, "imNumber21")->UserEnter("3.00");
 
     a->SSTab1->SetTab(7);
-    C<QCheckBox>(d, "ChkOtherThickness")->click();
     auto* g = C<forms::Grid>(d, "SprdOtherThickness");
+    // Off, the headers go grey with the cells; on, they take the common look.
+    EXPECT_EQ(g->GetLook().shadowColor, static_cast<int32_t>(0x8000000Fu));
+    EXPECT_EQ(g->GetLook().shadowText, static_cast<int32_t>(0x80000011u));
+    C<QCheckBox>(d, "ChkOtherThickness")->click();
+    EXPECT_EQ(g->GetLook().shadowColor, 0xF7FEE0);  // RGB(224, 254, 247)
+    EXPECT_EQ(g->GetLook().shadowText, 0);
     EXPECT_EQ(g->MaxRows(), 2);
     EXPECT_EQ(g->GetText(2, 1), "12.7mm");
     g->SetText(3, 1, "25");
@@ -327,6 +332,41 @@ TEST_F(AutoCal, ShapeTabsFollowTheirLayoutMethods) {
   EXPECT_EQ(lc.AutoCalcHan2.IsPriorityTa, -1);
 }
 
+// Ink pixels of the highest row that has any: a whole edge for an upright
+// square, a corner for one turned by 45 degrees.
+int TopRowInk(const QPixmap& pm) {
+  const QImage im = pm.toImage();
+  for (int y = 0; y < im.height(); ++y) {
+    int n = 0;
+    for (int x = 0; x < im.width(); ++x) n += qGray(im.pixel(x, y)) < 128;
+    if (n > 0) return n;
+  }
+  return 0;
+}
+
+TEST_F(AutoCal, SemiSquarePictureShowsTheBodyUprightOrTurned) {
+  projectfile::Records().HanInf.Type_Han = 6;  // a precast product whose model 1 is semi-square
+  projectfile::Records().HanInf.Type_PC[0] = 1;
+  layoutcond::State().AutoCalcHan2.IsSemiSquare45do = 0;
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    a->SSTab1->SetTab(6);
+    auto* turn = C<QCheckBox>(d, "ChkSemiSquer45do");
+    ASSERT_TRUE(turn->isVisible());
+    const int upright = TopRowInk(a->PicSemi->Picture());
+    EXPECT_GE(upright, 20);
+    turn->click();
+    EXPECT_EQ(a->Work().Han2.IsSemiSquare45do, vb::vbTrue);
+    EXPECT_EQ(C<QCheckBox>(d, "ChkMinSize")->text(), QString::fromUtf8("反力体寸法(斜め)"));
+    const int turned = TopRowInk(a->PicSemi->Picture());
+    EXPECT_GT(turned, 0);
+    EXPECT_LE(turned, 6);
+    ft::Click(d, "CmdCancel");
+  });
+  int32_t left = 0, top = 0;
+  Auto_Cal::ShowForm(left, top, w.get());
+}
+
 TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   forms::InstallJapaneseFonts();
   // The universal board offers only the models with a plate width.
@@ -410,6 +450,19 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
     EXPECT_EQ(forms::LeftTwips(d), 1500);
     EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_TRUE(testsupport::RenderPicture(d, "frmHosokuDlg.png"));
+    // The red request is underlined by two red lines.
+    QLabel* red = C<QLabel>(d, "LblUnderlined");
+    const QImage im = red->grab().toImage();
+    int redRows = 0;
+    for (int y = 0; y < im.height(); ++y) {
+      int n = 0;
+      for (int x = 0; x < im.width(); ++x) {
+        const QColor c = im.pixelColor(x, y);
+        n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      }
+      redRows += n > im.width() * 3 / 4;
+    }
+    EXPECT_EQ(redRows, 2);
     ft::Click(d, "OKButton");
   });
   frmHosokuDlg::ShowForm(3000, 1500, w.get());
