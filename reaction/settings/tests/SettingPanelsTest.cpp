@@ -487,6 +487,26 @@ TEST_F(Panels, ShearOptionsAndBearingBox) {
   });
 }
 
+// An emptied skew-angle box is no angle typed: the record keeps the angle
+// it had, while a typed angle is taken.
+TEST_F(Panels, EmptiedSkewAngleKeepsTheStoredAngle) {
+  rec.Type_Han = 2;
+  rec.WakuCalcType = 1;
+  rec.Hosei = 1;
+  rec.Hosei_H = 30;
+  rec.Hosei_V = 20;
+  rec.IsSiji = vb::vbFalse;
+  EXPECT_TRUE(Settings([&](frmSetting* f) {
+    EXPECT_EQ(f->imnHosei[0]->Value().value_or(0), 30);
+    f->imnHosei[0]->UserEnter("");
+    EXPECT_FALSE(f->imnHosei[0]->Value());
+    f->imnHosei[1]->UserEnter("12.5");
+    ft::Click(f, "cmdButton(0)");
+  }));
+  EXPECT_FLOAT_EQ(rec.Hosei_H, 30);
+  EXPECT_FLOAT_EQ(rec.Hosei_V, 12.5f);
+}
+
 }  // namespace
 
 namespace {
