@@ -601,6 +601,8 @@ TEST_F(Panels, SubgradeCalculatorWorkedExampleAndEmptiedBox) {
     auto* ref = ft::ChildAs<forms::Grid>(w, "SprdKeisuu");
     EXPECT_EQ(ref->GetText(2, sheet::kSpreadHeader), "地盤反力係数の推定に用いる係数α");
     EXPECT_EQ(ref->GetText(3, 0), "地震時");
+    // The reference table is read whole: its headers and methods uncut.
+    EXPECT_EQ(ft::NotShownWhole(w).join("\n").toStdString(), "");
     n6->imnAv->UserEnter("1");
     n6->imnEo->UserEnter("28000");
     n6->imnAlfa->UserEnter("1");
