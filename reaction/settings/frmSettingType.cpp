@@ -404,7 +404,7 @@ void frmSetting::optHanSyubetu_Click(int index) {
   SetWakuzaiCaptions();
   if (idx <= 4 || idx == 24) {
     const int img = (idx <= 1 || idx == 3) ? 1 : (idx == 24 ? 3 : 2);
-    ImgSendanichi->setProperty("image", img);
+    ShowImage(ImgSendanichi, hanpic::kCheckPosition, img);
   }
   ShowBuntanPicture();
   FrameSc->setVisible(idx != 5);
@@ -492,12 +492,18 @@ void frmSetting::ShowBuntanPicture() {
     else if (work_.Type_lh == 1 && work_.Type_lw == 0) n = base + 3;
     else if (work_.Type_lh == 0 && work_.Type_lw == 1) n = base + 2;
     else if (work_.Type_lh == 1 && work_.Type_lw == 1) n = base + 1;
-    if (n) PicBuntan[0]->setProperty("image", n);
+    if (n) ShowImage(PicBuntan[0], hanpic::kLoadShare, n);
   } else if (t == 2) {
-    PicBuntan[1]->setProperty("image", 2);
+    ShowImage(PicBuntan[1], hanpic::kPlateSupports, 2);
   } else if (t == 3) {
-    PicBuntan[1]->setProperty("image", 1);
+    ShowImage(PicBuntan[1], hanpic::kPlateSupports, 1);
   }
+}
+
+// Image n of a picture's list: drawn, and named for what reads it back.
+void frmSetting::ShowImage(forms::PictureBox* pic, hanpic::Kind kind, int n) {
+  pic->SetPicture(hanpic::Draw(kind, pic->size(), n));
+  pic->setProperty("image", n);
 }
 
 void frmSetting::ShowTypeFrames(int16_t group, int16_t type) {

@@ -2,6 +2,8 @@
 // calculation and the cost read: backfill, loads, allowable stresses, ZIVOV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -318,6 +320,47 @@ TEST_F(Panels, OneBeamDirectionCarriesTheWholeAnchorForce) {
   typHanInf h = rec;
   hancalc::CalcUniformLoad(h, 1);
   EXPECT_NEAR(h.w[1], 200 / 1.67, 0.006);
+}
+
+// The load-sharing picture follows the two length options: images 1 to 4
+// for a frame, 5 to 8 for a continuous plate, each drawn apart; the plate
+// load tab shows the cross block as image 1 and the flat block as image 2.
+TEST_F(Panels, LoadSharingPictureFollowsTheLengthOptions) {
+  rec.Type_Han = 0;
+  rec.WakuCalcType = 1;
+  rec.Type_lh = 0;
+  rec.Type_lw = 0;
+  Settings([&](frmSetting* f) {
+    forms::PictureBox* pic = f->PicBuntan[0];
+    auto image = [&] { return pic->property("image").toInt(); };
+    EXPECT_EQ(image(), 4);
+    const QImage whole = pic->Picture().toImage();
+    const struct {
+      int lh, lw, frame, plate;
+    } table[] = {{1, 0, 3, 7}, {0, 1, 2, 6}, {1, 1, 1, 5}, {0, 0, 4, 8}};
+    std::vector<QImage> seen;
+    for (int16_t type : {0, 4}) {
+      f->optHanSyubetu_Click(type);
+      for (const auto& r : table) {
+        SCOPED_TRACE(QString("type %1 lh %2 lw %3").arg(type).arg(r.lh).arg(r.lw).toStdString());
+        f->optTypeLh[r.lh]->click();
+        f->optTypeLw[r.lw]->click();
+        EXPECT_EQ(image(), type == 0 ? r.frame : r.plate);
+        const QImage now = pic->Picture().toImage();
+        if (std::find(seen.begin(), seen.end(), now) == seen.end()) seen.push_back(now);
+      }
+    }
+    EXPECT_EQ(seen.size(), 8u);  // eight different drawings
+    f->optHanSyubetu_Click(0);
+    EXPECT_EQ(pic->Picture().toImage(), whole);
+    f->optHanSyubetu_Click(3);
+    EXPECT_EQ(f->PicBuntan[1]->property("image").toInt(), 1);
+    const QImage cross = f->PicBuntan[1]->Picture().toImage();
+    f->optHanSyubetu_Click(2);
+    EXPECT_EQ(f->PicBuntan[1]->property("image").toInt(), 2);
+    EXPECT_NE(f->PicBuntan[1]->Picture().toImage(), cross);
+    ft::CloseBox(f);
+  });
 }
 
 // The help on the distributed load opens on the slope-protection
