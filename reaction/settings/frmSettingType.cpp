@@ -418,10 +418,18 @@ void frmSetting::OptHanType_Click(int index) {
   ShowTypeFrames(static_cast<int16_t>(index), work_.Type_Han);
   if (index == 0) {
     if (work_.Type_Han >= 5 && work_.Type_Han != hantype::Universal) work_.Type_Han = lastGroupType_[0];
-  } else if (index == 1) {
-    work_.Type_Han = lastGroupType_[1];
   } else {
-    work_.Type_Han = lastGroupType_[2];
+    // The two product groups share one frame: the other group's option last
+    // shown is cleared.
+    QRadioButton* other = optHanSyubetu[lastGroupType_[index == 1 ? 2 : 1]];
+    if (QButtonGroup* grp = other->group()) {
+      grp->setExclusive(false);
+      other->setChecked(false);
+      grp->setExclusive(true);
+    } else {
+      other->setChecked(false);
+    }
+    work_.Type_Han = lastGroupType_[index == 1 ? 1 : 2];
   }
   optHanSyubetu[work_.Type_Han]->setChecked(true);
   optHanSyubetu_Click(work_.Type_Han);
