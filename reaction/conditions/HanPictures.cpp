@@ -67,6 +67,8 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     case kFlatBlock:
     case kCrossBlock:
     case kPlateSupports: {
+      // The plate load tab's images: 1 the cross block, 2 the flat block.
+      if (kind == kPlateSupports && (variant == 1 || variant == 2)) kind = variant == 1 ? kCrossBlock : kFlatBlock;
       const QPointF c(W / 2, H * 0.45);
       if (kind == kFlatBlock) p.drawRect(QRectF(W * 0.2, H * 0.1, W * 0.6, H * 0.7));
       if (kind == kCrossBlock) {
@@ -131,7 +133,35 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
       break;
     }
     case kLoadShare:
+      if (variant >= 1 && variant <= 8) {
+        // Images 1-4 of a frame, 5-8 of a continuous plate: the vertical
+        // (lh) and horizontal (lw) beam each loaded over its whole length
+        // or over the span.
+        const bool plate = variant > 4;
+        const int k = plate ? variant - 4 : variant;
+        const bool lhWhole = k == 4 || k == 2, lwWhole = k == 4 || k == 3;
+        if (plate) p.fillRect(QRectF(W * 0.04, H * 0.06, W * 0.92, H * 0.88), QColor(225, 225, 225));
+        const double xa = W * 0.1, xb = W * 0.92, a1 = W * 0.28, a2 = W * 0.74;
+        for (int b = 0; b < 2; ++b) {
+          const double y = H * (b == 0 ? 0.22 : 0.64);
+          const bool whole = b == 0 ? lhWhole : lwWhole;
+          p.drawText(QRectF(0, y - H * 0.16, W, 12), Qt::AlignLeft, b == 0 ? "縦梁 lh" : "横梁 lw");
+          p.drawLine(QPointF(xa, y), QPointF(xb, y));
+          p.save();
+          p.setPen(QPen(Qt::black, 3));
+          p.drawLine(QPointF(whole ? xa : a1, y), QPointF(whole ? xb : a2, y));
+          p.restore();
+          Anchor(p, QPointF(a1, y));
+          Anchor(p, QPointF(a2, y));
+          Dim(p, QPointF(whole ? xa : a1, y + H * 0.18), QPointF(whole ? xb : a2, y + H * 0.18), whole ? "全長" : "l");
+        }
+        break;
+      }
+      [[fallthrough]];
     case kCheckPosition: {
+      // Images 2 and 3 (flat block, universal board) lay the beam in a plate.
+      if (kind == kCheckPosition && (variant == 2 || variant == 3))
+        p.fillRect(QRectF(W * 0.05, H * 0.2, W * 0.9, H * 0.6), QColor(225, 225, 225));
       p.drawLine(QPointF(W * 0.05, H * 0.5), QPointF(W * 0.95, H * 0.5));
       Anchor(p, QPointF(W * 0.3, H * 0.5));
       Anchor(p, QPointF(W * 0.7, H * 0.5));

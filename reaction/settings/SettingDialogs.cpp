@@ -205,9 +205,10 @@ frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
     ref->SetText(2, r, a[r - 1][0]);
     ref->SetText(3, r, a[r - 1][1]);
   }
-  ref->SetColWidth(1, 60);
-  ref->SetColWidth(2, 12);
-  ref->SetColWidth(3, 12);
+  // Wide enough for the longest method and the header over both values.
+  ref->SetColWidth(1, 66);
+  ref->SetColWidth(2, 17);
+  ref->SetColWidth(3, 17);
   ref->SetCol(-1);
   ref->SetRow(-1);
   ref->SetLock(true);

@@ -11,6 +11,7 @@
 #include "platform/forms/Modal.h"
 #include "reaction/model/DataSeinouKeisuu.h"
 #include "reaction/model/DataUragome.h"
+#include "reaction/conditions/HanPictures.h"
 #include "reaction/model/HanRecords.h"
 
 class QCheckBox;
@@ -195,6 +196,7 @@ class frmSetting : public forms::FormDialog {
   void ShowModelPictures(int16_t model);
   void ShowLoadTabs(int16_t model);
   void ShowBuntanPicture();
+  void ShowImage(forms::PictureBox* pic, hanpic::Kind kind, int n);
   void SetTypeTable(int16_t type);
   void SetTokutyou(int16_t type);
   void SetTokutyouGenba(int16_t type);

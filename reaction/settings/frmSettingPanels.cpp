@@ -630,8 +630,10 @@ void frmSetting::BuildBearingTab(QWidget* page) {
     hl->addWidget(hanform::Label(h, QString::fromUtf8(cap[k]), QString("lblHosei(%1)").arg(1 + 2 * k)), 2 + k, 0);
     hl->addWidget(imnHosei[k], 2 + k, 1);
     hl->addWidget(hanform::Label(h, QStringLiteral("(°)"), QString("lblHosei(%1)").arg(2 + 2 * k)), 2 + k, 2);
+    // An emptied box types no angle: the stored one stays.
     connect(imnHosei[k], &forms::NumberBox::Change, this, [this, k] {
-      if (!loading_) (k == 0 ? work_.Hosei_H : work_.Hosei_V) = static_cast<float>(imnHosei[k]->ValueOr(0));
+      const std::optional<double> v = imnHosei[k]->Value();
+      if (!loading_ && v) (k == 0 ? work_.Hosei_H : work_.Hosei_V) = static_cast<float>(*v);
     });
   }
   PicYoko = SettingPanelsPicture(h, "PicYoko", hanpic::kSkewH, QSize(150, 110));

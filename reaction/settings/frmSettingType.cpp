@@ -404,7 +404,7 @@ void frmSetting::optHanSyubetu_Click(int index) {
   SetWakuzaiCaptions();
   if (idx <= 4 || idx == 24) {
     const int img = (idx <= 1 || idx == 3) ? 1 : (idx == 24 ? 3 : 2);
-    ImgSendanichi->setProperty("image", img);
+    ShowImage(ImgSendanichi, hanpic::kCheckPosition, img);
   }
   ShowBuntanPicture();
   FrameSc->setVisible(idx != 5);
@@ -418,10 +418,18 @@ void frmSetting::OptHanType_Click(int index) {
   ShowTypeFrames(static_cast<int16_t>(index), work_.Type_Han);
   if (index == 0) {
     if (work_.Type_Han >= 5 && work_.Type_Han != hantype::Universal) work_.Type_Han = lastGroupType_[0];
-  } else if (index == 1) {
-    work_.Type_Han = lastGroupType_[1];
   } else {
-    work_.Type_Han = lastGroupType_[2];
+    // The two product groups share one frame: the other group's option last
+    // shown is cleared.
+    QRadioButton* other = optHanSyubetu[lastGroupType_[index == 1 ? 2 : 1]];
+    if (QButtonGroup* grp = other->group()) {
+      grp->setExclusive(false);
+      other->setChecked(false);
+      grp->setExclusive(true);
+    } else {
+      other->setChecked(false);
+    }
+    work_.Type_Han = lastGroupType_[index == 1 ? 1 : 2];
   }
   optHanSyubetu[work_.Type_Han]->setChecked(true);
   optHanSyubetu_Click(work_.Type_Han);
@@ -492,12 +500,18 @@ void frmSetting::ShowBuntanPicture() {
     else if (work_.Type_lh == 1 && work_.Type_lw == 0) n = base + 3;
     else if (work_.Type_lh == 0 && work_.Type_lw == 1) n = base + 2;
     else if (work_.Type_lh == 1 && work_.Type_lw == 1) n = base + 1;
-    if (n) PicBuntan[0]->setProperty("image", n);
+    if (n) ShowImage(PicBuntan[0], hanpic::kLoadShare, n);
   } else if (t == 2) {
-    PicBuntan[1]->setProperty("image", 2);
+    ShowImage(PicBuntan[1], hanpic::kPlateSupports, 2);
   } else if (t == 3) {
-    PicBuntan[1]->setProperty("image", 1);
+    ShowImage(PicBuntan[1], hanpic::kPlateSupports, 1);
   }
+}
+
+// Image n of a picture's list: drawn, and named for what reads it back.
+void frmSetting::ShowImage(forms::PictureBox* pic, hanpic::Kind kind, int n) {
+  pic->SetPicture(hanpic::Draw(kind, pic->size(), n));
+  pic->setProperty("image", n);
 }
 
 void frmSetting::ShowTypeFrames(int16_t group, int16_t type) {

@@ -2,6 +2,8 @@
 // calculation and the cost read: backfill, loads, allowable stresses, ZIVOV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -320,6 +322,47 @@ TEST_F(Panels, OneBeamDirectionCarriesTheWholeAnchorForce) {
   EXPECT_NEAR(h.w[1], 200 / 1.67, 0.006);
 }
 
+// The load-sharing picture follows the two length options: images 1 to 4
+// for a frame, 5 to 8 for a continuous plate, each drawn apart; the plate
+// load tab shows the cross block as image 1 and the flat block as image 2.
+TEST_F(Panels, LoadSharingPictureFollowsTheLengthOptions) {
+  rec.Type_Han = 0;
+  rec.WakuCalcType = 1;
+  rec.Type_lh = 0;
+  rec.Type_lw = 0;
+  Settings([&](frmSetting* f) {
+    forms::PictureBox* pic = f->PicBuntan[0];
+    auto image = [&] { return pic->property("image").toInt(); };
+    EXPECT_EQ(image(), 4);
+    const QImage whole = pic->Picture().toImage();
+    const struct {
+      int lh, lw, frame, plate;
+    } table[] = {{1, 0, 3, 7}, {0, 1, 2, 6}, {1, 1, 1, 5}, {0, 0, 4, 8}};
+    std::vector<QImage> seen;
+    for (int16_t type : {0, 4}) {
+      f->optHanSyubetu_Click(type);
+      for (const auto& r : table) {
+        SCOPED_TRACE(QString("type %1 lh %2 lw %3").arg(type).arg(r.lh).arg(r.lw).toStdString());
+        f->optTypeLh[r.lh]->click();
+        f->optTypeLw[r.lw]->click();
+        EXPECT_EQ(image(), type == 0 ? r.frame : r.plate);
+        const QImage now = pic->Picture().toImage();
+        if (std::find(seen.begin(), seen.end(), now) == seen.end()) seen.push_back(now);
+      }
+    }
+    EXPECT_EQ(seen.size(), 8u);  // eight different drawings
+    f->optHanSyubetu_Click(0);
+    EXPECT_EQ(pic->Picture().toImage(), whole);
+    f->optHanSyubetu_Click(3);
+    EXPECT_EQ(f->PicBuntan[1]->property("image").toInt(), 1);
+    const QImage cross = f->PicBuntan[1]->Picture().toImage();
+    f->optHanSyubetu_Click(2);
+    EXPECT_EQ(f->PicBuntan[1]->property("image").toInt(), 2);
+    EXPECT_NE(f->PicBuntan[1]->Picture().toImage(), cross);
+    ft::CloseBox(f);
+  });
+}
+
 // The help on the distributed load opens on the slope-protection
 // association's guideline and shows each reference in turn.
 TEST_F(Panels, LoadHelpShowsEachReferenceWithItsLine) {
@@ -487,6 +530,26 @@ TEST_F(Panels, ShearOptionsAndBearingBox) {
   });
 }
 
+// An emptied skew-angle box is no angle typed: the record keeps the angle
+// it had, while a typed angle is taken.
+TEST_F(Panels, EmptiedSkewAngleKeepsTheStoredAngle) {
+  rec.Type_Han = 2;
+  rec.WakuCalcType = 1;
+  rec.Hosei = 1;
+  rec.Hosei_H = 30;
+  rec.Hosei_V = 20;
+  rec.IsSiji = vb::vbFalse;
+  EXPECT_TRUE(Settings([&](frmSetting* f) {
+    EXPECT_EQ(f->imnHosei[0]->Value().value_or(0), 30);
+    f->imnHosei[0]->UserEnter("");
+    EXPECT_FALSE(f->imnHosei[0]->Value());
+    f->imnHosei[1]->UserEnter("12.5");
+    ft::Click(f, "cmdButton(0)");
+  }));
+  EXPECT_FLOAT_EQ(rec.Hosei_H, 30);
+  EXPECT_FLOAT_EQ(rec.Hosei_V, 12.5f);
+}
+
 }  // namespace
 
 namespace {
@@ -581,6 +644,8 @@ TEST_F(Panels, SubgradeCalculatorWorkedExampleAndEmptiedBox) {
     auto* ref = ft::ChildAs<forms::Grid>(w, "SprdKeisuu");
     EXPECT_EQ(ref->GetText(2, sheet::kSpreadHeader), "地盤反力係数の推定に用いる係数α");
     EXPECT_EQ(ref->GetText(3, 0), "地震時");
+    // The reference table is read whole: its headers and methods uncut.
+    EXPECT_EQ(ft::NotShownWhole(w).join("\n").toStdString(), "");
     n6->imnAv->UserEnter("1");
     n6->imnEo->UserEnter("28000");
     n6->imnAlfa->UserEnter("1");

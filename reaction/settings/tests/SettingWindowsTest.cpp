@@ -94,11 +94,25 @@ TEST_F(Windows, TypeGroupsCheckPositionsAndTheModelPictures) {
     EXPECT_EQ(w.Type_Han, 8);  // フィットフレーム
     f->OptHanType[2]->click();
     EXPECT_EQ(w.Type_Han, 21);  // AS鋼製受圧板
+    EXPECT_FALSE(f->optHanSyubetu[8]->isChecked());  // the concrete option shown last is cleared
     f->OptHanType[0]->click();
     EXPECT_EQ(w.Type_Han, 0);
     // The group switches call the type handler with the type shown: the
     // check positions are reset only by choosing another type.
     EXPECT_EQ(w.Type_SmaxSyousa, 2);
+    // Each group comes back on the type last chosen in it; the other group's
+    // option shown last is cleared.
+    f->optHanSyubetu[18]->click();  // KIT受圧板
+    f->OptHanType[1]->click();
+    EXPECT_EQ(w.Type_Han, 8);
+    EXPECT_TRUE(f->optHanSyubetu[8]->isChecked());
+    EXPECT_FALSE(f->optHanSyubetu[18]->isChecked());
+    f->OptHanType[2]->click();
+    EXPECT_EQ(w.Type_Han, 18);
+    EXPECT_TRUE(f->optHanSyubetu[18]->isChecked());
+    EXPECT_FALSE(f->optHanSyubetu[8]->isChecked());
+    f->OptHanType[0]->click();
+    EXPECT_EQ(w.Type_Han, 0);
     f->optHanSyubetu[4]->click();
     EXPECT_EQ(w.Type_SmaxSyousa, 0);
     EXPECT_EQ(w.Type_MmaxSyousa, 0);
