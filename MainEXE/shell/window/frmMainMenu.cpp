@@ -20,6 +20,7 @@
 #include <filesystem>
 
 #include "MainEXE/autolayout/HanRept.h"
+#include "platform/selvo/Selvo.h"
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/convert/basConvert.h"
@@ -649,8 +650,13 @@ void frmMainMenu::AttachFileSide() {
   // opened project's must reach it, or its type and values stay the last
   // project's for every step that asks the component.
   file_.HandHanData = [](const typHanInf& h) { clsHanryoku().HanData(h); };
-  // A new or opened project starts the cost hand-off's step records afresh.
-  file_.NewSelvoData = [] { bas_Gaisan::InitCondAncList(); };
+  // A new or opened project starts the cost hand-off's step records and the
+  // frame-drawing data afresh: the last project's anchor must not be drawn
+  // under this one.
+  file_.NewSelvoData = [] {
+    bas_Gaisan::InitCondAncList();
+    autolayout::SelvoDataObject()->Copy(selvo::SelvoData{});
+  };
 }
 
 void frmMainMenu::UpdateSaveMenu() {
@@ -738,7 +744,7 @@ void frmMainMenu::mnuRecentFile_Click(int index) {
     file_.DialogFileName = path;
     if (file_.HandHanData) file_.HandHanData(s.r.HanInf);
     projectfile::InitCondAncList();
-    bas_Gaisan::InitCondAncList();
+    if (file_.NewSelvoData) file_.NewSelvoData();
     s.p.AutoCalcWindowKept = vb::vbFalse;
     s.p.ProjectModified = vb::vbFalse;
     file_.DanmenModified = false;

@@ -29,6 +29,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 
+#include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "platform/db/db.h"
 #include "MainEXE/cost/bas_Gaisan.h"
@@ -50,6 +51,7 @@
 #include "anchor/calc/engine/clsAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "platform/selvo/Selvo.h"
 #include "platform/testsupport/MissingLibrary.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -703,6 +705,30 @@ TEST_F(MainWindowTest, AnOpenedProjectsReactionBodyReachesTheComponent) {
   ASSERT_NE(s.r.HanInf.Type_Han, 6);
   EXPECT_EQ(clsHanryoku().HanData().Type_Han, s.r.HanInf.Type_Han);
   EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, s.r.HanInf.AlfaLimit1);
+}
+
+// The frame-drawing data names the last anchor handed over; File > Open, a
+// recent file and File > New start it afresh, so the last project's anchor
+// is not drawn under the next one.
+TEST_F(MainWindowTest, AnOpenedOrNewProjectStartsTheFrameDrawingDataAfresh) {
+  const fs::path file = folder.Path() / "drawing.kw18";
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+  const auto data = autolayout::SelvoDataObject();
+  data->SetText("Tendon", "E5-1");
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(1)")->trigger();
+  EXPECT_TRUE(data->Items().empty());
+
+  data->SetText("Tendon", "E5-1");
+  ASSERT_EQ(w->Action("mnuRecentFile(1)")->text().toStdString(), file.string());
+  w->Action("mnuRecentFile(1)")->trigger();
+  EXPECT_TRUE(data->Items().empty());
+
+  data->SetText("Tendon", "E5-1");
+  w->Action("mnuFileX(0)")->trigger();
+  EXPECT_TRUE(data->Items().empty());
 }
 
 TEST_F(MainWindowTest, TheMinuteTimerDrivesAutosave) {
