@@ -1433,7 +1433,8 @@ void coordinate_INPUT::DRAW_Picture_Aria(float x, float y, bool typed) {
           g.SetFloat(2, k + 1, T().TikeiZahyou[kGroundLine][pts[k] - 1].Y);
         }
     }
-    if (p.nextRow && !p.clearRow) {
+    // A click moves on to the other end even when the checks then undo this one.
+    if (p.nextRow) {
       g.SetActiveCell(1, p.nextRow);
       nori_->SetPointBackColor(p.nextRow, 0);
     }

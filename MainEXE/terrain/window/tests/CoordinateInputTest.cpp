@@ -383,6 +383,32 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
 }
 
+// The end pick moves on to the other end before the two ends are checked:
+// a bottom refused for lying on the top still leaves the top's row next.
+TEST_F(CoordinateInput, AnEndRefusedForOverlappingStillMovesToTheOtherRow) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {5, 8}, {10, 5}});
+  w->PmFBFlow_Click(1);
+  Norimen_Select* dlg = w->SlopeRangeDialog();
+  ASSERT_NE(dlg, nullptr);
+  ClickAt(9, 1);  // top: (10, 5), however far the click
+  EXPECT_EQ(dlg->vaSpread1->ActiveRow(), 2);
+  ft::ScriptMsgBox({forms::vbOK});
+  ClickAt(9.5, 5.5);  // bottom on the same point
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("上端点と下端点は重なってはいけません。"));
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{3, 0}));
+  EXPECT_EQ(dlg->vaSpread1->GetText(1, 2), "");
+  EXPECT_EQ(dlg->vaSpread1->GetText(2, 2), "");
+  EXPECT_EQ(dlg->vaSpread1->ActiveRow(), 1);
+  // The next click sets the top again, then the bottom.
+  ClickAt(0.2, 9.9);
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{1, 0}));
+  ClickAt(10, 5);
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{1, 3}));
+  ft::CloseBox(dlg);
+  EXPECT_EQ(script.Unused(), "");
+}
+
 // The window's save button saves the reaction-body and slope-anchor
 // records as they were when the window opened, not as a layout run left
 // them; the window goes on with those records.
