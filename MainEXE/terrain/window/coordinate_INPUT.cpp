@@ -1374,8 +1374,9 @@ void coordinate_INPUT::vsDraw1_MouseUp(int button, int shift, double x, double y
   if (zp && mi && shift == draw::kShiftMask) {
     double wx = basDrawAshiba::ViewToWorldX(x), wy = basDrawAshiba::ViewToWorldY(y);
     terrainedit::Get_NearPointAll(T(), core_->Get_TabLine(), wx, wy);
-    DRAW_Picture_Aria(static_cast<float>(basDrawAshiba::WorldToViewX(wx)),
-                      static_cast<float>(basDrawAshiba::WorldToViewY(wy)), false);
+    // The point itself: back through view units and the click's truncation
+    // to the millimetre, 16 m would read 15.999 m.
+    PictureClick(wx, wy, false);
   } else if (button == draw::kRightButton) {
     ViewPopup->popup(QCursor::pos());
   } else if (!ZoomArmed && zp && ClickFlag) {
@@ -1394,12 +1395,13 @@ void coordinate_INPUT::vsDraw1_MouseUp(int button, int shift, double x, double y
 }
 
 void coordinate_INPUT::DRAW_Picture_Aria(float x, float y, bool typed) {
+  if (typed) return PictureClick(x, y, true);
+  PictureClick(terrainedit::TruncateMm(basDrawAshiba::ViewToWorldX(x)), terrainedit::TruncateMm(basDrawAshiba::ViewToWorldY(y)),
+               false);
+}
+
+void coordinate_INPUT::PictureClick(double wx, double wy, bool typed) {
   const int line = core_->Get_TabLine();
-  double wx = x, wy = y;
-  if (!typed) {
-    wx = terrainedit::TruncateMm(basDrawAshiba::ViewToWorldX(x));
-    wy = terrainedit::TruncateMm(basDrawAshiba::ViewToWorldY(y));
-  }
   if (!typed && Check2->isEnabled() && !Check2->isChecked()) {
     ALL_Redraw();
     const int row = terrainedit::PickRow(T(), line, wx, wy);

@@ -27,6 +27,7 @@
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/terrain/HanKeep.h"
+#include "MainEXE/terrain/core/TerrainEdit.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "data/samples/SampleProject.h"
 #include "platform/draw/DrawView.h"
@@ -407,6 +408,33 @@ TEST_F(CoordinateInput, AnEndRefusedForOverlappingStillMovesToTheOtherRow) {
   EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{1, 3}));
   ft::CloseBox(dlg);
   EXPECT_EQ(script.Unused(), "");
+}
+
+// Shift with mouse input takes the nearest point of the other lines as it
+// stands: the trip through view coordinates and the millimetre truncation
+// of a click would make 16 m read 15.999 m, and the lines would not meet.
+TEST_F(CoordinateInput, AShiftPickEntersTheNearestPointItself) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  w->Form_Load();
+  const TerrainData& t = terrain::State();
+  const int ground = t.TikeiZahyouCount[0];
+  w->Check2->setChecked(true);
+  Grid("vaSpread3(0)")->SetActiveCell(1, ground + 1);
+  for (const typZahyou aim : {typZahyou{32.3, 16.2}, typZahyou{41.2, 21.6}, typZahyou{13.9, -1.8}}) {
+    SCOPED_TRACE(testing::Message() << aim.X << " " << aim.Y);
+    double nx = aim.X, ny = aim.Y;
+    terrainedit::Get_NearPointAll(t, 0, nx, ny);
+    ASSERT_NE(nx, aim.X);
+    const int before = t.TikeiZahyouCount[0];
+    const draw::Drawing& d = w->vsDraw1->Surface();
+    const QPointF p(d.LogicalToDeviceX(basDrawAshiba::WorldToViewX(aim.X)), d.LogicalToDeviceY(basDrawAshiba::WorldToViewY(aim.Y)));
+    w->vsDraw1->SimulateMouse(QEvent::MouseButtonPress, draw::kLeftButton, draw::kShiftMask, p);
+    w->vsDraw1->SimulateMouse(QEvent::MouseButtonRelease, draw::kLeftButton, draw::kShiftMask, p);
+    ASSERT_EQ(t.TikeiZahyouCount[0], before + 1);
+    EXPECT_EQ(t.TikeiZahyou[0][before].X, nx);
+    EXPECT_EQ(t.TikeiZahyou[0][before].Y, ny);
+  }
 }
 
 // The window's save button saves the reaction-body and slope-anchor
