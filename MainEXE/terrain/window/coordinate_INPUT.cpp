@@ -316,7 +316,9 @@ void coordinate_INPUT::Build() {
   f9->addLayout(f99);
   left->addWidget(Frame9, 1);
   connect(SSTab1, &forms::TabControl::Click, this, [this](int prev) { SSTab1_Click(prev); });
-  connect(Check2, &QCheckBox::clicked, this, [this] {
+  // Also when the window switches mouse input itself (the zoom armed, a
+  // recognition, the data exchange): the hint follows the box.
+  connect(Check2, &QCheckBox::toggled, this, [this] {
     if (core_->Get_TabLine() == kBoundaryLineIndex && T().FutuukaFlag == 0) Check2->setChecked(false);
     LblShiftZahyou2->setVisible(Check2->isChecked());
   });

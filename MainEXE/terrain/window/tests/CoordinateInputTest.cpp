@@ -437,6 +437,23 @@ TEST_F(CoordinateInput, AShiftPickEntersTheNearestPointItself) {
   }
 }
 
+// The Shift hint stands exactly while mouse input is on, also when the
+// window itself switches mouse input off: arming the zoom, a recognition.
+TEST_F(CoordinateInput, TheShiftHintGoesWhenTheWindowSwitchesMouseInputOff) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {5, 8}, {10, 5}});
+  for (const char* how : {"zoom armed", "strata recognised"}) {
+    SCOPED_TRACE(how);
+    ft::Click(w.get(), "Check2");
+    ASSERT_TRUE(w->Check2->isChecked());
+    EXPECT_FALSE(w->LblShiftZahyou2->isHidden());
+    if (std::string(how) == "zoom armed") w->CmdZoom_Click();
+    else w->Tisou_Ninshiki(true);
+    EXPECT_FALSE(w->Check2->isChecked());
+    EXPECT_TRUE(w->LblShiftZahyou2->isHidden());
+    w->Command29_Click();
+  }
+}
+
 // The window's save button saves the reaction-body and slope-anchor
 // records as they were when the window opened, not as a layout run left
 // them; the window goes on with those records.
