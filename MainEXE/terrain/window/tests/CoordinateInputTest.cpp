@@ -454,6 +454,48 @@ TEST_F(CoordinateInput, TheShiftHintGoesWhenTheWindowSwitchesMouseInputOff) {
   }
 }
 
+// The single arc from the slip-surface page. Ground (0,10) (10,10) (20,0)
+// (30,0), centre (15,15), R 10: the flat cuts at x = 15 - sqrt(75) = 6.340,
+// the slope at (15, 5); the middle lies on the circle toward the chord's
+// midpoint, unit (-1/2, -sqrt(3)/2) from the centre: (10, 6.340).
+TEST_F(CoordinateInput, SingleArcFromItsDialogAndWhenItMissesTheGround) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {10, 10}, {20, 0}, {30, 0}});
+  w->SSTab1->SetTab(2);
+  const TerrainData& t = terrain::State();
+  auto arc = [&](const char* r) {
+    ft::OnNextModal([r](QWidget* d) {
+      ft::ChildAs<forms::NumberBox>(d, "imNumber(0)")->UserEnter("15");
+      ft::ChildAs<forms::NumberBox>(d, "imNumber(1)")->UserEnter("15");
+      ft::ChildAs<forms::NumberBox>(d, "imNumber(2)")->UserEnter(r);
+      ft::Click(d, "CmdOK");
+    });
+    w->CmdTanenko_Click();
+  };
+  arc("10");
+  ASSERT_EQ(t.TikeiZahyouCount[1], 3);
+  const std::vector<std::array<const char*, 2>> want = {{"6.340", "10.000"}, {"10.000", "6.340"}, {"15.000", "5.000"}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(vb::Format(t.TikeiZahyou[1][k].X, "0.000"), want[k][0]) << k;
+    EXPECT_EQ(vb::Format(t.TikeiZahyou[1][k].Y, "0.000"), want[k][1]) << k;
+    EXPECT_EQ(t.TikeiZahyou[1][k].X, std::round(t.TikeiZahyou[1][k].X * 1000) / 1000);
+    EXPECT_EQ(t.SuberiPointType[k], 1);
+    EXPECT_EQ(Grid("vaSpread3(1)")->GetText(3, k + 1), "円E");
+  }
+  EXPECT_EQ(Grid("vaSpread3(1)")->GetText(1, 1), "6.340");
+  // R 4 reaches no ground segment: the message (its carriage returns shown
+  // as line breaks), and no slip surface.
+  ft::ScriptMsgBox({forms::vbOK});
+  arc("4");
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(),
+            std::string("半径が足りない(もしくは範囲を超えた)か、地表面との交点が2点見つからなかったため、\nすべり面が決定しませんでした。"
+                              "\n\n[単円弧の設定]を見直して下さい。"));
+  EXPECT_EQ(t.TikeiZahyouCount[1], 0);
+  EXPECT_EQ(Grid("vaSpread3(1)")->GetText(1, 1), "");
+  EXPECT_EQ(t.TanenkoZahyou[2], 4);
+  EXPECT_EQ(script.Unused(), "");
+}
+
 // The window's save button saves the reaction-body and slope-anchor
 // records as they were when the window opened, not as a layout run left
 // them; the window goes on with those records.
