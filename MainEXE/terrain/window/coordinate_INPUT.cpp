@@ -745,7 +745,7 @@ void coordinate_INPUT::ShowNotice(const std::optional<terrain::coordinate_INPUTC
   if (n->page >= 0) {
     SSTab1->SetTab(n->page);
   }
-  forms::MsgBox(Q(n->text), forms::vbInformation, {}, this);
+  if (!n->text.empty()) forms::MsgBox(Q(n->text), forms::vbInformation, {}, this);
 }
 
 int16_t coordinate_INPUT::Tisou_Ninshiki(bool noMessage) {

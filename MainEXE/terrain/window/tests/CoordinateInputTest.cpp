@@ -496,6 +496,26 @@ TEST_F(CoordinateInput, SingleArcFromItsDialogAndWhenItMissesTheGround) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// Without a ground line the recognition sends the user to the ground page,
+// with its message or, asked for silence, without it.
+TEST_F(CoordinateInput, RecognitionWithoutAGroundLineShowsTheGroundPage) {
+  for (bool silent : {true, false}) {
+    SCOPED_TRACE(silent);
+    ft::ResetMsgBox();
+    w->SSTab1->SetTab(2);
+    if (!silent) ft::ScriptMsgBox({forms::vbOK});
+    EXPECT_EQ(w->Tisou_Ninshiki(silent), 0);
+    EXPECT_EQ(w->SSTab1->Tab(), 0);
+    if (silent) {
+      EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    } else {
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("地表線が入力されていません。"));
+    }
+  }
+  EXPECT_EQ(script.Unused(), "");
+}
+
 // The window's save button saves the reaction-body and slope-anchor
 // records as they were when the window opened, not as a layout run left
 // them; the window goes on with those records.
