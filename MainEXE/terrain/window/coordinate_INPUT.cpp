@@ -1349,6 +1349,10 @@ void coordinate_INPUT::CmdZoom_Click() {
 void coordinate_INPUT::Command29_Click() {
   vsDraw1->unsetCursor();
   ZoomArmed = false;
+  Zoom_Reset();
+}
+
+void coordinate_INPUT::Zoom_Reset() {
   core_->ZoomLevel = 0;
   vsDraw1->SetZoom(100, 0, 0);
   ALL_Redraw();

@@ -516,6 +516,24 @@ TEST_F(CoordinateInput, RecognitionWithoutAGroundLineShowsTheGroundPage) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// The report figure shows the whole view at 100 %, then the view is back as
+// it was, the zoom still armed for the next click on the view.
+TEST_F(CoordinateInput, TheReportFigureKeepsTheZoomAndItsArming) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {5, 8}, {10, 5}});
+  w->CmdZoom_Click();
+  ClickAt(5, 8);
+  ASSERT_EQ(w->vsDraw1->Surface().Zoom(), 200);
+  const double left = w->vsDraw1->Surface().ScrollLeft(), top = w->vsDraw1->Surface().ScrollTop();
+  w->CmdZoom_Click();
+  const std::string figure = w->SaveTikeizuFile(0);
+  EXPECT_TRUE(fs::exists(figure));
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 200);
+  EXPECT_EQ(w->vsDraw1->Surface().ScrollLeft(), left);
+  EXPECT_EQ(w->vsDraw1->Surface().ScrollTop(), top);
+  ClickAt(5, 8);
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 300);
+}
+
 // The window's save button saves the reaction-body and slope-anchor
 // records as they were when the window opened, not as a layout run left
 // them; the window goes on with those records.
