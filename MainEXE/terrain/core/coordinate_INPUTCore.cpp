@@ -257,7 +257,8 @@ int16_t coordinate_INPUTCore::Tisou_Ninshiki(draw::Drawing& d, bool noMessage, s
   int16_t n = 0;
   if (t_.TikeiZahyouCount[kGroundLine] < 2) {
     Draw_Grid(d);
-    if (notice) *notice = noMessage ? std::nullopt : std::optional<Notice>(Notice{"地表線が入力されていません。", 0});
+    // The ground page is shown also when the message is not.
+    if (notice) *notice = Notice{noMessage ? "" : "地表線が入力されていません。", 0};
   } else {
     n = TvekIn::MakeTisouPolygon(t_, basDrawAshiba::Transform().DrawOriginY);
     // Coordinates the reader refuses are an error, not a hint: told even

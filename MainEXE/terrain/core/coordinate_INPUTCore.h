@@ -70,12 +70,12 @@ class coordinate_INPUTCore {
 
   // ---- strata
   struct Notice {
-    std::string text;  // shown with the information icon
+    std::string text;  // shown with the information icon; empty: none
     int page = -1;     // page the coordinate tabs switch to, -1 none
   };
   // Builds and draws the soil polygons; the number built (0 when none). A
-  // missing ground line gives its notice unless noMessage; coordinates the
-  // reader refuses always do.
+  // missing ground line gives the ground page, with its message unless
+  // noMessage; coordinates the reader refuses are always told.
   int16_t Tisou_Ninshiki(draw::Drawing& d, bool noMessage, std::optional<Notice>* notice);
   void Draw_TikeiPolygon(draw::Drawing& d);
   // -1 when the strata are usable (and, with checkSoils, all have a class).

@@ -316,7 +316,9 @@ void coordinate_INPUT::Build() {
   f9->addLayout(f99);
   left->addWidget(Frame9, 1);
   connect(SSTab1, &forms::TabControl::Click, this, [this](int prev) { SSTab1_Click(prev); });
-  connect(Check2, &QCheckBox::clicked, this, [this] {
+  // Also when the window switches mouse input itself (the zoom armed, a
+  // recognition, the data exchange): the hint follows the box.
+  connect(Check2, &QCheckBox::toggled, this, [this] {
     if (core_->Get_TabLine() == kBoundaryLineIndex && T().FutuukaFlag == 0) Check2->setChecked(false);
     LblShiftZahyou2->setVisible(Check2->isChecked());
   });
@@ -743,7 +745,7 @@ void coordinate_INPUT::ShowNotice(const std::optional<terrain::coordinate_INPUTC
   if (n->page >= 0) {
     SSTab1->SetTab(n->page);
   }
-  forms::MsgBox(Q(n->text), forms::vbInformation, {}, this);
+  if (!n->text.empty()) forms::MsgBox(Q(n->text), forms::vbInformation, {}, this);
 }
 
 int16_t coordinate_INPUT::Tisou_Ninshiki(bool noMessage) {
@@ -1347,6 +1349,10 @@ void coordinate_INPUT::CmdZoom_Click() {
 void coordinate_INPUT::Command29_Click() {
   vsDraw1->unsetCursor();
   ZoomArmed = false;
+  Zoom_Reset();
+}
+
+void coordinate_INPUT::Zoom_Reset() {
   core_->ZoomLevel = 0;
   vsDraw1->SetZoom(100, 0, 0);
   ALL_Redraw();
@@ -1374,8 +1380,9 @@ void coordinate_INPUT::vsDraw1_MouseUp(int button, int shift, double x, double y
   if (zp && mi && shift == draw::kShiftMask) {
     double wx = basDrawAshiba::ViewToWorldX(x), wy = basDrawAshiba::ViewToWorldY(y);
     terrainedit::Get_NearPointAll(T(), core_->Get_TabLine(), wx, wy);
-    DRAW_Picture_Aria(static_cast<float>(basDrawAshiba::WorldToViewX(wx)),
-                      static_cast<float>(basDrawAshiba::WorldToViewY(wy)), false);
+    // The point itself: back through view units and the click's truncation
+    // to the millimetre, 16 m would read 15.999 m.
+    PictureClick(wx, wy, false);
   } else if (button == draw::kRightButton) {
     ViewPopup->popup(QCursor::pos());
   } else if (!ZoomArmed && zp && ClickFlag) {
@@ -1394,12 +1401,13 @@ void coordinate_INPUT::vsDraw1_MouseUp(int button, int shift, double x, double y
 }
 
 void coordinate_INPUT::DRAW_Picture_Aria(float x, float y, bool typed) {
+  if (typed) return PictureClick(x, y, true);
+  PictureClick(terrainedit::TruncateMm(basDrawAshiba::ViewToWorldX(x)), terrainedit::TruncateMm(basDrawAshiba::ViewToWorldY(y)),
+               false);
+}
+
+void coordinate_INPUT::PictureClick(double wx, double wy, bool typed) {
   const int line = core_->Get_TabLine();
-  double wx = x, wy = y;
-  if (!typed) {
-    wx = terrainedit::TruncateMm(basDrawAshiba::ViewToWorldX(x));
-    wy = terrainedit::TruncateMm(basDrawAshiba::ViewToWorldY(y));
-  }
   if (!typed && Check2->isEnabled() && !Check2->isChecked()) {
     ALL_Redraw();
     const int row = terrainedit::PickRow(T(), line, wx, wy);
@@ -1433,7 +1441,8 @@ void coordinate_INPUT::DRAW_Picture_Aria(float x, float y, bool typed) {
           g.SetFloat(2, k + 1, T().TikeiZahyou[kGroundLine][pts[k] - 1].Y);
         }
     }
-    if (p.nextRow && !p.clearRow) {
+    // A click moves on to the other end even when the checks then undo this one.
+    if (p.nextRow) {
       g.SetActiveCell(1, p.nextRow);
       nori_->SetPointBackColor(p.nextRow, 0);
     }

@@ -228,7 +228,12 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   void Zahyou_SetActiveRow();
   void Tisou_SpreadRows(int n);
   void Tisou_SpreadSet();
+  // A click at a world point already taken (clicked and truncated, or
+  // picked with Shift), or a typed pair of the slope-range dialog.
+  void PictureClick(double wx, double wy, bool typed);
   void Mouse_ZahyouInput(double wx, double wy, int line);
+  // Back to 100 % and redrawn; an armed zoom stays armed.
+  void Zoom_Reset();
   void ShowNotice(const std::optional<terrain::coordinate_INPUTCore::Notice>& n);
   void SpdTisou_Change(int col, int row);
   void Set_FutuukaEnabled();

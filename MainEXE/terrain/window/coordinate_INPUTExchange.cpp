@@ -97,6 +97,6 @@ void coordinate_INPUT::ImportCadFile() {
   core_->Set_DrawRange(T().HyoujiHani);
   Tisou_Ninshiki(true);
   Zahyou_SetActiveRow();
+  // The view keeps the strata just recognised, as after the data-file import.
   ShowZahyouPanel(true);
-  ALL_Redraw();
 }

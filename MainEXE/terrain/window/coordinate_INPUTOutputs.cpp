@@ -91,7 +91,7 @@ std::string coordinate_INPUT::SaveTikeizuFile(int kind) {
   const int level = core_->ZoomLevel;
   const int zoom = vsDraw1->Surface().Zoom();
   const QPointF scroll(vsDraw1->Surface().ScrollLeft(), vsDraw1->Surface().ScrollTop());
-  Command29_Click();
+  Zoom_Reset();
   const std::string path = sys::GetAppPath() + (kind == 0 ? "tikeizu.bmp" : "tikeizu.png");
   const bool ok = kind == 0 ? SaveImage(FigureImage(vsDraw1->Surface(), false), path, "BMP")
                             : SaveImage(FigureImage(vsDraw1->Surface(), true), path, "PNG");

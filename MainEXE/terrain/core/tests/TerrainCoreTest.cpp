@@ -313,6 +313,33 @@ TEST_F(Fixture, SingleArcOfTwoCrossings) {
   EXPECT_LT(k[1].X, k[2].X);
 }
 
+// A crossing on a ground vertex is found in both segments that meet there:
+// ground (-10,10) (10,10) (20,0) (30,0) and the circle about (4,5) through
+// (10,10), R^2 = 61, cut the flat at x = 4 -/+ 6 and the slope only at its
+// top. A ground of many teeth under a wide flat arc is cut once per
+// segment; only the first 100 crossings are kept.
+TEST_F(Fixture, SingleArcCrossingOnAVertexTwiceAndAtMostAHundred) {
+  Line(kGroundLine, {{-10, 10}, {10, 10}, {20, 0}, {30, 0}});
+  std::vector<typZahyou> k;
+  EXPECT_EQ(Get_TanenkoKouten(t, 4, 5, std::sqrt(61.0), k), 2);
+  ASSERT_EQ(k.size(), 3u);
+  EXPECT_NEAR(k[0].X, -2, 1e-9);
+  for (int i : {1, 2}) {
+    EXPECT_NEAR(k[i].X, 10, 1e-9);
+    EXPECT_NEAR(k[i].Y, 10, 1e-9);
+  }
+  // Teeth of 0.5 m between y 0 and 2 from x -40 to 40: 160 segments; the
+  // circle about (0, -1000) of R 1001 stays between y 0.2 and 1 there.
+  std::vector<typZahyou> teeth;
+  for (int i = 0; i <= 160; ++i) teeth.push_back({-40 + 0.5 * i, i % 2 == 0 ? 0.0 : 2.0});
+  for (size_t i = 0; i < teeth.size(); ++i) t.TikeiZahyou[kGroundLine][i] = teeth[i];
+  t.TikeiZahyouCount[kGroundLine] = static_cast<int16_t>(teeth.size());
+  EXPECT_EQ(Get_TanenkoKouten(t, 0, -1000, 1001, k), 2);
+  ASSERT_EQ(k.size(), 100u);
+  for (size_t i = 0; i < k.size(); ++i) EXPECT_GT(k[i].X, -40 + 0.5 * static_cast<double>(i)) << i;
+  EXPECT_LT(k.back().X, -40 + 0.5 * 100);
+}
+
 // ---- strata through the reader
 
 TEST_F(Fixture, StrataRecognitionBuildsLabelsAndChecksSoils) {

@@ -27,6 +27,7 @@
 #include "MainEXE/project/file/frmMainMenuCore.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/terrain/HanKeep.h"
+#include "MainEXE/terrain/core/TerrainEdit.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "data/samples/SampleProject.h"
 #include "platform/draw/DrawView.h"
@@ -381,6 +382,156 @@ TEST_F(CoordinateInput, MouseInputTruncatesToTheMillimetre) {
   EXPECT_NEAR(terrain::State().TikeiZahyou[0][0].X, 12.3456, 0.15);
   EXPECT_EQ(terrain::State().TikeiZahyou[0][0].X, std::floor(terrain::State().TikeiZahyou[0][0].X * 1000) / 1000);
   EXPECT_EQ(Grid("vaSpread3(0)")->ActiveRow(), 2);
+}
+
+// The end pick moves on to the other end before the two ends are checked:
+// a bottom refused for lying on the top still leaves the top's row next.
+TEST_F(CoordinateInput, AnEndRefusedForOverlappingStillMovesToTheOtherRow) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {5, 8}, {10, 5}});
+  w->PmFBFlow_Click(1);
+  Norimen_Select* dlg = w->SlopeRangeDialog();
+  ASSERT_NE(dlg, nullptr);
+  ClickAt(9, 1);  // top: (10, 5), however far the click
+  EXPECT_EQ(dlg->vaSpread1->ActiveRow(), 2);
+  ft::ScriptMsgBox({forms::vbOK});
+  ClickAt(9.5, 5.5);  // bottom on the same point
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("上端点と下端点は重なってはいけません。"));
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{3, 0}));
+  EXPECT_EQ(dlg->vaSpread1->GetText(1, 2), "");
+  EXPECT_EQ(dlg->vaSpread1->GetText(2, 2), "");
+  EXPECT_EQ(dlg->vaSpread1->ActiveRow(), 1);
+  // The next click sets the top again, then the bottom.
+  ClickAt(0.2, 9.9);
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{1, 0}));
+  ClickAt(10, 5);
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{1, 3}));
+  ft::CloseBox(dlg);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// Shift with mouse input takes the nearest point of the other lines as it
+// stands: the trip through view coordinates and the millimetre truncation
+// of a click would make 16 m read 15.999 m, and the lines would not meet.
+TEST_F(CoordinateInput, AShiftPickEntersTheNearestPointItself) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  w->Form_Load();
+  const TerrainData& t = terrain::State();
+  const int ground = t.TikeiZahyouCount[0];
+  w->Check2->setChecked(true);
+  Grid("vaSpread3(0)")->SetActiveCell(1, ground + 1);
+  for (const typZahyou aim : {typZahyou{32.3, 16.2}, typZahyou{41.2, 21.6}, typZahyou{13.9, -1.8}}) {
+    SCOPED_TRACE(testing::Message() << aim.X << " " << aim.Y);
+    double nx = aim.X, ny = aim.Y;
+    terrainedit::Get_NearPointAll(t, 0, nx, ny);
+    ASSERT_NE(nx, aim.X);
+    const int before = t.TikeiZahyouCount[0];
+    const draw::Drawing& d = w->vsDraw1->Surface();
+    const QPointF p(d.LogicalToDeviceX(basDrawAshiba::WorldToViewX(aim.X)), d.LogicalToDeviceY(basDrawAshiba::WorldToViewY(aim.Y)));
+    w->vsDraw1->SimulateMouse(QEvent::MouseButtonPress, draw::kLeftButton, draw::kShiftMask, p);
+    w->vsDraw1->SimulateMouse(QEvent::MouseButtonRelease, draw::kLeftButton, draw::kShiftMask, p);
+    ASSERT_EQ(t.TikeiZahyouCount[0], before + 1);
+    EXPECT_EQ(t.TikeiZahyou[0][before].X, nx);
+    EXPECT_EQ(t.TikeiZahyou[0][before].Y, ny);
+  }
+}
+
+// The Shift hint stands exactly while mouse input is on, also when the
+// window itself switches mouse input off: arming the zoom, a recognition.
+TEST_F(CoordinateInput, TheShiftHintGoesWhenTheWindowSwitchesMouseInputOff) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {5, 8}, {10, 5}});
+  for (const char* how : {"zoom armed", "strata recognised"}) {
+    SCOPED_TRACE(how);
+    ft::Click(w.get(), "Check2");
+    ASSERT_TRUE(w->Check2->isChecked());
+    EXPECT_FALSE(w->LblShiftZahyou2->isHidden());
+    if (std::string(how) == "zoom armed") w->CmdZoom_Click();
+    else w->Tisou_Ninshiki(true);
+    EXPECT_FALSE(w->Check2->isChecked());
+    EXPECT_TRUE(w->LblShiftZahyou2->isHidden());
+    w->Command29_Click();
+  }
+}
+
+// The single arc from the slip-surface page. Ground (0,10) (10,10) (20,0)
+// (30,0), centre (15,15), R 10: the flat cuts at x = 15 - sqrt(75) = 6.340,
+// the slope at (15, 5); the middle lies on the circle toward the chord's
+// midpoint, unit (-1/2, -sqrt(3)/2) from the centre: (10, 6.340).
+TEST_F(CoordinateInput, SingleArcFromItsDialogAndWhenItMissesTheGround) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {10, 10}, {20, 0}, {30, 0}});
+  w->SSTab1->SetTab(2);
+  const TerrainData& t = terrain::State();
+  auto arc = [&](const char* r) {
+    ft::OnNextModal([r](QWidget* d) {
+      ft::ChildAs<forms::NumberBox>(d, "imNumber(0)")->UserEnter("15");
+      ft::ChildAs<forms::NumberBox>(d, "imNumber(1)")->UserEnter("15");
+      ft::ChildAs<forms::NumberBox>(d, "imNumber(2)")->UserEnter(r);
+      ft::Click(d, "CmdOK");
+    });
+    w->CmdTanenko_Click();
+  };
+  arc("10");
+  ASSERT_EQ(t.TikeiZahyouCount[1], 3);
+  const std::vector<std::array<const char*, 2>> want = {{"6.340", "10.000"}, {"10.000", "6.340"}, {"15.000", "5.000"}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(vb::Format(t.TikeiZahyou[1][k].X, "0.000"), want[k][0]) << k;
+    EXPECT_EQ(vb::Format(t.TikeiZahyou[1][k].Y, "0.000"), want[k][1]) << k;
+    EXPECT_EQ(t.TikeiZahyou[1][k].X, std::round(t.TikeiZahyou[1][k].X * 1000) / 1000);
+    EXPECT_EQ(t.SuberiPointType[k], 1);
+    EXPECT_EQ(Grid("vaSpread3(1)")->GetText(3, k + 1), "円E");
+  }
+  EXPECT_EQ(Grid("vaSpread3(1)")->GetText(1, 1), "6.340");
+  // R 4 reaches no ground segment: the message (its carriage returns shown
+  // as line breaks), and no slip surface.
+  ft::ScriptMsgBox({forms::vbOK});
+  arc("4");
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(),
+            std::string("半径が足りない(もしくは範囲を超えた)か、地表面との交点が2点見つからなかったため、\nすべり面が決定しませんでした。"
+                              "\n\n[単円弧の設定]を見直して下さい。"));
+  EXPECT_EQ(t.TikeiZahyouCount[1], 0);
+  EXPECT_EQ(Grid("vaSpread3(1)")->GetText(1, 1), "");
+  EXPECT_EQ(t.TanenkoZahyou[2], 4);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// Without a ground line the recognition sends the user to the ground page,
+// with its message or, asked for silence, without it.
+TEST_F(CoordinateInput, RecognitionWithoutAGroundLineShowsTheGroundPage) {
+  for (bool silent : {true, false}) {
+    SCOPED_TRACE(silent);
+    ft::ResetMsgBox();
+    w->SSTab1->SetTab(2);
+    if (!silent) ft::ScriptMsgBox({forms::vbOK});
+    EXPECT_EQ(w->Tisou_Ninshiki(silent), 0);
+    EXPECT_EQ(w->SSTab1->Tab(), 0);
+    if (silent) {
+      EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    } else {
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("地表線が入力されていません。"));
+    }
+  }
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// The report figure shows the whole view at 100 %, then the view is back as
+// it was, the zoom still armed for the next click on the view.
+TEST_F(CoordinateInput, TheReportFigureKeepsTheZoomAndItsArming) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {5, 8}, {10, 5}});
+  w->CmdZoom_Click();
+  ClickAt(5, 8);
+  ASSERT_EQ(w->vsDraw1->Surface().Zoom(), 200);
+  const double left = w->vsDraw1->Surface().ScrollLeft(), top = w->vsDraw1->Surface().ScrollTop();
+  w->CmdZoom_Click();
+  const std::string figure = w->SaveTikeizuFile(0);
+  EXPECT_TRUE(fs::exists(figure));
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 200);
+  EXPECT_EQ(w->vsDraw1->Surface().ScrollLeft(), left);
+  EXPECT_EQ(w->vsDraw1->Surface().ScrollTop(), top);
+  ClickAt(5, 8);
+  EXPECT_EQ(w->vsDraw1->Surface().Zoom(), 300);
 }
 
 // The window's save button saves the reaction-body and slope-anchor

@@ -21,6 +21,7 @@
 #include "MainEXE/terrain/TerrainData.h"
 #include "MainEXE/terrain/window/DlgXML.h"
 #include "platform/cad/CadView.h"
+#include "platform/draw/DrawView.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/Utf8.h"
@@ -279,6 +280,11 @@ TEST_F(CadImport, SurveyImportedWithLayerChoiceAndCorrection) {
   EXPECT_EQ(t.HyoujiHani.Ymin, 20);
   EXPECT_EQ(t.HyoujiHani.Ymax, 70);
   EXPECT_GT(t.TisouCount, 0) << "the strata are recognised";
+  // The view ends on the strata picture: the recognised polygons, not the
+  // coordinate lines drawn over again.
+  int polygons = 0;
+  for (const draw::Item& i : w->vsDraw1->Surface().Items()) polygons += i.kind == draw::ItemKind::Polygon;
+  EXPECT_EQ(polygons, t.TisouCount);
   EXPECT_TRUE(testsupport::RenderPicture(w.get(), "cad_imported.png"));
 }
 
