@@ -348,14 +348,19 @@ TEST_F(CadExport, DLMarksAndTablePositions) {
     x->ChkAutoDL->click();
     EXPECT_EQ(x->imNDL->ValueOr(0), autoDL);
     // Soil and result tables move to the right (the A1 sheet is 84.1 m wide at 1:100).
-    const double soilLeft = MeanX("D-MTR-TABLE"), resultLeft = MeanX("D-WORK-RESULT-LIST");
+    // The paper may move as a whole to keep the section clear of the
+    // tables, so a table is placed by where it stands against the title,
+    // which moves with the paper.
+    const auto onPaper = [&](const char* layer) { return MeanX(layer) - MeanX("D-TTL-TXT"); };
+    ASSERT_FALSE(On("D-TTL-TXT", cad::ShapeKind::Text).empty());
+    const double soilLeft = onPaper("D-MTR-TABLE"), resultLeft = onPaper("D-WORK-RESULT-LIST");
     ASSERT_FALSE(On("D-MTR-TABLE", cad::ShapeKind::Text).empty());
     ASSERT_FALSE(On("D-WORK-RESULT-LIST", cad::ShapeKind::Text).empty());
     x->OptTable[1]->click();
-    EXPECT_GT(MeanX("D-MTR-TABLE"), soilLeft + 40);
-    EXPECT_DOUBLE_EQ(MeanX("D-WORK-RESULT-LIST"), resultLeft);
+    EXPECT_GT(onPaper("D-MTR-TABLE"), soilLeft + 40);
+    EXPECT_NEAR(onPaper("D-WORK-RESULT-LIST"), resultLeft, 1e-9);
     x->OptTableResult[1]->click();
-    EXPECT_GT(MeanX("D-WORK-RESULT-LIST"), resultLeft + 40);
+    EXPECT_GT(onPaper("D-WORK-RESULT-LIST"), resultLeft + 40);
   });
 }
 
