@@ -540,7 +540,10 @@ PLATE_PRODUCTS = [(26, "FFU", [(1, 74), (2, 7)], 38000, 2500),
                   (75, "DS", [(1, 12), (2, 11)], 33000, 2500), (76, "APL", [(1, 39)], 28000, 1500),
                   (90, "AS", [(1, 21)], 47000, 2500), (91, "ASRC", [(1, 7), (2, 9)], 43000, 2500),
                   (92, "ESCON", [(1, 15), (2, 15)], 40000, 2000)]
-BACKFILL_THICK = [5, 10, 15, 20]
+# The registered average mortar thicknesses, in the order of the thickness index
+# the backfill panel offers (5, 10, 20 ... 70 cm): the estimate takes part and
+# price column by that index, so the rows must follow the same list.
+BACKFILL_THICK = [5, 10, 20, 30, 40, 50, 60, 70]
 # Sprayed frame: metres a day by frame size 150 .. 600 mm, and the price a metre
 # of the grade rows (20, size class 1..6, 0), which price the child beams too.
 SPRAY_OUTPUT = [60.0, 50.0, 40.0, 30.0, 25.0, 20.0]
@@ -558,7 +561,8 @@ BACKFILL_SHARE = {1: 0.6, 2: 0.8, 3: 1.0}
 
 def backfill_output(c, i, j):
     """Bodies backfilled a day: fewer for larger plates, thicker mortar and fuller shapes."""
-    base = 48.0 * (150.0 / BACKFILL_SIZES[i]) ** 1.5 / (1.0 + 0.25 * j) / (0.6 + 0.4 * BACKFILL_SHARE[c])
+    base = 48.0 * (150.0 / BACKFILL_SIZES[i]) ** 1.5 / (1.0 + 0.05 * (BACKFILL_THICK[j] - 5)) \
+        / (0.6 + 0.4 * BACKFILL_SHARE[c])
     return float("%.1f" % base)
 
 

@@ -209,6 +209,40 @@ TEST(FrameDelivered, BackfillFromTheDeliveredTables) {
   EXPECT_EQ(r.e.DataError(), "");
 }
 
+// Every registered thickness the backfill panel offers (index 0 to 7: 5, 10,
+// 20, 30, 40, 50, 60, 70 cm) is priced at its own thickness. One flat block
+// 1.0 x 1.0 (class 3, share 1.0 of the square; L 100 cm: limit 150, k = 0) at
+// 100 %: price = 1,500 + 1.5^2 x t/100 m x 30,000 yen/m3, to 10 yen:
+// 4,875 -> 4,880 (halves to even), 8,250, 15,000, 21,750, 28,500, 35,250,
+// 42,000, 48,750. Daily output 48 / (1 + 0.05 (t - 5)): 48, 38.4, 27.4, 21.3,
+// 17.5, 14.8, 12.8, 11.3 a day; days a body 1 / output to 0.001: 0.021,
+// 0.026, 0.036, 0.047, 0.057, 0.068, 0.078, 0.088.
+TEST(FrameDelivered, BackfillOfEachRegisteredThickness) {
+  const struct {
+    int16_t index;
+    const char* thick;
+    int32_t price;
+    float day;
+  } cases[] = {{0, "t=5cm", 4880, 0.021f},   {1, "t=10cm", 8250, 0.026f},  {2, "t=20cm", 15000, 0.036f},
+               {3, "t=30cm", 21750, 0.047f}, {4, "t=40cm", 28500, 0.057f}, {5, "t=50cm", 35250, 0.068f},
+               {6, "t=60cm", 42000, 0.078f}, {7, "t=70cm", 48750, 0.088f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.thick);
+    typCOND_FRAME f = Step(4, 1, 1, 0);
+    f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 1.0f;
+    f.usrMainSize.sglHeight = 0.2f;
+    f.IsUragome = -1;
+    f.UragomeRitu = 100;
+    f.UragomeTankaType = 0;
+    f.MortarHIndex = c.index;
+    FrameRun r;
+    EstimateDelivered(r, {typCOND_FRAME{}, f});
+    ExpectItems(r, 1, {{5, "裏込め工", c.thick, 1, c.price, c.price, c.day}});
+    EXPECT_EQ(Item(r, 1, 5)->strBikou, "L=150cm以下、施工率100%");
+    EXPECT_NE(r.e.StepKingaku(1), kNL);
+  }
+}
+
 // ---------------------------------------------------------------- PC frame, PUC plate, fit frame
 
 // Setting crew of the PC frame and the PUC plate (classes 0, 2, 5): 世話役 1,
