@@ -103,11 +103,12 @@ std::shared_ptr<selvo::SelvoData> SelvoDataObject() {
 }
 
 void SetSelvoDataFromCase(selvo::SelvoData& d, const TypKekka& k, const typANCINF& anc) {
-  d.SetText("KouzaiSyubetu", k.strKouzaiSyubetu);
-  d.SetText("Tendon", k.Tendon);
-  d.SetText("Anckeikaku", vb::CStr(k.Anckeikaku));
-  d.SetText("Sakukoukei", anc.intASakukouType != 0 ? vb::CStr(static_cast<int32_t>(anc.intASakukou)) : vb::CStr(k.sakukoukei));
-  d.SetText("Td", vb::CStr(k.sngTd));
+  const auto& name = selvo::kAnchorTextNames;
+  d.SetText(name[0], k.strKouzaiSyubetu);
+  d.SetText(name[1], k.Tendon);
+  d.SetText(name[2], vb::CStr(k.Anckeikaku));
+  d.SetText(name[3], anc.intASakukouType != 0 ? vb::CStr(static_cast<int32_t>(anc.intASakukou)) : vb::CStr(k.sakukoukei));
+  d.SetText(name[4], vb::CStr(k.sngTd));
 }
 
 int16_t HanReptVariant(int16_t hanType) {

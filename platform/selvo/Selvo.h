@@ -3,6 +3,7 @@
 // program as a file of our own text format (README.md in this folder).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +42,12 @@ class SelvoData {
   const Item* Find(std::string_view name) const;
   std::vector<Item> items_;
 };
+
+// The names of the chosen anchor's texts, in this order: tendon material
+// group, tendon, inclination, drilling diameter, design anchor force and a
+// note (set by the anchor hand-over only).
+inline constexpr std::array<const char*, 6> kAnchorTextNames{"KouzaiSyubetu", "Tendon", "Anckeikaku",
+                                                             "Sakukoukei", "Td", "AnchorNote"};
 
 class FormatError : public std::runtime_error {
  public:

@@ -119,7 +119,7 @@ uint8_t cdlgOppCalCore::WriteHandOverFile(std::array<std::string, 6>* frameTexts
   // whether or not the file could be written.
   const std::array<std::string, 6> texts = FrameTexts();
   if (const auto& d = morlak::g.SelvoData)
-    for (size_t i = 0; i < texts.size(); ++i) d->SetText(kFrameTextNames[i], texts[i]);
+    for (size_t i = 0; i < texts.size(); ++i) d->SetText(selvo::kAnchorTextNames[i], texts[i]);
   if (frameTexts) *frameTexts = texts;
   return result;
 }

@@ -8,10 +8,6 @@
 #include <string>
 
 inline constexpr const char* kHandOverFileName = "~AncMRes.tmp";
-// The names under which the hand-over sets FrameTexts in the main program's
-// frame-drawing data (the first five as the automatic layout's cases set them).
-inline constexpr std::array<const char*, 6> kFrameTextNames{"KouzaiSyubetu", "Tendon", "Anckeikaku",
-                                                           "Sakukoukei", "Td", "AnchorNote"};
 
 class cdlgOppCalCore {
  public:
