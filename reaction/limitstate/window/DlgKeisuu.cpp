@@ -254,7 +254,7 @@ DlgHibiwareHaba::DlgHibiwareHaba(QWidget* owner) : forms::ModalDialog(owner) {
   g.SetColHeaderRows(2);
   g.SetScrollBars(sheet::ScrollBarsNone);
   g.SetColWidth(0, 12);
-  for (int c = 1; c <= 3; ++c) g.SetColWidth(c, 14);
+  for (int c = 1; c <= 3; ++c) g.SetColWidth(c, 8);
   g.SetRowHeight(DlgKeisuuH2, 26);
   g.SetRowHeight(1, 26);
   g.AddCellSpan(1, DlgKeisuuH1, 3, 1);
@@ -262,7 +262,7 @@ DlgHibiwareHaba::DlgHibiwareHaba(QWidget* owner) : forms::ModalDialog(owner) {
   g.SetText(1, DlgKeisuuH1, "鋼材の腐食に対する環境条件");
   g.SetText(1, DlgKeisuuH2, "一般の環境");
   g.SetText(2, DlgKeisuuH2, "腐食性環境");
-  g.SetText(3, DlgKeisuuH2, "特に厳しい\n腐食性環境");
+  g.SetText(3, DlgKeisuuH2, "特に厳しい 腐食性環境");
   const char* cells[] = {"0.005ｃ", "0.004ｃ", "0.0035ｃ"};
   for (int c = 1; c <= 3; ++c) {
     g.SetCol(c);
@@ -273,6 +273,10 @@ DlgHibiwareHaba::DlgHibiwareHaba(QWidget* owner) : forms::ModalDialog(owner) {
   }
   CommonControl::SetSpreadStyle(g);
   g.SetText(0, 1, "異形鉄筋\n普通丸鋼");
+  // As wide as the third column's longest word, so that its header wraps at
+  // its blank.
+  g.FitColToWords(3);
+  for (int c = 1; c <= 2; ++c) g.SetColWidth(c, g.ColWidth(3));
   const QSize gs = g.sizeHint();
   g.setGeometry(12, 30, gs.width(), gs.height());
   int y = 30 + gs.height() + 10;

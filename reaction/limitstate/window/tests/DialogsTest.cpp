@@ -2,6 +2,7 @@
 // controls, headless; message boxes and modal shows scripted.
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -215,6 +216,13 @@ TEST_F(Dialogs, NotesOfTheCrackChecks) {
   DlgHibiwareHaba a;
   EXPECT_EQ(ft::ChildAs<forms::Grid>(&a, QStringLiteral("SprdValue"))->GetText(1, 1), "0.005ｃ");
   EXPECT_EQ(ft::ChildAs<forms::Grid>(&a, QStringLiteral("SprdValue"))->GetText(0, 1), "異形鉄筋\n普通丸鋼");
+  // The third environment's header is one text with a blank, wrapped there:
+  // its column holds either word on one line but not the first with more.
+  forms::Grid* g = ft::ChildAs<forms::Grid>(&a, QStringLiteral("SprdValue"));
+  EXPECT_EQ(g->GetText(3, sheet::kSpreadHeader + 1), "特に厳しい 腐食性環境");
+  const QFontMetrics fm(g->CellFont());
+  EXPECT_GT(g->ColPixels(3), fm.horizontalAdvance(QStringLiteral("腐食性環境")));
+  EXPECT_LT(g->ColPixels(3), fm.horizontalAdvance(QStringLiteral("特に厳しい 腐")));
   EXPECT_TRUE(testsupport::RenderPicture(&a, "DlgHibiwareHaba.png"));
   DlgMageHibi b;
   EXPECT_TRUE(testsupport::RenderPicture(&b, "DlgMageHibi.png"));
