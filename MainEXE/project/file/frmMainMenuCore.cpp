@@ -284,6 +284,7 @@ bool frmMainMenuCore::MayReplaceProject(const std::string& prompt) {
 
 int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force) {
   saveWritten_ = false;
+  const std::string lastName = DialogFileName;
   int result = 0;
   if (ask) {
     const int a = msgbox::Show(prompt, msgbox::vbYesNoCancel | msgbox::vbExclamation, AppTitle);
@@ -314,7 +315,12 @@ int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path
     if (!FileDialog || !FileDialog(req) || req.fileName.empty()) return msgbox::vbCancel;
     DialogFileName = req.fileName;
   }
-  if (Save_AncFile(DialogFileName) != 0) return result;
+  if (Save_AncFile(DialogFileName) != 0) {
+    // A name the project was never written to is not kept for the saves
+    // that show no dialog (autosave): they would write over that file.
+    DialogFileName = lastName;
+    return result;
+  }
   saveWritten_ = true;
   SetFileCaption(DialogFileName);
   CurrentFilePath = DialogFileName;
