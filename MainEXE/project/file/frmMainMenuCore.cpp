@@ -195,7 +195,9 @@ void frmMainMenuCore::mnuFileX_Click(int index) {
       if (OldFormatFile) {
         std::string path = CurrentFilePath;
         if (SaveWithDialog("", path, false, false) == msgbox::vbCancel) break;
-        OldFormatFile = false;
+        // Until a write has passed, the next save goes through the dialog
+        // again: else it would write over the older file it came from.
+        if (saveWritten_) OldFormatFile = false;
         SetGenbaText();
       } else if (FileExists(CurrentFilePath)) {
         Save_AncFile(CurrentFilePath);
@@ -209,7 +211,7 @@ void frmMainMenuCore::mnuFileX_Click(int index) {
     case 5: {
       std::string path = CurrentFilePath;
       if (SaveWithDialog("", path, false, true) != msgbox::vbCancel) {
-        OldFormatFile = false;
+        if (saveWritten_) OldFormatFile = false;
         SetGenbaText();
       }
       break;
@@ -281,6 +283,8 @@ bool frmMainMenuCore::MayReplaceProject(const std::string& prompt) {
 }
 
 int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path, bool ask, bool force) {
+  saveWritten_ = false;
+  const std::string lastName = DialogFileName;
   int result = 0;
   if (ask) {
     const int a = msgbox::Show(prompt, msgbox::vbYesNoCancel | msgbox::vbExclamation, AppTitle);
@@ -311,7 +315,13 @@ int frmMainMenuCore::SaveWithDialog(const std::string& prompt, std::string& path
     if (!FileDialog || !FileDialog(req) || req.fileName.empty()) return msgbox::vbCancel;
     DialogFileName = req.fileName;
   }
-  if (Save_AncFile(DialogFileName) != 0) return result;
+  if (Save_AncFile(DialogFileName) != 0) {
+    // A name the project was never written to is not kept for the saves
+    // that show no dialog (autosave): they would write over that file.
+    DialogFileName = lastName;
+    return result;
+  }
+  saveWritten_ = true;
   SetFileCaption(DialogFileName);
   CurrentFilePath = DialogFileName;
   path = DialogFileName;

@@ -141,6 +141,8 @@ class frmMainMenuCore {
   void NewProject();
   void OpenProject();
   std::shared_ptr<int> seenFile_;
+  // The last SaveWithDialog wrote the project.
+  bool saveWritten_ = false;
   bool timerStarted_ = false;
   Clock::time_point timerLast_{};
 };

@@ -133,6 +133,45 @@ TEST_F(AutosaveTest, EveryMinuteWithoutConfirmationTheProjectIsWrittenWithoutAny
   EXPECT_EQ(writes, 3);
 }
 
+// A save as that failed leaves no name behind for autosave: the next
+// autosave writes the project's own file, not the other file the user had
+// chosen (here another project, which stays as it was).
+TEST_F(AutosaveTest, AfterAFailedSaveAsAutosaveWritesTheProjectsOwnFile) {
+  FillEveryBlock(1);
+  w.AutoSaveOn = 1;
+  w.AutoSaveInterval = 1;
+  w.AutoSaveConfirm = 0;
+  ASSERT_EQ(w.SaveWithDialog("", path, false, true), 0);
+  const std::string other = PathIn("other.kw18");
+  WriteAll(other, "another project");
+  bool fail = true;
+  w.WriteBlockHook = [&](int b, uint64_t) {
+    writes += b == 47;
+    if (fail && b == 20) throw vb::VbError(vb::errDeviceIO, "BinFile", "デバイス I/O エラーです。");
+  };
+  w.FileDialog = [&](FileDialogRequest& r) {
+    ++dialogs;
+    r.fileName = other;
+    return true;
+  };
+  msgbox::Recorder rec;
+  w.mnuFileX_Click(5);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(w.CurrentFilePath, path);
+  fail = false;
+  ProjectState s = ProjectState::Current();
+  s.p.MainAncInf.strNote = "自動保存後";
+  w.Timer1_Timer();
+  EXPECT_EQ(dialogs, 2);  // no dialog for the autosave
+  EXPECT_EQ(writes, 2);
+  EXPECT_TRUE(ReadAll(other) == "another project");
+  EXPECT_EQ(w.CurrentFilePath, path);
+  ResetAll();
+  frmMainMenuCore r;
+  ASSERT_TRUE(r.Load_AncFile(path));
+  EXPECT_EQ(ProjectState::Current().p.MainAncInf.strNote, "自動保存後");
+}
+
 TEST_F(AutosaveTest, ConfirmationNoSkipsTheSaveAndRestartsTheCount) {
   w.AutoSaveOn = 1;
   w.AutoSaveInterval = 2;

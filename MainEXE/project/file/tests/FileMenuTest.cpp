@@ -191,6 +191,48 @@ TEST_F(FileMenuTest, AnOlderFileUnderAnotherExtensionIsSavedThroughTheDialogAsTh
   EXPECT_EQ(w.CurrentFilePath, target);
 }
 
+// A save of an older file that fails (by the menu or by save as) leaves the
+// file marked older: the next 上書き保存 asks for a name again instead of
+// writing the current layout over the older file the project came from.
+TEST_F(FileMenuTest, AFailedSaveOfAnOlderFileKeepsTheNextSaveOffTheOlderFile) {
+  FillEveryBlock(1);
+  auto end = WriteWithBlocks(PathIn("src.kw18"));
+  const std::string old = PathIn("old.kw17");
+  WriteAll(old, As18001(ReadAll(PathIn("src.kw18")), end));
+  const std::string oldBytes = ReadAll(old);
+  ResetAll();
+  answers = {old};
+  w.mnuFileX_Click(1);
+  ASSERT_TRUE(w.OldFormatFile);
+  Modify();
+  bool fail = true;
+  w.WriteBlockHook = [&](int b, uint64_t) {
+    if (fail && b == 20) throw vb::VbError(vb::errDeviceIO, "BinFile", "デバイス I/O エラーです。");
+  };
+  const std::string target = PathIn("old.kw18");
+  for (int index : {4, 5}) {
+    SCOPED_TRACE(index);
+    answers = {target};
+    msgbox::Recorder rec;
+    w.mnuFileX_Click(index);
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_TRUE(w.OldFormatFile);
+    EXPECT_EQ(w.CurrentFilePath, old);
+  }
+  // 上書き保存 again: the dialog, not a write over old.kw17.
+  fail = false;
+  const size_t asked = requests.size();
+  answers = {target};
+  msgbox::Recorder rec;
+  w.mnuFileX_Click(4);
+  ASSERT_EQ(requests.size(), asked + 1);
+  EXPECT_EQ(requests.back().fileName, "old");
+  EXPECT_TRUE(ReadAll(old) == oldBytes);
+  EXPECT_EQ(ReadAll(target).substr(0, 64), fileheader::Text(35));
+  EXPECT_FALSE(w.OldFormatFile);
+  EXPECT_EQ(w.CurrentFilePath, target);
+}
+
 TEST_F(FileMenuTest, An18001FileUnderKw18IsRewrittenWithoutTheDialog) {
   auto end = WriteWithBlocks(PathIn("src.kw18"));
   const std::string path = PathIn("p.kw18");
