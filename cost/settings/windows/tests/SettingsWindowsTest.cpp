@@ -96,7 +96,7 @@ class SettingsWindows : public testing::Test {
   }
 };
 
-TEST_F(SettingsWindows, MaintenanceCancelKeepsTheRecordOkHandsItBack) {
+TEST_F(SettingsWindows, MaintenanceCancelAndOkHandTheCopyBack) {
   typCOND_CHOICE c = Defaults();  // lift-off by number (not entered), re-tensioning 100 %
   c.LiftoffCalcType = 0;          // both by rate, the lift-off rate not entered
   const typCOND_CHOICE before = c;
@@ -116,9 +116,12 @@ TEST_F(SettingsWindows, MaintenanceCancelKeepsTheRecordOkHandsItBack) {
     EXPECT_TRUE(Locked(g, 1, 2));
     ChildAs<QPushButton>(w, "cmdCancel")->click();
   });
+  // Cancel returns 0 and hands the copy back with its live edit (the mode);
+  // the cost-conditions window discards it for the 0.
   EXPECT_EQ(DlgIjikanri::ShowForm(c), 0);
-  EXPECT_EQ(c.LiftoffCalcType, before.LiftoffCalcType);  // Cancel writes nothing back
+  EXPECT_EQ(c.LiftoffCalcType, 1);
   EXPECT_EQ(c.LiftoffRitu, before.LiftoffRitu);
+  c.LiftoffCalcType = before.LiftoffCalcType;
 
   ft::ResetMsgBox();
   ft::OnNextModal([](QWidget* w) {
@@ -181,9 +184,12 @@ TEST_F(SettingsWindows, MaintenanceJigChecksAndTheReset) {
     EXPECT_EQ(Text(ft::ShownMsgBoxes().back()), "リフトオフ試験工の実施本数が未入力です。");
     ChildAs<QPushButton>(w, "cmdCancel")->click();
   });
+  // Cancelled: the copy comes back as the reset and the refused OK left it
+  // (the empty number read as not entered).
   EXPECT_EQ(DlgIjikanri::ShowForm(c), 0);
   EXPECT_EQ(c.IsLiftoffZairyou, 0);
-  EXPECT_EQ(c.LiftoffHonsu, 2);
+  EXPECT_EQ(c.LiftoffHonsu, vb::kNotEnteredInt);
+  EXPECT_EQ(c.FixHead, 1);
 }
 
 TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
