@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -38,6 +39,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Twips.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -200,6 +202,10 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
       EXPECT_NE(ChildAs<QLabel>(d, "lblText")->text().toStdString().find(
                     "全体本数 ＝ 施工延長 ÷ 水平間隔 × 施工段数"),
                 std::string::npos);
+      // The form's own size and its framed panel.
+      EXPECT_TRUE(ChildAs<QGroupBox>(d, "fraText"));
+      EXPECT_GE(d->width(), forms::TwipsToPixels(6795));
+      EXPECT_GE(d->height(), forms::TwipsToPixels(3705));
       EXPECT_TRUE(testsupport::RenderPicture(d, "costedit-DlgIjikanriSuuryo.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
