@@ -487,3 +487,97 @@ TEST(FrameDelivered, NegativeQuantityIsRefused) {
   // No line shows a negative amount: the refused lines and their totals are blank.
   for (const AmountPtr& l : r.lines) EXPECT_TRUE(l->lngKingaku == kNL || l->lngKingaku >= 0) << l->strName;
 }
+
+// ---------------------------------------------------------------- plates set by the day, anchor panel
+
+// Wages besides those above: 3 軽作業員 18,600, 4 とび工 30,400. Crane (45, 2,
+// 0) 62,000 a day at price 10.
+// FFU (product 11, grade (26, 1, 1) FFU-1-01 38,000), square, V 1.5 m: size
+// class 1, 12 a day: 0.083 a plate. Crew 世話役 + 特殊 + 2 普通 = 106,100:
+// 8,806.3 -> 8,806; crane 0.083 x 62,000 = 5,146; the plate 38,000; misc 5 %
+// of labour 440.3 -> 440: 52,392 a plate, ten 523,920; 0.83 -> 0.8 -> 1.2
+// days. Misc 1 % 5,239.2 -> 5,239: step 529,159.
+// Super metal frame (product 13), type 1 (57, 1, 1) 62,000: 12 a day,
+// correction 0: 0.083. Crew 世話役 + 2 普通 + 特殊運転手 = 106,900: 8,872.7 ->
+// 8,873; crane 5,146; misc 443.65 -> 444: 14,463, ten 144,630, 1.2 days;
+// plates 620,000; misc 1 % 7,646.3 -> 7,646: step 772,276.
+// Type 3 (57, 3, 15) 128,800, V 1.5: the crew by the size (V <= 1.52: 8 a
+// day, 0.125), the crane by the grade (15 > 14: 7 a day, 0.143). 13,362.5 ->
+// 13,363; 0.143 x 62,000 = 8,866; misc 668.15 -> 668: 22,897, ten 228,970;
+// 1.25 -> 1.3 -> 1.95 -> 2.0 days; plates 1,288,000; misc 15,169.7 ->
+// 15,170: step 1,532,140.
+TEST(FrameDelivered, FFUAndSuperMetalFrame) {
+  typCOND_FRAME ffu = Step(11, 10, 1, 1);
+  ffu.usrMainSize.sglVert = 1.5f;
+  typCOND_FRAME smf3 = Step(13, 10, 3, 15);
+  smf3.usrMainSize.sglVert = 1.5f;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, ffu, Step(13, 10, 1, 1), smf3});
+  ExpectItems(r, 1, {{1, "FFU受圧板設置工", "FFU-1-01", 10, 52392, 523920, 0.083f}});
+  ExpectItems(r, 2,
+              {{1, "据付工", "", 10, 14463, 144630, 0.083f},
+               {2, "スーパーメタルフレーム", "SMF-1-01", 10, 62000, 620000, -1}});
+  ExpectItems(r, 3,
+              {{1, "据付工", "", 10, 22897, 228970, 0.125f},
+               {2, "スーパーメタルフレーム", "SMF-3-15", 10, 128800, 1288000, -1}});
+  EXPECT_EQ(Item(r, 1, 1)->strBikou, "スクエア");
+  EXPECT_EQ(Item(r, 2, 1)->strBikou, "");
+  EXPECT_EQ(Item(r, 3, 2)->strBikou, "スクエア(全面緑化型)");
+  ExpectSteps(r, {{529159, 1.2f}, {772276, 1.2f}, {1532140, 2.0f}});
+  // The type-3 crane is priced on its own days.
+  int32_t crane = 0;
+  for (const AmountPtr& l : r.lines)
+    if (l->intStepCode == 3 && l->strName == "機械運転・損料") crane = l->lngKingaku;
+  EXPECT_EQ(crane, 8866);
+}
+
+// ACR frame (product 15), grade (65, 2, 3) 57,000: daily output at 3 + 13 =
+// 16 of the list, 6.8 a day, correction (position 2) 0: 0.147. Crew 世話役 +
+// 2 普通 + とび工 = 109,000: 16,023; crane 9,114; misc 801.15 -> 801: 25,938,
+// ten 259,380; 1.47 -> 1.5 -> 2.25 -> 2.3 days; frames 570,000; misc 1 %
+// 8,293.8 -> 8,294: step 837,674.
+// Koala (product 17), type 1 (67, 1, 1) 52,000: 0.08 day a plate from the
+// list (no reciprocal). Crew 世話役 + 特殊 + 2 普通 = 106,100: 8,488; crane
+// 0.08 x 62,000 = 4,960; misc 424.4 -> 424: 13,872, ten 138,720; 0.8 -> 1.2
+// days. Base shaping of 25 m2 on soil 0, per 100 m2 1.5 世話役 + 6 普通 =
+// 189,300 -> 1,893 a m2; misc 9,465: 198,765 -> 1,988 a m2, 49,700; 120 m2 a
+// day 0.008: 0.2 -> 0.3 days. Plates 520,000; misc 1 % 7,084.2 -> 7,084:
+// step 715,504, 1.5 days.
+TEST(FrameDelivered, ACRFrameAndKoala) {
+  typCOND_FRAME koala = Step(17, 10, 1, 1);
+  koala.intKoalaDoshitu = 0;
+  koala.sngKoalaKimenMenseki = 25;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, Step(15, 10, 2, 3), koala});
+  ExpectItems(r, 1,
+              {{1, "据付工", "", 10, 25938, 259380, 0.147f},
+               {2, "ACRフレーム", "ACR-2-03", 10, 57000, 570000, -1}});
+  ExpectItems(r, 2,
+              {{1, "据付工", "", 10, 13872, 138720, 0.08f},
+               {2, "基面整形工", "2.500×10", 25, 1988, 49700, 0.008f},
+               {3, "コアラ受圧板(鋼製)", "KOALA-1-01", 10, 52000, 520000, -1}});
+  EXPECT_EQ(Item(r, 1, 2)->strBikou, "セミスクエア");
+  EXPECT_EQ(Item(r, 2, 2)->strBikou, "礫質土、砂及び砂質土、粘性土");
+  ExpectSteps(r, {{837674, 2.3f}, {715504, 1.5f}});
+}
+
+// Anchor panel (product 21), grade (76, 1, 1): the panel 28,000 (price 1),
+// the sheet 1,200 (price 2). Twelve panels with 2.5 m2 of sheet each.
+// Sheet per m2: 0.01 世話役 + 0.03 軽作業員 = 868; the sheet 1,200; misc 5 %
+// of labour 43.4 -> 43: 2,111 a m2, 30 m2 63,330; 150 m2 a day 0.007: 0.21 ->
+// 0.2 -> 0.3 days. Installation per panel: 0.05 世話役 + 0.1 特殊 + 0.2 普通 =
+// 9,060; crane 0.03 x 62,000 = 1,860; misc 453: 11,373, twelve 136,476; 25
+// a day 0.04: 0.48 -> 0.5 -> 0.75 -> 0.8 days. Panels 336,000; misc 1 %
+// 5,358.06 -> 5,358: step 541,164, 1.1 days.
+TEST(FrameDelivered, AnchorPanelWithTheSheet) {
+  typCOND_FRAME f = Step(21, 12, 1, 1);
+  f.IsAPLSheetEsty = -1;
+  f.sngSheetMenseki = 2.5f;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, f});
+  ExpectItems(r, 1,
+              {{1, "透水シート敷設工", "", 30, 2111, 63330, 0.007f},
+               {2, "据付工", "", 12, 11373, 136476, 0.04f},
+               {3, "アンカーパネル", "APL-1-01", 12, 28000, 336000, -1}});
+  ExpectSteps(r, {{541164, 1.1f}});
+}

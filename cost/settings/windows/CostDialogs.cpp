@@ -7,6 +7,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/spread/CommonControl.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Keys.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
@@ -201,21 +203,37 @@ struct Table {
   std::vector<std::vector<const char*>> rows;  // first row: the headers
 };
 
+// How an explanation window looks where its own form says: its size in
+// twips, the text on a framed panel, the text in 9-point "ＭＳ ゴシック".
+struct Look {
+  int32_t width = 0, height = 0;
+  bool gothic = false;
+};
+
 // A fixed text (and table), closed with "閉じる".
 // `extra` adds controls below the text.
 void Explain(const char* name, const char* caption, const QString& text, const Table* table, QWidget* owner,
              const float* top = nullptr, const float* left = nullptr,
-             const std::function<void(QDialog&, QVBoxLayout*)>& extra = {}) {
+             const std::function<void(QDialog&, QVBoxLayout*)>& extra = {}, const Look* look = nullptr) {
   forms::FormDialog d(owner);
   d.setObjectName(Q(name));
   d.setWindowTitle(Q(caption));
   d.SetFixedDialogStyle();
   auto* lay = new QVBoxLayout(&d);
+  QVBoxLayout* body = lay;
+  QGroupBox* panel = nullptr;
+  if (look) {
+    panel = new QGroupBox(&d);
+    panel->setObjectName(Q("fraText"));
+    body = new QVBoxLayout(panel);
+    lay->addWidget(panel);
+  }
   auto* l = new QLabel(text, &d);
   l->setObjectName(Q("lblText"));
-  l->setWordWrap(true);
-  l->setMinimumWidth(460);
-  lay->addWidget(l);
+  l->setWordWrap(!look);
+  if (look && look->gothic) l->setFont(QFont(Q("ＭＳ ゴシック"), 9));
+  if (!look) l->setMinimumWidth(460);
+  body->addWidget(l);
   if (table) {
     auto* g = new forms::Grid(&d);
     g->setObjectName(Q("sprTable"));
@@ -245,11 +263,20 @@ void Explain(const char* name, const char* caption, const QString& text, const T
     g->setMinimumHeight(22 * static_cast<int>(table->rows.size()) + 10);
     lay->addWidget(g);
   }
-  if (extra) extra(d, lay);
+  if (extra) extra(d, body);
+  if (panel) body->addStretch();  // the text at the top of its panel
   auto* close = new forms::CommandButton(Q("閉じる"), &d, Q("cmdClose"));
   QObject::connect(close, &QPushButton::clicked, &d, &QDialog::accept);
   lay->addWidget(close, 0, Qt::AlignRight);
   d.adjustSize();
+  // The form's size, unless the text needs more room in this font: the
+  // panel takes what the form has over (the layout fixes the size when shown).
+  if (panel) {
+    const int dw = forms::TwipsToPixels(look->width) - d.width();
+    const int dh = forms::TwipsToPixels(look->height) - d.height();
+    panel->setMinimumSize(panel->width() + std::max(dw, 0), panel->height() + std::max(dh, 0));
+    d.adjustSize();
+  }
   if (top && left) forms::MoveTwips(&d, static_cast<int32_t>(*left), static_cast<int32_t>(*top));
   else forms::CenterOnOwner(&d, owner);
   forms::ExecModal(&d);
@@ -364,6 +391,7 @@ void ShowRSIHosei(QWidget* owner) {
 }
 
 void ShowIjikanriSuuryo(QWidget* owner) {
+  static const Look look{6795, 3705, false};
   Explain("DlgIjikanriSuuryo", "維持管理工の数量計算について",
           Q("リフトオフ試験工および再緊張定着工の数量(本)は、以下のように算出します。\n\n"
             "数量 (本) ＝ アンカー1本(※) × 実施率 (%) ÷ 100 (%) × 実施回数\n"
@@ -372,10 +400,11 @@ void ShowIjikanriSuuryo(QWidget* owner) {
             "実施率 (%) ＝ 施工延長当りの実施本数 ÷ 全体本数 × 100 (%)\n"
             "全体本数 ＝ 施工延長 ÷ 水平間隔 × 施工段数\n"
             "(実施率 (%) ＞ 100% の場合は100% にします)"),
-          nullptr, owner);
+          nullptr, owner, nullptr, nullptr, {}, &look);
 }
 
 void ShowIjikanribugakari(QWidget* owner) {
+  static const Look look{6615, 2670, true};
   Explain("DlgIjikanribugakari", "維持管理工の歩掛について",
           Q(" くさびナットの歩掛（施工能率）については、「クサビ」「ナット」の\n"
             "いづれの歩掛に準拠するかを選択して下さい。\n"
@@ -391,15 +420,17 @@ void ShowIjikanribugakari(QWidget* owner) {
             row->addWidget(page);
             row->addStretch();
             lay->addLayout(row);
-          });
+          },
+          &look);
 }
 
 void ShowKintyoujigu(QWidget* owner) {
+  static const Look look{5790, 2115, true};
   Explain("DlgKintyoujigu", "緊張治具の計上について",
           Q("再緊張余長が短い等の理由から、特殊ジャッキや緊張用治具を\n"
             "使用する場合、別途計上することが出来ます。\n\n"
             "また、計上する定着具を指定することも出来ます。\n"),
-          nullptr, owner);
+          nullptr, owner, nullptr, nullptr, {}, &look);
 }
 
 }  // namespace costdlg

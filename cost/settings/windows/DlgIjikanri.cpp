@@ -267,7 +267,8 @@ int16_t DlgIjikanri::ShowForm(typCOND_CHOICE& choicedata, QWidget* owner) {
   d.ShowRecord();
   forms::CenterOnOwner(&d, owner);
   const int16_t result = d.ShowModal();
-  // Only OK hands the edits back; a cancelled dialog leaves the record alone.
-  if (result != 0) choicedata = d.c_;
+  // The edited copy goes back after Cancel too (the live edits are in it);
+  // the caller keeps it only for -1.
+  choicedata = d.c_;
   return result;
 }

@@ -1,6 +1,6 @@
 // "維持管理コストの設定": the maintenance settings of the estimate (lift-off
-// tests and re-tensioning). Works on a copy of the choices; the caller's
-// record changes only after OK.
+// tests and re-tensioning). Works on a copy of the choices and hands the
+// copy back on return; the caller keeps it only when the result is -1.
 #pragma once
 
 #include <array>
@@ -24,8 +24,9 @@ class DlgIjikanri : public forms::ModalDialog {
  public:
   explicit DlgIjikanri(QWidget* owner = nullptr);
 
-  // -1 after OK, with choicedata edited; 0 after Cancel or the close box,
-  // with choicedata as it was.
+  // -1 after OK, 0 after Cancel or the close box; either way choicedata
+  // holds the dialog's record (after Cancel only the live edits of the
+  // lists and check boxes, not the typed cells).
   static int16_t ShowForm(typCOND_CHOICE& choicedata, QWidget* owner = nullptr);
 
   forms::Grid* SprdIjikanri = nullptr;

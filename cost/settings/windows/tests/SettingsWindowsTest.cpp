@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -38,6 +39,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Twips.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -96,7 +98,7 @@ class SettingsWindows : public testing::Test {
   }
 };
 
-TEST_F(SettingsWindows, MaintenanceCancelKeepsTheRecordOkHandsItBack) {
+TEST_F(SettingsWindows, MaintenanceCancelAndOkHandTheCopyBack) {
   typCOND_CHOICE c = Defaults();  // lift-off by number (not entered), re-tensioning 100 %
   c.LiftoffCalcType = 0;          // both by rate, the lift-off rate not entered
   const typCOND_CHOICE before = c;
@@ -116,9 +118,12 @@ TEST_F(SettingsWindows, MaintenanceCancelKeepsTheRecordOkHandsItBack) {
     EXPECT_TRUE(Locked(g, 1, 2));
     ChildAs<QPushButton>(w, "cmdCancel")->click();
   });
+  // Cancel returns 0 and hands the copy back with its live edit (the mode);
+  // the cost-conditions window discards it for the 0.
   EXPECT_EQ(DlgIjikanri::ShowForm(c), 0);
-  EXPECT_EQ(c.LiftoffCalcType, before.LiftoffCalcType);  // Cancel writes nothing back
+  EXPECT_EQ(c.LiftoffCalcType, 1);
   EXPECT_EQ(c.LiftoffRitu, before.LiftoffRitu);
+  c.LiftoffCalcType = before.LiftoffCalcType;
 
   ft::ResetMsgBox();
   ft::OnNextModal([](QWidget* w) {
@@ -181,9 +186,12 @@ TEST_F(SettingsWindows, MaintenanceJigChecksAndTheReset) {
     EXPECT_EQ(Text(ft::ShownMsgBoxes().back()), "リフトオフ試験工の実施本数が未入力です。");
     ChildAs<QPushButton>(w, "cmdCancel")->click();
   });
+  // Cancelled: the copy comes back as the reset and the refused OK left it
+  // (the empty number read as not entered).
   EXPECT_EQ(DlgIjikanri::ShowForm(c), 0);
   EXPECT_EQ(c.IsLiftoffZairyou, 0);
-  EXPECT_EQ(c.LiftoffHonsu, 2);
+  EXPECT_EQ(c.LiftoffHonsu, vb::kNotEnteredInt);
+  EXPECT_EQ(c.FixHead, 1);
 }
 
 TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
@@ -194,6 +202,10 @@ TEST_F(SettingsWindows, MaintenanceExplanationsAndTheMakerPage) {
       EXPECT_NE(ChildAs<QLabel>(d, "lblText")->text().toStdString().find(
                     "全体本数 ＝ 施工延長 ÷ 水平間隔 × 施工段数"),
                 std::string::npos);
+      // The form's own size and its framed panel.
+      EXPECT_TRUE(ChildAs<QGroupBox>(d, "fraText"));
+      EXPECT_GE(d->width(), forms::TwipsToPixels(6795));
+      EXPECT_GE(d->height(), forms::TwipsToPixels(3705));
       EXPECT_TRUE(testsupport::RenderPicture(d, "costedit-DlgIjikanriSuuryo.png"));
       ChildAs<QPushButton>(d, "cmdClose")->click();
     });
