@@ -553,8 +553,10 @@ SPRAY_PRICE = [6800, 8500, 12400, 16800, 21500, 26800]
 # (cross, semi-square, square; normal then lightweight concrete) three sizes.
 PUC_OUTPUT = [10.0] + [12.0, 10.0, 8.0, 10.0, 8.0, 7.0, 8.0, 7.0, 6.0,
                        14.0, 12.0, 10.0, 12.0, 10.0, 8.0, 10.0, 8.0, 7.0]
-# Universal board by type A..F: fixing anchors a board and boards formed a day.
+# Universal board by type A..F: fixing anchors a board, the body's misc-cost
+# rate (%) and boards formed a day.
 UNI_ANCHORS = [4.0, 4.0, 6.0, 8.0, 10.0, 12.0]
+UNI_MISC = [5.0, 5.0, 4.0, 4.0, 3.0, 3.0]
 UNI_OUTPUT = [16.0, 12.0, 10.0, 8.0, 6.0, 5.0]
 BACKFILL_SHARE = {1: 0.6, 2: 0.8, 3: 1.0}
 
@@ -692,12 +694,12 @@ def frames(o):
     o.comment("AS鋼製, ASRC, ESCON 受圧板: 編成, 日当り据付基数, 基数による補正")
     for n in ("Frame29", "Frame30", "Frame31"):
         fr11(n, [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [10.0, 8.0, 6.0], [-0.1, 0.0, 0.1])
-    o.comment("ユニバーサルボード: タイプ A..F の固定用アンカー本数 (本/基) と型枠・鉄筋組立 (基/日) を交互に, "
-              "吹付裏込めの諸雑費率 (厚さ区分 0..6), アンカー打設 (本/日), 吹付 (m3/日), 諸雑費率 (タイプ A..F)")
+    o.comment("ユニバーサルボード: タイプ A..F の固定用アンカー本数 (本/基) と本体の諸雑費率 (%) を交互に, "
+              "吹付裏込めの諸雑費率 (厚さ区分 0..6), アンカー打設 (本/日), 吹付 (m3/日), 型枠・鉄筋組立 (基/日, タイプ A..F)")
     vals32 = []
-    for a, b in zip(UNI_ANCHORS, UNI_OUTPUT):
+    for a, b in zip(UNI_ANCHORS, UNI_MISC):
         vals32 += [a, b]
-    o.put("Frame32", vals32 + [3.0, 3.0, 3.0, 2.0, 2.0, 2.0, 1.0] + [30.0, 6.0] + [5.0, 5.0, 4.0, 4.0, 3.0, 3.0])
+    o.put("Frame32", vals32 + [3.0, 3.0, 3.0, 2.0, 2.0, 2.0, 1.0] + [30.0, 6.0] + UNI_OUTPUT)
 
 
 def buga_source():

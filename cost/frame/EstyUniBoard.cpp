@@ -78,7 +78,7 @@ void clsEstyFrame::AddUniKatawakuItem() {
   const int16_t t = GetUniBoardType();
   sglCurSuryo = sglAncHonsu;
   PutWorkItem(GetUniBoardTypeName(), sglAncHonsu, ProductPrice(t + 1), "",
-              DayPerUnit(base_.Buga().Frame32.sglB[static_cast<size_t>(t)]));
+              DayPerUnit(base_.Buga().Frame32.sglF[static_cast<size_t>(t)]));
 }
 
 void clsEstyFrame::AddUniFukitukeItem() {
@@ -106,13 +106,13 @@ void clsEstyFrame::AddUniPatentItem() {
 }
 
 // The misc costs of kind 32 lie on the fixing anchors and the formwork; the
-// rate of the first by the board type, of the second (on the sprayed
-// backfill) by its thickness class.
+// rate of the first by the board type (sglB, beside the anchors per board),
+// of the second (on the sprayed backfill) by its thickness class (sglC).
 void clsEstyFrame::AddMiscAndSprayBackfill(typBUGA_ZAPPI& S, uint8_t s, uint8_t b, uint8_t t) {
   const typBUGA_FR32& r = base_.Buga().Frame32;
   const typCOND_FRAME& f = usrCurFrame;
   const int32_t base = AddLong(lngLineKingaku[1], lngLineKingaku[2]);
-  S = {8, r.sglF[static_cast<size_t>(GetUniBoardType())]};
+  S = {8, r.sglB[static_cast<size_t>(GetUniBoardType())]};
   lngLineKingaku[6] = base == kNL ? kNL : costline::MiscAmount(S.sglRate, base);
   if (f.IsUragome == 0) {
     AddMiscItemOnBase(1, S, base, strItemTani[t], 1, "", 6);

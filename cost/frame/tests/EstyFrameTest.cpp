@@ -466,13 +466,17 @@ TEST(EstyFrame, UniversalBoardByBoardType) {
   fx.p.Kind(93, "ユニバーサルボード");
   fx.p.Price(93, 1, 1, {30000, 40000, 50000, 60000, 70000, 80000, 3000, 50000});
   fx.p.Price(93, 1, 2, {5000, 6000, 7000, 8000, 9000, 10000});
+  // The block as the labour-rate editor shows it: anchors per board (A) and
+  // the body's misc rate (B) side by side by type, the backfill's misc rate
+  // by thickness class (C), the outputs of anchor driving and of spraying,
+  // then the formwork and reinforcement outputs by type (D).
   typBUGA_FR32& b = fx.b.Frame32;
   b.sglA = {2, 3, 4, 5, 6, 8};
-  b.sglB = {10, 8, 6, 5, 4, 3};
+  b.sglB = {5, 5, 5, 4, 4, 3};
   b.sglC = {3, 3, 3, 2, 2, 2, 1};
   b.sglD = 20;
   b.sglE = 4;
-  b.sglF = {5, 5, 5, 4, 4, 3};
+  b.sglF = {10, 8, 6, 5, 4, 3};
   typCOND_FRAME f = Step(25, 3);
   f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 2.0f;
   f.usrMainSize.sglHeight = 0.1f;
