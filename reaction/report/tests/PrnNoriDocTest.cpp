@@ -304,8 +304,66 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
                    "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
-                   "M = Px × (D1 − D2) / 2 = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 cm"});
+                   "M = Px / 2 × (D1 − D2) = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
+}
+
+// The plate in bending by each formula set, SI, u 200, D1 90 mm, σsa 140
+// N/mm² under Td 300 kN. The association's: Px = 300 / 2 x 1000 = 150000 N,
+// M = 90 x 150000 / 4 = 3375000 N·mm, t' = RU(√(6 x 3375000 / (200 x 140)) =
+// 26.89, 1) = 26.9 mm. SEEE's, with D2 60 and c 20 mm: Px = 300 / 4 x 1000 =
+// 75000 N, M = 75000 / 2 x (90 - 60) = 1125000 N·mm, t' = RU(√(6 x 1125000 /
+// ((200 - 20) x 140)) = 16.37, 1) = 16.4 mm. Each page writes the formulas
+// these numbers come from.
+TEST_F(FrameWord, PlateInBendingWritesTheFormulasOfItsSet) {
+  const struct {
+    int16_t plate;
+    double px, m, td;
+    std::vector<std::string> lines;
+    const char* absent;
+  } cases[] = {
+      {1, 150000, 3375000, 26.9,
+       {"孔径 D1 = 90 mm (90 )", "荷重　Px = Td / 2 = 300.0 × 10^3 / 2 = 150000 N", "曲げモーメント　M = D1 × Px / 4 = 3375000 N･mm",
+        "必要板厚　t = √(6 × M / (u × σsa))　(σsa = 140.0 N/mm²、u = 200)", "=   26.9  (mm)"},
+       "D2"},
+      {2, 75000, 1125000, 16.4,
+       {"ナット径　D2 = 60 mm (60)　c = 20 mm (20)", "荷重　Px = Td / 4 = 300.0 × 10^3 / 4 = 75000 N",
+        "曲げモーメント　M = Px / 2 × (D1 − D2) = 1125000 N･mm",
+        "必要板厚　t = √(6 × M / ((u − c) × σsa))　(σsa = 140.0 N/mm²、u = 200、c = 20)", "=   16.4  (mm)"},
+       "D1 × Px"},
+  };
+  for (const auto& c : cases) {
+    Frame fr;
+    fr.p.PrnPPlate = c.plate;
+    fr.p.PrnPp = c.px;
+    fr.p.PrnPM = c.m;
+    fr.p.PrnPtd = c.td;
+    word::KorvelWord doc;
+    const auto r = framefix::Write(fr, doc, prog, (prog.Path() / ("plate" + std::to_string(c.plate) + ".docx")).string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.plate;
+    const size_t at = r.text.find("アンカープレートの検討");
+    ASSERT_NE(at, std::string::npos) << c.plate;
+    const std::string page = r.text.substr(at, r.text.find("鉄筋の継手", at) - at);
+    InOrder(page, c.lines);
+    EXPECT_EQ(page.find(c.absent), std::string::npos) << c.plate << "\n" << page;
+  }
+}
+
+// A frame verified by the limit-state method writes the bearing stresses
+// with f' (its concrete strength f'ck): every symbol of the page follows,
+// none is left as σ.
+TEST_F(FrameWord, BearingStressSymbolsFollowTheDesignMethod) {
+  f.LimitState();
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  const size_t at = r.text.find("支圧応力度の検討");
+  ASSERT_NE(at, std::string::npos);
+  const std::string page = r.text.substr(at, r.text.find("アンカープレートの検討", at) - at);
+  InOrder(page, {"f'ck = 18.0 N/mm²", "f'ba1 = (0.25 + 0.05 × A / Aa) × f'ck = 6.90 N/mm²", "f'ba2 = 0.5 × f'ck = 9.00 N/mm²",
+                 "f'ba = min(f'ba1, f'ba2) = 6.90 N/mm²", "支圧応力度　f'b = Td / Aa = 300.0 × 103 / 33638 = 8.92 N/mm²",
+                 "＞　f'ba = 6.90 N/mm²　…　OUT"});
+  EXPECT_EQ(page.find("σb"), std::string::npos) << page;
+  EXPECT_EQ(page.find("σba"), std::string::npos) << page;
 }
 
 // No stirrup arrangement fits: the Word page says "配置不可" as the screen
