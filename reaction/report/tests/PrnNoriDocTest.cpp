@@ -349,6 +349,35 @@ TEST_F(FrameWord, PlateInBendingWritesTheFormulasOfItsSet) {
   }
 }
 
+// The bearing page's figure by the plate's shape and the reaction body: the
+// virtual beam of the flat block, the universal board and the continuous
+// slab, the frames without it; the document carries the figure's own bytes.
+TEST_F(FrameWord, BearingFigureByThePlateAndTheBody) {
+  const struct {
+    int16_t type, plateType;
+    const char* figure;
+  } cases[] = {{0, 0, "PlateS.png"}, {0, 1, "PlateC.png"}, {4, 1, "PlateCkasou.png"},
+               {2, 0, "PlateSkasou.png"}, {24, 1, "PlateCkasou.png"}};
+  const std::filesystem::path form = prog.Path() / "HanData" / "form";
+  for (const auto& c : cases) {
+    Frame fr;
+    fr.in.typeHan = c.type;
+    fr.in.plateType = c.plateType;
+    fr.in.dataPath = (prog.Path() / "HanData").string() + "\\";
+    word::KorvelWord doc;
+    doc.OutputPath = (prog.Path() / "bearing.docx").string();
+    doc.BeginDocument();
+    doc.TemplateFolder(form.string() + "\\");
+    PrnRtnDoc::Doc d(doc);
+    PrnNoriDoc::Ctx ctx(d, fr.in);
+    PrnNoriDoc::PrintBearingStress(ctx);
+    doc.EndDocument();
+    const std::string media = testsupport::ReadZipEntry(doc.WrittenPath(), "word/media/image1.png");
+    EXPECT_FALSE(media.empty()) << c.figure;
+    EXPECT_EQ(media, testsupport::ReadAll(form / c.figure)) << c.type << " " << c.plateType << " " << c.figure;
+  }
+}
+
 // A frame verified by the limit-state method writes the bearing stresses
 // with f' (its concrete strength f'ck): every symbol of the page follows,
 // none is left as σ.
