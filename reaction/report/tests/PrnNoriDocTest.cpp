@@ -308,36 +308,47 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
-// The plate in bending by each formula set, SI, u 200, D1 90 mm, σsa 140
-// N/mm² under Td 300 kN. The association's: Px = 300 / 2 x 1000 = 150000 N,
-// M = 90 x 150000 / 4 = 3375000 N·mm, t' = RU(√(6 x 3375000 / (200 x 140)) =
-// 26.89, 1) = 26.9 mm. SEEE's, with D2 60 and c 20 mm: Px = 300 / 4 x 1000 =
-// 75000 N, M = 75000 / 2 x (90 - 60) = 1125000 N·mm, t' = RU(√(6 x 1125000 /
-// ((200 - 20) x 140)) = 16.37, 1) = 16.4 mm. Each page writes the formulas
-// these numbers come from.
-TEST_F(FrameWord, PlateInBendingWritesTheFormulasOfItsSet) {
+// The anchor plate by each formula set, SI, u 200, D1 90 mm, σsa 140 N/mm²
+// under Td 300 kN. The association's: Px = 300 / 2 x 1000 = 150000 N, M = 90
+// x 150000 / 4 = 3375000 N·mm, t' = RU(√(6 x 3375000 / (200 x 140)) = 26.89,
+// 1) = 26.9 mm. SEEE's, with D2 60 and c 20 mm: Px = 300 / 4 x 1000 = 75000
+// N, M = 75000 / 2 x (90 - 60) = 1125000 N·mm, t' = RU(√(6 x 1125000 / ((200
+// - 20) x 140)) = 16.37, 1) = 16.4 mm. KTB's, t 28 mm: U = π x 60 = 188.5 mm,
+// As = 188.5 x 28 = 5278 mm², τ = RU(300000 / 5278 = 56.84, 1) = 56.9, M =
+// 300000 / 4 x (90 - 60) / 2 = 1125000 N·mm, Z = 28² x (200 - 20) / 6 = 23520
+// mm³, σ = RU(1125000 / 23520 = 47.83, 1) = 47.9 N/mm². Each page writes the
+// formulas these numbers come from.
+TEST_F(FrameWord, AnchorPlateWritesTheFormulasOfItsSet) {
   const struct {
     int16_t plate;
-    double px, m, td;
+    std::function<void(prndata::PrnValues&)> set;
     std::vector<std::string> lines;
     const char* absent;
   } cases[] = {
-      {1, 150000, 3375000, 26.9,
+      {1, [](prndata::PrnValues& v) { v.PrnPp = 150000, v.PrnPM = 3375000, v.PrnPtd = 26.9; },
        {"孔径 D1 = 90 mm (90 )", "荷重　Px = Td / 2 = 300.0 × 10^3 / 2 = 150000 N", "曲げモーメント　M = D1 × Px / 4 = 3375000 N･mm",
         "必要板厚　t = √(6 × M / (u × σsa))　(σsa = 140.0 N/mm²、u = 200)", "=   26.9  (mm)"},
        "D2"},
-      {2, 75000, 1125000, 16.4,
+      {2, [](prndata::PrnValues& v) { v.PrnPp = 75000, v.PrnPM = 1125000, v.PrnPtd = 16.4; },
        {"ナット径　D2 = 60 mm (60)　c = 20 mm (20)", "荷重　Px = Td / 4 = 300.0 × 10^3 / 4 = 75000 N",
         "曲げモーメント　M = Px / 2 × (D1 − D2) = 1125000 N･mm",
         "必要板厚　t = √(6 × M / ((u − c) × σsa))　(σsa = 140.0 N/mm²、u = 200、c = 20)", "=   16.4  (mm)"},
        "D1 × Px"},
+      {3,
+       [](prndata::PrnValues& v) {
+         v.PrnPSs = 188.5, v.PrnKTBAs = 5278, v.PrnKTBTau = 56.9, v.PrnPlateTauSa = 80;
+         v.PrnKTBM = 1125000, v.PrnKTBZ = 23520, v.PrnKTBSigma = 47.9;
+       },
+       {"せん断抵抗周長　U = π × D2 = 188.5 mm", "せん断面積　As = U × t = 188.5 × 28 = 5278 mm²",
+        "せん断応力度　τ = Td / As = 56.9 N/mm²　≦　τsa = 80.0 N/mm²　…　OK",
+        "M = Td / 4 × (D1 − D2) / 2 = 1125000 N･mm　Z = t² × (u − c) / 6 = 23520 mm³",
+        "σ = M / Z = 1125000 / 23520 = 47.9 N/mm²　≦　σsa = 140.0 N/mm²　…　OK"},
+       "#"},
   };
   for (const auto& c : cases) {
     Frame fr;
     fr.p.PrnPPlate = c.plate;
-    fr.p.PrnPp = c.px;
-    fr.p.PrnPM = c.m;
-    fr.p.PrnPtd = c.td;
+    c.set(fr.p);
     word::KorvelWord doc;
     const auto r = framefix::Write(fr, doc, prog, (prog.Path() / ("plate" + std::to_string(c.plate) + ".docx")).string());
     ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.plate;
