@@ -100,7 +100,9 @@ void PrintPlateBending(Ctx& c, const std::string& templ) {
   // t' is in cm in the gravitational system, as its lengths are.
   d.Text("tdash_1", p.PrnPM > 0 ? "  =   " + report::NumberText(p.PrnPtd, "##0.0") + (g ? "  (cm)" : "  (mm)")
                                 : "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
-  d.NumAll("t", p.PrnPAtsusa, "###0");
+  // A gravitational project holds the chosen thickness in cm (2.2 for the
+  // 22 mm plate): whole units would print another plate.
+  d.NumAll("t", p.PrnPAtsusa, g ? "##0.0" : "###0");
   SetTdName(c);
 }
 

@@ -299,12 +299,14 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.p.PrnPM = 1125;
   f.p.PrnPlateSigmaSa = 1400;
   f.p.PrnPtd = 1.64;
+  // the chosen 28 mm plate, held in cm
+  f.p.PrnPAtsusa = 2.8;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
                    "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
-                   "M = Px / 2 × (D1 − D2) = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 cm"});
+                   "M = Px / 2 × (D1 − D2) = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 2.8 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
