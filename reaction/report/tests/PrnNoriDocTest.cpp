@@ -292,8 +292,9 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.p.PrnSb = 89.18f;
   f.p.PrnSba = 69.0f;
   // SEEE plate, u 200, D1 90, D2 60, c 20 mm under Td' 30 tf: Px = 7500 kgf,
-  // M = RHU(7500 / 2 / 10 x (9.0 - 6.0)) = 1125 kgf·cm and with σsa 1400
-  // kgf/cm² t' = RU(√(6 x 1125 / ((20.0 - 2.0) / 10 x 1400)), 2) = 1.64 cm.
+  // held M = RHU(7500 / 2 / 10 x (9.0 - 6.0)) = 1125, a tenth of the 11250
+  // kgf·cm the page prints, and with σsa 1400 kgf/cm² t' = RU(√(6 x 11250 /
+  // ((20.0 - 2.0) x 1400)), 2) = RU(1.637, 2) = 1.64 cm.
   f.p.PrnPPlate = 2;
   f.p.PrnPp = 7500;
   f.p.PrnPM = 1125;
@@ -306,7 +307,7 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
                    "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
-                   "M = Px / 2 × (D1 − D2) = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 2.8 cm"});
+                   "M = Px / 2 × (D1 − D2) = 11250 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 2.8 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
