@@ -346,7 +346,7 @@ TEST_F(FrameWord, AnchorPlateWritesTheFormulasOfItsSet) {
         "せん断応力度　τ = Td / As = 56.9 N/mm²　≦　τsa = 80.0 N/mm²　…　OK",
         "M = Td / 4 × (D1 − D2) / 2 = 1125000 N･mm　Z = t² × (u − c) / 6 = 23520 mm³",
         "σ = M / Z = 1125000 / 23520 = 47.9 N/mm²　≦　σsa = 140.0 N/mm²　…　OK"},
-       "#"},
+       "曲げモーメントは発生しない"},
   };
   for (const auto& c : cases) {
     Frame fr;
@@ -360,6 +360,7 @@ TEST_F(FrameWord, AnchorPlateWritesTheFormulasOfItsSet) {
     const std::string page = r.text.substr(at, r.text.find("鉄筋の継手", at) - at);
     InOrder(page, c.lines);
     EXPECT_EQ(page.find(c.absent), std::string::npos) << c.plate << "\n" << page;
+    EXPECT_EQ(page.find('#'), std::string::npos) << c.plate << "\n" << page;
   }
 }
 
