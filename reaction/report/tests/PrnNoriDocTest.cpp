@@ -674,8 +674,14 @@ TEST_F(FrameWordInLibreOffice, TheThreeFramesOpenWithEveryPlaceholderFilled) {
          f.p.PrnTdDash = 30;
          f.p.PrnSb = 89.18f;
          f.p.PrnSba = 69.0f;
+         // the SEEE plate as a gravitational project holds it
+         f.p.PrnPp = 7500;
+         f.p.PrnPM = 1125;
+         f.p.PrnPlateSigmaSa = 1400;
+         f.p.PrnPtd = 1.64;
+         f.p.PrnPAtsusa = 2.8;
        },
-       {"6．支圧応力度の検討", "= 33638 mm²", "89.18 kgf/cm²"}},
+       {"6．支圧応力度の検討", "= 33638 mm²", "89.18 kgf/cm²", "M = Px / 2 × (D1 − D2) = 11250 kgf･cm", "t = 2.8 cm"}},
   };
   std::vector<std::string> names;
   for (const Case& c : cases) {
