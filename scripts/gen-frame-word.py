@@ -570,7 +570,7 @@ P('　箱抜き径 #a# mm (外半径 a = #aPer2# mm)　抜き穴径 #b# mm (内�
 P('　鋼材の許容曲げ応力度　σsa = #鋼材の許容曲げ応力度# N/mm²')
 
 T('N191_SSLAncPlate3.doc', 'SSL anchor plate: moments')
-P('#節#.2　曲げモーメント (#節_2#)')
+P('#節#.2　曲げモーメント')
 P('#HankeiHoukou#')
 P('　(Mr)max = Ps × (#Ps_1#, #Ps_2#, #Ps_3#) × f(ν = #nus_1#, #nus_2#, #nus_3#, #nus_4#; r = #MrR_1#, #MrR_2#, #MrR_3#)')
 P('　　箱抜き径 #a_1#, #a_2#, #a_3#, #a_4#, #a_5#　抜き穴径 #b_1#, #b_2#, #b_3#, #b_4#, #b_5#, #b_6#')
