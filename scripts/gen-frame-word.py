@@ -501,8 +501,10 @@ for m in (1, 2):
         else:
             P('　支圧板　直径 u = #u_1# mm、孔径 D = #D_1# mm')
             P('　支圧面積　Aa = π × (u² − D²) / 4 = π × (#u_2#² − #D_2#²) / 4 = #Aa_1# mm²')
+        # b1 and b2 are the two beams' widths, equal with one section (the
+        # calculation copies the loaded beam's section to the other).
         if m == 1:
-            P('　全面積　A = #b_1# × #b_2# = #A_1# mm²')
+            P('　全面積　A = b1 × b2 = #b1_1# × #b2_1# = #A_1# mm²')
         else:
             P('　全面積　A = #b1_1# × #b2_1# − π × #D_3#² / 4 = #A_1# mm²　(b1 = #b1_2#、b2 = #b2_2#)')
 

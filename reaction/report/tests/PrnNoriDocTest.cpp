@@ -58,7 +58,7 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "OK", "5.71 N/mm²", "≦　σca = 6.0", "τc = ", "1.211 N/mm²", "＞　τca = 0.330", "OUT",
                    "スターラップの検討", "As = 253.40 mm²　≧　210.37 mm²　…　OK", "6．支圧応力度の検討",
                    "支圧面積　Aa = u² − π × D² / 4 = 200² − π × 90² / 4 = 33638 mm²",
-                   "全面積　A = 300 × 300 = 90000 mm²", "σba1 = (0.25 + 0.05 × A / Aa) × σck = 6.90 N/mm²",
+                   "全面積　A = b1 × b2 = 300 × 300 = 90000 mm²", "σba1 = (0.25 + 0.05 × A / Aa) × σck = 6.90 N/mm²",
                    "σb = Td / Aa = 300.0 × 103 / 33638 = 8.92 N/mm²", "＞　σba = 6.90 N/mm²　…　OUT",
                    "7．アンカープレートの検討", "Td/4 が作用し", "=   24.5  (mm)", "t = 28 mm", "8．鉄筋の継手",
                    "ld = 720 mm"});
@@ -390,6 +390,23 @@ TEST_F(FrameWord, BearingFigureByThePlateAndTheBody) {
     const std::string media = testsupport::ReadZipEntry(doc.WrittenPath(), "word/media/image1.png");
     EXPECT_FALSE(media.empty()) << c.figure;
     EXPECT_EQ(media, testsupport::ReadAll(form / c.figure)) << c.type << " " << c.plateType << " " << c.figure;
+  }
+}
+
+// Two sections, 300 mm vertical and 250 mm horizontal beams, the box-out
+// not deducted: A = b1 x b2 = 300 x 250 = 75000 mm², whichever beams carry
+// the load.
+TEST_F(FrameWord, BearingAreaOfTwoSectionsIsTheProductOfTheTwoWidths) {
+  for (int16_t buntan : {1, 2, 3}) {
+    Frame fr;
+    fr.p.PrnDanmen = 2;
+    fr.p.PrnBuntan = buntan;
+    fr.p.PrnB = {300, 300, 250};
+    fr.p.PrnSA = 75000;
+    word::KorvelWord doc;
+    const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "two.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << buntan;
+    InOrder(r.text, {"支圧応力度の検討", "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²"});
   }
 }
 
