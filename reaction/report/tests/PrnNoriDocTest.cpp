@@ -410,6 +410,54 @@ TEST_F(FrameWord, BearingAreaOfTwoSectionsIsTheProductOfTheTwoWidths) {
   }
 }
 
+// The lap joints by the allowable-stress method take the bars of the loaded
+// beams: σsa 180, τoa 1.20 N/mm² give ld = 180 x φ / 4.8, 712.5 -> 713 mm
+// for D19 (both beams), 825 for D22 (vertical only), 600 for D16
+// (horizontal only).
+TEST_F(FrameWord, LapJointOfTheLoadedBeams) {
+  const struct {
+    int16_t buntan;
+    const char* line;
+  } cases[] = {{1, "= 180.0 × 19 / (4 × 1.20)"}, {2, "= 180.0 × 22 / (4 × 1.20)"}, {3, "= 180.0 × 16 / (4 × 1.20)"}};
+  const char* lengths[] = {"ld = 713 mm", "ld = 825 mm", "ld = 600 mm"};
+  for (const auto& c : cases) {
+    Frame fr;
+    fr.p.PrnBuntan = c.buntan;
+    fr.p.PrnLapPhi = {19, 22, 16};
+    fr.p.PrnLapLd = {713, 825, 600};
+    word::KorvelWord doc;
+    const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "lap.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.buntan;
+    const std::string tail = r.text.substr(r.text.rfind("鉄筋の継手"));
+    InOrder(tail, {"ld = σsa × φ / (4 × τoa)", c.line, lengths[c.buntan - 1]});
+  }
+}
+
+// The limit-state lap joint: the bond strength's cap of 3.2 is noted only
+// above it (3.2 itself is no note), and without stirrups kc is c / φ alone
+// (the stirrup and c / φ + 15 At / (s φ) lines are not written).
+TEST_F(FrameWord, LimitStateLapJointCapAndStirrups) {
+  const struct {
+    float fbodCalc;
+    bool stirrups, note;
+  } cases[] = {{3.2f, true, false}, {3.25f, true, true}, {1.64f, false, false}};
+  for (const auto& c : cases) {
+    Frame fr;
+    fr.LimitState();
+    fr.in.stirrupSelect = c.stirrups;
+    fr.item->ResTugite->fbodCalc = c.fbodCalc;
+    word::KorvelWord doc;
+    const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "lap.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.fbodCalc;
+    const std::string tail = r.text.substr(r.text.rfind("鉄筋の継手"));
+    EXPECT_EQ(tail.find("∴fbod = 3.2") != std::string::npos, c.note) << c.fbodCalc << "\n" << tail;
+    EXPECT_EQ(tail.find("スターラップ") != std::string::npos, c.stirrups) << tail;
+    EXPECT_EQ(tail.find("15 × At") != std::string::npos, c.stirrups) << tail;
+    EXPECT_EQ(tail.find("kc = c / φ = ") != std::string::npos, !c.stirrups) << tail;
+    EXPECT_NE(tail.find("重ね継手長　ld = "), std::string::npos) << tail;
+  }
+}
+
 // A frame verified by the limit-state method writes the bearing stresses
 // with f' (its concrete strength f'ck): every symbol of the page follows,
 // none is left as σ.
