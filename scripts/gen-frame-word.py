@@ -501,31 +501,43 @@ for m in (1, 2):
         else:
             P('　支圧板　直径 u = #u_1# mm、孔径 D = #D_1# mm')
             P('　支圧面積　Aa = π × (u² − D²) / 4 = π × (#u_2#² − #D_2#²) / 4 = #Aa_1# mm²')
+        # b1 and b2 are the two beams' widths, equal with one section (the
+        # calculation copies the loaded beam's section to the other).
         if m == 1:
-            P('　全面積　A = #b_1# × #b_2# = #A_1# mm²')
+            P('　全面積　A = b1 × b2 = #b1_1# × #b2_1# = #A_1# mm²')
         else:
             P('　全面積　A = #b1_1# × #b2_1# − π × #D_3#² / 4 = #A_1# mm²　(b1 = #b1_2#、b2 = #b2_2#)')
 
 T('N173.doc', 'bearing stress check')
+# The symbol of the stresses follows "Kigou" (f' on a frame verified by the
+# limit-state method), on every line of the page.
 P('　許容支圧応力度')
 P('　#Kigou#ba1 = (0.25 + 0.05 × A / Aa) × #Kigou#ck = #σba1# N/mm²　(#Kigou#ck = #σck_1#)')
 P('　#Kigou#ba2 = 0.5 × #Kigou#ck = #σba2# N/mm²')
-P('　#Kigou#ba = min(σba1, σba2) = #σba_1# N/mm²　(A = #A_1#、Aa = #Aa_1#)')
-P('　支圧応力度　σb = #Td名_1# / Aa = #Td_1# × 10^{#べき乗_1#} / #Aa_2# = #σb_1# N/mm²')
-P('　　　#比較1#　σba = #σba_2# N/mm²　…　#判定1#')
+P('　#Kigou#ba = min(#Kigou#ba1, #Kigou#ba2) = #σba_1# N/mm²　(A = #A_1#、Aa = #Aa_1#)')
+P('　支圧応力度　#Kigou#b = #Td名_1# / Aa = #Td_1# × 10^{#べき乗_1#} / #Aa_2# = #σb_1# N/mm²')
+P('　　　#比較1#　#Kigou#ba = #σba_2# N/mm²　…　#判定1#')
 P('#Zu#', align='center')
 
+# The two formula sets of the plate in bending, as the calculation works
+# them: the association's (Px = Td/2 on the box-out, no nut) and SEEE's
+# (Px = Td/4 at the nut's edge, the width less the hole).
 for name, nut in (('N191_1.doc', False), ('N191_2.doc', True)):
     T(name, 'anchor plate in bending')
     H('#節_1#．アンカープレートの検討')
     P('　#Comment#')
     P('　プレート一辺　u = #u_1# mm (#u_2#)　孔径 D1 = #D1_1# mm (#D1_2#)')
+    share = '4' if nut else '2'
     if nut:
         P('　ナット径　D2 = #D2_1# mm (#D2_2#)　c = #c_1# mm (#c_2#)')
-    P('　荷重　Px = #Td名_1# / 4 = #Td_1# × 10^#べき乗_1# / 4 = #Px_1# N　(#TdKigou#)')
+    P(f'　荷重　Px = #Td名_1# / {share} = #Td_1# × 10^#べき乗_1# / {share} = #Px_1# N　(#TdKigou#)')
     # the moment is worked from the lengths in cm in the gravitational system
-    P('　曲げモーメント　M = Px × (D1 − D2) / 2 = #M_1# #kgf・cm#')
-    P('　必要板厚　t = √(6 × M / (u × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#)')
+    if nut:
+        P('　曲げモーメント　M = Px / 2 × (D1 − D2) = #M_1# #kgf・cm#')
+        P('　必要板厚　t = √(6 × M / ((u − c) × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#、c = #c_1#)')
+    else:
+        P('　曲げモーメント　M = D1 × Px / 4 = #M_1# #kgf・cm#')
+        P('　必要板厚　t = √(6 × M / (u × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#)')
     P('　#tdash_1#')
     # a gravitational project holds the plate thickness in cm, as t'
     P('　使用板厚　t = #t_1# #cm#　(u = #u_4# × #u_5#)')
@@ -535,14 +547,16 @@ H('#節_1#．アンカープレートの検討')
 P('　荷重　#TdKigou# = #Td# kN　(#Td名#)')
 P('　プレート　一辺 #u_1# mm　板厚 t = #t# mm　c = #c# mm　D1 = #D1# mm　D2 = #D2# mm')
 P('　許容応力度　τsa = #τsa# N/mm²　σsa = #σsa# N/mm²')
-P('　せん断面積　As = U × t = #U# × t = #As# mm²')
-P('　せん断応力度　τ = #tau# N/mm²　#FugouTau#　τsa　…　#HanteiTau#')
+# the shear perimeter is the nut's, U = π × D2
+P('　せん断抵抗周長　U = π × D2 = #U# mm')
+P('　せん断面積　As = U × t = #U# × #t# = #As# mm²')
+P('　せん断応力度　τ = #TdKigou# / As = #tau# N/mm²　#FugouTau#　τsa = #τsa# N/mm²　…　#HanteiTau#')
 
 T('N191_KTB_1.doc', 'KTB anchor plate: bending')
 P('　#Comment#')
 P('　#TdKigou# = #Td# kN　u = #u_1# mm　t = #t# mm　c = #c# mm　D1 = #D1# mm　D2 = #D2# mm')
-P('　M = #M# N･mm　Z = #Z# mm³')
-P('　σ = M / Z = #Sigma# N/mm²　#FugouSigma#　σsa = #σsa# N/mm²　…　#HanteiSigma#')
+P('　M = #TdKigou# / 4 × (D1 − D2) / 2 = #M# N･mm　Z = t² × (u − c) / 6 = #Z# mm³')
+P('　σ = M / Z = #M# / #Z# = #Sigma# N/mm²　#FugouSigma#　σsa = #σsa# N/mm²　…　#HanteiSigma#')
 
 T('N191_KTB_2.doc', 'KTB anchor plate: no bending')
 P('　孔径がナット径以下のため、曲げモーメントは発生しない。')
@@ -552,18 +566,20 @@ H('#節#．アンカープレートの検討')
 P('#節_2#.1　設計条件　(#TdKigou#)')
 P('　荷重の作用範囲　#作用範囲# mm　等分布荷重　Ps = #等分布荷重# N/mm²')
 P('　ポアソン比　ν = #ポアソン比#')
-P('　外半径 a = #a# mm (a/2 = #aPer2#)　抜き穴 b = #b# mm (b/2 = #bPer2#)　プレート一辺 #辺長# mm')
+# "a" and "b" hold the diameters (the box-out and the plate's hole); the
+# radii a and b of the annular plate are their halves.
+P('　箱抜き径 #a# mm (外半径 a = #aPer2# mm)　抜き穴径 #b# mm (内半径 b = #bPer2# mm)　プレート一辺 #辺長# mm')
 P('　鋼材の許容曲げ応力度　σsa = #鋼材の許容曲げ応力度# N/mm²')
 
 T('N191_SSLAncPlate3.doc', 'SSL anchor plate: moments')
-P('#節#.2　曲げモーメント (#節_2#)')
+P('#節#.2　曲げモーメント')
 P('#HankeiHoukou#')
 P('　(Mr)max = Ps × (#Ps_1#, #Ps_2#, #Ps_3#) × f(ν = #nus_1#, #nus_2#, #nus_3#, #nus_4#; r = #MrR_1#, #MrR_2#, #MrR_3#)')
-P('　　a = #a_1#, #a_2#, #a_3#, #a_4#, #a_5#　b = #b_1#, #b_2#, #b_3#, #b_4#, #b_5#, #b_6#')
+P('　　箱抜き径 #a_1#, #a_2#, #a_3#, #a_4#, #a_5#　抜き穴径 #b_1#, #b_2#, #b_3#, #b_4#, #b_5#, #b_6#')
 P('　　= #Mrmax# N･mm/mm')
 P('#EnsyuHoukou#')
 P('　(Mt)max = Ps × (#Ps_4#, #Ps_5#, #Ps_6#, #Ps_7#) × f(ν = #nus_5#, #nus_6#, #nus_7#, #nus_8#; r = #MtR_1#, #MtR_2#, #MtR_3#)')
-P('　　a = #a_6#, #a_7#, #a_8#, #a_9#, #a_10#, #a_11#　b = #b_7#, #b_8#, #b_9#, #b_10#, #b_11#, #b_12#')
+P('　　箱抜き径 #a_6#, #a_7#, #a_8#, #a_9#, #a_10#, #a_11#　抜き穴径 #b_7#, #b_8#, #b_9#, #b_10#, #b_11#, #b_12#')
 P('　　r の値 #MrR_4#, #MrR_5#, #MrR_6# / #MtR_4#, #MtR_5#, #MtR_6#')
 P('　　= #Mtmax# N･mm/mm')
 

@@ -96,11 +96,16 @@ void PrintPlateBending(Ctx& c, const std::string& templ) {
   d.NumAll("Td", p.PrnTdDash, "###0.0");
   d.TextAll("べき乗", "3");
   d.NumAll("Px", p.PrnPp, "######0");
-  d.NumAll("M", p.PrnPM, "#######0");
+  // SEEE's moment of a gravitational project is held at a tenth of its
+  // kgf·cm (the calculation divides the load by 10 with the lengths, which
+  // cancels in t'): the page prints it in the kgf·cm it is labelled with.
+  d.NumAll("M", g && p.PrnPPlate == 2 ? p.PrnPM * 10 : p.PrnPM, "#######0");
   // t' is in cm in the gravitational system, as its lengths are.
   d.Text("tdash_1", p.PrnPM > 0 ? "  =   " + report::NumberText(p.PrnPtd, "##0.0") + (g ? "  (cm)" : "  (mm)")
                                 : "(D1－D2) ≦ 0 より、曲げモーメントは発生しない。");
-  d.NumAll("t", p.PrnPAtsusa, "###0");
+  // A gravitational project holds the chosen thickness in cm (2.2 for the
+  // 22 mm plate): whole units would print another plate.
+  d.NumAll("t", p.PrnPAtsusa, g ? "##0.0" : "###0");
   SetTdName(c);
 }
 

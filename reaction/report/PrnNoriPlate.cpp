@@ -127,7 +127,9 @@ void Report::PrintFormulaPlate(std::string& work) {
   UNum("Td", p.PrnTdDash, "##0.00", "###0.0");
   Text("べき乗", "3");
   Num("Px", p.PrnPp, "######0");
-  Num("M", p.PrnPM, "#######0");
+  // SEEE's moment of a gravitational project is held at a tenth of its
+  // kgf·cm (the load is divided by 10 with the lengths): printed in kgf·cm.
+  Num("M", grav && seee ? p.PrnPM * 10 : p.PrnPM, "#######0");
   // t' is worked from the lengths in cm in the gravitational system, so it
   // is in cm there.
   Text("tdash", p.PrnPM > 0 ? "   =   " + report::NumberText(p.PrnPtd, "##0.0") + (grav ? "  (cm)" : "  (mm)")

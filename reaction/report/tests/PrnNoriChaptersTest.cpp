@@ -578,9 +578,11 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   EXPECT_EQ(Pic(a, "N191_1", "IMAGE"), "アンカー協会.png");
   // SEEE with a corrected force and a moment, gravitational: Td' 12.77 tf,
   // u 150, D1 60, D2 40, c 20 mm: Px = RHU(12.77 / 4 x 1000) = 3193 kgf,
-  // M = RHU(3193 / 2 / 10 x (6.0 - 4.0)) = 319 kgf·cm, and with σsa 1400
-  // kgf/cm² t' = RU(√(6 x 319 / ((15.0 - 2.0) / 10 x 1400)), 2) = 1.03 cm:
-  // the lengths are in cm, so is t', as the chosen t (held in cm).
+  // held M = RHU(3193 / 2 / 10 x (6.0 - 4.0)) = 319, a tenth of the 3190
+  // kgf·cm printed (3193 / 2 x 2.0 = 3193 before the calculation's rounding),
+  // and with σsa 1400 kgf/cm² t' = RU(√(6 x 3190 / ((15.0 - 2.0) x 1400)),
+  // 2) = 1.03 cm: the lengths are in cm, so is t', as the chosen t (held in
+  // cm).
   f.h.Hosei = 1;
   f.h.PNut = 40;
   f.h.HoseiAnchor = 12.77f;
@@ -590,6 +592,7 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   const report::PageList b = plate(1, 1);
   if (testsupport::KeepingPictures()) Keep(b, "seee-plate-gravitational");
   EXPECT_EQ(F(b, "N191_2", "tdash"), "   =   1.0  (cm)");
+  EXPECT_EQ(F(b, "N191_2", "M"), "3190");
   EXPECT_EQ(F(b, "N191_2", "t"), "16.0");
   EXPECT_EQ(F(b, "N191_2", "cm"), "cm");
   // u itself stays in mm beside the u in cm.

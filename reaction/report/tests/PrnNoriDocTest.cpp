@@ -58,7 +58,7 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
                    "OK", "5.71 N/mm²", "≦　σca = 6.0", "τc = ", "1.211 N/mm²", "＞　τca = 0.330", "OUT",
                    "スターラップの検討", "As = 253.40 mm²　≧　210.37 mm²　…　OK", "6．支圧応力度の検討",
                    "支圧面積　Aa = u² − π × D² / 4 = 200² − π × 90² / 4 = 33638 mm²",
-                   "全面積　A = 300 × 300 = 90000 mm²", "σba1 = (0.25 + 0.05 × A / Aa) × σck = 6.90 N/mm²",
+                   "全面積　A = b1 × b2 = 300 × 300 = 90000 mm²", "σba1 = (0.25 + 0.05 × A / Aa) × σck = 6.90 N/mm²",
                    "σb = Td / Aa = 300.0 × 103 / 33638 = 8.92 N/mm²", "＞　σba = 6.90 N/mm²　…　OUT",
                    "7．アンカープレートの検討", "Td/4 が作用し", "=   24.5  (mm)", "t = 28 mm", "8．鉄筋の継手",
                    "ld = 720 mm"});
@@ -292,20 +292,187 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.p.PrnSb = 89.18f;
   f.p.PrnSba = 69.0f;
   // SEEE plate, u 200, D1 90, D2 60, c 20 mm under Td' 30 tf: Px = 7500 kgf,
-  // M = RHU(7500 / 2 / 10 x (9.0 - 6.0)) = 1125 kgf·cm and with σsa 1400
-  // kgf/cm² t' = RU(√(6 x 1125 / ((20.0 - 2.0) / 10 x 1400)), 2) = 1.64 cm.
+  // held M = RHU(7500 / 2 / 10 x (9.0 - 6.0)) = 1125, a tenth of the 11250
+  // kgf·cm the page prints, and with σsa 1400 kgf/cm² t' = RU(√(6 x 11250 /
+  // ((20.0 - 2.0) x 1400)), 2) = RU(1.637, 2) = 1.64 cm.
   f.p.PrnPPlate = 2;
   f.p.PrnPp = 7500;
   f.p.PrnPM = 1125;
   f.p.PrnPlateSigmaSa = 1400;
   f.p.PrnPtd = 1.64;
+  // the chosen 28 mm plate, held in cm
+  f.p.PrnPAtsusa = 2.8;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
                    "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
-                   "M = Px × (D1 − D2) / 2 = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 cm"});
+                   "M = Px / 2 × (D1 − D2) = 11250 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 2.8 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
+}
+
+// The anchor plate by each formula set, SI, u 200, D1 90 mm, σsa 140 N/mm²
+// under Td 300 kN. The association's: Px = 300 / 2 x 1000 = 150000 N, M = 90
+// x 150000 / 4 = 3375000 N·mm, t' = RU(√(6 x 3375000 / (200 x 140)) = 26.89,
+// 1) = 26.9 mm. SEEE's, with D2 60 and c 20 mm: Px = 300 / 4 x 1000 = 75000
+// N, M = 75000 / 2 x (90 - 60) = 1125000 N·mm, t' = RU(√(6 x 1125000 / ((200
+// - 20) x 140)) = 16.37, 1) = 16.4 mm. KTB's, t 28 mm: U = π x 60 = 188.5 mm,
+// As = 188.5 x 28 = 5278 mm², τ = RU(300000 / 5278 = 56.84, 1) = 56.9, M =
+// 300000 / 4 x (90 - 60) / 2 = 1125000 N·mm, Z = 28² x (200 - 20) / 6 = 23520
+// mm³, σ = RU(1125000 / 23520 = 47.83, 1) = 47.9 N/mm². Each page writes the
+// formulas these numbers come from.
+TEST_F(FrameWord, AnchorPlateWritesTheFormulasOfItsSet) {
+  const struct {
+    int16_t plate;
+    std::function<void(prndata::PrnValues&)> set;
+    std::vector<std::string> lines;
+    const char* absent;
+  } cases[] = {
+      {1, [](prndata::PrnValues& v) { v.PrnPp = 150000, v.PrnPM = 3375000, v.PrnPtd = 26.9; },
+       {"孔径 D1 = 90 mm (90 )", "荷重　Px = Td / 2 = 300.0 × 10^3 / 2 = 150000 N", "曲げモーメント　M = D1 × Px / 4 = 3375000 N･mm",
+        "必要板厚　t = √(6 × M / (u × σsa))　(σsa = 140.0 N/mm²、u = 200)", "=   26.9  (mm)"},
+       "D2"},
+      {2, [](prndata::PrnValues& v) { v.PrnPp = 75000, v.PrnPM = 1125000, v.PrnPtd = 16.4; },
+       {"ナット径　D2 = 60 mm (60)　c = 20 mm (20)", "荷重　Px = Td / 4 = 300.0 × 10^3 / 4 = 75000 N",
+        "曲げモーメント　M = Px / 2 × (D1 − D2) = 1125000 N･mm",
+        "必要板厚　t = √(6 × M / ((u − c) × σsa))　(σsa = 140.0 N/mm²、u = 200、c = 20)", "=   16.4  (mm)"},
+       "D1 × Px"},
+      {3,
+       [](prndata::PrnValues& v) {
+         v.PrnPSs = 188.5, v.PrnKTBAs = 5278, v.PrnKTBTau = 56.9, v.PrnPlateTauSa = 80;
+         v.PrnKTBM = 1125000, v.PrnKTBZ = 23520, v.PrnKTBSigma = 47.9;
+       },
+       {"せん断抵抗周長　U = π × D2 = 188.5 mm", "せん断面積　As = U × t = 188.5 × 28 = 5278 mm²",
+        "せん断応力度　τ = Td / As = 56.9 N/mm²　≦　τsa = 80.0 N/mm²　…　OK",
+        "M = Td / 4 × (D1 − D2) / 2 = 1125000 N･mm　Z = t² × (u − c) / 6 = 23520 mm³",
+        "σ = M / Z = 1125000 / 23520 = 47.9 N/mm²　≦　σsa = 140.0 N/mm²　…　OK"},
+       "曲げモーメントは発生しない"},
+  };
+  for (const auto& c : cases) {
+    Frame fr;
+    fr.p.PrnPPlate = c.plate;
+    c.set(fr.p);
+    word::KorvelWord doc;
+    const auto r = framefix::Write(fr, doc, prog, (prog.Path() / ("plate" + std::to_string(c.plate) + ".docx")).string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.plate;
+    const size_t at = r.text.find("アンカープレートの検討");
+    ASSERT_NE(at, std::string::npos) << c.plate;
+    const std::string page = r.text.substr(at, r.text.find("鉄筋の継手", at) - at);
+    InOrder(page, c.lines);
+    EXPECT_EQ(page.find(c.absent), std::string::npos) << c.plate << "\n" << page;
+    EXPECT_EQ(page.find('#'), std::string::npos) << c.plate << "\n" << page;
+  }
+}
+
+// The bearing page's figure by the plate's shape and the reaction body: the
+// virtual beam of the flat block, the universal board and the continuous
+// slab, the frames without it; the document carries the figure's own bytes.
+TEST_F(FrameWord, BearingFigureByThePlateAndTheBody) {
+  const struct {
+    int16_t type, plateType;
+    const char* figure;
+  } cases[] = {{0, 0, "PlateS.png"}, {0, 1, "PlateC.png"}, {4, 1, "PlateCkasou.png"},
+               {2, 0, "PlateSkasou.png"}, {24, 1, "PlateCkasou.png"}};
+  const std::filesystem::path form = prog.Path() / "HanData" / "form";
+  for (const auto& c : cases) {
+    Frame fr;
+    fr.in.typeHan = c.type;
+    fr.in.plateType = c.plateType;
+    fr.in.dataPath = (prog.Path() / "HanData").string() + "\\";
+    word::KorvelWord doc;
+    doc.OutputPath = (prog.Path() / "bearing.docx").string();
+    doc.BeginDocument();
+    doc.TemplateFolder(form.string() + "\\");
+    PrnRtnDoc::Doc d(doc);
+    PrnNoriDoc::Ctx ctx(d, fr.in);
+    PrnNoriDoc::PrintBearingStress(ctx);
+    doc.EndDocument();
+    const std::string media = testsupport::ReadZipEntry(doc.WrittenPath(), "word/media/image1.png");
+    EXPECT_FALSE(media.empty()) << c.figure;
+    EXPECT_EQ(media, testsupport::ReadAll(form / c.figure)) << c.type << " " << c.plateType << " " << c.figure;
+  }
+}
+
+// Two sections, 300 mm vertical and 250 mm horizontal beams, the box-out
+// not deducted: A = b1 x b2 = 300 x 250 = 75000 mm², whichever beams carry
+// the load.
+TEST_F(FrameWord, BearingAreaOfTwoSectionsIsTheProductOfTheTwoWidths) {
+  for (int16_t buntan : {1, 2, 3}) {
+    Frame fr;
+    fr.p.PrnDanmen = 2;
+    fr.p.PrnBuntan = buntan;
+    fr.p.PrnB = {300, 300, 250};
+    fr.p.PrnSA = 75000;
+    word::KorvelWord doc;
+    const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "two.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << buntan;
+    InOrder(r.text, {"支圧応力度の検討", "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²"});
+  }
+}
+
+// The lap joints by the allowable-stress method take the bars of the loaded
+// beams: σsa 180, τoa 1.20 N/mm² give ld = 180 x φ / 4.8, 712.5 -> 713 mm
+// for D19 (both beams), 825 for D22 (vertical only), 600 for D16
+// (horizontal only).
+TEST_F(FrameWord, LapJointOfTheLoadedBeams) {
+  const struct {
+    int16_t buntan;
+    const char* line;
+  } cases[] = {{1, "= 180.0 × 19 / (4 × 1.20)"}, {2, "= 180.0 × 22 / (4 × 1.20)"}, {3, "= 180.0 × 16 / (4 × 1.20)"}};
+  const char* lengths[] = {"ld = 713 mm", "ld = 825 mm", "ld = 600 mm"};
+  for (const auto& c : cases) {
+    Frame fr;
+    fr.p.PrnBuntan = c.buntan;
+    fr.p.PrnLapPhi = {19, 22, 16};
+    fr.p.PrnLapLd = {713, 825, 600};
+    word::KorvelWord doc;
+    const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "lap.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.buntan;
+    const std::string tail = r.text.substr(r.text.rfind("鉄筋の継手"));
+    InOrder(tail, {"ld = σsa × φ / (4 × τoa)", c.line, lengths[c.buntan - 1]});
+  }
+}
+
+// The limit-state lap joint: the bond strength's cap of 3.2 is noted only
+// above it (3.2 itself is no note), and without stirrups kc is c / φ alone
+// (the stirrup and c / φ + 15 At / (s φ) lines are not written).
+TEST_F(FrameWord, LimitStateLapJointCapAndStirrups) {
+  const struct {
+    float fbodCalc;
+    bool stirrups, note;
+  } cases[] = {{3.2f, true, false}, {3.25f, true, true}, {1.64f, false, false}};
+  for (const auto& c : cases) {
+    Frame fr;
+    fr.LimitState();
+    fr.in.stirrupSelect = c.stirrups;
+    fr.item->ResTugite->fbodCalc = c.fbodCalc;
+    word::KorvelWord doc;
+    const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "lap.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.fbodCalc;
+    const std::string tail = r.text.substr(r.text.rfind("鉄筋の継手"));
+    EXPECT_EQ(tail.find("∴fbod = 3.2") != std::string::npos, c.note) << c.fbodCalc << "\n" << tail;
+    EXPECT_EQ(tail.find("スターラップ") != std::string::npos, c.stirrups) << tail;
+    EXPECT_EQ(tail.find("15 × At") != std::string::npos, c.stirrups) << tail;
+    EXPECT_EQ(tail.find("kc = c / φ = ") != std::string::npos, !c.stirrups) << tail;
+    EXPECT_NE(tail.find("重ね継手長　ld = "), std::string::npos) << tail;
+  }
+}
+
+// A frame verified by the limit-state method writes the bearing stresses
+// with f' (its concrete strength f'ck): every symbol of the page follows,
+// none is left as σ.
+TEST_F(FrameWord, BearingStressSymbolsFollowTheDesignMethod) {
+  f.LimitState();
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  const size_t at = r.text.find("支圧応力度の検討");
+  ASSERT_NE(at, std::string::npos);
+  const std::string page = r.text.substr(at, r.text.find("アンカープレートの検討", at) - at);
+  InOrder(page, {"f'ck = 18.0 N/mm²", "f'ba1 = (0.25 + 0.05 × A / Aa) × f'ck = 6.90 N/mm²", "f'ba2 = 0.5 × f'ck = 9.00 N/mm²",
+                 "f'ba = min(f'ba1, f'ba2) = 6.90 N/mm²", "支圧応力度　f'b = Td / Aa = 300.0 × 103 / 33638 = 8.92 N/mm²",
+                 "＞　f'ba = 6.90 N/mm²　…　OUT"});
+  EXPECT_EQ(page.find("σb"), std::string::npos) << page;
+  EXPECT_EQ(page.find("σba"), std::string::npos) << page;
 }
 
 // No stirrup arrangement fits: the Word page says "配置不可" as the screen
@@ -572,8 +739,14 @@ TEST_F(FrameWordInLibreOffice, TheThreeFramesOpenWithEveryPlaceholderFilled) {
          f.p.PrnTdDash = 30;
          f.p.PrnSb = 89.18f;
          f.p.PrnSba = 69.0f;
+         // the SEEE plate as a gravitational project holds it
+         f.p.PrnPp = 7500;
+         f.p.PrnPM = 1125;
+         f.p.PrnPlateSigmaSa = 1400;
+         f.p.PrnPtd = 1.64;
+         f.p.PrnPAtsusa = 2.8;
        },
-       {"6．支圧応力度の検討", "= 33638 mm²", "89.18 kgf/cm²"}},
+       {"6．支圧応力度の検討", "= 33638 mm²", "89.18 kgf/cm²", "M = Px / 2 × (D1 − D2) = 11250 kgf･cm", "t = 2.8 cm"}},
   };
   std::vector<std::string> names;
   for (const Case& c : cases) {
