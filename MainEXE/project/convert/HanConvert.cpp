@@ -148,7 +148,11 @@ typHanInf ConvHanInf901(const typOLD901HanInf& src) {
 namespace oldfile {
 
 typOLD2HanInf ConvHanInfOldToOld2(const typOLDHanInf& src) { return CopyShared<2>(src); }
-typOLD303HanInf ConvHanInfOld2To303(const typOLD2HanInf& src) { return CopyShared<3>(src); }
+typOLD303HanInf ConvHanInfOld2To303(const typOLD2HanInf& src) {
+  typOLD303HanInf d = CopyShared<3>(src);
+  NeverCarried(d);
+  return d;
+}
 
 typHanInf HanInfToCurrent(const typOLDHanInf& src) { return HanInfToCurrent(ConvHanInfOldToOld2(src)); }
 typHanInf HanInfToCurrent(const typOLD2HanInf& src) { return HanInfToCurrent(ConvHanInfOld2To303(src)); }

@@ -38,6 +38,18 @@ TEST(HanConvert, TheOldestLayoutThroughItsFourSteps) {
   EXPECT_EQ(two.dummy, (std::array<int16_t, 12>{}));
   const typOLD303HanInf three = oldfile::ConvHanInfOld2To303(two);
   EXPECT_EQ(three.MmaxHoseichiHari, src.MmaxHoseichiHari);
+  // The sixth and seventh entries that the 1072-byte layout holds are not
+  // carried into the 1160-byte one either.
+  const typOLD2HanInf two2 = Filled<2>(11);
+  const typOLD303HanInf three2 = oldfile::ConvHanInfOld2To303(two2);
+  EXPECT_NE(two2.G_Space[6], 0.0f);
+  EXPECT_NE(two2.G_Tekkin[7], 0.0f);
+  for (int i : {6, 7}) {
+    EXPECT_EQ(three2.G_Space[i], 0.0f) << i;
+    EXPECT_EQ(three2.G_Tekkin[i], 0.0f) << i;
+  }
+  EXPECT_EQ(three2.G_Space[5], two2.G_Space[5]);
+  EXPECT_EQ(three2.G_Tekkin[1], two2.G_Tekkin[1]);
 
   const typHanInf h = oldfile::HanInfToCurrent(src);
   EXPECT_EQ(h.Type_KTB, 0);
