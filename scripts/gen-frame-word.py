@@ -205,8 +205,9 @@ summary('F100_1T_1.doc', True, False, True)
 summary('F100_1T_2.doc', True, False, False)
 summary('F100_1T_3.doc', True, True, True)
 summary('F100_1T_4.doc', True, True, False)
-summary('F100_1S_1.doc', False, False, True)
-summary('F100_1S_2.doc', False, True, True)
+# The elastic model prints the load-carrying beam's section, as one section.
+summary('F100_1S_1.doc', False, False, False)
+summary('F100_1S_2.doc', False, True, False)
 
 # ====================================================== design conditions
 

@@ -420,7 +420,9 @@ void PrintGroundBearing(Ctx& c) {
   const auto& p = c.p;
   const auto& wk = p.PrnWakuKeijou;
   c.d.InsertTemplate(p.PrnDanmen == 1 ? "N131_3.doc" : "N131_4.doc");
-  c.d.NumAll("qa", p.PrnSiji, "###0");
+  // The design rounds q up to 0.1 tf/m² in a gravitational project.
+  const char* pressure = c.Gravity() ? "##0.0" : "###0";
+  c.d.NumAll("qa", p.PrnSiji, pressure);
   for (int b : {1, 2}) {
     const double l = p.PrnKouzou == 1 ? (wk[b][2] > 0 ? wk[b][2] : wk[b][3] + wk[b][4]) : wk[b][5];
     c.d.NumAll("l" + std::to_string(b), l, "0.00");
@@ -429,7 +431,7 @@ void PrintGroundBearing(Ctx& c) {
   c.d.NumAll("A", p.PrnSekimen, "#0.00");
   c.d.NumAll("b", p.PrnB[c.B()] / 1000, "0.000");
   c.d.NumAll("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, "###0.0");
-  c.d.NumAll("q", p.PrnQ, "###0");
+  c.d.NumAll("q", p.PrnQ, pressure);
   const Verdict v = Judge(p.PrnQ, p.PrnSiji);
   c.d.Text("比較1", v.sign);
   c.d.Text("判定1", v.text);

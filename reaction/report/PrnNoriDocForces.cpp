@@ -101,6 +101,8 @@ void PrintSectionForces(Ctx& c) {
     if (p.PrnBuntan == 1 && p.PrnDanmen == 1) PrintMmaxHosei(c);
     return;
   }
+  // The elastic pages work one section carried by both beams, as printed.
+  if (p.PrnBuntan != 1 || p.PrnDanmen != 1) return;
   if (p.PrnKajuuBuntan == 1) {
     PrintElasticMoments(c, 1, 2);
     PrintElasticShears(c, 1);

@@ -308,6 +308,47 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
+// The elastic model: the head names the section the beams share, and the
+// moment and shear pages of the beam on elastic foundation are written only
+// when both beams carry the load with one section, as the printed report
+// does; the stress checks still follow as chapter 5.
+TEST_F(FrameWord, ElasticPagesOfOneSharedSectionOnly) {
+  auto& v = f.p;
+  v.PrnKouzou = 2;
+  v.PrnKajuuBuntan = 2;
+  v.PrnP = {100, 100, 100};
+  v.PrnBeta = {1.25f, 1.25f, 1.25f};
+  v.PrnMmaxHosei = 0;
+  const auto shared = Run();
+  ASSERT_EQ(shared.outcome, PrnRtnDoc::Outcome::Written) << (shared.missing.empty() ? "" : shared.missing.front());
+  InOrder(shared.text, {"有効高 d (mm)", "300", "300", "230", "使用材料", "無限長梁", "5．応力度の照査"});
+  const struct {
+    int16_t buntan, danmen;
+  } others[] = {{2, 1}, {3, 1}, {1, 2}};
+  for (const auto& o : others) {
+    v.PrnBuntan = o.buntan;
+    v.PrnDanmen = o.danmen;
+    const auto r = Run();
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << o.buntan << " " << o.danmen;
+    EXPECT_EQ(r.text.find("無限長梁"), std::string::npos) << o.buntan << " " << o.danmen;
+    InOrder(r.text, {"4．荷重および断面力", "5．応力度の照査"});
+  }
+}
+
+// A gravitational ground pressure keeps the decimal the design rounds it up
+// to: Td 20.4 tf on A = 0.88 m² gives 20.4 / 0.88 = 23.18, rounded up to
+// 23.2 tf/m², against qa = 30.0 tf/m².
+TEST_F(FrameWord, GravitationalGroundPressureKeepsItsDecimal) {
+  f.st.Unit = 1;
+  f.p.PrnTd = 20.4;
+  f.p.PrnSekimen = 0.88;
+  f.p.PrnQ = 23.2f;
+  f.p.PrnSiji = 30;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(r.text, {"許容支持力度　qa = 30.0 tf/m²", "q = Td / A = 20.4 / 0.88 = 23.2 tf/m²", "qa = 30.0 tf/m²", "OK"});
+}
+
 // No stirrup arrangement fits: the Word page says "配置不可" as the screen
 // does and passes nothing.
 TEST_F(FrameWord, ShearReinforcementWithoutAFittingArrangementSaysSo) {
