@@ -401,6 +401,13 @@ TEST_F(PrnNoriTest, ElasticFoundationFrameWithGroundBearing) {
   EXPECT_EQ(F(pl, "NS124_2", "β1"), "0.85");
   EXPECT_EQ(F(pl, "NS124_2", "（kgf／cm1³）"), "(kN/m³)");
   EXPECT_EQ(F(pl, "NS124_2", "cm／m"), "(m");
+  // K of the loaded width Bv = √Av = √0.09 = 0.30 m, the formula with its
+  // numbers as printed: K = 4 x 2800 / 0.3 x (0.3000 / 0.3)^(-3/4).
+  const std::vector<std::string> rows = Rows(pl, "NS124_2");
+  const auto has = [&](const std::string& t) { return std::find(rows.begin(), rows.end(), t) != rows.end(); };
+  EXPECT_TRUE(has("載荷面積Av＝0.0900換算載荷幅Bv＝√0.0900＝0.3000")) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(has("K＝α・E0／0.3×(Bv／0.3)^(-3/4)")) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(has("＝4×2800／0.3×(0.3000／0.3)^(-3/4)＝32000")) << ::testing::PrintToString(rows);
   // Ground bearing: q 222 over qa 200 fails; the beam lengths of the elastic model.
   EXPECT_EQ(F(pl, "N131_3", "qa"), "200  ");
   EXPECT_EQ(F(pl, "N131_3", "l1"), "6.00");

@@ -320,6 +320,41 @@ inline std::vector<int> ChapterNumbers(const report::PageList& pl) {
   return out;
 }
 
+// The rows of the first form of that name as a reader reads them: texts
+// and field values left to right, without blanks (half-width or
+// ideographic), so a printed formula can be read with its numbers.
+inline std::vector<std::string> Rows(const report::PageList& pl, const std::string& form) {
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm* f : pg.FormsNamed(form + ".jfm")) {
+      const report::FormPage* fp = f->Page();
+      if (!fp) return {};
+      std::map<double, std::map<double, std::string>> rows;
+      for (const report::FormItem& it : fp->items) {
+        if (it.kind == report::ItemKind::Text) rows[it.y][it.x] += it.text;
+        if (it.kind == report::ItemKind::Field)
+          if (const std::string* v = f->FieldText(it.name)) rows[it.y][it.x] += *v;
+      }
+      std::vector<std::string> out;
+      for (const auto& [y, items] : rows) {
+        std::string line;
+        for (const auto& [x, t] : items) line += t;
+        std::string packed;
+        for (size_t i = 0; i < line.size();) {
+          if (line[i] == ' ') {
+            ++i;
+          } else if (line.compare(i, 3, "　") == 0) {
+            i += 3;
+          } else {
+            packed += line[i++];
+          }
+        }
+        out.push_back(packed);
+      }
+      return out;
+    }
+  return {};
+}
+
 // True when the chapters count 1, 2, 3, ... in order, each number once.
 inline ::testing::AssertionResult CountedThrough(const std::vector<int>& numbers) {
   for (size_t i = 0; i < numbers.size(); ++i)
