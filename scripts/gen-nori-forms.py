@@ -383,17 +383,18 @@ for n in (1, 2):
 
 # ------------------------------------------------------------ elastic foundation, ground bearing
 def elastic_beam(name, av):
-    rows = [[('f', '枠1', 17000, 'left')], '-', '２．{項:400:left}弾性床上の梁の設計条件 {soeji:400:left}',
+    rows = [[('f', '枠1', 17000, 'left')], '-', '２．{項:400:left}弾性床上の梁の設計条件',
             '地盤反力係数　K ＝ {K_1:1200} {フィールド:500:left}{乗:300:left:super} {（kgf／cm1:900:left}³)',
             '梁の弾性係数　E ＝ {E:1100} ×10{Eべき乗:300:left:super} kN/m²']
     if av:
         # K of the loaded width Bv = √Av, as the subgrade calculator works it.
         rows += ['地盤の変形係数　E0 ＝ {E0:1400}　補正係数　α ＝ {アルファ:600}',
                  '載荷面積　Av ＝ {Av_2:1200}　換算載荷幅　Bv ＝ √{Av:1200} ＝ {Bv:1100}',
-                 'K ＝ α・E0／{30:500:left} × (Bv／{30_1:500:left})^(-3/4)',
+                 # the K of the one carrying beam carries its number ("soeji")
+                 'K{soeji:300:left} ＝ α・E0／{30:500:left} × (Bv／{30_1:500:left})^(-3/4)',
                  '　＝ {アルファ_2:600} × {E0_2:1400}／{30_2:500:left} × ({Bv_1:1100}／{30_3:500:left})^(-3/4) ＝ {K_2:1300}']
     else:
-        rows += ['K ＝ {K_3:1300}（入力値）', '換算載荷幅　Bv ＝ {Bv:1100}']
+        rows += ['K{soeji:300:left} ＝ {K_3:1300}（入力値）', '換算載荷幅　Bv ＝ {Bv:1100}']
     rows += ['-', '断面　b ＝ {b:1000}　h ＝ {h:1000} {cm／m:500:left})　I ＝ {I:1000} ×10{Iべき乗:400:left:super}　β ＝ {β:1000}',
              '縦梁　b1 ＝ {b1:1000}　h1 ＝ {h1:1000}　I1 ＝ {I1:1000} ×10{I1べき乗:400:left:super}　β1 ＝ {β1:1000}',
              '横梁　b2 ＝ {b2:1000}　h2 ＝ {h2:1000}　I2 ＝ {I2:1000} ×10{I2べき乗:400:left:super}　β2 ＝ {β2:1000}',

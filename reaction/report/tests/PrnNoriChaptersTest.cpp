@@ -408,6 +408,13 @@ TEST_F(PrnNoriTest, ElasticFoundationFrameWithGroundBearing) {
   EXPECT_TRUE(has("載荷面積Av＝0.0900換算載荷幅Bv＝√0.0900＝0.3000")) << ::testing::PrintToString(rows);
   EXPECT_TRUE(has("K＝α・E0／0.3×(Bv／0.3)^(-3/4)")) << ::testing::PrintToString(rows);
   EXPECT_TRUE(has("＝4×2800／0.3×(0.3000／0.3)^(-3/4)＝32000")) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(has("２．４弾性床上の梁の設計条件")) << ::testing::PrintToString(rows);
+  // One carrying beam: its number goes with the K it carries.
+  Frame vertical = Elastic();
+  vertical.h.Buntan = 1;
+  const std::vector<std::string> one = Rows(vertical.Print(1, Data()), "NS124_2");
+  EXPECT_NE(std::find(one.begin(), one.end(), "K1＝α・E0／0.3×(Bv／0.3)^(-3/4)"), one.end()) << ::testing::PrintToString(one);
+  EXPECT_NE(std::find(one.begin(), one.end(), "２．４弾性床上の梁の設計条件"), one.end()) << ::testing::PrintToString(one);
   // Ground bearing: q 222 over qa 200 fails; the beam lengths of the elastic model.
   EXPECT_EQ(F(pl, "N131_3", "qa"), "200  ");
   EXPECT_EQ(F(pl, "N131_3", "l1"), "6.00");
