@@ -631,7 +631,8 @@ def allowable_list(name, double, two):
     total = 180
     widths = [round(total / len(head), 1)] * len(head)
     TB(widths, rows, size=7)
-    P('　(応力度の単位 #kgf／cm#²、鉄筋量 #cm#²、間隔 #cm_1#)', size=8)
+    # the stirrup spacing is held in mm in both systems
+    P('　(応力度の単位 #kgf／cm#²、鉄筋量 #cm#²、間隔 mm)', size=8)
     P('#コメント#', size=8)
 
 

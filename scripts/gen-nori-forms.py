@@ -199,12 +199,14 @@ def cand_list(name, double, two):
     size = 9 if double else 10
     rowh = 460 if two else 540
     body = [f"font ＭＳ明朝 {size}", "row 0 540", "text 1700 17000 bold : ■鉄筋の検討一覧"]
-    # The unit line: each unit a label field with its exponent and brackets.
+    # The unit line: each unit a label field with its exponent and brackets;
+    # the stirrup spacing is held in mm in both systems.
     body.append("row 600 480")
     x = 1800
-    for t, label in (('単位　応力度', '（kgf／cm²）'), ('　鉄筋量', '（cm²）'), ('　間隔', '（cm）')):
+    for t, label in (('単位　応力度', '（kgf／cm²）'), ('　鉄筋量', '（cm²）'), ('　間隔 (mm)', None)):
         body.append(f"text {x} {tw(t, size)} : {t}")
         x += tw(t, size)
+        if not label: continue
         w = hanforms.label_width(label, size)
         body.append(f"field {label} {x} {w} align=left")
         x += w

@@ -430,6 +430,12 @@ TEST_F(FrameWord, ListOfTheAllowableStressResultsWithTwoSections) {
                    "横\nH1", "151.0", "－", "－", "横\nH5", "155.0", "※せん断応力度は"});
   EXPECT_EQ(r.text.find("#鉄筋径1_14#"), std::string::npos);  // row 9 + 5 is the last filled
   EXPECT_NE(r.text.find("#鉄筋径1_15#"), std::string::npos);
+  // The stirrup spacing is held in mm in both systems.
+  EXPECT_NE(r.text.find("(応力度の単位 N/mm²、鉄筋量 mm²、間隔 mm)"), std::string::npos);
+  f.st.Unit = 1;
+  const auto g = Run();
+  ASSERT_EQ(g.outcome, PrnRtnDoc::Outcome::Written);
+  EXPECT_NE(g.text.find("(応力度の単位 kgf/cm²、鉄筋量 cm²、間隔 mm)"), std::string::npos) << g.text;
 }
 
 TEST_F(FrameWord, ListOfTheLimitStateCandidates) {
