@@ -445,11 +445,16 @@ TEST_F(FrameWord, ListOfTheLimitStateCandidates) {
   second->Copy(*f.item);
   second->ResStirrupInf->s = 0;
   second->IsSougouHantei = false;
+  // the limits are the first candidate's, in the formats of the checks:
+  // 0.0228346 to five decimals is 0.02283, 245.1 to two 245.10
+  f.item->ResMoment->pb75 = 0.0228346f;
+  second->ResMoment->pb75 = 0.0312345f;
+  second->ResSendan->Vwcd = 199.876f;
   f.p.PrnResSeinouList->Add(second);
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"使用材料（限界状態設計法）", "設計断面力", "限界状態設計法による照査一覧", "0.75pb：0.02283≦",
-                   "Vwcd：245.1≦", "D19", "D13", "150", "0.01246", "0.62", "115.32", "0.72", "0.35", "OK", "D19",
+                   "Vwcd：245.10≦", "D19", "D13", "150", "0.01246", "0.62", "115.32", "0.72", "0.35", "OK", "D19",
                    "配置不可", "OUT"});
   // no chosen-arrangement page in the list, and the second candidate's results stay empty
   EXPECT_EQ(r.text.find("照査結果（採用した配筋）"), std::string::npos);
