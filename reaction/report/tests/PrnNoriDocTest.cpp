@@ -256,6 +256,26 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
   EXPECT_EQ(g.text.find("×10^7"), std::string::npos);
 }
 
+// K of the loaded width stands with what it is worked from: α = 4, E0 =
+// 2800 kN/m², Av = 0.09 m², Bv = √Av = 0.30 m give 4 x 2800 / 0.3 x (0.30 /
+// 0.3)^(-3/4) = 37333 kN/m³, which the design keeps as 3.7 x 10^4.
+TEST_F(FrameWord, SubgradeReactionOfTheLoadedWidthStandsBesideItsFormula) {
+  auto& v = f.p;
+  v.PrnKouzou = 2;
+  v.PrnKajuuBuntan = 2;
+  v.PrnJAlfa = 4;
+  v.PrnJEo = 2800;
+  v.PrnJAv = 0.09;
+  v.PrnJBv = 0.3;
+  v.PrnJiban = 3.7;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"地盤反力係数　K = 3.7 ×104 kN/m³ (= 37000 kN/m³)", "変形係数　E0 = 2800 kN/m²　α = 4",
+                   "載荷幅　Bv = 0.3000 m　載荷面積　Av = ", "0.0900",
+                   "K = α × E0 / 0.3 × (Bv / 0.3)^(-3/4) = 37000 kN/m³"});
+  EXPECT_EQ(r.text.find("K0"), std::string::npos);
+}
+
 // The shear factor of the frame's material is named by that material, as the
 // material factor above it is: mortar for a sprayed frame.
 TEST_F(FrameWord, TheSafetyFactorTableNamesTheFramesMaterial) {
