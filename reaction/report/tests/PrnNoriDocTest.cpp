@@ -252,7 +252,7 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
   ASSERT_EQ(g.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(g.text, {"K = 5.0  kgf/cm³", "E = 2.5 ×10^5 kgf/cm²", "梁は弾性床上の梁として", "K0 = 5.0  kgf/cm³ (= 5.0 kgf/cm³)",
                    "E = 2.5 ×10^5 kgf/cm²", "β = (K × b / (4 × E × I))^(1/4) = 1.25 m⁻¹",
-                   "Mmax = p / (4β) = 100.00 / (4 × 1.25) = 20.00 tf･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹"});
+                   "Mmax = p / (4β) = 100.000 / (4 × 1.25) = 20.00 tf･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹"});
   EXPECT_EQ(g.text.find("×10^7"), std::string::npos);
 }
 
@@ -297,7 +297,7 @@ TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
     const size_t at = r.text.find(si);
     EXPECT_EQ(at, std::string::npos) << r.text.substr(at > 60 ? at - 60 : 0, 120);
   }
-  InOrder(r.text, {"Td = 300.0 tf/本", "Mmax (tf･m)", "σs (kgf/cm²)"});
+  InOrder(r.text, {"Td = 300.00 tf/本", "Mmax (tf･m)", "σs (kgf/cm²)"});
 }
 
 // The bearing page gives Aa in mm² in both systems, so its formula for σb
@@ -321,9 +321,9 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.p.PrnPtd = 1.64;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
-  InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
+  InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.00 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
-                   "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
+                   "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.00 × 10^3 / 4 = 7500 kgf",
                    "M = Px × (D1 − D2) / 2 = 1125 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 28 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
@@ -356,17 +356,17 @@ TEST_F(FrameWord, ElasticPagesOfOneSharedSectionOnly) {
 }
 
 // A gravitational ground pressure keeps the decimal the design rounds it up
-// to: Td 20.4 tf on A = 0.88 m² gives 20.4 / 0.88 = 23.18, rounded up to
-// 23.2 tf/m², against qa = 30.0 tf/m².
+// to, and Td its second decimal in tf: Td 20.39 tf on A = 0.88 m² gives
+// 20.39 / 0.88 = 23.17, rounded up to 23.2 tf/m², against qa = 30.0 tf/m².
 TEST_F(FrameWord, GravitationalGroundPressureKeepsItsDecimal) {
   f.st.Unit = 1;
-  f.p.PrnTd = 20.4;
+  f.p.PrnTd = 20.39;
   f.p.PrnSekimen = 0.88;
   f.p.PrnQ = 23.2f;
   f.p.PrnSiji = 30;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
-  InOrder(r.text, {"許容支持力度　qa = 30.0 tf/m²", "q = Td / A = 20.4 / 0.88 = 23.2 tf/m²", "qa = 30.0 tf/m²", "OK"});
+  InOrder(r.text, {"許容支持力度　qa = 30.0 tf/m²", "q = Td / A = 20.39 / 0.88 = 23.2 tf/m²", "qa = 30.0 tf/m²", "OK"});
 }
 
 // No stirrup arrangement fits: the Word page says "配置不可" as the screen
