@@ -421,7 +421,7 @@ void PrintGroundBearing(Ctx& c) {
   const auto& wk = p.PrnWakuKeijou;
   c.d.InsertTemplate(p.PrnDanmen == 1 ? "N131_3.doc" : "N131_4.doc");
   // The design rounds q up to 0.1 tf/m² in a gravitational project.
-  const char* pressure = c.Gravity() ? "##0.0" : "###0";
+  const char* pressure = c.Fmt("##0.0", "###0");
   c.d.NumAll("qa", p.PrnSiji, pressure);
   for (int b : {1, 2}) {
     const double l = p.PrnKouzou == 1 ? (wk[b][2] > 0 ? wk[b][2] : wk[b][3] + wk[b][4]) : wk[b][5];
