@@ -205,8 +205,9 @@ summary('F100_1T_1.doc', True, False, True)
 summary('F100_1T_2.doc', True, False, False)
 summary('F100_1T_3.doc', True, True, True)
 summary('F100_1T_4.doc', True, True, False)
-summary('F100_1S_1.doc', False, False, True)
-summary('F100_1S_2.doc', False, True, True)
+# The elastic model prints the load-carrying beam's section, as one section.
+summary('F100_1S_1.doc', False, False, False)
+summary('F100_1S_2.doc', False, True, False)
 
 # ====================================================== design conditions
 
@@ -291,12 +292,14 @@ TB([60, 40], [
 for name, av in (('NS124_2.doc', True), ('NS124_4.doc', False)):
     T(name, 'constants of the beam on elastic foundation')
     P('2.#項#　#枠1#（弾性床上の梁）')
-    P('　地盤反力係数　K0 = #K_1# #フィールド#^{#乗#} kN/m³ (= #K_2# kN/m³)')
+    # K of the loaded width is worked from E0 and Bv; an entered K is K0 itself.
+    k = 'K' if av else 'K0'
+    P(f'　地盤反力係数　{k} = #K_1# #フィールド#^{{#乗#}} kN/m³ (= #K_2# kN/m³)')
     P('　梁の弾性係数　E = #E_1# ×10^#Eべき乗_1# kN/m²')
     P('　変形係数　E0 = #E0# kN/m²　α = #アルファ#')
     if av:
         P('　載荷幅　Bv = #Bv_1# m　載荷面積　Av = #Av_1##Av#')
-        P('　K#soeji_1# = K0 × (Bv / #30_1#)^(-3/4) = #K_3# kN/m³')
+        P('　K#soeji_1# = α × E0 / #30_2# × (Bv / #30_1#)^(-3/4) = #K_3# kN/m³')
     else:
         P('　K#soeji_1# = K0 = #K_3# kN/m³')
     P('　断面　b = #b_1# 　h = #h_1# 　(縦梁 b1 = #b1_1#　h1 = #h1_1#、横梁 b2 = #b2_1#　h2 = #h2_1#)')
@@ -646,7 +649,8 @@ def allowable_list(name, double, two):
     total = 180
     widths = [round(total / len(head), 1)] * len(head)
     TB(widths, rows, size=7)
-    P('　(応力度の単位 #kgf／cm#²、鉄筋量 #cm#²、間隔 #cm_1#)', size=8)
+    # the stirrup spacing is held in mm in both systems
+    P('　(応力度の単位 #kgf／cm#²、鉄筋量 #cm#²、間隔 mm)', size=8)
     P('#コメント#', size=8)
 
 

@@ -199,12 +199,14 @@ def cand_list(name, double, two):
     size = 9 if double else 10
     rowh = 460 if two else 540
     body = [f"font ＭＳ明朝 {size}", "row 0 540", "text 1700 17000 bold : ■鉄筋の検討一覧"]
-    # The unit line: each unit a label field with its exponent and brackets.
+    # The unit line: each unit a label field with its exponent and brackets;
+    # the stirrup spacing is held in mm in both systems.
     body.append("row 600 480")
     x = 1800
-    for t, label in (('単位　応力度', '（kgf／cm²）'), ('　鉄筋量', '（cm²）'), ('　間隔', '（cm）')):
+    for t, label in (('単位　応力度', '（kgf／cm²）'), ('　鉄筋量', '（cm²）'), ('　間隔 (mm)', None)):
         body.append(f"text {x} {tw(t, size)} : {t}")
         x += tw(t, size)
+        if not label: continue
         w = hanforms.label_width(label, size)
         body.append(f"field {label} {x} {w} align=left")
         x += w
@@ -383,16 +385,18 @@ for n in (1, 2):
 
 # ------------------------------------------------------------ elastic foundation, ground bearing
 def elastic_beam(name, av):
-    rows = [[('f', '枠1', 17000, 'left')], '-', '２．{項:400:left}弾性床上の梁の設計条件 {soeji:400:left}',
+    rows = [[('f', '枠1', 17000, 'left')], '-', '２．{項:400:left}弾性床上の梁の設計条件',
             '地盤反力係数　K ＝ {K_1:1200} {フィールド:500:left}{乗:300:left:super} {（kgf／cm1:900:left}³)',
             '梁の弾性係数　E ＝ {E:1100} ×10{Eべき乗:300:left:super} kN/m²']
     if av:
+        # K of the loaded width Bv = √Av, as the subgrade calculator works it.
         rows += ['地盤の変形係数　E0 ＝ {E0:1400}　補正係数　α ＝ {アルファ:600}',
-                 'K ＝ α・E0／{30:500:left} × (Av／{30_1:500:left})^(-3/4)',
-                 '　＝ {アルファ_2:600} × {E0_2:1400}／{30_2:500:left} × ({Av:1200}／{30_3:500:left})^(-3/4) ＝ {K_2:1300}',
-                 '載荷面積　Av ＝ {Av_2:1200}　換算載荷幅　Bv ＝ √Av ＝ {Bv:1100}']
+                 '載荷面積　Av ＝ {Av_2:1200}　換算載荷幅　Bv ＝ √{Av:1200} ＝ {Bv:1100}',
+                 # the K of the one carrying beam carries its number ("soeji")
+                 'K{soeji:300:left} ＝ α・E0／{30:500:left} × (Bv／{30_1:500:left})^(-3/4)',
+                 '　＝ {アルファ_2:600} × {E0_2:1400}／{30_2:500:left} × ({Bv_1:1100}／{30_3:500:left})^(-3/4) ＝ {K_2:1300}']
     else:
-        rows += ['K ＝ {K_3:1300}（入力値）', '換算載荷幅　Bv ＝ {Bv:1100}']
+        rows += ['K{soeji:300:left} ＝ {K_3:1300}（入力値）', '換算載荷幅　Bv ＝ {Bv:1100}']
     rows += ['-', '断面　b ＝ {b:1000}　h ＝ {h:1000} {cm／m:500:left})　I ＝ {I:1000} ×10{Iべき乗:400:left:super}　β ＝ {β:1000}',
              '縦梁　b1 ＝ {b1:1000}　h1 ＝ {h1:1000}　I1 ＝ {I1:1000} ×10{I1べき乗:400:left:super}　β1 ＝ {β1:1000}',
              '横梁　b2 ＝ {b2:1000}　h2 ＝ {h2:1000}　I2 ＝ {I2:1000} ×10{I2べき乗:400:left:super}　β2 ＝ {β2:1000}',

@@ -192,7 +192,7 @@ void PrintFrameSummary(Ctx& c) {
     t = p.PrnHaikin == 1 ? "F100_1S_1.doc" : "F100_1S_2.doc";
   }
   c.d.InsertTemplate(t);
-  c.d.Num("Td", p.PrnTd, "###0.0");
+  c.d.Num("Td", p.PrnTd, c.TdFormat());
   const auto& wk = p.PrnWakuKeijou;
   if (supported) {
     c.d.Num("l1n", wk[1][1], "##0");
@@ -337,12 +337,12 @@ void PrintShape(Ctx& c) {
   const int variant = p.PrnHaikin == 1 ? (p.PrnDanmen == 2 ? 1 : 2) : (p.PrnDanmen == 2 ? 3 : 4);
   c.d.InsertTemplate(std::string(p.PrnKouzou == 1 ? "N" : "NS") + (p.PrnHosei == 1 ? "121_" : "121e_") +
                      std::to_string(variant) + ".doc");
-  c.d.NumAll("Td", p.PrnTd, "###0.0");
+  c.d.NumAll("Td", p.PrnTd, c.TdFormat());
   c.d.Text("枠1", c.st.BodyName + "の形状寸法");
   if (p.PrnHosei == 2) {
     c.d.NumAll("ζ", p.PrnHoseiH, "#0.0");
     c.d.NumAll("φ", p.PrnHoseiV, "#0.0");
-    c.d.NumAll("Tddash", p.PrnTdDash, "###0.0");
+    c.d.NumAll("Tddash", p.PrnTdDash, c.TdFormat());
   }
   const auto& wk = p.PrnWakuKeijou;
   const bool supported = p.PrnKouzou == 1;
@@ -420,7 +420,9 @@ void PrintGroundBearing(Ctx& c) {
   const auto& p = c.p;
   const auto& wk = p.PrnWakuKeijou;
   c.d.InsertTemplate(p.PrnDanmen == 1 ? "N131_3.doc" : "N131_4.doc");
-  c.d.NumAll("qa", p.PrnSiji, "###0");
+  // The design rounds q up to 0.1 tf/m² in a gravitational project.
+  const char* pressure = c.Fmt("##0.0", "###0");
+  c.d.NumAll("qa", p.PrnSiji, pressure);
   for (int b : {1, 2}) {
     const double l = p.PrnKouzou == 1 ? (wk[b][2] > 0 ? wk[b][2] : wk[b][3] + wk[b][4]) : wk[b][5];
     c.d.NumAll("l" + std::to_string(b), l, "0.00");
@@ -428,8 +430,8 @@ void PrintGroundBearing(Ctx& c) {
   }
   c.d.NumAll("A", p.PrnSekimen, "#0.00");
   c.d.NumAll("b", p.PrnB[c.B()] / 1000, "0.000");
-  c.d.NumAll("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, "###0.0");
-  c.d.NumAll("q", p.PrnQ, "###0");
+  c.d.NumAll("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, c.TdFormat());
+  c.d.NumAll("q", p.PrnQ, pressure);
   const Verdict v = Judge(p.PrnQ, p.PrnSiji);
   c.d.Text("比較1", v.sign);
   c.d.Text("判定1", v.text);

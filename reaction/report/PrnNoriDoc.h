@@ -42,6 +42,11 @@ struct Ctx {
   Ctx(PrnRtnDoc::Doc& doc, const DocInput& i) : d(doc), in(i), p(*i.p), st(*i.st) {}
   bool Report() const { return st.Kind != 2; }
   bool Gravity() const { return st.Unit == 1; }
+  // The format of a value by the unit system, as the printed report has it.
+  const char* Fmt(const char* gravity, const char* si) const { return Gravity() ? gravity : si; }
+  // Td and Td', p: one decimal more in tf than in kN.
+  const char* TdFormat() const { return Fmt("##0.00", "###0.0"); }
+  const char* PointLoadFormat() const { return Fmt("##0.000", "###0.00"); }
   bool LimitState() const { return in.typeHan <= 1 && in.wakuCalcType == 0; }
   // The chapter counter as plain digits.
   std::string Chapter() const { return std::to_string(st.Chapter); }

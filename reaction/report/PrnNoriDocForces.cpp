@@ -58,7 +58,7 @@ void PrintLoadsSupported(Ctx& c) {
     c.d.NumAll("lw", p.PrnLw, "#0.00");
   }
   c.d.TextAll("Td名", p.PrnHosei == 1 ? "Td" : "Td'");
-  c.d.NumBoth("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, "###0.0");
+  c.d.NumBoth("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, c.TdFormat());
   if (p.PrnTypeW == 2) c.d.NumBoth("b", p.PrnB[1] / 1000, "0.000");
   if (vert) c.d.Num("w1", p.PrnW[1], "#0.00");
   if (hori) c.d.Num("w2", p.PrnW[2], "#0.00");
@@ -72,7 +72,7 @@ void PrintLoadsElastic(Ctx& c) {
   c.d.TextAll("節", c.Chapter());
   c.d.Text("枠1", c.st.PlateWord);
   c.d.TextAll("Td名", p.PrnHosei == 1 ? "Td" : "Td'");
-  c.d.NumAll("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, "###0.0");
+  c.d.NumAll("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, c.TdFormat());
   if (p.PrnKajuuBuntan == 1) {
     // An end longer than 1/β carries no more than 1/β.
     const auto end = [&](double l) { return l > p.PrnInvBeta ? p.PrnInvBeta : l; };
@@ -83,10 +83,10 @@ void PrintLoadsElastic(Ctx& c) {
     c.d.NumAll("Dv", p.PrnDv, "0.000");
     c.d.NumAll("Dh", p.PrnDh, "0.000");
     c.d.NumAll("1/β", p.PrnInvBeta, "#0.00");
-    c.d.NumAll("p1", p.PrnP[1], "###0.00");
-    c.d.NumAll("p2", p.PrnP[2], "###0.00");
+    c.d.NumAll("p1", p.PrnP[1], c.PointLoadFormat());
+    c.d.NumAll("p2", p.PrnP[2], c.PointLoadFormat());
   } else {
-    c.d.NumAll("p1", p.PrnP[1], "###0.00");
+    c.d.NumAll("p1", p.PrnP[1], c.PointLoadFormat());
   }
   c.d.PageBreak();
 }
@@ -101,6 +101,8 @@ void PrintSectionForces(Ctx& c) {
     if (p.PrnBuntan == 1 && p.PrnDanmen == 1) PrintMmaxHosei(c);
     return;
   }
+  // The elastic pages work one section carried by both beams, as printed.
+  if (p.PrnBuntan != 1 || p.PrnDanmen != 1) return;
   if (p.PrnKajuuBuntan == 1) {
     PrintElasticMoments(c, 1, 2);
     PrintElasticShears(c, 1);
@@ -211,7 +213,7 @@ void PrintElasticMoments(Ctx& c, int16_t direction, int16_t subsection) {
   c.d.Text("段", "1." + c.Chapter() + "." + std::to_string(subsection) + "　" +
                      (d == 1 ? "縦" : d == 2 ? "横" : ""));
   c.d.Text("枠1", c.st.PlateWord);
-  c.d.NumAll("p", p.PrnP[d], "###0.00");
+  c.d.NumAll("p", p.PrnP[d], c.PointLoadFormat());
   // In m⁻¹, as the page names it and as p / (4β) gives Mmax in its unit.
   c.d.NumAll("β", c.Gravity() ? p.PrnBeta[d] * 100 : p.PrnBeta[d], "##0.00");
   c.d.NumAll("Mmax", p.PrnMmaxHoseiMae[d], "###0.00");
@@ -234,7 +236,7 @@ void PrintElasticShears(Ctx& c, int16_t direction) {
   const int d = direction >= 0 && direction <= 2 ? direction : 0;
   const bool x = p.PrnSmaxX[d] != 0;
   c.d.InsertTemplate(x ? "NS143_2.doc" : "NS143_1.doc");
-  c.d.NumAll("p", p.PrnP[d], "###0.00");
+  c.d.NumAll("p", p.PrnP[d], c.PointLoadFormat());
   if (x) {
     c.d.NumAll("x", p.PrnSmaxX[d], "0.000");
     c.d.NumAll("β", c.Gravity() ? p.PrnBeta[d] * 100 : p.PrnBeta[d], "##0.00");

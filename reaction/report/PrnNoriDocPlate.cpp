@@ -40,7 +40,7 @@ void PrintBearingStress(Ctx& c) {
   d.Num("σba2", p.PrnSba2, "##0.00");
   d.NumAll("σba", p.PrnSba, "##0.00");
   // The corrected force equals the design force when no correction applies.
-  d.NumAll("Td", p.PrnTdDash, "###0.0");
+  d.NumAll("Td", p.PrnTdDash, c.TdFormat());
   d.NumAll("σb", p.PrnSb, "##0.00");
   // Aa is printed in mm² in both systems: tf x 10⁵ / mm² gives kgf/cm².
   d.TextAll("べき乗", c.Gravity() ? "5" : "3");
@@ -93,7 +93,7 @@ void PrintPlateBending(Ctx& c, const std::string& templ) {
     d.Num("D2_2", g ? p.PrnPNut / 10 : p.PrnPNut, g ? "##0.0" : "###0");
     d.Num("c_2", g ? p.PrnPAna / 10 : p.PrnPAna, g ? "##0.0" : "###0");
   }
-  d.NumAll("Td", p.PrnTdDash, "###0.0");
+  d.NumAll("Td", p.PrnTdDash, c.TdFormat());
   d.TextAll("べき乗", "3");
   d.NumAll("Px", p.PrnPp, "######0");
   // SEEE's moment of a gravitational project is held at a tenth of its

@@ -476,8 +476,11 @@ void PrintLimitStateList(Ctx& c) {
     }
     d.Text("SendanHibi_" + n, crack);
     d.Text("Hantei_" + n, it->IsSougouHantei ? "OK" : "OUT");
-    d.Text("TekkinHiRange", PrnRtnDoc::NumText(m.pb75) + "≦");
-    d.Text("AssykuHakaiRange", stirrups ? PrnRtnDoc::NumText(v.Vwcd) + "≦" : dash);
+    // The limits of the first candidate, in the formats of the checks.
+    if (i == 1) {
+      d.Text("TekkinHiRange", report::NumberText(static_cast<double>(m.pb75), "0.00000") + "≦");
+      d.Text("AssykuHakaiRange", stirrups ? report::NumberText(static_cast<double>(v.Vwcd), "###0.00") + "≦" : dash);
+    }
   }
 }
 

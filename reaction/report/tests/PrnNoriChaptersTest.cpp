@@ -401,6 +401,20 @@ TEST_F(PrnNoriTest, ElasticFoundationFrameWithGroundBearing) {
   EXPECT_EQ(F(pl, "NS124_2", "β1"), "0.85");
   EXPECT_EQ(F(pl, "NS124_2", "（kgf／cm1³）"), "(kN/m³)");
   EXPECT_EQ(F(pl, "NS124_2", "cm／m"), "(m");
+  // K of the loaded width Bv = √Av = √0.09 = 0.30 m, the formula with its
+  // numbers as printed: K = 4 x 2800 / 0.3 x (0.3000 / 0.3)^(-3/4).
+  const std::vector<std::string> rows = Rows(pl, "NS124_2");
+  const auto has = [&](const std::string& t) { return std::find(rows.begin(), rows.end(), t) != rows.end(); };
+  EXPECT_TRUE(has("載荷面積Av＝0.0900換算載荷幅Bv＝√0.0900＝0.3000")) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(has("K＝α・E0／0.3×(Bv／0.3)^(-3/4)")) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(has("＝4×2800／0.3×(0.3000／0.3)^(-3/4)＝32000")) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(has("２．４弾性床上の梁の設計条件")) << ::testing::PrintToString(rows);
+  // One carrying beam: its number goes with the K it carries.
+  Frame vertical = Elastic();
+  vertical.h.Buntan = 1;
+  const std::vector<std::string> one = Rows(vertical.Print(1, Data()), "NS124_2");
+  EXPECT_NE(std::find(one.begin(), one.end(), "K1＝α・E0／0.3×(Bv／0.3)^(-3/4)"), one.end()) << ::testing::PrintToString(one);
+  EXPECT_NE(std::find(one.begin(), one.end(), "２．４弾性床上の梁の設計条件"), one.end()) << ::testing::PrintToString(one);
   // Ground bearing: q 222 over qa 200 fails; the beam lengths of the elastic model.
   EXPECT_EQ(F(pl, "N131_3", "qa"), "200  ");
   EXPECT_EQ(F(pl, "N131_3", "l1"), "6.00");

@@ -252,8 +252,28 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
   ASSERT_EQ(g.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(g.text, {"K = 5.0  kgf/cm³", "E = 2.5 ×10^5 kgf/cm²", "梁は弾性床上の梁として", "K0 = 5.0  kgf/cm³ (= 5.0 kgf/cm³)",
                    "E = 2.5 ×10^5 kgf/cm²", "β = (K × b / (4 × E × I))^(1/4) = 1.25 m⁻¹",
-                   "Mmax = p / (4β) = 100.00 / (4 × 1.25) = 20.00 tf･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹"});
+                   "Mmax = p / (4β) = 100.000 / (4 × 1.25) = 20.00 tf･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹"});
   EXPECT_EQ(g.text.find("×10^7"), std::string::npos);
+}
+
+// K of the loaded width stands with what it is worked from: α = 4, E0 =
+// 2800 kN/m², Av = 0.09 m², Bv = √Av = 0.30 m give 4 x 2800 / 0.3 x (0.30 /
+// 0.3)^(-3/4) = 37333 kN/m³, which the design keeps as 3.7 x 10^4.
+TEST_F(FrameWord, SubgradeReactionOfTheLoadedWidthStandsBesideItsFormula) {
+  auto& v = f.p;
+  v.PrnKouzou = 2;
+  v.PrnKajuuBuntan = 2;
+  v.PrnJAlfa = 4;
+  v.PrnJEo = 2800;
+  v.PrnJAv = 0.09;
+  v.PrnJBv = 0.3;
+  v.PrnJiban = 3.7;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"地盤反力係数　K = 3.7 ×104 kN/m³ (= 37000 kN/m³)", "変形係数　E0 = 2800 kN/m²　α = 4",
+                   "載荷幅　Bv = 0.3000 m　載荷面積　Av = ", "0.0900",
+                   "K = α × E0 / 0.3 × (Bv / 0.3)^(-3/4) = 37000 kN/m³"});
+  EXPECT_EQ(r.text.find("K0"), std::string::npos);
 }
 
 // The shear factor of the frame's material is named by that material, as the
@@ -277,7 +297,7 @@ TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
     const size_t at = r.text.find(si);
     EXPECT_EQ(at, std::string::npos) << r.text.substr(at > 60 ? at - 60 : 0, 120);
   }
-  InOrder(r.text, {"Td = 300.0 tf/本", "Mmax (tf･m)", "σs (kgf/cm²)"});
+  InOrder(r.text, {"Td = 300.00 tf/本", "Mmax (tf･m)", "σs (kgf/cm²)"});
 }
 
 // The bearing page gives Aa in mm² in both systems, so its formula for σb
@@ -304,9 +324,9 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.p.PrnPAtsusa = 2.8;
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
-  InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.0 × 105 / 33638 = 89.18 kgf/cm²",
+  InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.00 × 105 / 33638 = 89.18 kgf/cm²",
                    "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
-                   "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.0 × 10^3 / 4 = 7500 kgf",
+                   "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.00 × 10^3 / 4 = 7500 kgf",
                    "M = Px / 2 × (D1 − D2) = 11250 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 2.8 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
@@ -475,6 +495,47 @@ TEST_F(FrameWord, BearingStressSymbolsFollowTheDesignMethod) {
   EXPECT_EQ(page.find("σba"), std::string::npos) << page;
 }
 
+// The elastic model: the head names the section the beams share, and the
+// moment and shear pages of the beam on elastic foundation are written only
+// when both beams carry the load with one section, as the printed report
+// does; the stress checks still follow as chapter 5.
+TEST_F(FrameWord, ElasticPagesOfOneSharedSectionOnly) {
+  auto& v = f.p;
+  v.PrnKouzou = 2;
+  v.PrnKajuuBuntan = 2;
+  v.PrnP = {100, 100, 100};
+  v.PrnBeta = {1.25f, 1.25f, 1.25f};
+  v.PrnMmaxHosei = 0;
+  const auto shared = Run();
+  ASSERT_EQ(shared.outcome, PrnRtnDoc::Outcome::Written) << (shared.missing.empty() ? "" : shared.missing.front());
+  InOrder(shared.text, {"有効高 d (mm)", "300", "300", "230", "使用材料", "無限長梁", "5．応力度の照査"});
+  const struct {
+    int16_t buntan, danmen;
+  } others[] = {{2, 1}, {3, 1}, {1, 2}};
+  for (const auto& o : others) {
+    v.PrnBuntan = o.buntan;
+    v.PrnDanmen = o.danmen;
+    const auto r = Run();
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << o.buntan << " " << o.danmen;
+    EXPECT_EQ(r.text.find("無限長梁"), std::string::npos) << o.buntan << " " << o.danmen;
+    InOrder(r.text, {"4．荷重および断面力", "5．応力度の照査"});
+  }
+}
+
+// A gravitational ground pressure keeps the decimal the design rounds it up
+// to, and Td its second decimal in tf: Td 20.39 tf on A = 0.88 m² gives
+// 20.39 / 0.88 = 23.17, rounded up to 23.2 tf/m², against qa = 30.0 tf/m².
+TEST_F(FrameWord, GravitationalGroundPressureKeepsItsDecimal) {
+  f.st.Unit = 1;
+  f.p.PrnTd = 20.39;
+  f.p.PrnSekimen = 0.88;
+  f.p.PrnQ = 23.2f;
+  f.p.PrnSiji = 30;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(r.text, {"許容支持力度　qa = 30.0 tf/m²", "q = Td / A = 20.39 / 0.88 = 23.2 tf/m²", "qa = 30.0 tf/m²", "OK"});
+}
+
 // No stirrup arrangement fits: the Word page says "配置不可" as the screen
 // does and passes nothing.
 TEST_F(FrameWord, ShearReinforcementWithoutAFittingArrangementSaysSo) {
@@ -556,6 +617,12 @@ TEST_F(FrameWord, ListOfTheAllowableStressResultsWithTwoSections) {
                    "横\nH1", "151.0", "－", "－", "横\nH5", "155.0", "※せん断応力度は"});
   EXPECT_EQ(r.text.find("#鉄筋径1_14#"), std::string::npos);  // row 9 + 5 is the last filled
   EXPECT_NE(r.text.find("#鉄筋径1_15#"), std::string::npos);
+  // The stirrup spacing is held in mm in both systems.
+  EXPECT_NE(r.text.find("(応力度の単位 N/mm²、鉄筋量 mm²、間隔 mm)"), std::string::npos);
+  f.st.Unit = 1;
+  const auto g = Run();
+  ASSERT_EQ(g.outcome, PrnRtnDoc::Outcome::Written);
+  EXPECT_NE(g.text.find("(応力度の単位 kgf/cm²、鉄筋量 cm²、間隔 mm)"), std::string::npos) << g.text;
 }
 
 TEST_F(FrameWord, ListOfTheLimitStateCandidates) {
@@ -565,11 +632,16 @@ TEST_F(FrameWord, ListOfTheLimitStateCandidates) {
   second->Copy(*f.item);
   second->ResStirrupInf->s = 0;
   second->IsSougouHantei = false;
+  // the limits are the first candidate's, in the formats of the checks:
+  // 0.0228346 to five decimals is 0.02283, 245.1 to two 245.10
+  f.item->ResMoment->pb75 = 0.0228346f;
+  second->ResMoment->pb75 = 0.0312345f;
+  second->ResSendan->Vwcd = 199.876f;
   f.p.PrnResSeinouList->Add(second);
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"使用材料（限界状態設計法）", "設計断面力", "限界状態設計法による照査一覧", "0.75pb：0.02283≦",
-                   "Vwcd：245.1≦", "D19", "D13", "150", "0.01246", "0.62", "115.32", "0.72", "0.35", "OK", "D19",
+                   "Vwcd：245.10≦", "D19", "D13", "150", "0.01246", "0.62", "115.32", "0.72", "0.35", "OK", "D19",
                    "配置不可", "OUT"});
   // no chosen-arrangement page in the list, and the second candidate's results stay empty
   EXPECT_EQ(r.text.find("照査結果（採用した配筋）"), std::string::npos);

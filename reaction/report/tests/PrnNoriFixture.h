@@ -277,6 +277,26 @@ inline std::vector<std::string> ChapterHeadings(const report::PageList& pl) {
   return out;
 }
 
+// The rows of a placed form, top to bottom: its texts and field values
+// left to right.
+inline std::vector<std::string> Lines(const report::PlacedForm& f) {
+  const report::FormPage* fp = f.Page();
+  if (!fp) return {};
+  std::map<double, std::map<double, std::string>> rows;
+  for (const report::FormItem& it : fp->items) {
+    if (it.kind == report::ItemKind::Text) rows[it.y][it.x] += it.text;
+    if (it.kind == report::ItemKind::Field)
+      if (const std::string* v = f.FieldText(it.name)) rows[it.y][it.x] += *v;
+  }
+  std::vector<std::string> out;
+  for (const auto& [y, items] : rows) {
+    std::string line;
+    for (const auto& [x, t] : items) line += t;
+    out.push_back(line);
+  }
+  return out;
+}
+
 // The numbers of the chapter headings of the printed pages in their order,
 // the fixed ones of a form's text and those of its number field alike: a
 // row (texts and field values left to right) that opens with full-width
@@ -293,17 +313,7 @@ inline std::vector<int> ChapterNumbers(const report::PageList& pl) {
   std::vector<int> out;
   for (const report::Page& pg : pl.pages)
     for (const report::PlacedForm& f : pg.forms) {
-      const report::FormPage* fp = f.Page();
-      if (!fp) continue;
-      std::map<double, std::map<double, std::string>> rows;
-      for (const report::FormItem& it : fp->items) {
-        if (it.kind == report::ItemKind::Text) rows[it.y][it.x] += it.text;
-        if (it.kind == report::ItemKind::Field)
-          if (const std::string* v = f.FieldText(it.name)) rows[it.y][it.x] += *v;
-      }
-      for (const auto& [y, items] : rows) {
-        std::string line;
-        for (const auto& [x, t] : items) line += t;
+      for (const std::string& line : Lines(f)) {
         size_t i = line.find_first_not_of(' ');
         if (i == std::string::npos) continue;
         int n = -1;
@@ -318,6 +328,31 @@ inline std::vector<int> ChapterNumbers(const report::PageList& pl) {
       }
     }
   return out;
+}
+
+// The rows of the first form of that name as a reader reads them: texts
+// and field values left to right, without blanks (half-width or
+// ideographic), so a printed formula can be read with its numbers.
+inline std::vector<std::string> Rows(const report::PageList& pl, const std::string& form) {
+  for (const report::Page& pg : pl.pages)
+    for (const report::PlacedForm* f : pg.FormsNamed(form + ".jfm")) {
+      std::vector<std::string> out;
+      for (const std::string& line : Lines(*f)) {
+        std::string packed;
+        for (size_t i = 0; i < line.size();) {
+          if (line[i] == ' ') {
+            ++i;
+          } else if (line.compare(i, 3, "　") == 0) {
+            i += 3;
+          } else {
+            packed += line[i++];
+          }
+        }
+        out.push_back(packed);
+      }
+      return out;
+    }
+  return {};
 }
 
 // True when the chapters count 1, 2, 3, ... in order, each number once.

@@ -261,7 +261,13 @@ TEST_F(PrnNoriTest, AllowableStressListShowsTheCandidatesOfTheVerticalBeam) {
   EXPECT_EQ(F(pl, "I_3", "鉄筋径1_3"), "<unset>");
   EXPECT_EQ(F(pl, "I_3", "コメント"),
             "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。");
-  EXPECT_EQ(F(pl, "I_3", "（cm）"), "(mm)");
+  // The stirrup spacing is held in mm in both systems, the stresses and the
+  // bar areas follow the system.
+  const std::vector<std::string> si = Rows(pl, "I_3");
+  EXPECT_NE(std::find(si.begin(), si.end(), "単位応力度(N/mm²)鉄筋量(mm²)間隔(mm)"), si.end()) << ::testing::PrintToString(si);
+  Frame grav(1);
+  const std::vector<std::string> g = Rows(grav.Print(2, Data(), true, 1), "I_3");
+  EXPECT_NE(std::find(g.begin(), g.end(), "単位応力度(kgf/cm²)鉄筋量(cm²)間隔(mm)"), g.end()) << ::testing::PrintToString(g);
   // Two beams with their own sections list the horizontal rows after the vertical ones.
   Frame two(1);
   two.h.Type_Danmen = 1;
