@@ -10,6 +10,7 @@
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Utf8.h"
+#include "platform/sheet/Color.h"
 #include "platform/forms/Window.h"
 #include "platform/vb/vb.h"
 
@@ -114,6 +115,7 @@ void DlgSuuryouTougou::SetRowFormat(forms::Grid& g, int row) {
     g.SetTypeVAlign(sheet::TypeVAlignCenter);
     g.SetLock(true);  // nothing typed here is taken over
   }
+  g.SetCellBorder(2, row, 2, row, sheet::kBorderRight, sheet::RGB(0, 0, 0), 1);
 }
 
 void DlgSuuryouTougou::Fill(forms::Grid& g, int row, const CDataAncTyouItem& it, const std::string& zentyou) {

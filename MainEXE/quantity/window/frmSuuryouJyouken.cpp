@@ -12,6 +12,7 @@
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Utf8.h"
+#include "platform/sheet/Color.h"
 #include "platform/forms/Window.h"
 #include "platform/vb/vb.h"
 
@@ -407,6 +408,8 @@ void frmSuuryouJyouken::SetAncRowFormat(int row) {
     g.SetTypeVAlign(sheet::TypeVAlignCenter);
     g.SetLock(c == 3 || c == 4 || c == 5 || c == 7 || c == 13);
   }
+  // A solid black line closes the count and the grout columns on the right.
+  for (int c : {2, 13}) g.SetCellBorder(c, row, c, row, sheet::kBorderRight, sheet::RGB(0, 0, 0), 1);
 }
 
 void frmSuuryouJyouken::Begin(const CDataSuuryouJyouken& data) {

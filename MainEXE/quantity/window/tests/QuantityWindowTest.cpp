@@ -18,6 +18,7 @@
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/sheet/Color.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
@@ -122,6 +123,17 @@ TEST_F(QuantityWindowTest, ShowsTheConditions) {
   EXPECT_EQ(w.SprdAnchorInf->GetText(13, 1), "0.28");
   EXPECT_EQ(w.LblSouHonsuu->text(), "12");
   EXPECT_EQ(w.LblAncCount->text(), QString::fromUtf8("アンカータイプ数 ：  3"));
+  // Only the count and the grout column carry a solid black right edge,
+  // also on a row added later.
+  Click(&w, "CmdNew");
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 14; ++c) {
+      const sheet::CellStyle& st = w.SprdAnchorInf->CellAt(c, r)->style;
+      const bool edge = (st.border & sheet::kBorderRight) != 0;
+      EXPECT_EQ(edge, c == 2 || c == 13) << c << "," << r;
+      if (edge) EXPECT_EQ(st.borderColor, sheet::RGB(0, 0, 0));
+      if (edge) EXPECT_EQ(st.borderStyle, 1);
+    }
   for (QWidget* b : {w.CmdFai, w.CmdYotyou, w.CmdSankou}) EXPECT_TRUE(b->isEnabled());
   // Clearing 足場工 greys its box and unit.
   w.ChkAshiba->setChecked(false);
@@ -198,6 +210,12 @@ TEST_F(QuantityWindowTest, MergeAskedInItsDialog) {
     auto* merged = ChildAs<forms::Grid>(d, "SprdAnchorInf");
     EXPECT_EQ(merged->GetText(2, 1), "6");
     EXPECT_EQ(merged->GetText(4, 1), "9.0");
+    // The count column is closed by a solid black line in both grids.
+    for (const char* name : {"SprdList", "SprdAnchorInf"}) {
+      auto* g = ChildAs<forms::Grid>(d, name);
+      for (int c = 1; c <= 12; ++c)
+        EXPECT_EQ((g->CellAt(c, 1)->style.border & sheet::kBorderRight) != 0, c == 2) << name << " " << c;
+    }
     Render(d, "DlgSuuryouTougou.png");
     Click(d, "OKButton");
   });
