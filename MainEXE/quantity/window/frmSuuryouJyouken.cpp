@@ -10,6 +10,7 @@
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "common/spread/CommonControl.h"
+#include "common/widgets/ClearOnDeleteKey.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Utf8.h"
 #include "platform/sheet/Color.h"
@@ -355,6 +356,14 @@ void frmSuuryouJyouken::Build() {
     });
   for (forms::NumberBox* b : {imNLa, imNLoss, imNSakukoukei, imNYotyou})
     connect(b, &forms::InputBoxBase::LostFocus, this, [this] { Recalc(); });
+  for (forms::NumberBox* b : {imNTd, imNSakukoukei, imNYotyou, imNLa, imNPlateH, imNPlateThick, imNLoss, imNIsetu,
+                              imNAshiba, imNExtenshion, imNHeisokutyou, imNKusabiKousokugu})
+    connect(b, &forms::NumberBox::KeyDown, this, [b](forms::KeyArgs& k) { CommonEvent::ClearOnDeleteKey(b, k.KeyCode); });
+  // Delete empties the active cell or the unlocked cells of the block; the
+  // computed cells follow when the cell is left.
+  connect(SprdAnchorInf, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& k) {
+    if (CommonControl::SpreadDeleteKey(*SprdAnchorInf, static_cast<int16_t>(k.KeyCode))) k.KeyCode = 0;
+  });
   connect(SprdAnchorInf, &forms::Grid::LeaveCell, this, [this](int, int, int, int, bool&) { Recalc(); });
   connect(SprdAnchorInf, &forms::Grid::RightClick, this, [this](int, int, int, int x, int y) {
     PreparePopup();

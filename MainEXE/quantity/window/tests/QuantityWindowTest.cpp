@@ -2,6 +2,7 @@
 // driven through their named controls.
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -142,6 +143,53 @@ TEST_F(QuantityWindowTest, ShowsTheConditions) {
   w.ChkAshiba->setChecked(true);
   EXPECT_TRUE(w.imNAshiba->isEnabled());
   Render(&w, "frmSuuryouJyouken.png");
+}
+
+TEST_F(QuantityWindowTest, DeleteKeyEmptiesEveryNumberBox) {
+  Window x(ThreeRows());
+  for (const char* name : {"imNTd", "imNSakukoukei", "imNYotyou", "imNLa", "imNPlateH", "imNPlateThick", "imNLoss",
+                           "imNIsetu", "imNAshiba", "imNExtenshion", "imNHeisokutyou", "imNKusabiKousokugu"}) {
+    auto* box = ChildAs<forms::NumberBox>(&x.w, name);
+    box->SetText("1");
+    // The caret at the end: the key itself would delete nothing.
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &del);
+    EXPECT_EQ(box->Text(), "") << name;
+  }
+  // Another key leaves the box as it is.
+  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  x.w.imNTd->SetText("412.5");
+  QCoreApplication::sendEvent(x.w.imNTd, &home);
+  EXPECT_EQ(x.w.imNTd->Text(), "412.5");
+}
+
+TEST_F(QuantityWindowTest, DeleteKeyInTheGridLeavesTheLockedCells) {
+  Window x(ThreeRows());
+  forms::Grid& g = *x.w.SprdAnchorInf;
+  const std::vector<std::string> row3 = [&] {
+    std::vector<std::string> t;
+    for (int c = 1; c <= 14; ++c) t.push_back(g.GetText(c, 3));
+    return t;
+  }();
+  auto del = [&] {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&g, &e);
+  };
+  // The active cell alone.
+  g.SetActiveCell(2, 1);
+  del();
+  EXPECT_EQ(g.GetText(2, 1), "");
+  EXPECT_EQ(g.GetText(1, 1), "A");
+  // A block of rows 1 and 2: every unlocked cell emptied, the full length,
+  // anchor length, free length, drilling length and grout kept until the
+  // cell is left; row 3 untouched.
+  const std::string full2 = g.GetText(3, 2), grout2 = g.GetText(13, 2);
+  g.SetSelection(1, 1, 14, 2);
+  del();
+  for (int c : {1, 2, 6, 8, 9, 10, 11, 12, 14}) EXPECT_EQ(g.GetText(c, 2), "") << c;
+  EXPECT_EQ(g.GetText(3, 2), full2);
+  EXPECT_EQ(g.GetText(13, 2), grout2);
+  for (int c = 1; c <= 14; ++c) EXPECT_EQ(g.GetText(c, 3), row3[static_cast<size_t>(c - 1)]) << c;
 }
 
 // The row buttons and the pop-up items, each from rows A, B, C with the
