@@ -179,6 +179,9 @@ DlgSuuryouAncName::DlgSuuryouAncName(QWidget* owner) : forms::ModalDialog(owner)
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   v->addLayout(Buttons({OKButton, CancelButton}));
+  // Wide enough for the caption: the title bar would cut it short.
+  v->addItem(new QSpacerItem(fontMetrics().horizontalAdvance(windowTitle()) + 140, 0, QSizePolicy::Fixed,
+                             QSizePolicy::Minimum));
   for (int i = 0; i < 2; ++i)
     connect(Option[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) LblLength->setText(Q(i == 0 ? "アンカー長" : "全長(テンドン長)"));

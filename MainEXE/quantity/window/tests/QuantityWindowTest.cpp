@@ -645,6 +645,8 @@ TEST(QuantityDialogs, TheirTextsShowWhole) {
     bool shown = false;
     forms::testing::OnNextModal([&, n = name](QWidget* d) {
       shown = true;
+      // Room for the caption beside the title bar's icon and buttons.
+      EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 100) << n;
       Render(d, (std::string(n) + ".png").c_str());
       forms::testing::CloseBox(d);
     });
