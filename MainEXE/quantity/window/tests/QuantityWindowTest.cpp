@@ -21,6 +21,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/sheet/Color.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Pictures.h"
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
@@ -645,6 +646,12 @@ TEST(QuantityDialogs, TheirTextsShowWhole) {
     bool shown = false;
     forms::testing::OnNextModal([&, n = name](QWidget* d) {
       shown = true;
+      // The anchor quantities' explanation shows its figure of the lengths.
+      if (std::string(n) == "DlgSuuryouInfo") {
+        auto* pic = ChildAs<forms::PictureBox>(d, "PicAnchor");
+        EXPECT_FALSE(pic->Picture().isNull());
+        EXPECT_GE(pic->Picture().width(), 400);
+      }
       // Room for the caption beside the title bar's icon and buttons.
       EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 100) << n;
       Render(d, (std::string(n) + ".png").c_str());
