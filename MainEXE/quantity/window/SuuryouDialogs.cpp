@@ -198,6 +198,10 @@ void DlgSuuryouTougou::SetRowFormat(forms::Grid& g, int row) {
     g.SetTypeHAlign(c == 1 || c == 12 ? sheet::TypeHAlignLeft : sheet::TypeHAlignRight);
     g.SetTypeVAlign(sheet::TypeVAlignCenter);
     g.SetLock(true);  // nothing typed here is taken over
+    // The computed cells in the colour of locked cells: pale yellow above,
+    // pale green in the merged row.
+    if (c == 3 || c == 4 || c == 6)
+      g.SetBackColor(&g == SprdList ? sheet::RGB(255, 255, 221) : sheet::RGB(234, 254, 218));
   }
   g.SetCellBorder(2, row, 2, row, sheet::kBorderRight, sheet::RGB(0, 0, 0), 1);
 }

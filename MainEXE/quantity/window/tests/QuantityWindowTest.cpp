@@ -259,11 +259,17 @@ TEST_F(QuantityWindowTest, MergeAskedInItsDialog) {
     auto* merged = ChildAs<forms::Grid>(d, "SprdAnchorInf");
     EXPECT_EQ(merged->GetText(2, 1), "6");
     EXPECT_EQ(merged->GetText(4, 1), "9.0");
-    // The count column is closed by a solid black line in both grids.
+    // The count column is closed by a solid black line in both grids; the
+    // computed cells (full length, anchor length, drilling length) are
+    // pale yellow above and pale green in the merged row.
     for (const char* name : {"SprdList", "SprdAnchorInf"}) {
       auto* g = ChildAs<forms::Grid>(d, name);
-      for (int c = 1; c <= 12; ++c)
-        EXPECT_EQ((g->CellAt(c, 1)->style.border & sheet::kBorderRight) != 0, c == 2) << name << " " << c;
+      const int32_t locked = std::string(name) == "SprdList" ? sheet::RGB(255, 255, 221) : sheet::RGB(234, 254, 218);
+      for (int c = 1; c <= 12; ++c) {
+        const sheet::CellStyle& st = g->CellAt(c, 1)->style;
+        EXPECT_EQ((st.border & sheet::kBorderRight) != 0, c == 2) << name << " " << c;
+        EXPECT_EQ(st.backColor == locked, c == 3 || c == 4 || c == 6) << name << " " << c;
+      }
     }
     Render(d, "DlgSuuryouTougou.png");
     Click(d, "OKButton");
