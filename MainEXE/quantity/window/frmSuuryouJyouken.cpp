@@ -392,7 +392,8 @@ void frmSuuryouJyouken::SetupGrid() {
   g.SetRowHeight(sheet::kSpreadHeader, 12);
   g.SetRowHeight(sheet::kSpreadHeader + 1, 12);
   g.SetRowHeight(sheet::kSpreadHeader + 2, 34);
-  const double widths[14] = {14, 5, 7, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6.5, 12};
+  // Each heading line whole: 本数 (本/式), (ﾃﾝﾄﾞﾝ長), 反力体等, 粘性土・ and the like.
+  const double widths[14] = {14, 6, 8, 6, 6, 7, 6, 7, 7, 7, 7, 7, 6.5, 12};
   for (int c = 1; c <= 14; ++c) g.SetColWidth(c, widths[c - 1]);
   g.SetMaxRows(1);
   SetAncRowFormat(1);
