@@ -75,8 +75,10 @@ MergePlan PlanMerge(const AncGrid& grid) {
       soil[static_cast<size_t>(i)] = (soil[static_cast<size_t>(i)] == kUnset ? 0 : soil[static_cast<size_t>(i)]) + L * n;
     }
   }
+  // A sum beyond the 16-bit count ends the merge as a failure does:
+  // silently, the grid unchanged.
   if (count > 32767) {
-    plan.message = Again("選択している範囲のアンカー本数の合計が 32767 本を超えるため、統合できません。");
+    plan.outcome = MergePlan::Outcome::Failed;
     return plan;
   }
   m.AncHonsuu = static_cast<int16_t>(count);
@@ -86,9 +88,10 @@ MergePlan PlanMerge(const AncGrid& grid) {
     plan.outcome = MergePlan::Outcome::Single;
     return plan;
   }
-  // Averages need anchors to weigh by.
+  // Averages need anchors to weigh by: without any the merge fails the
+  // same silent way.
   if (count <= 0) {
-    plan.message = Again("選択している範囲のアンカー本数がすべて 0 本のため、平均の長さを求められません。");
+    plan.outcome = MergePlan::Outcome::Failed;
     return plan;
   }
   const double N = count;

@@ -15,6 +15,7 @@ struct MergePlan {
     NoReference,  // the active row has no numeric anchor length: end silently
     Refused,      // message shown; the grid is unchanged
     Single,       // one row took part: nothing to confirm
+    Failed,       // the merged count overflows or is 0: end silently
     Ready,        // ask for confirmation, then Apply
   };
   Outcome outcome = Outcome::NoReference;
@@ -28,8 +29,8 @@ struct MergePlan {
 
 inline constexpr std::string_view kMsgMergeRange = "統合するアンカー長の範囲選択をして下さい。";
 
-// Steps 1 to 6 of the merge on the grid's active row and selected block.
-// Refusals carry their message (with "もう一度確認して下さい。" where the
+// The merge up to the confirmation on the grid's active row and selected
+// block. Refusals carry their message (with "もう一度確認して下さい。" where the
 // checks ask for it); the grid is not touched.
 MergePlan PlanMerge(const AncGrid& grid);
 

@@ -374,15 +374,24 @@ TEST(AncMergeTest, RefusalsLeaveTheGrid) {
   }
 }
 
-TEST(AncMergeTest, CountBeyondSixteenBitsIsRefused) {
-  // 100 rows of 999 anchors would sum to 99900, beyond the 16-bit count.
-  std::vector<R> rows(40, R{"t", "999", "0.5", {"5.5"}, ""});
-  auto run = Merge(rows, 1, 1, 40);
-  EXPECT_FALSE(run.asked);
-  EXPECT_EQ(run.grid.RowCount(), 40);
-  ASSERT_EQ(run.boxes.size(), 1u);
-  EXPECT_EQ(run.boxes[0].prompt,
-            "選択している範囲のアンカー本数の合計が 32767 本を超えるため、統合できません。\rもう一度確認して下さい。");
+TEST(AncMergeTest, CountsThatCannotBeMergedEndSilently) {
+  // 40 rows of 999 anchors sum to 39960, beyond the 16-bit count; rows of
+  // 0 anchors give no weight to average by. Either way: no question, no
+  // message, the grid as it was and the selection cleared.
+  const struct {
+    std::vector<R> rows;
+  } cases[] = {{std::vector<R>(40, R{"t", "999", "0.5", {"5.5"}, ""})},
+               {{{"a", "0", "0.5", {"5.5"}, "x"}, {"b", "0", "0.5", {"5.5"}, ""}}}};
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(c.rows.size());
+    auto run = Merge(c.rows, 1, 1, n);
+    EXPECT_FALSE(run.asked) << n;
+    EXPECT_TRUE(run.boxes.empty()) << n;
+    EXPECT_EQ(run.grid.RowCount(), n);
+    EXPECT_EQ(run.grid.Text(kColCount, 1), c.rows[0].count);
+    EXPECT_EQ(run.grid.BlockFirst, 0);
+    EXPECT_EQ(run.grid.BlockLast, 0);
+  }
 }
 
 TEST(AncMergeTest, CancelKeepsGridAndSelection) {

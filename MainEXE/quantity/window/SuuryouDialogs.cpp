@@ -1,5 +1,9 @@
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
 
+#include <cmath>
+
+#include <QtGui/QPainter>
+#include <QtGui/QPolygonF>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -9,7 +13,9 @@
 #include "common/dbxml/basDB.h"
 #include "common/spread/CommonControl.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Pictures.h"
 #include "platform/forms/Utf8.h"
+#include "platform/sheet/Color.h"
 #include "platform/forms/Window.h"
 #include "platform/vb/vb.h"
 
@@ -24,8 +30,81 @@ QHBoxLayout* Buttons(std::initializer_list<QWidget*> ws) {
   return h;
 }
 
-// A fixed explanation with one button "閉じる".
-void Explain(QWidget* owner, const char* name, const char* caption, const std::vector<std::string>& lines) {
+// An anchor drilled into the ground with its lengths: the tendon beyond
+// the head (tension allowance), the reaction body at the head, the drill
+// hole through the five drilling soil classes and the anchor body at the
+// tip, with the full, anchor, free, anchor-body and drilling lengths.
+QPixmap AnchorLengthsFigure() {
+  constexpr double kW = 600, kH = 350, kDeg = 25;
+  QPixmap pm(static_cast<int>(kW), static_cast<int>(kH));
+  pm.fill(Qt::white);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont f = p.font();
+  f.setPixelSize(12);
+  p.setFont(f);
+  const double rad = kDeg * 3.14159265358979 / 180;
+  const QPointF head(130, 120), u(std::cos(rad), std::sin(rad)), n(std::sin(rad), -std::cos(rad));
+  // A point s along the anchor from the ground at its head, o across it (up-right positive).
+  auto at = [&](double s, double o) { return head + u * s + n * o; };
+  constexpr double kEnd = -55, kPlate = -15, kBody = 290, kTip = 430;
+  // The ground and the soil classes: one band each along the drill hole.
+  const double bounds[] = {0, 80, 160, 240, 330};
+  const char* soils[] = {"粘性土・砂質土", "レキ質土", "玉石混り土", "軟岩", "硬岩"};
+  const QColor fills[] = {QColor(236, 222, 196), QColor(222, 206, 172), QColor(210, 196, 170), QColor(200, 200, 200),
+                          QColor(176, 176, 180)};
+  for (int i = 0; i < 5; ++i) {
+    const double y0 = at(bounds[i], 0).y(), y1 = i < 4 ? at(bounds[i + 1], 0).y() : kH;
+    p.fillRect(QRectF(0, y0, kW, y1 - y0), fills[i]);
+    p.setPen(QPen(QColor(110, 90, 60), i == 0 ? 2 : 1, i == 0 ? Qt::SolidLine : Qt::DashLine));
+    p.drawLine(QPointF(0, y0), QPointF(kW, y0));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(6, y0, 110, y1 - y0), Qt::AlignLeft | Qt::AlignVCenter, Q(soils[i]));
+  }
+  // The drill hole, the anchor body, the tendon and the reaction body.
+  p.setPen(QPen(QColor(150, 150, 150), 9, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(at(0, 0), at(kTip, 0));
+  p.setPen(QPen(QColor(70, 70, 70), 13, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(at(kBody, 0), at(kTip, 0));
+  p.setPen(QPen(Qt::black, 1.5));
+  p.drawLine(at(kEnd, 0), at(kTip, 0));
+  p.setBrush(QColor(190, 190, 190));
+  p.drawPolygon(QPolygonF({at(kPlate, 20), at(0, 20), at(0, -20), at(kPlate, -20)}));
+  p.setBrush(Qt::NoBrush);
+  // Dimension lines parallel to the anchor, each with its name.
+  auto dim = [&](double s0, double s1, double o, const char* name, double textOff, QPointF shift = {}) {
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(at(s0, o), at(s1, o));
+    for (double s : {s0, s1}) p.drawLine(at(s, o - 4), at(s, o + 4));
+    auto head = [&](QPointF tip, QPointF dir) {
+      const QPointF nn(-dir.y(), dir.x());
+      p.setBrush(Qt::black);
+      p.drawPolygon(QPolygonF({tip, tip - dir * 7 + nn * 3, tip - dir * 7 - nn * 3}));
+      p.setBrush(Qt::NoBrush);
+    };
+    head(at(s1, o), u);
+    head(at(s0, o), -u);
+    const QPointF c = at((s0 + s1) / 2, o + textOff) + shift;
+    p.drawText(QRectF(c.x() - 60, c.y() - 9, 120, 18), Qt::AlignCenter, Q(name));
+  };
+  dim(kEnd, kTip, 95, "全長", 11);
+  dim(kPlate, kTip, 68, "アンカー長", 11);
+  dim(kEnd, kPlate, 41, "緊張余長", 0, QPointF(-62, -6));
+  dim(kPlate, kBody, 41, "自由長", 11);
+  dim(kBody, kTip, 41, "アンカー体長", 11);
+  dim(0, kTip, -26, "削孔長", -12);
+  p.setPen(Qt::black);
+  // The reaction body's name in the air left of the head.
+  const QRectF plateText(4, 100, 76, 18);
+  p.drawText(plateText, Qt::AlignLeft | Qt::AlignVCenter, Q("反力体等厚さ"));
+  p.drawLine(QPointF(plateText.right(), plateText.center().y()), at(kPlate, 0));
+  return pm;
+}
+
+// A fixed explanation with one button "閉じる", and a picture under the
+// texts when one is given.
+void Explain(QWidget* owner, const char* name, const char* caption, const std::vector<std::string>& lines,
+             const QPixmap* picture = nullptr) {
   forms::ModalDialog d(owner);
   d.setObjectName(name);
   d.setWindowTitle(Q(caption));
@@ -34,6 +113,12 @@ void Explain(QWidget* owner, const char* name, const char* caption, const std::v
     auto* lab = new QLabel(Q(l), &d);
     lab->setWordWrap(true);
     v->addWidget(lab);
+  }
+  if (picture) {
+    auto* box = new forms::PictureBox(&d, QStringLiteral("PicAnchor"));
+    box->SetPicture(*picture);
+    box->setFixedSize(picture->size() + QSize(4, 4));
+    v->addWidget(box);
   }
   auto* close = new forms::CommandButton(Q("閉じる"), &d, "CmdClose");
   QObject::connect(close, &QPushButton::clicked, &d, &QDialog::reject);
@@ -113,7 +198,12 @@ void DlgSuuryouTougou::SetRowFormat(forms::Grid& g, int row) {
     g.SetTypeHAlign(c == 1 || c == 12 ? sheet::TypeHAlignLeft : sheet::TypeHAlignRight);
     g.SetTypeVAlign(sheet::TypeVAlignCenter);
     g.SetLock(true);  // nothing typed here is taken over
+    // The computed cells in the colour of locked cells: pale yellow above,
+    // pale green in the merged row.
+    if (c == 3 || c == 4 || c == 6)
+      g.SetBackColor(&g == SprdList ? sheet::RGB(255, 255, 221) : sheet::RGB(234, 254, 218));
   }
+  g.SetCellBorder(2, row, 2, row, sheet::kBorderRight, sheet::RGB(0, 0, 0), 1);
 }
 
 void DlgSuuryouTougou::Fill(forms::Grid& g, int row, const CDataAncTyouItem& it, const std::string& zentyou) {
@@ -177,6 +267,9 @@ DlgSuuryouAncName::DlgSuuryouAncName(QWidget* owner) : forms::ModalDialog(owner)
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   v->addLayout(Buttons({OKButton, CancelButton}));
+  // Wide enough for the caption: the title bar would cut it short.
+  v->addItem(new QSpacerItem(fontMetrics().horizontalAdvance(windowTitle()) + 140, 0, QSizePolicy::Fixed,
+                             QSizePolicy::Minimum));
   for (int i = 0; i < 2; ++i)
     connect(Option[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) LblLength->setText(Q(i == 0 ? "アンカー長" : "全長(テンドン長)"));
@@ -199,11 +292,13 @@ bool DlgSuuryouAncName::ShowForm(int16_t& type, std::string& add, QWidget* owner
 // ------------------------------------------------------- explanations
 
 void DlgSuuryouInfo::ShowForm(QWidget* owner) {
+  const QPixmap figure = AnchorLengthsFigure();
   Explain(owner, "DlgSuuryouInfo", "アンカー数量について",
           {"①数量の入力方法", "「本数」は、工事一式当たりのアンカー本数を入力して下さい。",
            "「反力体等厚さ」および「削孔土質」は、アンカー1本当たりの数量を入力して下さい。", "②算出式",
            "全長 ＝ アンカー長 ＋ 緊張余長", "アンカー長 ＝ 削孔長 ＋ 反力体等厚さ", "自由長 ＝ アンカー長 － アンカー体長",
-           "削孔長 ＝ 各削孔土質の合計", "グラウト ＝ π × 削孔径² ÷ 4 × 削孔長 × (1 ＋ ロス率)"});
+           "削孔長 ＝ 各削孔土質の合計", "グラウト ＝ π × 削孔径² ÷ 4 × 削孔長 × (1 ＋ ロス率)"},
+          &figure);
 }
 
 void DlgSuuryouLoss::ShowForm(QWidget* owner) {

@@ -10,8 +10,10 @@
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "common/spread/CommonControl.h"
+#include "common/widgets/ClearOnDeleteKey.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Utf8.h"
+#include "platform/sheet/Color.h"
 #include "platform/forms/Window.h"
 #include "platform/vb/vb.h"
 
@@ -354,6 +356,14 @@ void frmSuuryouJyouken::Build() {
     });
   for (forms::NumberBox* b : {imNLa, imNLoss, imNSakukoukei, imNYotyou})
     connect(b, &forms::InputBoxBase::LostFocus, this, [this] { Recalc(); });
+  for (forms::NumberBox* b : {imNTd, imNSakukoukei, imNYotyou, imNLa, imNPlateH, imNPlateThick, imNLoss, imNIsetu,
+                              imNAshiba, imNExtenshion, imNHeisokutyou, imNKusabiKousokugu})
+    connect(b, &forms::NumberBox::KeyDown, this, [b](forms::KeyArgs& k) { CommonEvent::ClearOnDeleteKey(b, k.KeyCode); });
+  // Delete empties the active cell or the unlocked cells of the block; the
+  // computed cells follow when the cell is left.
+  connect(SprdAnchorInf, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& k) {
+    if (CommonControl::SpreadDeleteKey(*SprdAnchorInf, static_cast<int16_t>(k.KeyCode))) k.KeyCode = 0;
+  });
   connect(SprdAnchorInf, &forms::Grid::LeaveCell, this, [this](int, int, int, int, bool&) { Recalc(); });
   connect(SprdAnchorInf, &forms::Grid::RightClick, this, [this](int, int, int, int x, int y) {
     PreparePopup();
@@ -382,7 +392,8 @@ void frmSuuryouJyouken::SetupGrid() {
   g.SetRowHeight(sheet::kSpreadHeader, 12);
   g.SetRowHeight(sheet::kSpreadHeader + 1, 12);
   g.SetRowHeight(sheet::kSpreadHeader + 2, 34);
-  const double widths[14] = {14, 5, 7, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6.5, 12};
+  // Each heading line whole: 本数 (本/式), (ﾃﾝﾄﾞﾝ長), 反力体等, 粘性土・ and the like.
+  const double widths[14] = {14, 6, 8, 6, 6, 7, 6, 7, 7, 7, 7, 7, 6.5, 12};
   for (int c = 1; c <= 14; ++c) g.SetColWidth(c, widths[c - 1]);
   g.SetMaxRows(1);
   SetAncRowFormat(1);
@@ -407,6 +418,8 @@ void frmSuuryouJyouken::SetAncRowFormat(int row) {
     g.SetTypeVAlign(sheet::TypeVAlignCenter);
     g.SetLock(c == 3 || c == 4 || c == 5 || c == 7 || c == 13);
   }
+  // A solid black line closes the count and the grout columns on the right.
+  for (int c : {2, 13}) g.SetCellBorder(c, row, c, row, sheet::kBorderRight, sheet::RGB(0, 0, 0), 1);
 }
 
 void frmSuuryouJyouken::Begin(const CDataSuuryouJyouken& data) {

@@ -313,7 +313,7 @@ frmSuuryouList::frmSuuryouList(const QuantitySheets& sheets, int16_t printSoukat
     g->SetMaxCols(5);
     const char* cols[] = {"種別", "細別", "単位", "数量", "備考"};
     for (int c = 1; c <= 5; ++c) g->SetText(c, 0, cols[c - 1]);
-    const double widths[] = {22, 56, 5, 8, 14};
+    const double widths[] = {17.5, 45, 5.12, 6.75, 10.5};
     for (int c = 1; c <= 5; ++c) g->SetColWidth(c, widths[c - 1]);
     pv->addWidget(g);
     SprdList[static_cast<size_t>(t)] = g;
@@ -425,7 +425,7 @@ void frmSuuryouList::ShowIchiran() {
   g.SetReDraw(false);
   g.SetMaxCols(n + 5);
   g.SetMaxRows(m);
-  g.SetColWidth(n + 5, 14);
+  g.SetColWidth(n + 5, 10);
   g.SetRowHeight(0, 40);
   const char* cols[] = {"種別", "細別", "単位"};
   for (int c = 1; c <= 3; ++c) g.SetText(c, 0, cols[c - 1]);
@@ -447,7 +447,7 @@ void frmSuuryouList::ShowIchiran() {
   }
   for (int i = 1; i <= n; ++i) {
     auto grp = s_.Ichiran->Item(i);
-    g.SetColWidth(i + 3, 9);
+    if (i == 1) g.SetColWidth(i + 3, 6.75);
     g.SetText(i + 3, 0, "No." + std::to_string(i) + "\n" + (IchiranHeaderType == 0 ? grp->Anctyou : grp->Tendontyou) +
                             "\n" + grp->AncNum);
     for (int j = 1; j <= std::min<int>(m, grp->Count()); ++j) cell(i + 3, j, grp->Item(j)->SuryouString);

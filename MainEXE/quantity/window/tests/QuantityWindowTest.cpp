@@ -2,6 +2,7 @@
 // driven through their named controls.
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,9 @@
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/sheet/Color.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Pictures.h"
 #include "platform/forms/PrintDialogs.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/Testing.h"
@@ -122,6 +125,17 @@ TEST_F(QuantityWindowTest, ShowsTheConditions) {
   EXPECT_EQ(w.SprdAnchorInf->GetText(13, 1), "0.28");
   EXPECT_EQ(w.LblSouHonsuu->text(), "12");
   EXPECT_EQ(w.LblAncCount->text(), QString::fromUtf8("アンカータイプ数 ：  3"));
+  // Only the count and the grout column carry a solid black right edge,
+  // also on a row added later.
+  Click(&w, "CmdNew");
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 14; ++c) {
+      const sheet::CellStyle& st = w.SprdAnchorInf->CellAt(c, r)->style;
+      const bool edge = (st.border & sheet::kBorderRight) != 0;
+      EXPECT_EQ(edge, c == 2 || c == 13) << c << "," << r;
+      if (edge) EXPECT_EQ(st.borderColor, sheet::RGB(0, 0, 0));
+      if (edge) EXPECT_EQ(st.borderStyle, 1);
+    }
   for (QWidget* b : {w.CmdFai, w.CmdYotyou, w.CmdSankou}) EXPECT_TRUE(b->isEnabled());
   // Clearing 足場工 greys its box and unit.
   w.ChkAshiba->setChecked(false);
@@ -130,6 +144,53 @@ TEST_F(QuantityWindowTest, ShowsTheConditions) {
   w.ChkAshiba->setChecked(true);
   EXPECT_TRUE(w.imNAshiba->isEnabled());
   Render(&w, "frmSuuryouJyouken.png");
+}
+
+TEST_F(QuantityWindowTest, DeleteKeyEmptiesEveryNumberBox) {
+  Window x(ThreeRows());
+  for (const char* name : {"imNTd", "imNSakukoukei", "imNYotyou", "imNLa", "imNPlateH", "imNPlateThick", "imNLoss",
+                           "imNIsetu", "imNAshiba", "imNExtenshion", "imNHeisokutyou", "imNKusabiKousokugu"}) {
+    auto* box = ChildAs<forms::NumberBox>(&x.w, name);
+    box->SetText("1");
+    // The caret at the end: the key itself would delete nothing.
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &del);
+    EXPECT_EQ(box->Text(), "") << name;
+  }
+  // Another key leaves the box as it is.
+  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  x.w.imNTd->SetText("412.5");
+  QCoreApplication::sendEvent(x.w.imNTd, &home);
+  EXPECT_EQ(x.w.imNTd->Text(), "412.5");
+}
+
+TEST_F(QuantityWindowTest, DeleteKeyInTheGridLeavesTheLockedCells) {
+  Window x(ThreeRows());
+  forms::Grid& g = *x.w.SprdAnchorInf;
+  const std::vector<std::string> row3 = [&] {
+    std::vector<std::string> t;
+    for (int c = 1; c <= 14; ++c) t.push_back(g.GetText(c, 3));
+    return t;
+  }();
+  auto del = [&] {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&g, &e);
+  };
+  // The active cell alone.
+  g.SetActiveCell(2, 1);
+  del();
+  EXPECT_EQ(g.GetText(2, 1), "");
+  EXPECT_EQ(g.GetText(1, 1), "A");
+  // A block of rows 1 and 2: every unlocked cell emptied, the full length,
+  // anchor length, free length, drilling length and grout kept until the
+  // cell is left; row 3 untouched.
+  const std::string full2 = g.GetText(3, 2), grout2 = g.GetText(13, 2);
+  g.SetSelection(1, 1, 14, 2);
+  del();
+  for (int c : {1, 2, 6, 8, 9, 10, 11, 12, 14}) EXPECT_EQ(g.GetText(c, 2), "") << c;
+  EXPECT_EQ(g.GetText(3, 2), full2);
+  EXPECT_EQ(g.GetText(13, 2), grout2);
+  for (int c = 1; c <= 14; ++c) EXPECT_EQ(g.GetText(c, 3), row3[static_cast<size_t>(c - 1)]) << c;
 }
 
 // The row buttons and the pop-up items, each from rows A, B, C with the
@@ -198,6 +259,18 @@ TEST_F(QuantityWindowTest, MergeAskedInItsDialog) {
     auto* merged = ChildAs<forms::Grid>(d, "SprdAnchorInf");
     EXPECT_EQ(merged->GetText(2, 1), "6");
     EXPECT_EQ(merged->GetText(4, 1), "9.0");
+    // The count column is closed by a solid black line in both grids; the
+    // computed cells (full length, anchor length, drilling length) are
+    // pale yellow above and pale green in the merged row.
+    for (const char* name : {"SprdList", "SprdAnchorInf"}) {
+      auto* g = ChildAs<forms::Grid>(d, name);
+      const int32_t locked = std::string(name) == "SprdList" ? sheet::RGB(255, 255, 221) : sheet::RGB(234, 254, 218);
+      for (int c = 1; c <= 12; ++c) {
+        const sheet::CellStyle& st = g->CellAt(c, 1)->style;
+        EXPECT_EQ((st.border & sheet::kBorderRight) != 0, c == 2) << name << " " << c;
+        EXPECT_EQ(st.backColor == locked, c == 3 || c == 4 || c == 6) << name << " " << c;
+      }
+    }
     Render(d, "DlgSuuryouTougou.png");
     Click(d, "OKButton");
   });
@@ -579,6 +652,14 @@ TEST(QuantityDialogs, TheirTextsShowWhole) {
     bool shown = false;
     forms::testing::OnNextModal([&, n = name](QWidget* d) {
       shown = true;
+      // The anchor quantities' explanation shows its figure of the lengths.
+      if (std::string(n) == "DlgSuuryouInfo") {
+        auto* pic = ChildAs<forms::PictureBox>(d, "PicAnchor");
+        EXPECT_FALSE(pic->Picture().isNull());
+        EXPECT_GE(pic->Picture().width(), 400);
+      }
+      // Room for the caption beside the title bar's icon and buttons.
+      EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 100) << n;
       Render(d, (std::string(n) + ".png").c_str());
       forms::testing::CloseBox(d);
     });
