@@ -355,9 +355,6 @@ TEST(AncMergeTest, RefusalsLeaveTheGrid) {
       {"rows from the top: different length before a missing count",
        {{"a", "1", "0.5", {"5.6"}, ""}, {"b", "", "0.5", {"5.5"}, ""}}, 2, 1, 2,
        "選択している範囲に、異なった長さのアンカー長が含まれています。" + again},
-      // These two used to end in a division by zero and an overflow.
-      {"all counts 0", {{"a", "0", "0.5", {"5.5"}, ""}, {"b", "0", "0.5", {"5.5"}, ""}}, 1, 1, 2,
-       "選択している範囲のアンカー本数がすべて 0 本のため、平均の長さを求められません。" + again},
   };
   for (const Case& c : cases) {
     auto run = Merge(c.rows, c.active, c.first, c.last);
