@@ -1,5 +1,7 @@
 #include "cost/anchor/CostLines.h"
 
+#include <algorithm>
+
 #include "cost/anchor/basMath.h"
 #include "cost/files/PriceFile.h"
 #include "platform/vb/vb.h"
@@ -91,7 +93,7 @@ void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, 
 }
 
 void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, int32_t sub, uint8_t kouhi,
-                       float days, float construct, const std::string& name) {
+                       float days, float construct, const std::string& name, uint8_t lastKind) {
   int32_t amount = kNL;
   if (RateSet(rule.sglRate) && sub != kNL)
     amount = basMath::ToLongEven(static_cast<double>(static_cast<float>(sub) * rule.sglRate / 100.0f));
@@ -108,7 +110,8 @@ void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& 
   // shows what the file holds, an unset rate too ("材料費の-1%").
   std::string note;
   if (!(rule.sglRate == -1 && rule.bytBase == 0))
-    note = std::string(rule.bytBase <= 8 ? texts[rule.bytBase] : "") + vb::CStr(rule.sglRate) + "%";
+    note = std::string(rule.bytBase <= std::min<uint8_t>(lastKind, 8) ? texts[rule.bytBase] : "") +
+           vb::CStr(rule.sglRate) + "%";
   base.AddAmt(additem, 0, name, "", "式", 1, kNL, amount, note, days, construct, -1, kouhi);
 }
 

@@ -52,8 +52,10 @@ std::string TdClassName(uint8_t k, bool kn);
 void AddMiscLine(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, uint8_t kouhi, float days);
 // The same on a given base amount (not set gives the not-set amount), named
 // `name`; `construct` is handed on to the line as the calculators give it.
+// Base kinds above `lastKind` have no text in the note: only the reaction
+// bodies know kind 8 (the fixing anchors and the formwork of a board).
 void AddMiscLineOnBase(clsEstyBase& base, uint8_t additem, const typBUGA_ZAPPI& rule, int32_t sub, uint8_t kouhi,
-                       float days, float construct, const std::string& name);
+                       float days, float construct, const std::string& name, uint8_t lastKind = 7);
 // The "      合　計" line; its note gives the price per unit when `qty` is
 // above 1, else `note`.
 void AddTotalLine(clsEstyBase& base, uint8_t additem, const std::string& unit, float qty, const std::string& kikaku,

@@ -11,13 +11,13 @@ using basMath::kNS;
 
 void clsEstyFrame::AddMiscLine(uint8_t a, const typBUGA_ZAPPI& S, uint8_t n, const std::string& m) {
   if (base_.WithItem() == 0) return;
-  costline::AddMiscLineOnBase(base_, a, S, base_.GetSubTotal(1, nullptr), n, -1, kNS, m);
+  costline::AddMiscLineOnBase(base_, a, S, base_.GetSubTotal(1, nullptr), n, -1, kNS, m, 8);
 }
 
 void clsEstyFrame::AddMiscLineOnBase(uint8_t a, const typBUGA_ZAPPI& S, int32_t base, uint8_t n,
                                      const std::string& m) {
   if (base_.WithItem() == 0) return;
-  costline::AddMiscLineOnBase(base_, a, S, base, n, -1, kNS, m);
+  costline::AddMiscLineOnBase(base_, a, S, base, n, -1, kNS, m, 8);
 }
 
 int32_t clsEstyFrame::AddMiscClosed(uint8_t a, const typBUGA_ZAPPI& S, const int32_t* base, const std::string& u,

@@ -114,17 +114,22 @@ TEST(EstyIjikanri, OneStepMatchesTheHandCalculation) {
 // The step's misc setting: either not-set rate leaves the step not set, any
 // other rate is applied to the two works 132,544 + 24,196 = 156,740, a
 // negative one too (-2 % = -3,134.8 -> -3,135).
+// The misc line lies on the whole step whatever its base kind says; the note
+// names kinds 1 to 7 only (kind 8 belongs to the reaction bodies' boards).
 TEST(EstyIjikanri, StepMiscRates) {
   const struct {
     float rate;
     int32_t misc;
     const char* note;
-  } rates[] = {{1, 1567, "全体の1%"}, {-2, -3135, "全体の-2%"}, {-1, kNL, "全体の-1%"}, {-9.0e10f, kNL, "全体の-9E+10%"}};
+    uint8_t kind = 7;
+  } rates[] = {{1, 1567, "全体の1%"},          {-2, -3135, "全体の-2%"}, {-1, kNL, "全体の-1%"},
+               {-9.0e10f, kNL, "全体の-9E+10%"}, {1, 1567, "1%", 8},      {1, 1567, "労務費の1%", 1}};
   for (const auto& w : rates) {
-    SCOPED_TRACE(w.rate);
+    SCOPED_TRACE(testing::Message() << w.rate << " kind " << int{w.kind});
     typBUGA_DATA buga = costcase::Data().buga;
     ASSERT_EQ(buga.Iji.Zappi.bytBase, 7);
     buga.Iji.Zappi.sglRate = w.rate;
+    buga.Iji.Zappi.bytBase = w.kind;
     MaintCase c;
     MaintRun r;
     Estimate(r, c, 1, &buga);
