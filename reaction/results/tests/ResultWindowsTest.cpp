@@ -1366,6 +1366,7 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   shiatu.SetDataUserCtrlShiatu();
   ft::OnNextModal([&](QWidget* w) {
     ft::Click(w, "CmdBack");
+    Snap(w, "plate-nut-bearing.png");
     ft::Click(w, "OKButton");
   });
   ft::Click(&shiatu, "CmdU");
@@ -1374,6 +1375,44 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   EXPECT_FLOAT_EQ(out.TypeValue().Shiatsu[1][2], 200);
   EXPECT_EQ(out.TypeValue2().PlateType, 0);
   EXPECT_EQ(out.TypeValue2().SelectAncIndex, handed);
+}
+
+// Without the anchor catalogues the dialog says so in the connection's own
+// box (OK only, no icon) and opens as designed: empty lists, the nut list
+// not switched off even for the bearing check, 代入 without a row doing
+// nothing.
+TEST_F(Screens, PlateAndNutDialogWithoutCataloguesOpensEmpty) {
+  testsupport::TempDir empty;
+  han.MainEXEPath(empty.Str() + "/");
+  typSelectAncIndex mine{1, 1, 0, 1, 1, 1};
+  const typSelectAncIndex before = mine;
+  double u = -1, t = -1, c = -1, d2 = -1;
+  int16_t settype = -1;
+  forms::testing::ResetMsgBox();
+  ft::ScriptMsgBox({0});
+  bool stayed = false;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = qobject_cast<DlgDBPlateNut*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->CmbKouzai->count(), 0);
+    EXPECT_EQ(d->SprdKikaku->MaxRows(), 0);
+    EXPECT_TRUE(d->CmbNutType->isEnabled());
+    EXPECT_TRUE(d->LblNut->isEnabled());
+    ft::Click(w, "OKButton");
+    stayed = w->isVisible();
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(DlgDBPlateNut::ShowForm(1, before, mine, u, t, c, d2, settype));
+  han.MainEXEPath(prog.Path().string() + "/");
+  EXPECT_TRUE(stayed) << "代入 without a row keeps the dialog";
+  EXPECT_EQ(mine, before);
+  EXPECT_EQ(u, -1);
+  EXPECT_EQ(settype, -1);
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  const auto& box = forms::testing::ShownMsgBoxes().back();
+  EXPECT_TRUE(box.text.startsWith(QStringLiteral("『データベースに接続できませんでした。』"))) << box.text.toStdString();
+  EXPECT_EQ(box.icon, 0);
+  EXPECT_EQ(box.buttons, forms::vbOKOnly);
 }
 
 // The anchor-plate control's 参考値: the same tendon gives the plate
