@@ -898,6 +898,63 @@ TEST_F(Screens, LimitStateScreenShowsLongCellTextsWhole) {
   EXPECT_EQ(cut, "");
 }
 
+// "鉄筋の変更": the bar names of the bar table in its order, the sizes as
+// positions from 1; a singly reinforced beam shows the tension side only
+// and gets its compression values back as given; a count of 0 is kept.
+TEST_F(Screens, RebarChangeDialogHandsBackPositionsAndCounts) {
+  const std::string names = basKikaku::GetTekkinNameList(basKikaku::Tables());
+  ASSERT_GE(std::count(names.begin(), names.end(), '\t'), 2);
+  auto pick = [](forms::Grid* spd, int col, int16_t entry) {
+    spd->SetCol(col);
+    spd->SetRow(1);
+    spd->SetTypeComboBoxCurSel(entry);
+  };
+  int16_t i1 = 2, i2 = 5;
+  int32_t n1 = 4, n2 = 3;
+  ft::OnNextModal([&](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("鉄筋の変更"));
+    auto* spd = ft::ChildAs<forms::Grid>(d, "spd1");
+    EXPECT_TRUE(spd->ColHidden(2));
+    spd->SetCol(1);
+    spd->SetRow(1);
+    EXPECT_EQ(spd->TypeComboBoxList(), names);
+    EXPECT_EQ(spd->TypeComboBoxCurSel(), 1) << "size 2 is entry 1";
+    pick(spd, 1, 2);  // the third name
+    spd->SetInteger(1, 2, 0);
+    ft::Click(d, "cmdButton(0)");
+  });
+  ASSERT_TRUE(hanresults::ShowRebarChange(i1, n1, i2, n2, false, nullptr));
+  EXPECT_EQ(i1, 3);
+  EXPECT_EQ(n1, 0);
+  EXPECT_EQ(i2, 5);
+  EXPECT_EQ(n2, 3);
+  // Doubly reinforced: both sides; キャンセル after changes hands back nothing.
+  ft::OnNextModal([&](QWidget* d) {
+    auto* spd = ft::ChildAs<forms::Grid>(d, "spd1");
+    EXPECT_FALSE(spd->ColHidden(2));
+    spd->SetCol(2);
+    spd->SetRow(1);
+    EXPECT_EQ(spd->TypeComboBoxCurSel(), 4);
+    int32_t v = -1;
+    EXPECT_TRUE(spd->GetInteger(2, 2, &v));
+    EXPECT_EQ(v, 3);
+    pick(spd, 2, 0);
+    Snap(d, "rebar-change.png");
+    ft::Click(d, "cmdButton(1)");
+  });
+  EXPECT_FALSE(hanresults::ShowRebarChange(i1, n1, i2, n2, true, nullptr));
+  EXPECT_EQ(i2, 5);
+  // The caution before a report of an automatic case: its close box is "いいえ".
+  ft::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("自動計算時の注意事項"));
+    Snap(d, "caution-auto.png");
+    ft::CloseBox(d);
+  });
+  EXPECT_FALSE(hanresults::ShowCautionAutoCalc(nullptr));
+  ft::OnNextModal([](QWidget* d) { ft::Click(d, "OKButton"); });
+  EXPECT_TRUE(hanresults::ShowCautionAutoCalc(nullptr));
+}
+
 TEST_F(Screens, AutomaticCaseTicksItsSizeAndFillsTheChoiceFirst) {
   WorkedFrame();
   bool seen = false;
