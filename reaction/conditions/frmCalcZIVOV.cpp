@@ -50,8 +50,10 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
   l2->addWidget(hanform::Label(f2, tdUnit), 0, 2);
   fraHosei = new QGroupBox(f2);
   fraHosei->setObjectName("fraHosei");
-  fraHosei->setFlat(true);
+  // A frame without a border: the Td' line reads as a line of the Td block.
+  fraHosei->setStyleSheet(QStringLiteral("QGroupBox#fraHosei { border: none; margin: 0px; padding: 0px; }"));
   auto* hl = new QGridLayout(fraHosei);
+  hl->setContentsMargins(0, 0, 0, 0);
   ImnHoseiAnchor = hanform::NumberBox(fraHosei, "ImnHoseiAnchor", "###0.0", 0, 9999.9);
   ImnHoseiAnchor->SetReadOnly(true);
   hl->addWidget(hanform::Label(fraHosei, QStringLiteral("補正アンカー力    Td' ＝")), 0, 0);

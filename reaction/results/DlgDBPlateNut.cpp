@@ -97,19 +97,21 @@ DlgDBPlateNut::DlgDBPlateNut(int16_t opentype, const typSelectAncIndex& autoData
   br->addWidget(CancelButton);
   lay->addLayout(br);
 
-  if (!core_->Open(g.MainEXEPath + "KorvelData/AncDB00/")) {
-    forms::MsgBox(Q(core_->Error()), forms::vbExclamation, QString(), this);
-  }
-  Show();
-  switch (opentype_) {
-    case 1:
-      CommonControl::SetEnabledColor(false, CmbNutType);
-      LblNut->setEnabled(false);
-      frmSetType->setVisible(false);
-      break;
-    case 2: frmSetType->setVisible(true); break;
-    case 3: frmSetType->setVisible(false); break;
-    default: break;
+  // Without its catalogues the dialog opens empty, with the look of its design.
+  const bool open = core_->Open(g.MainEXEPath + "KorvelData/AncDB00/");
+  if (!open) forms::MsgBox(Q(core_->Error()), forms::vbOKOnly, QString(), this);
+  if (open) {
+    Show();
+    switch (opentype_) {
+      case 1:
+        CommonControl::SetEnabledColor(false, CmbNutType);
+        LblNut->setEnabled(false);
+        frmSetType->setVisible(false);
+        break;
+      case 2: frmSetType->setVisible(true); break;
+      case 3: frmSetType->setVisible(false); break;
+      default: break;
+    }
   }
 
   auto chosen = [this](QComboBox* c, void (hanresults::DlgDBPlateNutCore::*choose)(int)) {

@@ -180,8 +180,9 @@ void DlgDBPlateNutCore::ChooseKouzai(int item) {
   if (!open_ || item < 0 || item >= static_cast<int>(kouzai_.items.size())) return;
   sel_.IndexKouhou = sel_.IndexKikaku = sel_.IndexPlate = sel_.IndexNut = -1;
   kouhou_ = List{};
-  kikaku_ = List{};
-  kikaku_.enabled = false;
+  // The standard list is emptied; it stays enabled or not until a method is chosen.
+  kikaku_.items.clear();
+  kikaku_.index = -1;
   plate_ = List{};
   nut_ = List{};
   rows_.clear();

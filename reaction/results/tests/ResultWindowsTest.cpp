@@ -898,6 +898,63 @@ TEST_F(Screens, LimitStateScreenShowsLongCellTextsWhole) {
   EXPECT_EQ(cut, "");
 }
 
+// "鉄筋の変更": the bar names of the bar table in its order, the sizes as
+// positions from 1; a singly reinforced beam shows the tension side only
+// and gets its compression values back as given; a count of 0 is kept.
+TEST_F(Screens, RebarChangeDialogHandsBackPositionsAndCounts) {
+  const std::string names = basKikaku::GetTekkinNameList(basKikaku::Tables());
+  ASSERT_GE(std::count(names.begin(), names.end(), '\t'), 2);
+  auto pick = [](forms::Grid* spd, int col, int16_t entry) {
+    spd->SetCol(col);
+    spd->SetRow(1);
+    spd->SetTypeComboBoxCurSel(entry);
+  };
+  int16_t i1 = 2, i2 = 5;
+  int32_t n1 = 4, n2 = 3;
+  ft::OnNextModal([&](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("鉄筋の変更"));
+    auto* spd = ft::ChildAs<forms::Grid>(d, "spd1");
+    EXPECT_TRUE(spd->ColHidden(2));
+    spd->SetCol(1);
+    spd->SetRow(1);
+    EXPECT_EQ(spd->TypeComboBoxList(), names);
+    EXPECT_EQ(spd->TypeComboBoxCurSel(), 1) << "size 2 is entry 1";
+    pick(spd, 1, 2);  // the third name
+    spd->SetInteger(1, 2, 0);
+    ft::Click(d, "cmdButton(0)");
+  });
+  ASSERT_TRUE(hanresults::ShowRebarChange(i1, n1, i2, n2, false, nullptr));
+  EXPECT_EQ(i1, 3);
+  EXPECT_EQ(n1, 0);
+  EXPECT_EQ(i2, 5);
+  EXPECT_EQ(n2, 3);
+  // Doubly reinforced: both sides; キャンセル after changes hands back nothing.
+  ft::OnNextModal([&](QWidget* d) {
+    auto* spd = ft::ChildAs<forms::Grid>(d, "spd1");
+    EXPECT_FALSE(spd->ColHidden(2));
+    spd->SetCol(2);
+    spd->SetRow(1);
+    EXPECT_EQ(spd->TypeComboBoxCurSel(), 4);
+    int32_t v = -1;
+    EXPECT_TRUE(spd->GetInteger(2, 2, &v));
+    EXPECT_EQ(v, 3);
+    pick(spd, 2, 0);
+    Snap(d, "rebar-change.png");
+    ft::Click(d, "cmdButton(1)");
+  });
+  EXPECT_FALSE(hanresults::ShowRebarChange(i1, n1, i2, n2, true, nullptr));
+  EXPECT_EQ(i2, 5);
+  // The caution before a report of an automatic case: its close box is "いいえ".
+  ft::OnNextModal([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("自動計算時の注意事項"));
+    Snap(d, "caution-auto.png");
+    ft::CloseBox(d);
+  });
+  EXPECT_FALSE(hanresults::ShowCautionAutoCalc(nullptr));
+  ft::OnNextModal([](QWidget* d) { ft::Click(d, "OKButton"); });
+  EXPECT_TRUE(hanresults::ShowCautionAutoCalc(nullptr));
+}
+
 TEST_F(Screens, AutomaticCaseTicksItsSizeAndFillsTheChoiceFirst) {
   WorkedFrame();
   bool seen = false;
@@ -1366,6 +1423,7 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   shiatu.SetDataUserCtrlShiatu();
   ft::OnNextModal([&](QWidget* w) {
     ft::Click(w, "CmdBack");
+    Snap(w, "plate-nut-bearing.png");
     ft::Click(w, "OKButton");
   });
   ft::Click(&shiatu, "CmdU");
@@ -1374,6 +1432,44 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   EXPECT_FLOAT_EQ(out.TypeValue().Shiatsu[1][2], 200);
   EXPECT_EQ(out.TypeValue2().PlateType, 0);
   EXPECT_EQ(out.TypeValue2().SelectAncIndex, handed);
+}
+
+// Without the anchor catalogues the dialog says so in the connection's own
+// box (OK only, no icon) and opens as designed: empty lists, the nut list
+// not switched off even for the bearing check, 代入 without a row doing
+// nothing.
+TEST_F(Screens, PlateAndNutDialogWithoutCataloguesOpensEmpty) {
+  testsupport::TempDir empty;
+  han.MainEXEPath(empty.Str() + "/");
+  typSelectAncIndex mine{1, 1, 0, 1, 1, 1};
+  const typSelectAncIndex before = mine;
+  double u = -1, t = -1, c = -1, d2 = -1;
+  int16_t settype = -1;
+  forms::testing::ResetMsgBox();
+  ft::ScriptMsgBox({0});
+  bool stayed = false;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* d = qobject_cast<DlgDBPlateNut*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->CmbKouzai->count(), 0);
+    EXPECT_EQ(d->SprdKikaku->MaxRows(), 0);
+    EXPECT_TRUE(d->CmbNutType->isEnabled());
+    EXPECT_TRUE(d->LblNut->isEnabled());
+    ft::Click(w, "OKButton");
+    stayed = w->isVisible();
+    ft::Click(w, "CancelButton");
+  });
+  EXPECT_FALSE(DlgDBPlateNut::ShowForm(1, before, mine, u, t, c, d2, settype));
+  han.MainEXEPath(prog.Path().string() + "/");
+  EXPECT_TRUE(stayed) << "代入 without a row keeps the dialog";
+  EXPECT_EQ(mine, before);
+  EXPECT_EQ(u, -1);
+  EXPECT_EQ(settype, -1);
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  const auto& box = forms::testing::ShownMsgBoxes().back();
+  EXPECT_TRUE(box.text.startsWith(QStringLiteral("『データベースに接続できませんでした。』"))) << box.text.toStdString();
+  EXPECT_EQ(box.icon, 0);
+  EXPECT_EQ(box.buttons, forms::vbOKOnly);
 }
 
 // The anchor-plate control's 参考値: the same tendon gives the plate

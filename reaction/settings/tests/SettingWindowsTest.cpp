@@ -565,6 +565,42 @@ TEST_F(Windows, ZivovWindowOffersOnlyAllowedMembers) {
   EXPECT_EQ(han.ReturnFlag(), 1);
 }
 
+// Tt in a gravitational project with the force corrected (ψ 30°, ζ 0°):
+// the stored Tt 7.5 stays while the percentage is 0; 45 % of Td 30 tf is
+// 13.50; Td 40 gives Td' = 40 x 0.866025 = 34.641 -> 34.64 and Tt 45 % of
+// Td' = 15.588 -> 15.59 (two decimals); back to 0 % Tt stays 15.59.
+TEST_F(Windows, ZivovTensioningLoadFollowsTheBoxLastChanged) {
+  han.SIunit(false);
+  rec.Type_Han = 5;
+  rec.SekkeiAnchor = 30;
+  rec.Hosei = 1;
+  rec.Hosei_H = 30;
+  rec.Hosei_V = 0;
+  rec.G_TL_X = 0;
+  rec.G_TL = 7.5f;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* z = qobject_cast<frmCalcZIVOV*>(w);
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->fraHosei->isVisibleTo(z));
+    EXPECT_FLOAT_EQ(z->WorkRecord().HoseiAnchor, 25.98f);
+    EXPECT_FLOAT_EQ(z->WorkRecord().G_TL, 7.5f) << "a percentage of 0 leaves Tt";
+    z->imNTt->UserEnter("45");
+    EXPECT_FLOAT_EQ(z->WorkRecord().G_TL, 13.5f) << "from Td";
+    z->imnSekkeiAnchor->UserEnter("40");
+    EXPECT_FLOAT_EQ(z->WorkRecord().HoseiAnchor, 34.64f);
+    EXPECT_FLOAT_EQ(z->WorkRecord().G_TL, 15.59f) << "from Td'";
+    z->imNTt->UserEnter("0");
+    EXPECT_FLOAT_EQ(z->WorkRecord().G_TL, 15.59f);
+    Snap(w, "zivov-conditions-gravitational.png");
+    ft::Click(w, "cmdButton(1)");
+  });
+  const typHanInf out = han.ExecCalc(rec, rec2, box);
+  han.SIunit(true);
+  EXPECT_FLOAT_EQ(out.G_TL, 15.59f);
+  EXPECT_EQ(out.G_TL_X, 0);
+  EXPECT_FLOAT_EQ(out.SekkeiAnchor, 40);
+}
+
 TEST_F(Windows, PicturesOfTheSettingsWindow) {
   for (int16_t t : {1, 2, 12}) {
     rec.Type_Han = t;

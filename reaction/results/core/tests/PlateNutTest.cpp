@@ -110,6 +110,12 @@ TEST_F(Catalogues, TwoStandardsWaitForTheChoiceAndBackRestoresTheHandedOverRow) 
   EXPECT_EQ(d.Rows()[0].name, "B6-1");
   EXPECT_EQ(d.Rows()[0].values[0], 240);
   EXPECT_EQ(d.ActiveRow(), 1);
+  // A steel kind chosen again empties the standards without switching the list off.
+  d.ChooseKouzai(0);
+  EXPECT_TRUE(d.Kikaku().items.empty());
+  EXPECT_EQ(d.Kikaku().index, -1);
+  EXPECT_TRUE(d.Kikaku().enabled);
+  EXPECT_TRUE(d.Rows().empty());
   DlgDBPlateNutCore without(None(), handed);
   ASSERT_TRUE(without.Open(folder));
   EXPECT_EQ(without.Rows().size(), 1u) << "opens on the caller's selection";
