@@ -1,5 +1,8 @@
 #include "reaction/results/frmRes1.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -32,6 +35,58 @@ QLabel* Res1Label(QWidget* p, const QString& text, const QString& name = {}) {
   if (!name.isEmpty()) l->setObjectName(name);
   return l;
 }
+
+// The line under a result grid: each label stands under its grid column
+// (numbers to the column's right edge, as in the cells), wherever the
+// columns come to lie.
+class AllowLine : public QWidget {
+ public:
+  AllowLine(QWidget* parent, forms::Grid* grid) : QWidget(parent), grid_(grid) {
+    setMinimumHeight(fontMetrics().height() + 6);
+  }
+  // The label covers columns first..last; align right or centred.
+  void Add(QLabel* label, int32_t first, int32_t last, Qt::Alignment align) {
+    label->setParent(this);
+    label->setAlignment(align | Qt::AlignVCenter);
+    items_.push_back({label, first, last});
+  }
+  void Place() {
+    const int32_t under = sheet::kSpreadHeader + 1;  // the last header row holds every column
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    for (const Item& it : items_) {
+      int left = 0, right = 0;
+      if (it.first >= 1) {
+        const QRect a = grid_->CellRect(it.first, under), b = grid_->CellRect(it.last, under);
+        left = grid_->viewport()->mapTo(window(), a.topLeft()).x() - origin.x();
+        right = grid_->viewport()->mapTo(window(), b.topRight()).x() - origin.x();
+      } else {
+        // The title: from the line's start to the first value's column.
+        const QRect a = grid_->CellRect(-it.first, under);
+        right = grid_->viewport()->mapTo(window(), a.topLeft()).x() - origin.x() - 1;
+      }
+      // Two pixels in from the edge, as the cells draw their text.
+      it.label->setGeometry(left, 0, std::max(0, right - left - 1), height());
+    }
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    Place();
+  }
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    Place();
+  }
+
+ private:
+  struct Item {
+    QLabel* label;
+    int32_t first, last;  // first < 1: the title, up to column -first
+  };
+  forms::Grid* grid_;
+  std::vector<Item> items_;
+};
 
 forms::NumberBox* ShowBox(QWidget* p, const QString& name) {
   auto* b = new forms::NumberBox(p, name);
@@ -264,25 +319,30 @@ void frmRes1::BuildGrid(int i) {
   hanresults::CheckColumn(*s, 1);
   s->SetVisibleRows(12);
   l->addWidget(s, 0, 0, 1, cols);
-  // The allowable values under their columns.
+  // The allowable values under their columns: singly reinforced As, σs,
+  // σc, τc, τo (4 to 8); doubly σs, σs', σc, τc, τo (8 to 12) and the
+  // stirrups (13, 14).
   auto& lbl = lblAllow[static_cast<size_t>(i)];
   const char* nm[5] = {"lblRes1_as", "lblRes1_ssa", "lblRes1_ssc", "lblRes1_tca", "lblRes1_toa"};
-  auto* line = new QHBoxLayout;
-  line->addWidget(Res1Label(fra, doubly ? QStringLiteral("許容量") : QStringLiteral("必要量/許容量")));
+  auto* line = new AllowLine(fra, s);
+  line->setObjectName(QString("allowLine(%1)").arg(i));
+  const int32_t firstValue = doubly ? 8 : 4;
+  line->Add(Res1Label(fra, doubly ? QStringLiteral("許容量") : QStringLiteral("必要量/許容量")), -firstValue, 0,
+            Qt::AlignLeft);
+  const int32_t under[5] = {4, doubly ? 8 : 5, doubly ? 10 : 6, doubly ? 11 : 7, doubly ? 12 : 8};
   for (int k = 0; k < 5; ++k) {
     lbl[static_cast<size_t>(k)] = Res1Label(fra, {}, QString("%1(%2)").arg(nm[k]).arg(i));
-    lbl[static_cast<size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbl[static_cast<size_t>(k)]->setMinimumWidth(60);
     if (doubly && k == 0) {
       lbl[0]->hide();
       continue;
     }
-    line->addWidget(lbl[static_cast<size_t>(k)]);
-    if (doubly && k == 1) line->addWidget(Res1Label(fra, QStringLiteral("－")));
+    line->Add(lbl[static_cast<size_t>(k)], under[k], under[k], Qt::AlignRight);
   }
-  if (doubly) line->addWidget(Res1Label(fra, QStringLiteral("－")));
-  line->addStretch();
-  l->addLayout(line, 1, 0, 1, cols);
+  if (doubly) {
+    line->Add(Res1Label(fra, QStringLiteral("－")), 9, 9, Qt::AlignHCenter);
+    line->Add(Res1Label(fra, QStringLiteral("－")), 13, 14, Qt::AlignHCenter);
+  }
+  l->addWidget(line, 1, 0, 1, cols);
   const int grid = i;
   connect(s, &forms::Grid::ButtonClicked, this,
           [this, grid](int col, int row, int down) { grdRes1_CheckClick(grid, col, row, down); });

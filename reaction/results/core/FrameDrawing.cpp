@@ -72,7 +72,9 @@ void FillFrameDrawing(selvo::SelvoData& d, const typHanInf& h, const CDataDanmen
   d.SetText("MainBar", r.Bar);
   d.SetInteger("MainBarDiameter", vb::CInt(r.BarDiameter));
   d.SetText("MainBarCount", Plain(r.Count));
-  d.SetText("MainBarPitch", Plain(static_cast<double>(common.SuiheiAki) + r.BarDiameter));
+  // Clear spacing and diameter are Singles: their sum reads as one
+  // ("40.9", not the Double of 15.9f).
+  d.SetText("MainBarPitch", vb::CStr(common.SuiheiAki + static_cast<float>(r.BarDiameter)));
   d.SetBoolean("HasStirrup", r.HasStirrup);
   const bool has = d.Boolean("HasStirrup").value_or(false);
   d.SetText("Stirrup", has ? r.Stirrup : std::string());

@@ -430,6 +430,19 @@ TEST_F(Screens, AllowableStressScreenListsTheSizesChoosesAndChangesBars) {
     // not reach this one.
     Tick(s, 2);
     Snap(w, "allowable-stress.png");
+    // Required As and the allowable stresses stand under their columns
+    // (As, σs, σc, τc, τo), each ending at its column's right edge.
+    const char* allow[5] = {"lblRes1_as(0)", "lblRes1_ssa(0)", "lblRes1_ssc(0)", "lblRes1_tca(0)", "lblRes1_toa(0)"};
+    for (int k = 0; k < 5; ++k) {
+      auto* l = ft::ChildAs<QLabel>(w, allow[k]);
+      const QRect col = s->CellRect(4 + k, sheet::kSpreadHeader + 1);
+      const int colLeft = s->viewport()->mapTo(w, col.topLeft()).x(), colRight = s->viewport()->mapTo(w, col.topRight()).x();
+      const int textRight = l->mapTo(w, l->contentsRect().topRight()).x();
+      const int textLeft = textRight - l->fontMetrics().horizontalAdvance(l->text());
+      EXPECT_GE(textLeft, colLeft) << allow[k];
+      EXPECT_LE(textRight, colRight) << allow[k];
+      EXPECT_GE(textRight, colRight - 4) << allow[k] << " ends at the column's right edge";
+    }
     WordOfTheAllowableScreen(w);
     ft::Click(w, "CmdSELVO");
     hancalc::GaisanHandOff earlier;

@@ -297,6 +297,90 @@ TEST(CostHandOff, KoalaAndZivov) {
   EXPECT_FLOAT_EQ(v.sglTd, 282.5f);  // Td', not Td
 }
 
+// The cost records of a ticked size, per product: the codes from the cell
+// and the series, the sizes from the catalogue row the cell stands for
+// (cm to m), the plate value unchanged.
+TEST(CostHandOff, CatalogueSizesOfThePrecastProducts) {
+  basKikaku::KikakuTables t;
+  // Tate, Yoko, Naname, Height, Extra, Area, Ta, FrameW.
+  auto row = [](const char* name, double tate, double yoko, double height, double extra, double area, double w) {
+    basKikaku::typNijiSizeRow r;
+    r.IsUse = true;
+    r.Yobina = name;
+    r.Tate = tate;
+    r.Yoko = yoko;
+    r.Height = height;
+    r.Extra = extra;
+    r.Area = area;
+    r.Ta = 500;
+    r.FrameW = w;
+    return r;
+  };
+  t.Niji[8].assign(19, {});
+  t.Niji[8][8] = row("FIT-300A", 300, 300, 25, 0, 4.05, 1.24);   // N type, second plate, class 4
+  t.Niji[8][14] = row("FIT-211B", 211, 211, 20, 0, 2.003, 0.491);  // WEB type, second plate, class 1
+  for (int i = 9; i <= 13; ++i) t.Niji[8][static_cast<size_t>(i)] = row("FIT-B", 100, 100, 15, 0, 0.45, 0.083);
+  for (int i = 1; i <= 7; ++i) t.Niji[8][static_cast<size_t>(i)] = row("FIT-A", 100, 100, 15, 0, 0.45, 0.083);
+  t.Niji[14].assign(27, {});
+  for (int i = 14; i <= 16; ++i) t.Niji[14][static_cast<size_t>(i)] = row("ACR", 120, 110, 18, 0, 1.0, 0.2);
+  t.Niji[14][16] = row("ACR-3", 160, 140, 18, 12, 2.24, 0.35);
+  t.Niji[20].assign(40, {});
+  for (int i = 1; i <= 5; ++i) t.Niji[20][static_cast<size_t>(i)] = row("APL", 100, 100, 10, 0, 1.0, 0.1);
+  t.Niji[20][5] = row("APL-5", 150, 120, 12, 0, 1.8, 0.25);
+  struct Case {
+    const char* what;
+    int16_t type, series;
+    int col;
+    int32_t r;
+    int16_t no, stdd1, stdd2;
+    float vert, horz, height, plateW, sheet;
+  };
+  // FIT: column 4 is the second plate, code series x 2 + 2, and codes 2 and
+  // 4 take rows r + 4 and r + 13. ACR series 1 starts at row 14, its height
+  // is V5 (the unloaded number), its plate value V8. APL: row r, its sheet
+  // area V5 (the area).
+  const Case cases[] = {
+      {"FIT N, second plate", 8, 0, 4, 4, 8, 2, 4, 3.0f, 3.0f, 0.25f, 1.24f, 0},
+      {"FIT WEB, second plate", 8, 1, 4, 1, 8, 4, 1, 2.11f, 2.11f, 0.2f, 0.491f, 0},
+      {"ACR semi-square", 14, 1, 1, 3, 15, 2, 3, 1.6f, 1.4f, 0.12f, 0.35f, 0},
+      {"APL", 20, 0, 1, 5, 21, 1, 5, 1.5f, 1.2f, 0.12f, 0.25f, 1.8f},
+  };
+  for (const Case& c : cases) {
+    typHanInf h{};
+    typHan2Inf h2{};
+    h.Type_Han = c.type;
+    h.Type_FIT = c.series;
+    h.Type_ACR = c.series;
+    h.HoseiAnchor = 100;
+    h.SekkeiAnchor = 120;
+    hanresults::frmResSecCore s(h, h2, t, "", 1);
+    s.Fill();
+    const hancalc::GaisanHandOff v = hanresults::NijiGaisan(h, h2, t, s, 1, c.col, c.r);
+    EXPECT_EQ(v.intNo, c.no) << c.what;
+    EXPECT_EQ(v.intStdd1, c.stdd1) << c.what;
+    EXPECT_EQ(v.intStdd2, c.stdd2) << c.what;
+    EXPECT_FLOAT_EQ(v.sglVert, c.vert) << c.what;
+    EXPECT_FLOAT_EQ(v.sglHorz, c.horz) << c.what;
+    EXPECT_FLOAT_EQ(v.sglHeight, c.height) << c.what;
+    EXPECT_FLOAT_EQ(v.sngPlateW, c.plateW) << c.what;
+    EXPECT_FLOAT_EQ(v.sngSheetMenseki, c.sheet) << c.what;
+    EXPECT_FLOAT_EQ(v.sglTd, 120) << c.what << ": Td, not Td'";
+  }
+  // The withdrawn products hand over the base values only.
+  for (int16_t type : {int16_t{9}, int16_t{10}, int16_t{13}}) {
+    typHanInf h{};
+    typHan2Inf h2{};
+    h.Type_Han = type;
+    hanresults::frmResSecCore s(h, h2, t, "", 1);
+    s.Fill();
+    const hancalc::GaisanHandOff v = hanresults::NijiGaisan(h, h2, t, s, 1, 1, 1);
+    EXPECT_EQ(v.intNo, type);
+    EXPECT_EQ(v.intStdd2, 0);
+    EXPECT_FLOAT_EQ(v.sglVert, 0);
+    EXPECT_FLOAT_EQ(v.sglAncNum, 1);
+  }
+}
+
 // "計算" of the ZIVOV condition window hands the chosen plates on in row 1
 // of the ZIVOV table: RC 1600 x 400 is "RC-1640", base 500 x 22 "BP5022",
 // the lower sole plate of drilling class 1 from row 2.
