@@ -394,6 +394,9 @@ TEST_F(FrameWord, BearingFigureByThePlateAndTheBody) {
   } cases[] = {{0, 0, "PlateS.png"}, {0, 1, "PlateC.png"}, {4, 1, "PlateCkasou.png"},
                {2, 0, "PlateSkasou.png"}, {24, 1, "PlateCkasou.png"}};
   const std::filesystem::path form = prog.Path() / "HanData" / "form";
+  // The figures are drawn at build time with the toolkit; a build without it
+  // delivers none.
+  if (!std::filesystem::exists(form / "PlateS.png")) GTEST_SKIP() << "the report figures are not built";
   for (const auto& c : cases) {
     Frame fr;
     fr.in.typeHan = c.type;
