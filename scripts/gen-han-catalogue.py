@@ -253,8 +253,8 @@ for i, side in enumerate(range(400, 801, 100), start=1):
     sql.append("INSERT INTO BasePlateTBL VALUES (%d, 'BP%d', %d, 16, 19, 22, %d);" % (i, side // 10, side, 8000 + side * 30))
 sql.append("CREATE TABLE KabuShikiitaTBL (ID INTEGER PRIMARY KEY, [呼び名] TEXT, [辺長] REAL, [厚さ] REAL,"
            " [抜き穴半径] REAL, [金額] INTEGER, [削孔タイプ] INTEGER, [削孔条件] TEXT);")
-sql.append("INSERT INTO KabuShikiitaTBL VALUES (1, 'KS-250', 250, 22, 60, 6500, 0, '削孔径φ135以下');")
-sql.append("INSERT INTO KabuShikiitaTBL VALUES (2, 'KS-300', 300, 25, 75, 8800, 1, '削孔径φ135超');")
+sql.append("INSERT INTO KabuShikiitaTBL VALUES (1, 'KS-250', 250, 22, 60, 6500, 0, '削孔径φ100mm以下');")
+sql.append("INSERT INTO KabuShikiitaTBL VALUES (2, 'KS-300', 300, 25, 75, 8800, 1, '削孔径φ101mm以上');")
 
 DANMEN_COLS = ("HanType INTEGER NOT NULL, ID INTEGER NOT NULL, IsSelect INTEGER, b INTEGER, h INTEGER,"
                " d INTEGER, HaitiLen REAL, ShinKaburi REAL, TekkinIndexMin INTEGER, TekkinIndexMax INTEGER,"

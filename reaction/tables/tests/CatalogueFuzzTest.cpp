@@ -21,17 +21,29 @@ namespace {
 
 std::string DataPath(const testsupport::TestProgramFolder& p) { return (p.Path() / "HanData").string() + "/"; }
 
+// The files of the start-up load and the FFU sizes, which only the FFU
+// editor reads (through the same size loader).
+std::vector<CatalogueFile> Readers() {
+  std::vector<CatalogueFile> files = CatalogueFiles();
+  files.push_back({"NijiFFU.dat", [](const sheet::Sheet& g, KikakuTables& t) { LoadNiji(11, g, t); }, 11});
+  return files;
+}
+
 std::string Load(const std::string& dp, const std::string& name, const std::string& bytes, KikakuTables& t) {
   testsupport::WriteAll(dp + name, bytes);
-  for (const CatalogueFile& f : CatalogueFiles())
+  for (const CatalogueFile& f : Readers())
     if (name == f.name) return LoadCatalogueFile(dp, f, t);
   return "no loader";
 }
 
-// The delivered catalogues of a fresh program folder, loaded.
+// The delivered catalogues of a fresh program folder, loaded (the FFU
+// sizes too).
 class CatalogueStructure : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(LoadAll(dp, base).empty()); }
+  void SetUp() override {
+    ASSERT_TRUE(LoadAll(dp, base).empty());
+    ASSERT_EQ(LoadCatalogueFile(dp, Readers().back(), base), "");
+  }
   testsupport::TestProgramFolder prog;
   msgbox::Recorder boxes;
   const std::string dp = DataPath(prog);
@@ -84,7 +96,7 @@ TEST_F(CatalogueStructure, ADeletedOrDuplicatedCellLineIsRefusedAsDamage) {
 // it was, after all the rows before it were read.
 TEST_F(CatalogueStructure, AFailingLastCellLeavesEveryTableAsItWas) {
   int refused = 0;
-  for (const CatalogueFile& f : CatalogueFiles()) {
+  for (const CatalogueFile& f : Readers()) {
     const std::string good = testsupport::ReadAll(dp + f.name);
     // The last cell line whose value is a number.
     size_t at = std::string::npos, end = 0;
@@ -112,7 +124,7 @@ TEST_F(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
   std::mt19937 rng(testsupport::FuzzSeed(52));
   testsupport::FuzzCounts all;
   int zivovTail = 0;
-  for (const CatalogueFile& f : CatalogueFiles()) {
+  for (const CatalogueFile& f : Readers()) {
     const std::string good = testsupport::ReadAll(dp + f.name);
     ASSERT_FALSE(good.empty()) << f.name;
     for (int round = 0; round < testsupport::FuzzCases(45); ++round) {

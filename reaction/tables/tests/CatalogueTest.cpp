@@ -76,8 +76,15 @@ TEST(Catalogue, DeliveredFilesLoadWithTheirFixedRowsAndBlocks) {
       EXPECT_EQ(rows[r].Extra, 0);
     }
   }
-  // The FFU table fills only through its editor.
+  // The FFU table fills only through its editor; its file holds the 81 rows
+  // of its two shown blocks, the RF plates from row 75 on.
   for (const typNijiSizeRow& r : t.Niji[11]) EXPECT_EQ(r, typNijiSizeRow{});
+  KikakuTables ffu;
+  LoadNiji(11, sheet::ReadSheetFile(DataPath(prog) + "NijiFFU.dat"), ffu);
+  ASSERT_EQ(ffu.Niji[11].size(), 82u);
+  for (size_t r = 1; r <= 81; ++r) EXPECT_TRUE(ffu.Niji[11][r].IsUse && ffu.Niji[11][r].Ta > 0) << "FFU row " << r;
+  EXPECT_EQ(ffu.Niji[11][static_cast<size_t>(GetNijiFFURow(1, 1))].Yobina, "FFU-300A");
+  EXPECT_EQ(ffu.Niji[11][static_cast<size_t>(GetNijiFFURow(0, 2))].Yobina, "FFU-100B");
 
   // Database: plates and five frames of ten sections in both lists.
   EXPECT_EQ(t.RCPlateTable.size(), 22u);
@@ -85,7 +92,14 @@ TEST(Catalogue, DeliveredFilesLoadWithTheirFixedRowsAndBlocks) {
   EXPECT_EQ(t.BasePlateTable.size(), 6u);
   EXPECT_FLOAT_EQ(t.BasePlateTable[1].Henchou, 400);
   EXPECT_FLOAT_EQ(t.BasePlateTable[5].Atusa[3], 22);
-  EXPECT_EQ(t.KabuShikiitaTable.size(), 3u);
+  ASSERT_EQ(t.KabuShikiitaTable.size(), 3u);
+  // Row k is the sole plate of drilling kind k - 1, whose option the ZIVOV
+  // window names: the row's condition says the same.
+  const char* drilling[2] = {"削孔径φ100mm以下", "削孔径φ101mm以上"};
+  for (size_t k = 1; k <= 2; ++k) {
+    EXPECT_EQ(t.KabuShikiitaTable[k].SakkouType, static_cast<int16_t>(k - 1));
+    EXPECT_EQ(t.KabuShikiitaTable[k].SakkouJouken, drilling[k - 1]);
+  }
   for (const auto* list : {t.GenbaFrameList.get(), t.GenbaFrameUniversalList.get()}) {
     ASSERT_EQ(list->Count(), 5);
     for (int16_t i = 1; i <= 5; ++i) EXPECT_EQ(list->item(i)->DanmenList->Count(), 10);
@@ -201,12 +215,17 @@ TEST(Catalogue, RoundTripThroughTheSheetFormat) {
   LoadAll(dp, before);
   // Each file, read and written again by the sheet format, is the same
   // bytes (every cell as its line and its column say) and loads the same.
-  for (const CatalogueFile& f : CatalogueFiles()) {
-    const std::string path = dp + f.name;
+  // The FFU sizes and the box-out diameters too, which only their editors
+  // read and write.
+  std::vector<std::string> names = {"NijiFFU.dat", "Hakonuki.dat"};
+  for (const CatalogueFile& f : CatalogueFiles()) names.push_back(f.name);
+  for (const std::string& name : names) {
+    const std::string path = dp + name;
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty()) << name;
     const sheet::Sheet read = sheet::ReadSheetFile(path);
-    EXPECT_EQ(sheet::SheetWriter::Write(read), bytes) << f.name;
+    EXPECT_EQ(sheet::SheetWriter::Write(read), bytes) << name;
     sheet::WriteSheetFile(path, read);
   }
   KikakuTables after;
