@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -63,6 +64,12 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     auto* fk = new QGroupBox(QStringLiteral("仮想梁幅"), this);
     auto* fl = new QHBoxLayout(fk);
     LblKasou = hanform::Label(fk, {}, "LblKasou");
+    // Room for the longest formula: the window does not grow when the
+    // dialog changes the text.
+    int widest = 0;
+    for (int16_t f = 0; f <= 7; ++f)
+      widest = std::max(widest, LblKasou->fontMetrics().horizontalAdvance(Q(hancalc::GetBeamWidthFormula(f))));
+    LblKasou->setMinimumWidth(widest + 2 * LblKasou->margin());
     fl->addWidget(LblKasou);
     auto* row = static_cast<QHBoxLayout*>(sectionOptions_->layout());
     row->insertWidget(row->count() - 1, cmdKeijou);
