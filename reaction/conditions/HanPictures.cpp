@@ -67,6 +67,20 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     case kFlatBlock:
     case kCrossBlock:
     case kPlateSupports: {
+      if (kind == kCrossBlock) {
+        // The cross-block window: both pairs of arms with their totals.
+        const double cx = W * 0.42, cy = H * 0.38, x1 = W * 0.12, x2 = W * 0.72, y1 = H * 0.06, y2 = H * 0.70;
+        p.drawRect(QRectF(cx - W * 0.06, y1, W * 0.12, y2 - y1));
+        p.drawRect(QRectF(x1, cy - H * 0.08, x2 - x1, H * 0.16));
+        Anchor(p, QPointF(cx, cy));
+        Dim(p, QPointF(x1, H * 0.80), QPointF(cx, H * 0.80), "la");
+        Dim(p, QPointF(cx, H * 0.80), QPointF(x2, H * 0.80), "lb");
+        Dim(p, QPointF(x1, H * 0.96), QPointF(x2, H * 0.96), "l2");
+        Dim(p, QPointF(W * 0.78, y1), QPointF(W * 0.78, cy), "la");
+        Dim(p, QPointF(W * 0.78, cy), QPointF(W * 0.78, y2), "lb");
+        Dim(p, QPointF(W * 0.89, y1), QPointF(W * 0.89, y2), "l1");
+        break;
+      }
       // The plate load tab's images: 1 the cross block, 2 the flat block.
       if (kind == kPlateSupports && (variant == 1 || variant == 2)) kind = variant == 1 ? kCrossBlock : kFlatBlock;
       const QPointF c(W / 2, H * 0.45);
