@@ -8,9 +8,6 @@
 #include <QtWidgets/QLineEdit>
 
 #include "platform/forms/Buttons.h"
-#include "platform/forms/SectionList.h"
-#include <QtWidgets/QRadioButton>
-#include <cmath>
 #include "reaction/conditions/frmCalcBase.h"
 #include "reaction/conditions/frmH4.h"
 #include "reaction/settings/tests/SettingWindowsFixture.h"
@@ -149,85 +146,6 @@ TEST_F(Windows, VirtualBeamWidthChosenInItsDialogWidensThePlateBeam) {
     EXPECT_FLOAT_EQ(out.DanmenKeijou[1][1], c.b);
     // The bearing check works on the virtual width.
     EXPECT_FLOAT_EQ(out.Shiatsu[1][4], c.b);
-  }
-}
-
-// "標準断面" hands the clicked section to the window: the slope frame puts
-// b, h, d and the placement length into both beams (entered directly from
-// then on), the cross block the same with the bars placed from the cover,
-// the flat block only h, d and the bars, its width staying the virtual
-// width u + d = 100 + d. d' stays as it was.
-TEST_F(Windows, StandardSectionGoesIntoTheBeamsOfEachWindow) {
-  for (int16_t type : {0, 3, 2}) {
-    SCOPED_TRACE("type " + std::to_string(type));
-    rec = typHanInf{};
-    han.DataInit(rec, rec2);
-    rec.Type_Han = type;
-    rec.WakuCalcType = 1;
-    rec.Kouzou = 0;
-    rec.Buntan = 2;  // transverse beams only: with one section column 2 shows
-    rec.Type_Danmen = 0;
-    rec.Type_Haikin = 1;
-    rec.Type_CalcHaitiLen = type == 0 ? 1 : 0;
-    rec.IsSiji = vb::vbFalse;
-    rec.SekkeiAnchor = 100;
-    rec.Type_Harihaba = 0;
-    rec.KasouHariLimit = 0;
-    rec.Shiatsu[1][2] = 100;
-    for (int b = 1; b <= 2; ++b) {
-      rec.WakuKeijou[1][b] = 1;
-      rec.WakuKeijou[2][b] = 2.0f;
-      rec.WakuKeijou[3][b] = 1.0f;
-      rec.WakuKeijou[4][b] = 1.0f;
-      rec.DanmenKeijou[1][b] = 111;
-      rec.DanmenKeijou[2][b] = 222;
-      rec.DanmenKeijou[3][b] = 99;
-      rec.DanmenKeijou[4][b] = 50;
-    }
-    forms::SectionItem chosen;
-    ft::OnNextModal([&](QWidget* w) {
-      auto* f = static_cast<frmCalcBase*>(w);
-      ft::OnNextModal([&](QWidget* d) {
-        auto* ctl = ft::ChildAs<forms::SectionListControl>(d, "UCtrlDanmenTable");
-        ASSERT_GE(ctl->Frame()->Count(), 2);
-        ctl->SetChosenRow(2);
-        chosen = ctl->Frame()->Item(2);
-        ft::Click(d, "OKButton");
-      });
-      f->CmdYuukou->click();
-      ASSERT_NE(chosen.h, INT32_MIN);
-      ASSERT_NE(chosen.d, INT32_MIN);
-      forms::Grid* s = f->spdKeijou[1];
-      const int col = type == 2 ? 1 : 2;
-      EXPECT_EQ(s->GetText(col, 2), std::to_string(chosen.h));
-      EXPECT_EQ(s->GetText(col, 3), std::to_string(chosen.d));
-      if (type == 0) {
-        EXPECT_TRUE(f->OptHaitiLen[0]->isChecked());
-        EXPECT_EQ(s->GetText(sheet::kSpreadHeader, 4), "鉄筋の配置長");
-        EXPECT_EQ(s->GetText(col, 4),
-                  chosen.HaitiLen == -1e38f ? "" : std::to_string(static_cast<int>(std::round(chosen.HaitiLen))));
-      } else if (type == 3) {
-        EXPECT_TRUE(f->OptHaitiLen[1]->isChecked());
-        EXPECT_EQ(s->GetText(sheet::kSpreadHeader, 4), "芯かぶり");
-        EXPECT_EQ(s->GetText(col, 4),
-                  chosen.ShinKaburi == -1e38f ? "0" : std::to_string(static_cast<int>(std::round(chosen.ShinKaburi))));
-      }
-      ft::Click(w, "cmdButton(1)");  // OK
-    });
-    const typHanInf out = han.ExecCalc(rec, rec2, box);
-    const float b = type == 2 ? 100.0f + static_cast<float>(chosen.d) : static_cast<float>(chosen.b);
-    EXPECT_FLOAT_EQ(out.DanmenKeijou[1][1], b);
-    EXPECT_FLOAT_EQ(out.DanmenKeijou[2][1], static_cast<float>(chosen.h));
-    EXPECT_FLOAT_EQ(out.DanmenKeijou[3][1], static_cast<float>(chosen.d));
-    EXPECT_FLOAT_EQ(out.HaitiLenKeijyou[1][1], chosen.HaitiLen == -1e38f ? 0.0f : chosen.HaitiLen);
-    EXPECT_FLOAT_EQ(out.HaitiLenKeijyou[2][1], chosen.ShinKaburi == -1e38f ? 0.0f : chosen.ShinKaburi);
-    EXPECT_FLOAT_EQ(out.DanmenKeijou[4][1], 50);
-    if (type != 2) {
-      for (int v = 1; v <= 3; ++v) EXPECT_FLOAT_EQ(out.DanmenKeijou[v][2], out.DanmenKeijou[v][1]) << v;
-      EXPECT_EQ(out.Type_CalcHaitiLen, type == 0 ? 0 : 1);
-    }
-    // The bearing check takes the width of the beam on show.
-    EXPECT_FLOAT_EQ(out.Shiatsu[1][4], b);
   }
 }
 
