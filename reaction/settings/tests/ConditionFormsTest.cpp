@@ -14,7 +14,7 @@
 
 namespace {
 
-void TypeCell(forms::Grid* g, int col, int row, const QString& text) {
+void TypeAndReturn(forms::Grid* g, int col, int row, const QString& text) {
   g->SetActiveCell(col, row);
   ft::TypeIntoGrid(g, text);
   ASSERT_TRUE(g->IsEditing());
@@ -58,11 +58,11 @@ TEST_F(Windows, ShapeGridsWorkOutTheLengthOfTheEditedBeam) {
       EXPECT_EQ(g->RowHidden(2), c.ln == nullptr);
       EXPECT_EQ(g->GetText(sheet::kSpreadHeader, 5), c.head5);
       if (c.ln) {
-        TypeCell(g, 1, 1, c.ln);
-        TypeCell(g, 1, 2, c.l);
+        TypeAndReturn(g, 1, 1, c.ln);
+        TypeAndReturn(g, 1, 2, c.l);
       }
-      TypeCell(g, 1, 3, c.la);
-      TypeCell(g, 1, 4, c.lb);
+      TypeAndReturn(g, 1, 3, c.la);
+      TypeAndReturn(g, 1, 4, c.lb);
       EXPECT_EQ(g->GetText(1, 5), c.shown);
       EXPECT_EQ(g->GetText(2, 5), "0.80");
       ft::Click(w, "cmdButton(1)");  // OK
