@@ -54,6 +54,21 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     }
     case kFrameElastic:
     case kPlateElastic: {
+      if (kind == kFrameElastic && variant == 1) {
+        // The frame window: la and lb either side of the anchor make up the
+        // spans l1 (longitudinal beam) and l2 (transverse beam).
+        const double cx = W * 0.42, cy = H * 0.38, x1 = W * 0.12, x2 = W * 0.72, y1 = H * 0.06, y2 = H * 0.70;
+        p.drawLine(QPointF(x1, cy), QPointF(x2, cy));
+        p.drawLine(QPointF(cx, y1), QPointF(cx, y2));
+        Anchor(p, QPointF(cx, cy));
+        Dim(p, QPointF(x1, H * 0.80), QPointF(cx, H * 0.80), "la");
+        Dim(p, QPointF(cx, H * 0.80), QPointF(x2, H * 0.80), "lb");
+        Dim(p, QPointF(x1, H * 0.96), QPointF(x2, H * 0.96), "l1");
+        Dim(p, QPointF(W * 0.78, y1), QPointF(W * 0.78, cy), "la");
+        Dim(p, QPointF(W * 0.78, cy), QPointF(W * 0.78, y2), "lb");
+        Dim(p, QPointF(W * 0.89, y1), QPointF(W * 0.89, y2), "l2");
+        break;
+      }
       const QPointF c(W / 2, H * 0.45);
       if (kind == kPlateElastic) p.drawRect(QRectF(W * 0.15, H * 0.12, W * 0.7, H * 0.66));
       p.drawLine(QPointF(W * 0.15, c.y()), QPointF(W * 0.85, c.y()));

@@ -54,7 +54,8 @@ frmCalc1::frmCalc1(QWidget* owner) : frmCalcBase(owner) {
   hancalc::CalcSekimen(work_, g.UnitFlag);
   SetJibanshijiLabel();
   loading_ = true;
-  imgKeijou->SetPicture(hanpic::Draw(work_.Kouzou == 0 ? hanpic::kFrameSupports : hanpic::kFrameElastic, imgKeijou->size()));
+  imgKeijou->SetPicture(
+      hanpic::Draw(work_.Kouzou == 0 ? hanpic::kFrameSupports : hanpic::kFrameElastic, imgKeijou->size(), 1));
   SetCmbEnabled();
   CmbDanmen->setCurrentIndex(work_.Type_Danmen != 0 ? 1 : 0);
   CmbDanmen_Click();
