@@ -95,6 +95,15 @@ bool CheckUnitSystem(int16_t unit) {
 
 }  // namespace mSubHanryoku
 
+namespace pbasHanryoku {
+
+void SetBeamCaptions(forms::Grid& grid, int16_t typeDanmen) {
+  grid.SetText(1, 0, typeDanmen != 0 ? "1：縦梁" : "縦・横梁");
+  grid.SetText(2, 0, typeDanmen != 0 ? "2：横梁" : "縦・横梁");
+}
+
+}  // namespace pbasHanryoku
+
 namespace hanform {
 
 forms::NumberBox* NumberBox(QWidget* parent, const QString& name, const QString& format, double min, double max) {

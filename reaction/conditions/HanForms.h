@@ -46,6 +46,14 @@ bool CheckUnitSystem(int16_t unit);
 
 }  // namespace mSubHanryoku
 
+namespace pbasHanryoku {
+
+// Column headers of a section grid: "1：縦梁" and "2：横梁" when each beam has
+// its own section, "縦・横梁" on both when they share one.
+void SetBeamCaptions(forms::Grid& grid, int16_t typeDanmen);
+
+}  // namespace pbasHanryoku
+
 namespace hanform {
 
 inline std::string S(const QString& s) { return s.toStdString(); }

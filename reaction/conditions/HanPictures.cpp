@@ -27,6 +27,21 @@ void Anchor(QPainter& p, QPointF c, double r = 5) {
   p.restore();
 }
 
+// The anchor at the crossing of two members and la, lb either side of it in
+// both directions with their totals (horizontal below, vertical at the right);
+// returns the members' extent, the anchor at the centre of the cross.
+QRectF CrossWithDims(QPainter& p, double W, double H, const char* totalX, const char* totalY) {
+  const double cx = W * 0.42, cy = H * 0.38, x1 = W * 0.12, x2 = W * 0.72, y1 = H * 0.06, y2 = H * 0.70;
+  Anchor(p, QPointF(cx, cy));
+  Dim(p, QPointF(x1, H * 0.80), QPointF(cx, H * 0.80), "la");
+  Dim(p, QPointF(cx, H * 0.80), QPointF(x2, H * 0.80), "lb");
+  Dim(p, QPointF(x1, H * 0.96), QPointF(x2, H * 0.96), totalX);
+  Dim(p, QPointF(W * 0.78, y1), QPointF(W * 0.78, cy), "la");
+  Dim(p, QPointF(W * 0.78, cy), QPointF(W * 0.78, y2), "lb");
+  Dim(p, QPointF(W * 0.89, y1), QPointF(W * 0.89, y2), totalY);
+  return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+}
+
 }  // namespace
 
 QPixmap Draw(Kind kind, QSize size, int variant) {
@@ -54,6 +69,14 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     }
     case kFrameElastic:
     case kPlateElastic: {
+      if (kind == kFrameElastic && variant == 1) {
+        // The frame window: la and lb either side of the anchor make up the
+        // spans l1 (longitudinal beam) and l2 (transverse beam).
+        const QRectF c = CrossWithDims(p, W, H, "l1", "l2");
+        p.drawLine(QPointF(c.left(), c.center().y()), QPointF(c.right(), c.center().y()));
+        p.drawLine(QPointF(c.center().x(), c.top()), QPointF(c.center().x(), c.bottom()));
+        break;
+      }
       const QPointF c(W / 2, H * 0.45);
       if (kind == kPlateElastic) p.drawRect(QRectF(W * 0.15, H * 0.12, W * 0.7, H * 0.66));
       p.drawLine(QPointF(W * 0.15, c.y()), QPointF(W * 0.85, c.y()));
@@ -67,6 +90,13 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     case kFlatBlock:
     case kCrossBlock:
     case kPlateSupports: {
+      if (kind == kCrossBlock) {
+        // The cross-block window: both pairs of arms with their totals.
+        const QRectF c = CrossWithDims(p, W, H, "l2", "l1");
+        p.drawRect(QRectF(c.center().x() - W * 0.06, c.top(), W * 0.12, c.height()));
+        p.drawRect(QRectF(c.left(), c.center().y() - H * 0.08, c.width(), H * 0.16));
+        break;
+      }
       // The plate load tab's images: 1 the cross block, 2 the flat block.
       if (kind == kPlateSupports && (variant == 1 || variant == 2)) kind = variant == 1 ? kCrossBlock : kFlatBlock;
       const QPointF c(W / 2, H * 0.45);

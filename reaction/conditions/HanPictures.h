@@ -8,7 +8,7 @@ namespace hanpic {
 
 enum Kind {
   kFrameSupports,    // a frame of two rows of three anchors with la, lb, l1, l2
-  kFrameElastic,     // one crossing with one anchor, la and lb making l1 and l2
+  kFrameElastic,     // one crossing with one anchor (variant 1: la and lb making l1 and l2)
   kFlatBlock,        // a square block with its anchor, la and lb on both axes
   kCrossBlock,       // the cross with la, lb, l1 and l2
   kPlateSupports,    // continuous plate over several anchors

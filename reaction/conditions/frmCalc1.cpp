@@ -17,12 +17,6 @@ using vandra::g;
 namespace {
 constexpr int32_t kCalc1LightYellow = 0xCEFFFF;
 constexpr int32_t kCalc1ButtonFace = static_cast<int32_t>(0x8000000Fu);
-
-// Column headers of the section grid: one section for both beams or one each.
-void SetBeamCaptions(forms::Grid& s, int16_t typeDanmen) {
-  s.SetText(1, 0, typeDanmen != 0 ? "1：縦梁" : "縦・横梁");
-  s.SetText(2, 0, typeDanmen != 0 ? "2：横梁" : "縦・横梁");
-}
 }  // namespace
 
 frmCalc1::frmCalc1(QWidget* owner) : frmCalcBase(owner) {
@@ -54,7 +48,8 @@ frmCalc1::frmCalc1(QWidget* owner) : frmCalcBase(owner) {
   hancalc::CalcSekimen(work_, g.UnitFlag);
   SetJibanshijiLabel();
   loading_ = true;
-  imgKeijou->SetPicture(hanpic::Draw(work_.Kouzou == 0 ? hanpic::kFrameSupports : hanpic::kFrameElastic, imgKeijou->size()));
+  imgKeijou->SetPicture(
+      hanpic::Draw(work_.Kouzou == 0 ? hanpic::kFrameSupports : hanpic::kFrameElastic, imgKeijou->size(), 1));
   SetCmbEnabled();
   CmbDanmen->setCurrentIndex(work_.Type_Danmen != 0 ? 1 : 0);
   CmbDanmen_Click();
@@ -89,7 +84,7 @@ frmCalc1::frmCalc1(QWidget* owner) : frmCalcBase(owner) {
   } else {
     lastRow_ = 5;
   }
-  SetBeamCaptions(*s, work_.Type_Danmen);
+  pbasHanryoku::SetBeamCaptions(*s, work_.Type_Danmen);
   WriteShapeGrid();
   FillSectionGrid();
   SetShiatsuBeamWidth();
@@ -131,7 +126,7 @@ void frmCalc1::CmbDanmen_Click() {
   }
   s->SetActiveCell(s->ColHidden(1) ? 2 : 1, std::max<int32_t>(1, s->ActiveRow()));
   SetShiatsuBeamWidth();
-  SetBeamCaptions(*s, work_.Type_Danmen);
+  pbasHanryoku::SetBeamCaptions(*s, work_.Type_Danmen);
 }
 
 void frmCalc1::SetShiatsuBeamWidth() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -63,6 +64,12 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     auto* fk = new QGroupBox(QStringLiteral("仮想梁幅"), this);
     auto* fl = new QHBoxLayout(fk);
     LblKasou = hanform::Label(fk, {}, "LblKasou");
+    // Room for the longest formula: the window does not grow when the
+    // dialog changes the text.
+    int widest = 0;
+    for (int16_t f = 0; f <= 7; ++f)
+      widest = std::max(widest, LblKasou->fontMetrics().horizontalAdvance(Q(hancalc::GetBeamWidthFormula(f))));
+    LblKasou->setMinimumWidth(widest + 2 * LblKasou->margin());
     fl->addWidget(LblKasou);
     auto* row = static_cast<QHBoxLayout*>(sectionOptions_->layout());
     row->insertWidget(row->count() - 1, cmdKeijou);
@@ -124,6 +131,7 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     k->SetText(sheet::kSpreadHeader, 5, "辺長");
     k->SetText(0, 5, "L (m)");
     imgKeijou->SetPicture(hanpic::Draw(IsCross() ? hanpic::kCrossBlock : hanpic::kFlatBlock, imgKeijou->size()));
+    if (IsCross()) imgKeijou->setObjectName("imgN4_29");
   }
   k->SetText(0, 3, "la (m)");
   k->SetText(sheet::kSpreadHeader, 4, "〃");
@@ -149,8 +157,7 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
       if (work_.Kouzou == 0 && work_.Buntan == 2) s->SetColHiddenAt(1, true);
       else s->SetColHiddenAt(2, true);
     }
-    s->SetText(1, 0, work_.Type_Danmen != 0 ? "1：縦梁" : "縦・横梁");
-    s->SetText(2, 0, work_.Type_Danmen != 0 ? "2：横梁" : "縦・横梁");
+    pbasHanryoku::SetBeamCaptions(*s, work_.Type_Danmen);
   } else {
     s->SetColHiddenAt(2, true);
     s->SetRowHiddenAt(4, true);
@@ -201,8 +208,7 @@ void frmCalcPlate::CmbDanmen_Click() {
   if (work_.Type_Danmen == 0) s->SetColHiddenAt(work_.Buntan == 2 ? 1 : 2, true);
   s->SetActiveCell(s->ColHidden(1) ? 2 : 1, std::max<int32_t>(1, s->ActiveRow()));
   CopyBeamWidthsToBearing();
-  s->SetText(1, 0, work_.Type_Danmen != 0 ? "1：縦梁" : "縦・横梁");
-  s->SetText(2, 0, work_.Type_Danmen != 0 ? "2：横梁" : "縦・横梁");
+  pbasHanryoku::SetBeamCaptions(*s, work_.Type_Danmen);
 }
 
 void frmCalcPlate::FillSectionGrid() {

@@ -1,0 +1,152 @@
+// The calculation-condition windows of the frame and plate types driven as a
+// user drives them: lengths typed into the shape grid, the virtual beam width
+// chosen in its dialog.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include "platform/forms/Buttons.h"
+#include "reaction/conditions/frmCalcBase.h"
+#include "reaction/conditions/frmH4.h"
+#include "reaction/settings/tests/SettingWindowsFixture.h"
+
+namespace {
+
+void TypeAndReturn(forms::Grid* g, int col, int row, const QString& text) {
+  g->SetActiveCell(col, row);
+  ft::TypeIntoGrid(g, text);
+  ASSERT_TRUE(g->IsEditing());
+  QTest::keyClick(ft::GridEditor(g), Qt::Key_Return);
+}
+
+// Each shape grid works out the total length of the edited beam only:
+// slope frame and continuous plate on supports L = ln x l + la + lb
+// (3 x 2.00 + 0.50 + 0.50 = 7.00, 3 x 2.00 + 0.50 + 0.25 = 6.75), on an
+// elastic foundation and for the blocks la + lb.
+TEST_F(Windows, ShapeGridsWorkOutTheLengthOfTheEditedBeam) {
+  const struct {
+    int16_t type, kouzou;
+    const char *ln, *l, *la, *lb;
+    float total;
+    const char *shown, *head5;
+  } cases[] = {
+      {0, 0, "3", "2.00", "0.50", "0.50", 7.0f, "7.00", "枠長"},
+      {0, 1, nullptr, nullptr, "1.25", "1.25", 2.5f, "2.50", "スパン長"},
+      {2, 0, nullptr, nullptr, "1.20", "0.80", 2.0f, "2.00", "辺長"},
+      {3, 0, nullptr, nullptr, "1.25", "0.75", 2.0f, "2.00", "辺長"},
+      {4, 0, "3", "2.00", "0.50", "0.25", 6.75f, "6.75", "枠長"},
+      {4, 1, nullptr, nullptr, "0.50", "0.25", 0.75f, "0.75", "スパン長"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " model " + std::to_string(c.kouzou));
+    rec = typHanInf{};
+    han.DataInit(rec, rec2);
+    rec.Type_Han = c.type;
+    rec.Kouzou = c.kouzou;
+    rec.WakuCalcType = 1;
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = 100;
+    // Beam 2 keeps its own length, 0.40 + 0.40.
+    rec.WakuKeijou[3][2] = 0.4f;
+    rec.WakuKeijou[4][2] = 0.4f;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      forms::Grid* g = f->spdKeijou[0];
+      EXPECT_EQ(g->RowHidden(1), c.ln == nullptr);
+      EXPECT_EQ(g->RowHidden(2), c.ln == nullptr);
+      EXPECT_EQ(g->GetText(sheet::kSpreadHeader, 5), c.head5);
+      if (c.ln) {
+        TypeAndReturn(g, 1, 1, c.ln);
+        TypeAndReturn(g, 1, 2, c.l);
+      }
+      TypeAndReturn(g, 1, 3, c.la);
+      TypeAndReturn(g, 1, 4, c.lb);
+      EXPECT_EQ(g->GetText(1, 5), c.shown);
+      EXPECT_EQ(g->GetText(2, 5), "0.80");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_NEAR(out.WakuKeijou[5][1], c.total, 1e-5);
+    EXPECT_NEAR(out.WakuKeijou[5][2], 0.8f, 1e-6);
+  }
+}
+
+// The formula chosen in "仮想梁幅の選択" gives the width of the plate's beam,
+// with u = 150, d = 170, h = 200 (mm): u + d 320, u + 2d 490, u + h 350,
+// u + 2h 550, d 170, 2d 340, h 200, 2h 400. Limited by the member: a block
+// with edges of 0.20 m allows 2 x 200 = 400; a continuous plate on supports
+// its smaller span, 0.50 m of 0.50 and 0.80, so 500.
+TEST_F(Windows, VirtualBeamWidthChosenInItsDialogWidensThePlateBeam) {
+  const struct {
+    int16_t type, formula, limit;
+    const char* caption;
+    float b;
+  } cases[] = {
+      {2, 0, 0, "b = u + d", 320},   {2, 1, 0, "b = u + 2･d", 400}, {2, 1, 1, "b = u + 2･d", 490},
+      {2, 2, 0, "b = u + h", 350},   {2, 3, 0, "b = u + 2･h", 400}, {2, 3, 1, "b = u + 2･h", 550},
+      {2, 4, 0, "b = d", 170},       {2, 5, 0, "b = 2･d", 340},     {2, 6, 0, "b = h", 200},
+      {2, 7, 0, "b = 2･h", 400},     {4, 3, 0, "b = u + 2･h", 500}, {4, 1, 0, "b = u + 2･d", 490},
+      {24, 2, 0, "b = u + h", 350},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " formula " + std::to_string(c.formula) + " limit " +
+                 std::to_string(c.limit));
+    rec = typHanInf{};
+    han.DataInit(rec, rec2);
+    rec.Type_Han = c.type;
+    rec.Kouzou = 0;
+    rec.WakuCalcType = 1;
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = 100;
+    rec.Type_Harihaba = 0;
+    rec.KasouHariLimit = 0;
+    rec.Shiatsu[1][2] = 100;
+    for (int b = 1; b <= 2; ++b) {
+      rec.WakuKeijou[1][b] = 1;
+      rec.WakuKeijou[2][b] = b == 1 ? 0.5f : 0.8f;
+      rec.WakuKeijou[3][b] = 0.2f;
+      rec.WakuKeijou[4][b] = 0.2f;
+      rec.DanmenKeijou[2][b] = 200;
+      rec.DanmenKeijou[3][b] = 170;
+    }
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcPlate*>(w);
+      // At opening: u + d from the stored u of 100.
+      EXPECT_EQ(f->spdKeijou[1]->GetText(1, 1), "270");
+      ft::OnNextModal([&](QWidget* d) {
+        auto* h4 = qobject_cast<frmH4*>(d);
+        ASSERT_NE(h4, nullptr);
+        h4->optHarihaba[static_cast<size_t>(c.formula)]->click();
+        h4->Option1[static_cast<size_t>(c.limit)]->click();
+        EXPECT_TRUE(h4->imnAncPlate->UserEnter("150"));
+        ft::Click(d, "cmdButton(0)");  // OK
+      });
+      f->cmdKeijou->click();
+      EXPECT_EQ(f->LblKasou->text(), QString::fromUtf8(c.caption));
+      // The formula shows whole, whichever was chosen.
+      EXPECT_GE(f->LblKasou->contentsRect().width(), f->LblKasou->fontMetrics().horizontalAdvance(f->LblKasou->text()));
+      EXPECT_EQ(f->spdKeijou[1]->GetText(1, 1), std::to_string(static_cast<int>(c.b)));
+      // キャンセル in the dialog keeps what OK chose before.
+      ft::OnNextModal([&](QWidget* d) {
+        auto* h4 = qobject_cast<frmH4*>(d);
+        h4->optHarihaba[c.formula == 0 ? 1 : 0]->click();
+        h4->imnAncPlate->UserEnter("300");
+        ft::Click(d, "cmdButton(1)");
+      });
+      f->cmdKeijou->click();
+      EXPECT_EQ(f->spdKeijou[1]->GetText(1, 1), std::to_string(static_cast<int>(c.b)));
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_EQ(out.Type_Harihaba, c.formula);
+    EXPECT_EQ(out.KasouHariLimit, c.limit);
+    EXPECT_FLOAT_EQ(out.Shiatsu[1][2], 150);
+    EXPECT_FLOAT_EQ(out.DanmenKeijou[1][1], c.b);
+    // The bearing check works on the virtual width.
+    EXPECT_FLOAT_EQ(out.Shiatsu[1][4], c.b);
+  }
+}
+
+}  // namespace
