@@ -574,6 +574,25 @@ def backfill_price(c, i, j):
     return int(round((1500 + area * BACKFILL_THICK[j] * 300) / 10.0)) * 10
 
 
+def niji_names(name):
+    """The size names of a product's size table in HanData, in row order."""
+    path = os.path.join(ROOT, "data", "program", "HanData", "Default", "Niji%s.dat.tsv" % name)
+    with open(path, encoding="utf-8") as f:
+        return [line.split("\t")[1] for line in f if line.strip() and line[0] not in "#!"]
+
+
+def set_product_row(code, sz, r):
+    """The size-table row of grade (sz, r) as the results hand it over; the PUC plate's
+    sizes 10..18 (lightweight concrete) are the rows of sizes 1..9 again."""
+    if code == 58:
+        return (sz - 1) * 6 + r
+    if code == 22:
+        k = (sz - 1) % 9
+        shape, col = divmod(k, 3)
+        return [1, 25, 40][shape] + (r - 1) + col * (8 if shape == 0 else 5)
+    return [0, 4, 8, 13][sz - 1] + r
+
+
 def frames(o):
     iji(o)
     o.comment("反力体工")
@@ -1144,15 +1163,21 @@ def price_source():
         text = "%d×%d" % (size, size)
         stdd.append("20, %d, 0, %s, %s" % (k, q(text), q(text)))
         tanka.append("20, %d, 0, %s" % (k, prices([yen])))
-    # The products set by a crew: PC frame 58 (size number 1..9 x catalogue row),
-    # PUC plate 22 (1..18 x row; price 2 its fittings), fit frame 23 (1..4 x row;
-    # price 2 its fittings, material value 1 the concrete of one frame in m3).
-    set_products = [(58, "PC", 9, 18, 85000, 4000, 8000, None), (22, "PUC", 18, 24, 42000, 2500, 3000, 1800),
-                    (23, "FIT", 4, 10, 36000, 3000, 4000, 2400)]
-    for code, name, sizes, rows, base, step, size_step, fittings in set_products:
-        for sz in range(1, sizes + 1):
+    # The products set by a crew, keyed (size number, row) as the results hand them over:
+    # PC frame 58 (sizes 1..9 of 6 rows), PUC plate 22 (sizes 1..18; 8 rows for the cross
+    # shape, 5 for the others; price 2 its fittings), fit frame 23 (sizes 1..4 of 4, 4, 5, 5
+    # rows; price 2 its fittings, material value 1 the concrete of one frame in m3). The
+    # rows follow the blocks of the size table in HanData and carry its names: the load
+    # writes them onto the product's rows in order, and the PUC plate's lightweight sizes,
+    # past the table's end, keep the ones written here.
+    set_products = [(58, "PC", [6] * 9, 85000, 4000, 8000, None),
+                    (22, "PUC", [8 if (k - 1) % 9 < 3 else 5 for k in range(1, 19)], 42000, 2500, 3000, 1800),
+                    (23, "FIT", [4, 4, 5, 5], 36000, 3000, 4000, 2400)]
+    for code, name, blocks, base, step, size_step, fittings in set_products:
+        names = niji_names(name)
+        for sz, rows in enumerate(blocks, start=1):
             for r in range(1, rows + 1):
-                text = "%s-%d-%02d" % (name, sz, r)
+                text = names[set_product_row(code, sz, r) - 1]
                 stdd.append("%d, %d, %d, %s, %s" % (code, sz, r, q(text), q(text)))
                 row = [base + step * (r - 1) + size_step * (sz - 1)]
                 if fittings:

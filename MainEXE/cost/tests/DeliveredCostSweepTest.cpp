@@ -466,6 +466,25 @@ typCOND_FRAME SmallBody(int16_t no, int16_t s1, int16_t s2) {
   return f;
 }
 
+// The plate's sizes of a row of its size table as the results hand them
+// over (cm to m).
+void TakeSizes(typCOND_FRAME& body, const sheet::Sheet& table, int32_t row) {
+  body.usrMainSize.sglVert = static_cast<float>(vb::Val(table.GetText(3, row)) / 100);
+  body.usrMainSize.sglHorz = static_cast<float>(vb::Val(table.GetText(4, row)) / 100);
+  body.usrMainSize.sglHeight = static_cast<float>(vb::Val(table.GetText(6, row)) / 100);
+}
+
+// One reaction-body step, SI units, through the whole estimate.
+typESTY_RESULT EstimateBody(clsEstyCalc& calc, typCOND_CHOICE& choice, const typCOND_FRAME& body) {
+  typCOND_COMM comm{};
+  comm.bytSI = 1;
+  comm.bytBroadKind = 1;
+  comm.intStepNumFrame = 1;
+  std::vector<typCOND_ANC> anc;
+  std::vector<typCOND_FRAME> frame{typCOND_FRAME{}, body};
+  return calc.Keisan(choice, comm, anc, frame, 1);
+}
+
 void DeliveredCostSweep::SweepBodies() {
   clsEstyCalc calc;
   std::map<std::string, std::set<std::string>> gaps;
@@ -478,20 +497,11 @@ void DeliveredCostSweep::SweepBodies() {
       for (int16_t r = rows ? 1 : 0; r <= rows; ++r) {
         typCOND_FRAME body = SmallBody(p.no, s1, r);
         if (p.sizes) {
-          // The plate's sizes as the results hand them over (cm to m).
           ++tableRow;
           ASSERT_LE(tableRow, table.MaxRows()) << p.sizes;
-          body.usrMainSize.sglVert = static_cast<float>(vb::Val(table.GetText(3, tableRow)) / 100);
-          body.usrMainSize.sglHorz = static_cast<float>(vb::Val(table.GetText(4, tableRow)) / 100);
-          body.usrMainSize.sglHeight = static_cast<float>(vb::Val(table.GetText(6, tableRow)) / 100);
+          TakeSizes(body, table, tableRow);
         }
-        typCOND_COMM comm{};
-        comm.bytSI = 1;
-        comm.bytBroadKind = 1;
-        comm.intStepNumFrame = 1;
-        std::vector<typCOND_ANC> anc;
-        std::vector<typCOND_FRAME> frame{typCOND_FRAME{}, body};
-        const typESTY_RESULT res = calc.Keisan(choice, comm, anc, frame, 1);
+        const typESTY_RESULT res = EstimateBody(calc, choice, body);
         ++estimates;
         const std::string where = std::string(p.name) + " " + std::to_string(s1) + "-" + std::to_string(r);
         const size_t before = gaps.size();
@@ -558,6 +568,71 @@ TEST_F(DeliveredCostSweep, AGradeOnlyTheEditorsShowIsPriced) {
       EXPECT_EQ(l->lngKingaku, w.amount) << w.name;
     }
     EXPECT_EQ(found, 1) << w.name;
+  }
+}
+
+// A size chosen on a reaction-body result screen reaches the estimate as
+// (product, grade 1, grade 2); the load names the product's grade rows from
+// its size table in HanData in order, so the grade's row must be that of the
+// chosen size, and its price the same row's. Prices of the delivered rows:
+// first price + step x (grade 2 - 1) + size step x (grade 1 - 1); fit frame
+// 36,000, 3,000, 4,000; PC 85,000, 4,000, 8,000; PUC 42,000, 2,500, 3,000;
+// the plates first price / 5 as size step (FFU 38,000, 2,500; KTB 62,000,
+// 3,000; ACR 45,000, 1,500; GET 41,000, 1,500; Koala 52,000, 2,500; RCC
+// 36,000, 2,000; KIT 39,000, 2,000; D&S 33,000, 2,500; panel 28,000, 1,500;
+// AS 47,000, 2,500; ASRC 43,000, 2,500; ESCON 40,000, 2,000).
+TEST_F(DeliveredCostSweep, AChosenSizeIsNamedAndPricedByItsOwnRow) {
+  struct Case {
+    int16_t no, s1, s2;
+    const char* sizes;  // HanData size table
+    int32_t tableRow;   // the row of the chosen size
+    const char* name;
+    int32_t price;      // of the product line; 0: the product has none (FFU: installation only)
+  } cases[] = {
+      // Fit frame N型, second column, row 4: grade 1 = 0 x 2 + 2, table row r + 4.
+      {8, 2, 4, "NijiFIT.dat", 8, "FIT-300A", 36000 + 3 * 3000 + 1 * 4000},
+      // WEB型, first column, row 2: grade 1 = 1 x 2 + 1, table row r + 8.
+      {8, 3, 2, "NijiFIT.dat", 10, "FIT-122B", 36000 + 1 * 3000 + 2 * 4000},
+      // PC series 1, column 2, row 3: grade 1 = 2 + 1 x 3, table row 1 x 6 + 2 + 18 + 1.
+      {6, 5, 3, "NijiPC.dat", 27, "PC-194B", 85000 + 2 * 4000 + 4 * 8000},
+      // PUC series 1, column 3, row 2: grade 1 = 3 + 3, table row 25 + 1 + 2 x 5.
+      {7, 6, 2, "NijiPUC.dat", 36, "PUC-257B", 42000 + 1 * 2500 + 5 * 3000},
+      // PUC lightweight, series 0, column 2, row 3: grade 1 = 2 + 9, table row 1 + 2 + 8.
+      {7, 11, 3, "NijiPUC.dat", 11, "PUC-187A", 42000 + 2 * 2500 + 10 * 3000},
+      // The plates: grade 1 the series, table row = first row of the series - 1 + r.
+      {11, 2, 3, "NijiFFU.dat", 77, "FFU-167B", 0},
+      {13, 3, 5, "NijiKTB.dat", 30, "SMF-128C", 62000 + 4 * 3000 + 2 * 12400},
+      {15, 2, 13, "NijiACR.dat", 26, "ACR-300B", 45000 + 12 * 1500 + 9000},
+      {16, 1, 4, "NijiGET.dat", 4, "GET-300", 41000 + 3 * 1500},
+      {17, 3, 6, "NijiKAL.dat", 18, "KAL-300C", 52000 + 5 * 2500 + 2 * 10400},
+      {18, 2, 12, "NijiRCC.dat", 30, "RCC-300B", 36000 + 11 * 2000 + 7200},
+      {19, 2, 1, "NijiKIT.dat", 37, "KIT-100B", 39000 + 7800},
+      {20, 2, 11, "NijiDSC.dat", 23, "DS-225B", 33000 + 10 * 2500 + 6600},
+      {21, 1, 39, "NijiAPL.dat", 39, "APL-300", 28000 + 38 * 1500},
+      {22, 1, 21, "NijiAS.dat", 21, "AS-300", 47000 + 20 * 2500},
+      {23, 2, 9, "NijiASRC.dat", 16, "ASRC-300B", 43000 + 8 * 2500 + 8600},
+      {24, 2, 15, "NijiESCON.dat", 30, "ESC-300B", 40000 + 14 * 2000 + 8000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.name << " (" << k.no << ", " << k.s1 << ", " << k.s2 << ")");
+    const sheet::Sheet table = sheet::ReadSheetFile((folder.Path() / "HanData" / k.sizes).string());
+    ASSERT_EQ(table.GetText(2, k.tableRow), k.name);
+    typCOND_FRAME body = SmallBody(k.no, k.s1, k.s2);
+    TakeSizes(body, table, k.tableRow);
+    clsEstyCalc calc;
+    EstimateBody(calc, choice, body);
+    ASSERT_TRUE(calc.LoadError().empty()) << calc.LoadError();
+    // Every line that names a size of the table names the chosen one.
+    std::set<std::string> sizeNames, named;
+    for (int32_t row = 1; row <= table.MaxRows(); ++row) sizeNames.insert(table.GetText(2, row));
+    AmountPtr product;
+    for (const AmountPtr& l : calc.GetFrameEstyAmtCol()->Lines()) {
+      if (!sizeNames.count(l->strKikaku)) continue;
+      named.insert(l->strKikaku);
+      if (!product) product = l;
+    }
+    EXPECT_EQ(named, std::set<std::string>{k.name});
+    if (k.price && product) EXPECT_EQ(product->lngTanka, k.price) << product->strName;
   }
 }
 
