@@ -215,6 +215,25 @@ TEST(CadImportEnds, BottomBelowTheLayersByHalfTheirHeight) {
     EXPECT_EQ(c.bottomElevation, want);
     EXPECT_EQ(c.modelBottom, want);
   }
+  // A closed terrain line: its two ends lie at one place, so the preview
+  // stays blank, but the drawing still estimates the bottom from 12.5 and
+  // 40.3: 12.5 - 0.5 x 27.8 = -1.4, cut to -1.
+  CadImporter c;
+  cad::Drawing d = Layers({"T"});
+  d.shapes = {Poly(0, {{0, 12.5}, {5, 40.3}, {10, 20}, {0, 12.5}})};
+  c.SetDrawing(d, "zmv", false);
+  c.layers[kRoleTerrain] = "T";
+  c.FindReferenceEnds();
+  ASSERT_EQ(c.readEnds, (CadEndPoints{0, 12.5, 0, 12.5}));
+  EXPECT_TRUE(DrawPreview(c, 0, 0, 400, 300).blank);
+  EXPECT_EQ(c.bottomElevation, -1);
+  EXPECT_EQ(c.modelBottom, -1);
+  // With the automatic bottom off the drawing leaves both alone.
+  c.autoBottom = false;
+  c.bottomElevation = c.modelBottom = 7;
+  DrawPreview(c, 0, 0, 400, 300);
+  EXPECT_EQ(c.bottomElevation, 7);
+  EXPECT_EQ(c.modelBottom, 7);
 }
 
 TEST(CadImportSlip, PiecesJoinedFromLeftToRight) {
