@@ -244,6 +244,8 @@ CCadInsertDlg::CCadInsertDlg(CadImporter& c, QWidget* owner) : FormDialog(owner)
   });
   // The field is the spin's buddy: its arrow keys step the factor too.
   TxtScale->installEventFilter(this);
+  // Enter on a grid that edits no cell moves on, before the grid takes it.
+  for (forms::Grid* g : {GrdRead, GrdCorrected, GrdMoved}) g->installEventFilter(this);
   connect(SpnScale, &QSpinBox::valueChanged, this, [this](int v) {
     if (filling_ || v == 0) return;
     OnScaleSpin(v > 0);
@@ -478,6 +480,13 @@ bool CCadInsertDlg::eventFilter(QObject* o, QEvent* e) {
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       // A factor typed and not yet left is the one stepped from.
       if (ReadFields()) OnScaleSpin(key == Qt::Key_Up);
+      return true;
+    }
+  }
+  if (e->type() == QEvent::KeyPress && (o == GrdRead || o == GrdCorrected || o == GrdMoved)) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !static_cast<forms::Grid*>(o)->IsEditing()) {
+      focusNextChild();
       return true;
     }
   }

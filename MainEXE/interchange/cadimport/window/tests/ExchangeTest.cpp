@@ -506,6 +506,20 @@ TEST(CadInsertDialog, ScaleArrowKeysAndResizing) {
     EXPECT_EQ(vb::CStr(imp.scaleFactor), s.want);
   }
 
+  // Enter on a grid that edits no cell leaves the grid for the next
+  // control; it never confirms the dialog.
+  QApplication::setActiveWindow(&x);
+  x.ChkMove->setChecked(true);
+  for (forms::Grid* g : {x.GrdRead, x.GrdCorrected, x.GrdMoved}) {
+    g->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(g, &enter);
+    EXPECT_NE(QApplication::focusWidget(), g) << g->objectName().toStdString();
+    EXPECT_TRUE(x.isVisible());
+  }
+  x.ChkMove->setChecked(false);
+
   QApplication::processEvents();
   const QSize first = x.size();
   EXPECT_EQ(x.minimumSize(), first);
