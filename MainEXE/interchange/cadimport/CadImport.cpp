@@ -469,7 +469,8 @@ Preview DrawPreview(CadImporter& c, int left, int top, int right, int bottom) {
           const double ang = a0 + t * total;
           l.points.push_back(at(circle->cx + circle->r * std::cos(ang), circle->cy + circle->r * std::sin(ang)));
         }
-        i += 2;
+        // On from the arc's end, which may start the next arc.
+        ++i;
       }
       if (l.points.size() >= 2) add(std::move(l));
       far = false;
