@@ -390,6 +390,8 @@ Preview DrawPreview(CadImporter& c, int left, int top, int right, int bottom) {
   const double w = right - left, h = bottom - top;
   const double dx = std::fabs(e.leftX - e.rightX), dy = std::fabs(e.leftY - e.rightY);
   const double qx = dx > 0 ? (w - 15) / dx : HUGE_VAL, qy = dy > 0 ? (h - 50) / dy : HUGE_VAL;
+  // The estimate follows every drawing with both ends, also one left blank.
+  if (c.autoBottom) c.EstimateBottom();
   if (!std::isfinite(std::min(qx, qy))) return v;  // both ends at one place
   v.blank = false;
   // Ends that nearly meet would give a scale no pixel can follow: at most a
@@ -428,7 +430,6 @@ Preview DrawPreview(CadImporter& c, int left, int top, int right, int bottom) {
   const bool bigLeft = c.moveCoords && c.specifiedEnd == 0, bigRight = c.moveCoords && c.specifiedEnd == 1;
   v.circles.push_back({X1, Y1, bigLeft ? 8 : 5});
   v.circles.push_back({X2, Y2, bigRight ? 8 : 5});
-  if (c.autoBottom) c.EstimateBottom();
   auto piece = [&](int role, const CadPiece& p) {
     if (p.size() < 2) return;
     PreviewPolyline l{role, {}};
@@ -468,7 +469,8 @@ Preview DrawPreview(CadImporter& c, int left, int top, int right, int bottom) {
           const double ang = a0 + t * total;
           l.points.push_back(at(circle->cx + circle->r * std::cos(ang), circle->cy + circle->r * std::sin(ang)));
         }
-        i += 2;
+        // On from the arc's end, which may start the next arc.
+        ++i;
       }
       if (l.points.size() >= 2) add(std::move(l));
       far = false;

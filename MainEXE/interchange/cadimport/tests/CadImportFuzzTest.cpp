@@ -1,9 +1,9 @@
 // Bounded fuzzing of the DXF import under the sanitizers: damaged copies of
-// the project's DXF files are read, shown in the preview, converted and
-// written and read again. A case fails on a crash, a sanitizer's report, an
-// input over the time limit, a value not finite or beyond what a file can
-// state, a pixel beyond the frame's reach, or a rewrite read back other
-// than it was written.
+// the project's DXF files and of sheet files (.zmv) are read, shown in the
+// preview and converted; the DXF ones are written and read again. A case
+// fails on a crash, a sanitizer's report, an input over the time limit, a
+// value not finite or beyond what a file can state, a pixel beyond the
+// frame's reach, or a rewrite read back other than it was written.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "MainEXE/interchange/cadimport/CadImport.h"
 #include "MainEXE/interchange/cadimport/tests/Survey.h"
 #include "platform/cad/DxfAdapter.h"
+#include "platform/cad/SheetFile.h"
 #include "platform/cad/tests/DrawingChecks.h"
 #include "platform/cad/tests/SampleDrawing.h"
 #include "platform/testsupport/Damage.h"
@@ -27,8 +28,10 @@ using namespace cadimport;
 int CheckImport(const std::string& bytes, std::string& note) {
   cad::Drawing d;
   bool stated = false;
+  // The import reads the drawing control's own sheets (.zmv) as well.
+  const bool sheet = bytes.rfind("KORVEL18-CADSHEET", 0) == 0;
   try {
-    d = cad::ParseDxf(bytes, &stated);
+    d = sheet ? cad::ParseSheetText(bytes) : cad::ParseDxf(bytes, &stated);
   } catch (const vb::VbError&) {
     return 0;  // refused with its reason
   }
@@ -38,7 +41,7 @@ int CheckImport(const std::string& bytes, std::string& note) {
   }
   // Every role on a layer that holds entities, as a user may choose them.
   CadImporter c;
-  c.SetDrawing(d, "dxf", stated);
+  c.SetDrawing(d, sheet ? "zmv" : "dxf", stated);
   const std::vector<std::string> names = c.LayerNames();
   for (size_t r = 0; r < kRoles && !names.empty(); ++r) c.layers[r] = names[r % names.size()];
   c.priorityLayer = 2;
@@ -60,6 +63,8 @@ int CheckImport(const std::string& bytes, std::string& note) {
           note = "a converted point not finite";
           return 3;
         }
+  note = "read";
+  if (sheet) return 0;  // the sheet reader's own fuzz test rewrites sheets
   // Read, write, read: the drawing read back from our own file agrees with
   // the one written, and a text keeps its angle.
   cad::Drawing again, third;
@@ -91,8 +96,19 @@ int CheckImport(const std::string& bytes, std::string& note) {
 
 // Damage to a DXF file pair by pair (a group code and its value), as a
 // damaged or hand-edited file holds it: a value changed to one a reader
-// must bound, a pair dropped, repeated or moved, or bytes damaged.
+// must bound, a pair dropped, repeated or moved, or bytes damaged. A sheet
+// mostly gets one value changed.
 testsupport::DamagedFile DamagePairs(const std::string& text, std::mt19937& rng) {
+  if (text.rfind("KORVEL18-CADSHEET", 0) == 0) {
+    // A sheet: mostly one of its values changed, so that most still read.
+    static const std::vector<std::string> kSheetValues = {"0", "-1", "1e100", "-1e100", "1e-300", "5e-16", "720",
+                                                          "-720", "2", "3", "7", "0.5", "32767", "-32768"};
+    if (rng() % 6 == 0) return testsupport::DamageBytes(text, rng);
+    return testsupport::ReplaceValue(
+        text, rng, kSheetValues,
+        [](const std::string& t, size_t i) { return (i == 0 || t[i - 1] == ' ' || t[i - 1] == '\n') && t[i] != ' ' && t[i] != '\n'; },
+        " \n");
+  }
   std::vector<std::string> lines;
   for (size_t b = 0; b < text.size();) {
     size_t e = text.find('\n', b);
@@ -144,13 +160,20 @@ TEST(CadImportFuzz, DamagedFilesAreReadShownAndRewrittenOrRefused) {
     seeds.push_back(testsupport::ReadAll(data / f));
   seeds.push_back(cad::DxfText(cadtest::SampleDrawing()));
   seeds.push_back(testsupport::ReadAll(surveytest::OurSurvey(dir.Path())));
-  for (const auto& s : seeds) ASSERT_FALSE(s.empty());
+  seeds.push_back(cad::SheetText(cadtest::SampleDrawing()));
+  seeds.push_back(cad::SheetText(cad::ParseDxf(seeds[seeds.size() - 2])));
+  for (const auto& s : seeds) {
+    ASSERT_FALSE(s.empty());
+    std::string note;
+    EXPECT_EQ(CheckImport(s, note), 0) << note;
+    EXPECT_EQ(note, "read") << "an undamaged seed is read whole";
+  }
   constexpr int kCases = 1200;
   int read = 0;
   const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 70124, DamagePairs, CheckImport, &read);
   for (const std::string& f : failures) ADD_FAILURE() << f;
   EXPECT_GT(read, kCases / 10) << "too few damaged files were read to fuzz the preview and the rewrite";
-  std::cout << "fuzz DXF import: " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
+  std::cout << "fuzz CAD import (DXF and sheets): " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
 }
 
 }  // namespace

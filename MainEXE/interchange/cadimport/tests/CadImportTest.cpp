@@ -215,6 +215,25 @@ TEST(CadImportEnds, BottomBelowTheLayersByHalfTheirHeight) {
     EXPECT_EQ(c.bottomElevation, want);
     EXPECT_EQ(c.modelBottom, want);
   }
+  // A closed terrain line: its two ends lie at one place, so the preview
+  // stays blank, but the drawing still estimates the bottom from 12.5 and
+  // 40.3: 12.5 - 0.5 x 27.8 = -1.4, cut to -1.
+  CadImporter c;
+  cad::Drawing d = Layers({"T"});
+  d.shapes = {Poly(0, {{0, 12.5}, {5, 40.3}, {10, 20}, {0, 12.5}})};
+  c.SetDrawing(d, "zmv", false);
+  c.layers[kRoleTerrain] = "T";
+  c.FindReferenceEnds();
+  ASSERT_EQ(c.readEnds, (CadEndPoints{0, 12.5, 0, 12.5}));
+  EXPECT_TRUE(DrawPreview(c, 0, 0, 400, 300).blank);
+  EXPECT_EQ(c.bottomElevation, -1);
+  EXPECT_EQ(c.modelBottom, -1);
+  // With the automatic bottom off the drawing leaves both alone.
+  c.autoBottom = false;
+  c.bottomElevation = c.modelBottom = 7;
+  DrawPreview(c, 0, 0, 400, 300);
+  EXPECT_EQ(c.bottomElevation, 7);
+  EXPECT_EQ(c.modelBottom, 7);
 }
 
 TEST(CadImportSlip, PiecesJoinedFromLeftToRight) {
@@ -325,6 +344,37 @@ TEST(CadImportPreview, EndsThatNearlyMeetGiveBoundedPixels) {
   ok.layers[kRoleTerrain] = "T";
   ok.FindReferenceEnds();
   EXPECT_EQ(DrawPreview(ok, 0, 0, 400, 300).notice, "");
+}
+
+// A slip surface of two arcs that meet: (-10, 0) to (0, -10) about (0, 0)
+// and on to (10, -20) about (10, -10), both of radius 10. The preview
+// draws each as five pieces from its start: 1 + 5 points, the first arc's
+// end (where the second starts), 5 more and the second arc's end. Ends 20 apart both ways in a 400 x 300 frame: 0.8 x
+// min(385 / 20, 250 / 20) = 10 pixels a unit about the middle (0, -10), so
+// the second arc at t = 0.6 (234 degrees), (4.12215, -18.09017), lies at
+// (200 + 41, 150 + 80).
+TEST(CadImportPreview, ArcsThatMeetAreBothDrawnAsArcs) {
+  CadImporter c;
+  cad::Drawing d = Layers({"SLIP"});
+  const double pi = std::numbers::pi;
+  d.shapes = {ArcShape(0, 0, 0, 10, pi, 1.5 * pi), ArcShape(0, 10, -10, 10, pi, 1.5 * pi)};
+  c.SetDrawing(d, "zmv", false);
+  c.layers[kRoleSlip] = "SLIP";
+  const auto s = c.BuildSlipSurface("SLIP");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->style, (std::vector<int32_t>{1, 0, 1, 0, 0})) << "the second arc starts where the first ends";
+  c.FindReferenceEnds();
+  ASSERT_EQ(c.readEnds.leftX, -10);
+  EXPECT_NEAR(c.readEnds.rightX, 10, 1e-12);
+  EXPECT_NEAR(c.readEnds.rightY, -20, 1e-12);
+  const Preview v = DrawPreview(c, 0, 0, 400, 300);
+  EXPECT_NEAR(v.scale, 10, 1e-9);
+  const PreviewPolyline* slip = nullptr;
+  for (const PreviewPolyline& l : v.lines)
+    if (l.pen == kRoleSlip) slip = &l;
+  ASSERT_NE(slip, nullptr);
+  EXPECT_EQ(slip->points.size(), 13u);
+  EXPECT_NE(std::find(slip->points.begin(), slip->points.end(), std::pair<int, int>{241, 230}), slip->points.end());
 }
 
 TEST(CadImportSurvey, EzdxfAndOurWriterGiveTheSameLinesPointByPoint) {

@@ -219,8 +219,11 @@ CCadInsertDlg::CCadInsertDlg(CadImporter& c, QWidget* owner) : FormDialog(owner)
   left->addStretch(1);
 
   CadFile = new cad::CadView(this, "CadFile");
-  CadFile->setMinimumSize(360, 290);
-  right->addWidget(CadFile, 1);
+  // The file's view widens with the dialog; the preview takes the height.
+  CadFile->setMinimumWidth(360);
+  CadFile->setFixedHeight(290);
+  CadFile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  right->addWidget(CadFile, 0);
   FraPreview = new PreviewFrame(c_, this);
   right->addWidget(FraPreview, 1);
   auto* buttons = new QHBoxLayout;
@@ -239,6 +242,10 @@ CCadInsertDlg::CCadInsertDlg(CadImporter& c, QWidget* owner) : FormDialog(owner)
   connect(TxtScale, &QLineEdit::editingFinished, this, [this] {
     if (!filling_) OnScaleKillFocus();
   });
+  // The field is the spin's buddy: its arrow keys step the factor too.
+  TxtScale->installEventFilter(this);
+  // Enter on a grid that edits no cell moves on, before the grid takes it.
+  for (forms::Grid* g : {GrdRead, GrdCorrected, GrdMoved}) g->installEventFilter(this);
   connect(SpnScale, &QSpinBox::valueChanged, this, [this](int v) {
     if (filling_ || v == 0) return;
     OnScaleSpin(v > 0);
@@ -465,6 +472,25 @@ void CCadInsertDlg::OnOK() {
   result_ = c_.ConvertToModel();
   if (!result_.notice.empty()) Warn(this, result_.notice);
   accept();
+}
+
+bool CCadInsertDlg::eventFilter(QObject* o, QEvent* e) {
+  if (o == TxtScale && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      // A factor typed and not yet left is the one stepped from.
+      if (ReadFields()) OnScaleSpin(key == Qt::Key_Up);
+      return true;
+    }
+  }
+  if (e->type() == QEvent::KeyPress && (o == GrdRead || o == GrdCorrected || o == GrdMoved)) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !static_cast<forms::Grid*>(o)->IsEditing()) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return FormDialog::eventFilter(o, e);
 }
 
 void CCadInsertDlg::keyPressEvent(QKeyEvent* e) {

@@ -87,6 +87,7 @@ class CCadInsertDlg : public forms::FormDialog {
   const ImportResult& Result() const { return result_; }
 
  protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:

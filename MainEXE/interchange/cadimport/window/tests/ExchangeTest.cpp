@@ -474,4 +474,70 @@ TEST(CadInsertDialog, EndsAHairBelowZeroReadZero) {
   EXPECT_EQ(CCadInsertDlg::ShowForm(imp, result), 0);
 }
 
+// The factor field is the spin's buddy: its arrow keys step the factor as
+// the spin's arrows do, from a factor typed and not yet left. Dragging the
+// dialog larger widens the file's view, widens and heightens the preview
+// and moves OK and Cancel with the lower right corner; back at its first
+// size every control is where it was.
+TEST(CadInsertDialog, ScaleArrowKeysAndResizing) {
+  ft::ScriptSession script;
+  testsupport::TempDir dir;
+  const std::string ours = surveytest::OurSurvey(dir.Path());
+  cadimport::CadImporter imp;
+  CCadInsertDlg x(imp);
+  x.show();
+  ASSERT_TRUE(x.OpenFile(Q(ours)));
+  ASSERT_EQ(x.TxtScale->text(), "1");
+  auto press = [&](Qt::Key k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(x.TxtScale, &e);
+  };
+  struct Step {
+    const char* typed;
+    Qt::Key key;
+    const char* want;
+  };
+  // 5 lies between 10 and 1: up goes to the larger, down to the smaller.
+  for (const Step& s : {Step{nullptr, Qt::Key_Up, "10"}, {nullptr, Qt::Key_Down, "1"}, {nullptr, Qt::Key_Down, "0.1"},
+                        {"5", Qt::Key_Up, "10"}, {"5", Qt::Key_Down, "1"}}) {
+    if (s.typed) x.TxtScale->setText(s.typed);
+    press(s.key);
+    EXPECT_EQ(x.TxtScale->text().toStdString(), s.want) << (s.typed ? s.typed : "") << " " << s.key;
+    EXPECT_EQ(vb::CStr(imp.scaleFactor), s.want);
+  }
+
+  // Enter on a grid that edits no cell leaves the grid for the next
+  // control; it never confirms the dialog.
+  QApplication::setActiveWindow(&x);
+  x.ChkMove->setChecked(true);
+  for (forms::Grid* g : {x.GrdRead, x.GrdCorrected, x.GrdMoved}) {
+    g->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(g, &enter);
+    EXPECT_NE(QApplication::focusWidget(), g) << g->objectName().toStdString();
+    EXPECT_TRUE(x.isVisible());
+  }
+  x.ChkMove->setChecked(false);
+
+  QApplication::processEvents();
+  const QSize first = x.size();
+  EXPECT_EQ(x.minimumSize(), first);
+  EXPECT_EQ(x.maximumSize(), QSize(1980, 1200));
+  QWidget* const ws[] = {x.CadFile, x.FraPreview, x.CmdOK, x.CmdCancel, x.GrdRead, x.CmbLayer[0]};
+  std::vector<QRect> before;
+  for (QWidget* w : ws) before.push_back(w->geometry());
+  x.resize(first + QSize(100, 50));
+  QApplication::processEvents();
+  EXPECT_EQ(x.CadFile->geometry(), before[0].adjusted(0, 0, 100, 0));
+  EXPECT_EQ(x.FraPreview->geometry(), before[1].adjusted(0, 0, 100, 50));
+  EXPECT_EQ(x.CmdOK->geometry(), before[2].translated(100, 50));
+  EXPECT_EQ(x.CmdCancel->geometry(), before[3].translated(100, 50));
+  EXPECT_EQ(x.GrdRead->geometry(), before[4]);
+  EXPECT_EQ(x.CmbLayer[0]->geometry(), before[5]);
+  x.resize(first);
+  QApplication::processEvents();
+  for (size_t i = 0; i < std::size(ws); ++i) EXPECT_EQ(ws[i]->geometry(), before[i]) << ws[i]->objectName().toStdString();
+}
+
 }  // namespace
