@@ -1388,6 +1388,56 @@ TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
   }
 }
 
+// A horizontal anchor angle divides the force once more, and the page's
+// formula has to say so with its number, or the printed sum does not add up.
+// Wall, 150 kN/m at a = 2.50 m, α 25°, αH 10°: 375 / (0.90631 × 0.98481)
+// = 420.15, shown 420.2. Slope, Po 97.5 × a 2.00 / m 2 at αH 10° gives 99.0;
+// per anchor, 97.5 / n 1.000 at αH 10° gives 99.0.
+TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typANCINF anc = *in.anc;
+  in.anc = &anc;
+  typCALREC& r = lists.usrCalRow[0];
+  lists.sngCalAngle[static_cast<size_t>(r.intAngleIdx)] = 25.0f;
+  ASSERT_FLOAT_EQ(basCal::AngleOf(lists, r), 25.0f);
+  anc.IsSuiheiKaku = vb::vbTrue;
+  anc.SuiheiKakudo = 10.0;
+  anc.IsFixTd = vb::vbFalse;
+  ReportState st;
+  for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(unit);
+    in.unit = unit;
+    anc.bytExtType = 1;
+    anc.usrHor[0].bytHorUnit = 0;
+    anc.sngHInterval = 2.5f;
+    r.usrForce.sngPo = 150.0f;
+    r.usrForce.sngTd = 420.2f;
+    Trace t = OnePage(in, st, PrintDesignForce);
+    const report::PlacedForm* wall = t.First("不足水平力4_Suihei.jfm");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(LineOf(*wall, "分母"), "cos α・cos αHcos(25.0)・cos(10.0)");
+    EXPECT_EQ(LineOf(*wall, "式"), unit == 0 ? "Td ＝Po・a＝150.00×2.50" : "Td ＝Po・a＝150.0×2.50");
+
+    anc.bytExtType = 0;
+    anc.intPrType = 0;
+    anc.sngGHInterval = 2.0f;
+    anc.intGPlateNum = 2;
+    r.usrForce.sngPo = 97.5f;
+    r.usrForce.sngTd = 99.0f;
+    t = OnePage(in, st, PrintDesignForce);
+    const report::PlacedForm* slope = t.First("地すべり10_Suihei.jfm");
+    ASSERT_NE(slope, nullptr);
+    EXPECT_EQ(LineOf(*slope, "施工段数"), "2・cos(10.0)");
+    anc.intPrType = 1;
+    anc.sngAncNum = 1.0f;
+    t = OnePage(in, st, PrintDesignForce);
+    const report::PlacedForm* each = t.First("地すべり10_n_Suihei.jfm");
+    ASSERT_NE(each, nullptr);
+    EXPECT_EQ(LineOf(*each, "施工段数"), "1.000・cos(10.0)");
+  }
+}
+
 // The building standard's long formulas restate their factor with the
 // numbers put in: lsa = 2 Td / (U τba) - 3 m and la = 5 Td / (3 π dA τa) - 2 m.
 TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
