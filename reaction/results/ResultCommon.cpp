@@ -97,7 +97,7 @@ namespace {
 
 class frmRes7 : public forms::FormDialog {
  public:
-  frmRes7(int16_t i1, int32_t n1, int16_t i2, int32_t n2, bool doubly, QWidget* owner) : forms::FormDialog(owner) {
+  frmRes7(int16_t i1, int32_t n1, int16_t i2, int32_t n2, QWidget* owner) : forms::FormDialog(owner) {
     setObjectName("frmRes7");
     setWindowTitle(QStringLiteral("鉄筋の変更"));
     auto* lay = new QVBoxLayout(this);
@@ -130,7 +130,8 @@ class frmRes7 : public forms::FormDialog {
     }
     spd1->SetInteger(1, 2, n1);
     spd1->SetInteger(2, 2, n2);
-    spd1->SetColHiddenAt(2, !doubly);
+    // Whoever opens it, a singly reinforced beam has no compression bars to change.
+    spd1->SetColHiddenAt(2, g.HanInf.Type_Haikin == 0);
     CommonControl::SetSpreadStyle(*spd1);
     fl->addWidget(spd1);
     fl->addWidget(new QLabel(QStringLiteral("本数に０を設定すると本数を自動で算出します"), fra));
@@ -227,8 +228,8 @@ class frmHosokuDlg : public forms::FormDialog {
 
 }  // namespace
 
-bool ShowRebarChange(int16_t& index1, int32_t& num1, int16_t& index2, int32_t& num2, bool doubly, QWidget* owner) {
-  frmRes7 f(index1, num1, index2, num2, doubly, owner);
+bool ShowRebarChange(int16_t& index1, int32_t& num1, int16_t& index2, int32_t& num2, QWidget* owner) {
+  frmRes7 f(index1, num1, index2, num2, owner);
   forms::CenterOnOwner(&f, owner);
   if (forms::ExecModal(&f) != QDialog::Accepted) return false;
   f.Read(index1, num1, index2, num2);

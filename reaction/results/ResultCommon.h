@@ -56,9 +56,9 @@ forms::CommandButton* AddGaisanButton(QWidget* parent, const QString& name);
 bool HandOverCost(const hancalc::GaisanHandOff& record);
 
 // "鉄筋の変更": bar-table position and count of the tension (or first) and
-// compression bars; true after OK with the edited values.
-bool ShowRebarChange(int16_t& index1, int32_t& num1, int16_t& index2, int32_t& num2, bool doubly,
-                     QWidget* owner);
+// compression bars; true after OK with the edited values. The compression
+// side shows unless the working record is singly reinforced.
+bool ShowRebarChange(int16_t& index1, int32_t& num1, int16_t& index2, int32_t& num2, QWidget* owner);
 // "自動計算時の注意事項": true for "はい".
 bool ShowCautionAutoCalc(QWidget* owner);
 // The note beside "受圧板選定書", its top left corner at (top, left) twips.

@@ -460,7 +460,7 @@ void frmRes1::cmdRES1_13_Click() {
   int16_t i1 = 0, i2 = 0;
   int32_t n1 = 0, n2 = 0;
   core_->ChosenBars(tab, i1, n1, i2, n2);
-  if (!hanresults::ShowRebarChange(i1, n1, i2, n2, g.HanInf.Type_Haikin == 1, this)) return;
+  if (!hanresults::ShowRebarChange(i1, n1, i2, n2, this)) return;
   core_->RebarChange(tab, i1, n1, i2, n2);
   const int grid = core_->ShownGrid(tab);
   FillGrid(grid);

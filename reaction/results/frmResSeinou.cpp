@@ -212,7 +212,7 @@ void frmResSeinou::CmdTekkinChange_Click() {
   int16_t index = 0, zero = 0;
   int32_t num = 0, zeroNum = 0;
   core_->SelectedBars(index, num);
-  if (!hanresults::ShowRebarChange(index, num, zero, zeroNum, false, this)) return;
+  if (!hanresults::ShowRebarChange(index, num, zero, zeroNum, this)) return;
   core_->RebarChange(index, num);
   SetResultGrid();
 }

@@ -890,6 +890,44 @@ TEST_F(Screens, LimitStateScreenListsTheCandidatesWithTheirCheckValues) {
   EXPECT_EQ(Lines(cost.file)[2], "1") << "the limit-state screen hands code 1 for a sprayed frame";
 }
 
+// The limit-state screen hands "鉄筋の変更" its candidate's bars and 0, 0 for
+// the compression side; the dialog shows that side by the working record's
+// reinforcement, as it does for the allowable-stress screen.
+TEST_F(Screens, LimitStateBarChangeShowsTheCompressionSideOfADoublyReinforcedRecord) {
+  for (const int16_t haikin : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(haikin);
+    LimitStateFrame(60, 300);
+    rec.Type_Haikin = haikin;
+    bool seen = false;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = qobject_cast<frmResSeinou*>(w);
+      ASSERT_NE(f, nullptr);
+      ASSERT_TRUE(f->CmdTekkinChange->isEnabled()) << "the automatic case's D16 is ticked";
+      int16_t index = 0;
+      int32_t num = 0;
+      f->Core().SelectedBars(index, num);
+      ft::OnNextModal([&](QWidget* d) {
+        auto* spd = ft::ChildAs<forms::Grid>(d, "spd1");
+        EXPECT_EQ(spd->ColHidden(2), haikin == 0);
+        spd->SetCol(1);
+        spd->SetRow(1);
+        EXPECT_EQ(spd->TypeComboBoxCurSel(), index - 1);
+        int32_t v = -1;
+        EXPECT_TRUE(spd->GetInteger(1, 2, &v));
+        EXPECT_EQ(v, num);
+        EXPECT_TRUE(spd->GetInteger(2, 2, &v));
+        EXPECT_EQ(v, 0);
+        seen = true;
+        ft::Click(d, "cmdButton(1)");
+      });
+      ft::Click(w, "CmdTekkinChange");
+      ft::CloseBox(w);
+    });
+    han.ExecCalcFromAuto(rec, rec2, "D16", box);
+    EXPECT_TRUE(seen);
+  }
+}
+
 // A large section under a large force: stirrups that cannot be placed
 // ("配置不可") and a long criterion of the diagonal compression are shown
 // whole in their columns.
@@ -924,6 +962,7 @@ TEST_F(Screens, RebarChangeDialogHandsBackPositionsAndCounts) {
   };
   int16_t i1 = 2, i2 = 5;
   int32_t n1 = 4, n2 = 3;
+  g.HanInf.Type_Haikin = 0;
   ft::OnNextModal([&](QWidget* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("鉄筋の変更"));
     auto* spd = ft::ChildAs<forms::Grid>(d, "spd1");
@@ -936,12 +975,13 @@ TEST_F(Screens, RebarChangeDialogHandsBackPositionsAndCounts) {
     spd->SetInteger(1, 2, 0);
     ft::Click(d, "cmdButton(0)");
   });
-  ASSERT_TRUE(hanresults::ShowRebarChange(i1, n1, i2, n2, false, nullptr));
+  ASSERT_TRUE(hanresults::ShowRebarChange(i1, n1, i2, n2, nullptr));
   EXPECT_EQ(i1, 3);
   EXPECT_EQ(n1, 0);
   EXPECT_EQ(i2, 5);
   EXPECT_EQ(n2, 3);
   // Doubly reinforced: both sides; キャンセル after changes hands back nothing.
+  g.HanInf.Type_Haikin = 1;
   ft::OnNextModal([&](QWidget* d) {
     auto* spd = ft::ChildAs<forms::Grid>(d, "spd1");
     EXPECT_FALSE(spd->ColHidden(2));
@@ -955,7 +995,7 @@ TEST_F(Screens, RebarChangeDialogHandsBackPositionsAndCounts) {
     Snap(d, "rebar-change.png");
     ft::Click(d, "cmdButton(1)");
   });
-  EXPECT_FALSE(hanresults::ShowRebarChange(i1, n1, i2, n2, true, nullptr));
+  EXPECT_FALSE(hanresults::ShowRebarChange(i1, n1, i2, n2, nullptr));
   EXPECT_EQ(i2, 5);
   // The caution before a report of an automatic case: its close box is "いいえ".
   ft::OnNextModal([](QWidget* d) {
