@@ -86,7 +86,8 @@ const std::vector<PopupText>& Texts() {
         {QStringLiteral("滑動減算"), QStringLiteral("アンカー力をすべろうとする力から差し引く"),
          QStringLiteral("道路土工 切土工・斜面安定工指針（日本道路協会）")}},
        {QStringLiteral("それぞれの式の詳細は各指針の該当ページを参照してください。")}},
-      {"frmHosokuDodomeAlpha", "アンカー傾角について", {}, {}, {QStringLiteral("水平より下向を正")}},
+      // The sign note is drawn in the sketch itself.
+      {"frmHosokuDodomeAlpha", "アンカー傾角について", {}, {}, {}},
       {"frmHosokuAncSelect1", "引張材の構成について", {},
        {{QStringLiteral("引張材"), QStringLiteral("特徴")},
         {QStringLiteral("PC鋼材"), QStringLiteral("防食が必要")},

@@ -409,6 +409,24 @@ TEST_F(TableDialogsTest, SelectionKindHelpNamesWhatEachKindCovers) {
   EXPECT_TRUE(HelpPopup::Show("frmHosokuAncSelect", nullptr));
 }
 
+// The inclination help is its sketch, which carries the sign note
+// "水平より下向を正"; no label repeats the note beside it.
+TEST_F(TableDialogsTest, InclinationHelpShowsItsSignNoteOnlyInTheSketch) {
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("アンカー傾角について"));
+    QWidget* sketch = C<QWidget>(w, "PicAlpha");
+    EXPECT_TRUE(sketch->isVisible());
+    QStringList texts;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+      if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+    EXPECT_FALSE(texts.join(QStringLiteral(" | ")).contains(QStringLiteral("水平より下向を正")))
+        << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(testsupport::RenderPicture(w, QStringLiteral("frmHosokuDodomeAlpha.png")));
+    ft::Click(w, "OKButton");
+  });
+  EXPECT_TRUE(HelpPopup::Show("frmHosokuDodomeAlpha", nullptr));
+}
+
 // The formulas pop-up shows the basic formula "Fs =" with the resisting force
 // over the sliding force.
 TEST_F(TableDialogsTest, FormulasHelpShowsTheBasicFormulaAsAFraction) {
