@@ -70,10 +70,12 @@ std::string AncGrid::Text(int col, int row) const {
     return any ? vb::Format(sum, "0.0") : std::string();
   }
   if (col == kColAnchor) {
+    // No drilling length, no anchor length: a thickness alone (0 where the
+    // cost list was cleared) would give a free length of minus La.
     const std::string drill = Text(kColDrill, row);
     const std::string& thick = r[kColThick];
-    if (drill.empty() && !Num(thick)) return {};
-    const double v = (drill.empty() ? 0.0 : vb::CDbl(drill)) + (Num(thick) ? vb::CDbl(thick) : 0.0);
+    if (drill.empty()) return {};
+    const double v = vb::CDbl(drill) + (Num(thick) ? vb::CDbl(thick) : 0.0);
     return vb::Format(v, "0.0");
   }
   if (col < 1 || col > kColCount_) return {};

@@ -1,9 +1,10 @@
 // The anchor-type grid of the quantity-conditions window as texts: one row
 // per anchor type, fourteen columns. Number cells keep their text in their
 // own number of decimals, as the grid control shows them; columns 4 and 7
-// are the row formulas (thickness + drilling total, sum of the five soil
-// classes). The row operations, the computed cells and the conversions to
-// and from CDataAncTyouItem live here so that they run without a window.
+// are the row formulas (thickness + drilling total, empty without a drilling
+// length; sum of the five soil classes). The row operations, the computed
+// cells and the conversions to and from CDataAncTyouItem live here so that
+// they run without a window.
 #pragma once
 
 #include <array>

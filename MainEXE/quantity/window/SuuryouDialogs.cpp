@@ -223,7 +223,7 @@ void DlgSuuryouTougou::Fill(forms::Grid& g, int row, const CDataAncTyouItem& it,
   // The formulas of columns 6 and 4: the drilling total, plus the thickness.
   g.SetText(6, row, any ? vb::Format(sum, "0.0") : std::string());
   const double thick = it.HanPlateAtusa == vb::kNotEnteredDbl ? 0 : vb::FormatRound(it.HanPlateAtusa, 1);
-  g.SetText(4, row, any || it.HanPlateAtusa != vb::kNotEnteredDbl ? vb::Format(sum + thick, "0.0") : std::string());
+  g.SetText(4, row, any ? vb::Format(sum + thick, "0.0") : std::string());
   g.SetText(12, row, it.Bikou);
 }
 

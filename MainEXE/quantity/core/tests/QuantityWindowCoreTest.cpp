@@ -5,6 +5,7 @@
 
 #include "MainEXE/quantity/core/DlgSuuryouDoshitsuCore.h"
 #include "MainEXE/quantity/core/frmSuuryouJyoukenCore.h"
+#include "MainEXE/cost/bas_Gaisan.h"
 #include "MainEXE/quantity/msubAnchor.h"
 #include "cost/facade/clsFrmOut.h"
 #include "platform/msgbox/MsgBox.h"
@@ -315,6 +316,41 @@ TEST(QuantityWindowCoreTest, SampleAnchorResultToSheets) {
   c.AfterSheets(0);
   EXPECT_EQ(c.Copy()->InputType, 0);
   EXPECT_EQ(c.Copy()->IchiranHeaderType, 0);
+}
+
+// A quantity request straight from a fresh calculation: the cost list's
+// drilling lengths and frame thickness are as the clearing left them (0), so
+// the row has a thickness of 0.0 and no drilling length. With no drilling
+// length there is no anchor length either, so neither full nor free length
+// (not 0.0 - La = -4.0). Once 8.0 m is typed in 粘性土・砂質土: anchor
+// 0.0 + 8.0 = 8.0, full 8.0 + 1.0 = 9.0, free 8.0 - 4.0 = 4.0.
+TEST(QuantityWindowCoreTest, AnchorResultWithoutDrillingLengths) {
+  typ_Anc a;
+  a.TDCODENUM = 1, a.TDMECODENUM = 1, a.TDSTCODE = 0, a.Int_Stdd2 = 1;
+  a.Sgl_Td = {0, 300.0f};
+  a.Sgl_RestL = 1000, a.Sgl_FixL = 4.0f, a.Int_DigFAI = 90;
+  std::vector<typCOND_ANC> anc(2);
+  anc[1].usrDigL.sglLength[2] = 6.0f, anc[1].sglFrameThick = 0.5f;
+  bas_Gaisan::ClearSakkouTyoList(anc, 1);
+  msubAnchor::SuuryouSource src;
+  src.condAnc = &anc;
+  src.doshitsu = {0, 0, 1, 1, 2, 2, 2, 3, 4, 5, 5};
+  CDataSuuryouJyouken q;
+  msubAnchor::SetSuuryouFromAncResult(q, a, 1, src);
+
+  auto c = Loaded(q);
+  const AncGrid& g = c.SprdAnchorInf;
+  ASSERT_EQ(g.RowCount(), 1);
+  EXPECT_EQ(c.imNLa, "4.0");
+  EXPECT_EQ(g.Text(kColName, 1), "");
+  EXPECT_EQ(g.Text(kColThick, 1), "0.0");
+  for (int col : {kColDrill, kColAnchor, kColFull, kColFree, kColGrout}) EXPECT_EQ(g.Text(col, 1), "") << col;
+
+  c.SprdAnchorInf.SetText(kColSoil1, 1, "8.0");
+  c.CalcRowValues();
+  EXPECT_EQ(g.Text(kColAnchor, 1), "8.0");
+  EXPECT_EQ(g.Text(kColFull, 1), "9.0");
+  EXPECT_EQ(g.Text(kColFree, 1), "4.0");
 }
 
 // ------------------------------------------------ soil classes of the drilling
