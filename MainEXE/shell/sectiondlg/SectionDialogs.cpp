@@ -51,7 +51,7 @@ std::optional<double> Entered(double v) {
 
 // The picture of an arc kind: current point red, others black, the arc red.
 QPixmap ArcPicture(int code) {
-  QPixmap pm(96, 64);
+  QPixmap pm(112, 68);
   pm.fill(Qt::white);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -61,53 +61,63 @@ QPixmap ArcPicture(int code) {
     p.setBrush(current ? Qt::red : Qt::black);
     p.drawEllipse(c, 3, 3);
   };
-  const QPointF a(10, 14), b(40, 48), c(86, 48), m(22, 40);
+  // A double arrow from a to b: the tangent point that slides along a line.
+  auto arrows = [&](QPointF a, QPointF b) {
+    p.setPen(black);
+    p.drawLine(a, b);
+    const QPointF d = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y()) * 5, n(-d.y(), d.x());
+    p.drawLine(a, a + d + n * 0.6), p.drawLine(a, a + d - n * 0.6);
+    p.drawLine(b, b - d + n * 0.6), p.drawLine(b, b - d - n * 0.6);
+  };
+  // Quarter arc from the left of its circle down to its bottom: (12, y) to (42, y + 30).
+  auto quarter = [&](double y) {
+    p.setPen(red);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(12, y - 30, 60, 60), 180 * 16, 90 * 16);
+  };
   switch (code) {
     case 0:
-      p.setPen(red);
-      p.drawLine(a, b);
-      dot(a, true), dot(b, false);
-      break;
-    case 1: {
-      p.setPen(red);
-      p.drawArc(QRectF(10, -30, 76, 76), 180 * 16, 180 * 16);
-      dot({10, 8}, true), dot({48, 46}, false), dot({86, 8}, false);
-      break;
-    }
-    case 2:
-      p.setPen(red);
-      p.drawArc(QRectF(10, -20, 60, 68), 180 * 16, 90 * 16);
       p.setPen(black);
-      p.drawLine(QPointF(40, 48), c);
-      dot({10, 14}, true), dot({40, 48}, false), dot(c, false);
+      p.drawLine(QPointF(12, 20), QPointF(60, 60));
+      dot({12, 20}, true), dot({60, 60}, false);
+      break;
+    case 1:
+      p.setPen(red);
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(12, 8, 52, 52), 180 * 16, 180 * 16);
+      dot({12, 34}, true), dot({38, 60}, false), dot({64, 34}, false);
+      break;
+    case 2:
+      quarter(20);
+      p.setPen(black);
+      p.drawLine(QPointF(42, 50), QPointF(104, 50));
+      dot({12, 20}, true), dot({42, 50}, false), dot({104, 50}, false);
       break;
     case 3:
       p.setPen(black);
-      p.drawLine(QPointF(10, 4), QPointF(10, 20));
-      p.setPen(red);
-      p.drawArc(QRectF(10, -10, 70, 60), 180 * 16, 90 * 16);
-      dot({10, 20}, true), dot({45, 50}, false), dot({10, 4}, false);
+      p.drawLine(QPointF(12, 6), QPointF(12, 26));
+      quarter(26);
+      dot({12, 6}, false), dot({12, 26}, true), dot({42, 56}, false);
       break;
-    default: {
+    default:
       p.setPen(black);
-      p.drawLine(QPointF(10, 4), QPointF(10, 22));
-      p.drawLine(QPointF(40, 52), QPointF(88, 52));
-      p.setPen(red);
-      p.drawArc(QRectF(10, -8, 60, 60), 180 * 16, 90 * 16);
-      // the computed tangent point carries the double arrow
-      const QPointF t = code == 4 ? QPointF(40, 52) : QPointF(10, 22);
-      p.setPen(black);
-      p.drawLine(t + QPointF(-6, -6), t + QPointF(6, -6));
-      dot(code == 4 ? QPointF(10, 22) : QPointF(40, 52), true);
-      dot(m, false);
+      p.drawLine(QPointF(12, 6), QPointF(12, 26));
+      p.drawLine(QPointF(42, 56), QPointF(104, 56));
+      quarter(26);
+      // 円C: the tangent point on the second line is worked out; 円D: on the first.
+      if (code == 4)
+        arrows({30, 63}, {54, 63});
+      else
+        arrows({5, 14}, {5, 38});
+      dot({12, 6}, false), dot({104, 56}, false);
+      dot(code == 4 ? QPointF(12, 26) : QPointF(42, 56), true);
       break;
-    }
   }
   p.setPen(Qt::black);
   static const char* names[] = {"直線", "円E", "円A", "円B", "円C", "円D"};
   static const char* captions[] = {"", "3点", "点→接線", "接線→点", "接線→接線 ①", "接線→接線 ②"};
-  p.drawText(QRectF(50, 2, 46, 14), Qt::AlignRight, Q(names[code]));
-  p.drawText(QRectF(40, 14, 56, 14), Qt::AlignRight, Q(captions[code]));
+  p.drawText(QRectF(30, 2, 80, 14), Qt::AlignRight, Q(names[code]));
+  p.drawText(QRectF(20, 16, 90, 14), Qt::AlignRight, Q(captions[code]));
   return pm;
 }
 
@@ -139,7 +149,7 @@ Enko_type::Enko_type(QWidget* owner) : forms::ModalDialog(owner) {
   for (int i = 0; i < 6; ++i) {
     Command4[i] = new forms::CommandButton({}, this, QString("Command4(%1)").arg(i));
     Command4[i]->setIcon(ArcPicture(i));
-    Command4[i]->setIconSize(QSize(96, 64));
+    Command4[i]->setIconSize(QSize(112, 68));
     g->addWidget(Command4[i], cell[i][0], cell[i][1]);
     connect(Command4[i], &QPushButton::clicked, this, [this, i] {
       chosen = static_cast<int16_t>(i);
@@ -293,13 +303,13 @@ landform_M::landform_M(typHyoujiHani& range, QWidget* owner)
                            "imNumber(5)", "imNumber(6)", "imNumber(7)", "imNumber(8)", "imNumber(9)"};
   // A value typed beyond the range is said with the box's item and range,
   // not cut to it; the width and the height, worked out from two bounds,
-  // reach twice the range of one.
+  // reach twice the range of one, and a reversed record loads a negative one.
   const char* items[10] = {"Ｘ座標", "Ｘ座標", "Ｙ座標", "Ｙ座標", "", "",
                            "グリッドの間隔　Ｘ方向", "グリッドの間隔　Ｙ方向", "目盛数値の間隔　Ｘ方向", "目盛数値の間隔　Ｙ方向"};
   for (int i = 0; i < 10; ++i) {
     const geo::Range r = i >= 6 ? kIntervalRange : kCoordinateRange;
     if (i == 4 || i == 5) {
-      imNumber[i] = Box(this, Q(names[i]), 0, r.hi - r.lo);
+      imNumber[i] = Box(this, Q(names[i]), r.lo - r.hi, r.hi - r.lo);
       continue;
     }
     imNumber[i] = Box(this, Q(names[i]), r.lo, r.hi);

@@ -84,6 +84,18 @@ TEST(SectionDialogs, DisplayRangeRefusesZeroSizes) {
   });
   EXPECT_EQ(landform_M::ShowForm(h), 0);
   EXPECT_EQ(h.GridX, 10);
+
+  // A reversed record shows its signed size (10 - 50 = -40, 5 - 25 = -20)
+  // and is accepted as it is.
+  typHyoujiHani rev{50, 10, 25, 5, 0, 1, 10, 10, 20, 20};
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber(4)")->Value(), -40.0);
+    EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber(5)")->Value(), -20.0);
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(landform_M::ShowForm(rev), -1);
+  EXPECT_EQ(rev.Xmin, 50);
+  EXPECT_EQ(rev.Ymax, 5);
 }
 
 // A value typed beyond a box's range is refused with the box's item and
@@ -146,6 +158,20 @@ TEST(SectionDialogs, RangeOrderSwapsPriorities) {
   ft::OnNextModal([](QWidget* w) { ft::CloseBox(w); });
   EXPECT_EQ(Norimen_Replacement::ShowForm(order, len), 0);
   EXPECT_EQ(order[0], 2);
+
+  // An order standing twice (two cells changed at once, so no swap) is
+  // refused, and closing afterwards hands nothing back.
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    static_cast<Norimen_Replacement*>(w)->order[4] = 3;
+    ft::ChildAs<forms::Grid>(w, "SprdList")->SetInteger(1, 5, 3);
+    ft::Click(w, "CmdOK");
+    ft::CloseBox(w);
+  });
+  EXPECT_EQ(Norimen_Replacement::ShowForm(order, len), 0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("優先順位の入力に間違いがあります。"));
+  EXPECT_EQ(order, (std::array<int16_t, 10>{2, 1, 0, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST(SectionDialogs, CoordinateCopyTargetsThePagesLine) {
@@ -185,3 +211,4 @@ TEST(SectionDialogs, SoilColoursDefaultsThenCancelChangeNothing) {
 }
 
 }  // namespace
+
