@@ -76,6 +76,40 @@ TEST(TvekDoc, AFileWrittenByHandIsReadAndWrittenBackToTheByte) {
   }
 }
 
+// One case written by hand: its arc data from version 200 and its
+// countermeasure works from 440 must be read exactly where they stand, or
+// the values after the case come out of the wrong bytes.
+TEST(TvekDoc, TheGatesInsideACaseByHand) {
+  for (int32_t v : {199, 200, 439, 440}) {
+    SCOPED_TRACE(v);
+    std::string one = L32(1);
+    one += B8(2) + "C1" + L32(1) + L32(1);                  // name, repeated arc, isBunbo
+    one += L32(1) + L32(0) + L32(0) + L32(0) + L32(0) + L32(0);  // active: terrain 0 only
+    one += L32(1) + D64(3) + D64(4) + D64(5) + L32(-1);     // arc case: search, centre, radius, no grid
+    if (v >= 200) one += L32(1) + D64(7) + D64(8) + D64(9);  // arc data
+    if (v >= 440) one += L32(1) + B8(1) + "W" + L32(2) + D64(6);  // works
+    std::string bytes = EmptyFile(v);
+    const size_t at = 4 + 13 + 3 + 32 + 4 + 4 + 5 * 4 + 4 + 3 * 4;  // the case count
+    ASSERT_EQ(bytes.substr(at, 4), L32(0));
+    // One terrain of two points, no polygon array, for the case to use.
+    const std::string terrain = L32(1) + B8(0) + L32(2) + D64(0) + D64(10) + D64(60) + D64(10) + L32(-1);
+    bytes.replace(at, 4, one);
+    bytes.replace(4 + 13 + 3 + 32 + 4 + 4, 4, terrain);
+    brenik::TvekDoc d;
+    std::string why;
+    ASSERT_TRUE(brenik::ReadDoc(bytes, d, &why)) << why;
+    ASSERT_EQ(d.cases.size(), 1u);
+    EXPECT_EQ(d.cases[0].name, "C1");
+    EXPECT_EQ(d.cases[0].isBunbo, 1);
+    EXPECT_EQ(d.cases[0].active[0], std::vector<int32_t>{0});
+    EXPECT_EQ(d.arcCases[0].r, 5);
+    EXPECT_EQ(d.gammaW, 9.81);
+    EXPECT_EQ(d.nu0, 1);
+    EXPECT_EQ(d.regDist, 1.5);
+    EXPECT_EQ(d.regMinimumDist, v >= 436 ? 0.002 : 0.001);
+  }
+}
+
 TEST(TvekDoc, TextsInEveryLengthFormAndSixteenBitTexts) {
   brenik::TvekDoc d;
   d.siteName = std::string(300, 'a');      // FF, 16-bit length
@@ -406,6 +440,63 @@ TEST_F(FileImport, ChoosingTheSecondCaseGivesItsShapesAndRecord) {
   EXPECT_TRUE(h.messages.empty());
 }
 
+// Every field of the case record at its byte offset, each with a value of
+// its own so that two fields exchanged show.
+TEST_F(FileImport, TheCaseRecordFieldByFieldAtItsOffsets) {
+  brenik::TvekDoc d;
+  d.lineName = "L-7";
+  d.remarks = J("備考");
+  d.xMin = -5;
+  d.xMax = 65;
+  d.yMax = 48;
+  d.yMin = -2;
+  d.fitWtoG = 3;
+  d.siUnit = 1;
+  d.regDistOn = 2;
+  d.regDist = 2.5;
+  d.nu0 = 7;
+  d.gammaW = 9.8;
+  d.cases.resize(2);
+  d.arcCases.resize(2);
+  d.cases[1].name = "K1";
+  d.cases[1].isBunbo = 5;
+  d.cases[1].repeat = 9;  // any non-zero: a repeated-arc case
+  h.path = Write("fields.qw8", brenik::WriteDoc(d));
+  h.choice = 1;
+  ASSERT_EQ(Brenik_OpenSelect(nullptr, 0), 1);
+  unsigned char raw[320];
+  std::memset(raw, 0xA5, sizeof raw);
+  Brenik_GetCasePac(reinterpret_cast<typCasePac*>(raw));
+  auto text = [&](size_t at) { return std::string(reinterpret_cast<const char*>(raw + at)); };
+  auto i32 = [&](size_t at) {
+    int32_t v;
+    std::memcpy(&v, raw + at, 4);
+    return v;
+  };
+  auto f64 = [&](size_t at) {
+    double v;
+    std::memcpy(&v, raw + at, 8);
+    return v;
+  };
+  EXPECT_EQ(text(0), "K1");
+  EXPECT_EQ(text(82), "L-7");
+  EXPECT_EQ(text(164), J("備考"));
+  EXPECT_EQ(raw[246], 0xA5);
+  EXPECT_EQ(raw[247], 0xA5);
+  EXPECT_EQ(f64(248), -5);
+  EXPECT_EQ(f64(256), 65);
+  EXPECT_EQ(f64(264), 48);
+  EXPECT_EQ(f64(272), -2);
+  EXPECT_EQ(i32(280), 1);
+  EXPECT_EQ(i32(284), 2);
+  EXPECT_EQ(f64(288), 2.5);
+  EXPECT_EQ(i32(296), 7);
+  EXPECT_EQ(i32(300), 3);
+  EXPECT_EQ(i32(304), 5);
+  EXPECT_EQ(f64(308), 9.8);
+  EXPECT_EQ(i32(316), 1);
+}
+
 TEST_F(FileImport, TheRepeatedArcCaseHasNoSlipSurface) {
   h.path = Write("cases.qw8", tveksamples::Bytes(tveksamples::Cases()));
   h.choice = 3;
@@ -480,9 +571,17 @@ TEST_F(FileImport, LoadWithoutADialogAndTheFailureValuesBeforeACase) {
   EXPECT_EQ(Brenik_GetShapeName(0, 0, name, sizeof name), 0);
   EXPECT_EQ(Brenik_CreatePolygon(0, 0), -1);
   EXPECT_EQ(Brenik_FindPolygon(1, 1), -1);
+  // Another signature: refused, only the version it carried is kept.
+  Brenik_Init();
+  double gx = 1, gy = 2;
+  Brenik_AddShape(0, 1, &gx, &gy);
+  EXPECT_EQ(Brenik_Load(Write("sig.qw8", L32(300) + B8(12) + "TOVRAVEK_DOX" + std::string(64, '\0')).c_str()), 0);
+  EXPECT_EQ(Brenik_GetDocVersion(), 300);
+  EXPECT_EQ(Brenik_GetCoordinats(0, 0, x, y, nullptr, 4), 1);
+  EXPECT_EQ(y[0], 2);
   Brenik_Exit();
   EXPECT_EQ(Brenik_Load(Write("two.qw8", tveksamples::Bytes(tveksamples::OneCase())).c_str()), 0);  // no session
-  EXPECT_EQ(Brenik_GetDocVersion(), 440);  // kept across sessions
+  EXPECT_EQ(Brenik_GetDocVersion(), 300);  // kept across sessions
 }
 
 TEST_F(FileImport, AFailedPolygonBuildTellsTheHostOnlyWhenAsked) {
