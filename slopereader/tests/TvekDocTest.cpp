@@ -611,6 +611,21 @@ TEST_F(FileImport, AFailedPolygonBuildTellsTheHostOnlyWhenAsked) {
   h.messages.clear();
   EXPECT_EQ(Brenik_CreatePolygon(0, 1), -1);
   EXPECT_EQ(h.messages, std::vector<std::string>{J("地層線どうしの交差が多すぎる（20000か所を超える）ため、CADデータからの地形取り込みができません")});
+  // The next session's failure has its own reason, not the crossings of the last.
+  for (bool refusedLine : {true, false}) {
+    SCOPED_TRACE(refusedLine);
+    Brenik_Init();
+    std::vector<double> lx{10, 20}, ly{50, std::numeric_limits<double>::quiet_NaN()};
+    if (refusedLine) {
+      Brenik_AddShape(0, 2, gx.data(), gy.data());
+      EXPECT_EQ(Brenik_AddShape(1, 2, lx.data(), ly.data()), -1);
+    } else {
+      Brenik_AddShape(0, 2, x.data(), y.data());  // the ground of one point again
+    }
+    h.messages.clear();
+    EXPECT_EQ(Brenik_CreatePolygon(0, 1), refusedLine ? -2 : -1);
+    EXPECT_EQ(h.messages, std::vector<std::string>{J("CADデータからの地形取り込みができません")});
+  }
 }
 
 }  // namespace
