@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <random>
 #include <string>
@@ -582,6 +583,72 @@ TEST_F(FileImport, LoadWithoutADialogAndTheFailureValuesBeforeACase) {
   Brenik_Exit();
   EXPECT_EQ(Brenik_Load(Write("two.qw8", tveksamples::Bytes(tveksamples::OneCase())).c_str()), 0);  // no session
   EXPECT_EQ(Brenik_GetDocVersion(), 300);  // kept across sessions
+}
+
+// Damaged files through the whole import: what the reader accepts (finite
+// but wild coordinates, odd rings, cases that use little) must still be
+// safe in the rebuild of the stratum lines, the polygon build, the queries
+// and the mesh exports. Bounded; each case in a child with a time limit.
+TEST(FileImportFuzz, DamagedFilesThroughTheWholeImportEndAndNeverCrash) {
+  const std::vector<std::string> seeds = {tveksamples::Bytes(tveksamples::Cases()),
+                                          tveksamples::Bytes(tveksamples::OneCase())};
+  struct Pick {
+    std::string path;
+    BrenikLong choice;
+  };
+  auto check = [](const std::string& bytes, std::string& note) {
+    Pick pick{(fs::temp_directory_path() / ("fuzzimport-" + std::to_string(::getpid()) + ".qw8")).string(),
+              1 + static_cast<BrenikLong>(bytes.size() % 2)};
+    WriteAll(pick.path, bytes);
+    typBrenikHost host{};
+    host.context = &pick;
+    host.OpenFile = [](void* c, const char*, const char*, char* out, BrenikLong cap) -> BrenikLong {
+      const std::string& p = static_cast<Pick*>(c)->path;
+      if (static_cast<BrenikLong>(p.size()) >= cap) return 0;
+      std::memcpy(out, p.c_str(), p.size() + 1);
+      return 1;
+    };
+    host.SelectCase = [](void* c, const char*, const char*, const char*, BrenikLong, const char* const*,
+                         const BrenikLong*) -> BrenikLong { return static_cast<Pick*>(c)->choice; };
+    Brenik_SetHost(&host);
+    Brenik_Init();
+    if (Brenik_OpenSelect(nullptr, 0) == 1) {
+      note = "read";
+      std::vector<double> x(256), y(256);
+      std::vector<BrenikLong> st(256), links(256);
+      char name[128];
+      for (BrenikLong kind : {0, 1, 2, 3, 4, 6})
+        for (BrenikLong i = 0; i < std::min<BrenikLong>(Brenik_GetShapeCount(kind), 8); ++i) {
+          Brenik_GetSlideCoordinats(kind, i, x.data(), y.data(), st.data(), links.data(), 256);
+          Brenik_GetShapeName(kind, i, name, sizeof name);
+        }
+      typCasePac pac;
+      Brenik_GetCasePac(&pac);
+      Brenik_GetPolygonNodes(x.data(), y.data(), 256);
+      for (BrenikLong i = 0; i < 4; ++i) {
+        Brenik_GetPolygonLink(i, links.data(), 256);
+        Brenik_GetPolygonLink_Blank(i, links.data(), 256);
+      }
+      Brenik_GetPolygonLink_Waterline(links.data(), 256);
+      Brenik_FindPolygon(30, 20);
+      Brenik_GetCrossPointsByPolygon(-10, 25, 70, 25, x.data(), y.data(), 256);
+      Brenik_CreatePolygon(-5, 0);
+      Brenik_FindPolygon(30, 2);
+      Brenik_GetCrossPointsByPolygon(30, 60, 30, -10, x.data(), y.data(), 256);
+      Brenik_GetNodeCount();
+    }
+    Brenik_Exit();
+    Brenik_SetHost(nullptr);
+    fs::remove(pick.path);
+    return 0;
+  };
+  int read = 0;
+  const auto failures =
+      testsupport::FuzzReader(seeds, testsupport::FuzzCases(1500), 10, testsupport::FuzzSeed(2402), check, false, &read);
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+  std::cout << "fuzz slope-stability import: cases " << testsupport::FuzzCases(1500) << ", read through " << read
+            << "\n";
+  EXPECT_GT(read, 0);  // some damaged files were read and went all the way
 }
 
 TEST_F(FileImport, AFailedPolygonBuildTellsTheHostOnlyWhenAsked) {
