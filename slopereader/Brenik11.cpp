@@ -122,6 +122,7 @@ void ResetModel() {
   ReaderModel& m = Model();
   m.doc = EmptyDoc();
   m.refused = false;
+  m.tooManyCrossings = false;
   m.currentCase = -1;
   m.prePolygons.clear();
   m.prepared.clear();
@@ -162,9 +163,10 @@ BrenikLong Build(brenik::Shape& terrain, double bottom) {
   for (auto& b : built) terrain.polygons.push_back({{}, std::move(b), -1});
   CarryProperties(terrain.polygons);
   Reprepare();
+  // Set before any early return: the message of a failed build says this build's reason.
+  m.tooManyCrossings = error == brenik::StrataError::TooManyCrossings;
   // A refused shape would change the polygons unseen: the whole case fails.
   if (m.refused || error == brenik::StrataError::BadCoordinate) return -2;
-  m.tooManyCrossings = error == brenik::StrataError::TooManyCrossings;
   return built.empty() ? -1 : static_cast<BrenikLong>(terrain.polygons.size());
 }
 

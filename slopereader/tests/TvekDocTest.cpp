@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <random>
 #include <string>
@@ -73,6 +74,40 @@ TEST(TvekDoc, AFileWrittenByHandIsReadAndWrittenBackToTheByte) {
     if (v >= 436) {
       EXPECT_EQ(brenik::WriteDoc(d), bytes);
     }
+  }
+}
+
+// One case written by hand: its arc data from version 200 and its
+// countermeasure works from 440 must be read exactly where they stand, or
+// the values after the case come out of the wrong bytes.
+TEST(TvekDoc, TheGatesInsideACaseByHand) {
+  for (int32_t v : {199, 200, 439, 440}) {
+    SCOPED_TRACE(v);
+    std::string one = L32(1);
+    one += B8(2) + "C1" + L32(1) + L32(1);                  // name, repeated arc, isBunbo
+    one += L32(1) + L32(0) + L32(0) + L32(0) + L32(0) + L32(0);  // active: terrain 0 only
+    one += L32(1) + D64(3) + D64(4) + D64(5) + L32(-1);     // arc case: search, centre, radius, no grid
+    if (v >= 200) one += L32(1) + D64(7) + D64(8) + D64(9);  // arc data
+    if (v >= 440) one += L32(1) + B8(1) + "W" + L32(2) + D64(6);  // works
+    std::string bytes = EmptyFile(v);
+    const size_t at = 4 + 13 + 3 + 32 + 4 + 4 + 5 * 4 + 4 + 3 * 4;  // the case count
+    ASSERT_EQ(bytes.substr(at, 4), L32(0));
+    // One terrain of two points, no polygon array, for the case to use.
+    const std::string terrain = L32(1) + B8(0) + L32(2) + D64(0) + D64(10) + D64(60) + D64(10) + L32(-1);
+    bytes.replace(at, 4, one);
+    bytes.replace(4 + 13 + 3 + 32 + 4 + 4, 4, terrain);
+    brenik::TvekDoc d;
+    std::string why;
+    ASSERT_TRUE(brenik::ReadDoc(bytes, d, &why)) << why;
+    ASSERT_EQ(d.cases.size(), 1u);
+    EXPECT_EQ(d.cases[0].name, "C1");
+    EXPECT_EQ(d.cases[0].isBunbo, 1);
+    EXPECT_EQ(d.cases[0].active[0], std::vector<int32_t>{0});
+    EXPECT_EQ(d.arcCases[0].r, 5);
+    EXPECT_EQ(d.gammaW, 9.81);
+    EXPECT_EQ(d.nu0, 1);
+    EXPECT_EQ(d.regDist, 1.5);
+    EXPECT_EQ(d.regMinimumDist, v >= 436 ? 0.002 : 0.001);
   }
 }
 
@@ -406,6 +441,63 @@ TEST_F(FileImport, ChoosingTheSecondCaseGivesItsShapesAndRecord) {
   EXPECT_TRUE(h.messages.empty());
 }
 
+// Every field of the case record at its byte offset, each with a value of
+// its own so that two fields exchanged show.
+TEST_F(FileImport, TheCaseRecordFieldByFieldAtItsOffsets) {
+  brenik::TvekDoc d;
+  d.lineName = "L-7";
+  d.remarks = J("備考");
+  d.xMin = -5;
+  d.xMax = 65;
+  d.yMax = 48;
+  d.yMin = -2;
+  d.fitWtoG = 3;
+  d.siUnit = 1;
+  d.regDistOn = 2;
+  d.regDist = 2.5;
+  d.nu0 = 7;
+  d.gammaW = 9.8;
+  d.cases.resize(2);
+  d.arcCases.resize(2);
+  d.cases[1].name = "K1";
+  d.cases[1].isBunbo = 5;
+  d.cases[1].repeat = 9;  // any non-zero: a repeated-arc case
+  h.path = Write("fields.qw8", brenik::WriteDoc(d));
+  h.choice = 1;
+  ASSERT_EQ(Brenik_OpenSelect(nullptr, 0), 1);
+  unsigned char raw[320];
+  std::memset(raw, 0xA5, sizeof raw);
+  Brenik_GetCasePac(reinterpret_cast<typCasePac*>(raw));
+  auto text = [&](size_t at) { return std::string(reinterpret_cast<const char*>(raw + at)); };
+  auto i32 = [&](size_t at) {
+    int32_t v;
+    std::memcpy(&v, raw + at, 4);
+    return v;
+  };
+  auto f64 = [&](size_t at) {
+    double v;
+    std::memcpy(&v, raw + at, 8);
+    return v;
+  };
+  EXPECT_EQ(text(0), "K1");
+  EXPECT_EQ(text(82), "L-7");
+  EXPECT_EQ(text(164), J("備考"));
+  EXPECT_EQ(raw[246], 0xA5);
+  EXPECT_EQ(raw[247], 0xA5);
+  EXPECT_EQ(f64(248), -5);
+  EXPECT_EQ(f64(256), 65);
+  EXPECT_EQ(f64(264), 48);
+  EXPECT_EQ(f64(272), -2);
+  EXPECT_EQ(i32(280), 1);
+  EXPECT_EQ(i32(284), 2);
+  EXPECT_EQ(f64(288), 2.5);
+  EXPECT_EQ(i32(296), 7);
+  EXPECT_EQ(i32(300), 3);
+  EXPECT_EQ(i32(304), 5);
+  EXPECT_EQ(f64(308), 9.8);
+  EXPECT_EQ(i32(316), 1);
+}
+
 TEST_F(FileImport, TheRepeatedArcCaseHasNoSlipSurface) {
   h.path = Write("cases.qw8", tveksamples::Bytes(tveksamples::Cases()));
   h.choice = 3;
@@ -480,9 +572,83 @@ TEST_F(FileImport, LoadWithoutADialogAndTheFailureValuesBeforeACase) {
   EXPECT_EQ(Brenik_GetShapeName(0, 0, name, sizeof name), 0);
   EXPECT_EQ(Brenik_CreatePolygon(0, 0), -1);
   EXPECT_EQ(Brenik_FindPolygon(1, 1), -1);
+  // Another signature: refused, only the version it carried is kept.
+  Brenik_Init();
+  double gx = 1, gy = 2;
+  Brenik_AddShape(0, 1, &gx, &gy);
+  EXPECT_EQ(Brenik_Load(Write("sig.qw8", L32(300) + B8(12) + "TOVRAVEK_DOX" + std::string(64, '\0')).c_str()), 0);
+  EXPECT_EQ(Brenik_GetDocVersion(), 300);
+  EXPECT_EQ(Brenik_GetCoordinats(0, 0, x, y, nullptr, 4), 1);
+  EXPECT_EQ(y[0], 2);
   Brenik_Exit();
   EXPECT_EQ(Brenik_Load(Write("two.qw8", tveksamples::Bytes(tveksamples::OneCase())).c_str()), 0);  // no session
-  EXPECT_EQ(Brenik_GetDocVersion(), 440);  // kept across sessions
+  EXPECT_EQ(Brenik_GetDocVersion(), 300);  // kept across sessions
+}
+
+// Damaged files through the whole import: what the reader accepts (finite
+// but wild coordinates, odd rings, cases that use little) must still be
+// safe in the rebuild of the stratum lines, the polygon build, the queries
+// and the mesh exports. Bounded; each case in a child with a time limit.
+TEST(FileImportFuzz, DamagedFilesThroughTheWholeImportEndAndNeverCrash) {
+  const std::vector<std::string> seeds = {tveksamples::Bytes(tveksamples::Cases()),
+                                          tveksamples::Bytes(tveksamples::OneCase())};
+  struct Pick {
+    std::string path;
+    BrenikLong choice;
+  };
+  auto check = [](const std::string& bytes, std::string& note) {
+    Pick pick{(fs::temp_directory_path() / ("fuzzimport-" + std::to_string(::getpid()) + ".qw8")).string(),
+              1 + static_cast<BrenikLong>(bytes.size() % 2)};
+    WriteAll(pick.path, bytes);
+    typBrenikHost host{};
+    host.context = &pick;
+    host.OpenFile = [](void* c, const char*, const char*, char* out, BrenikLong cap) -> BrenikLong {
+      const std::string& p = static_cast<Pick*>(c)->path;
+      if (static_cast<BrenikLong>(p.size()) >= cap) return 0;
+      std::memcpy(out, p.c_str(), p.size() + 1);
+      return 1;
+    };
+    host.SelectCase = [](void* c, const char*, const char*, const char*, BrenikLong, const char* const*,
+                         const BrenikLong*) -> BrenikLong { return static_cast<Pick*>(c)->choice; };
+    Brenik_SetHost(&host);
+    Brenik_Init();
+    if (Brenik_OpenSelect(nullptr, 0) == 1) {
+      note = "read";
+      std::vector<double> x(256), y(256);
+      std::vector<BrenikLong> st(256), links(256);
+      char name[128];
+      for (BrenikLong kind : {0, 1, 2, 3, 4, 6})
+        for (BrenikLong i = 0; i < std::min<BrenikLong>(Brenik_GetShapeCount(kind), 8); ++i) {
+          Brenik_GetSlideCoordinats(kind, i, x.data(), y.data(), st.data(), links.data(), 256);
+          Brenik_GetShapeName(kind, i, name, sizeof name);
+        }
+      typCasePac pac;
+      Brenik_GetCasePac(&pac);
+      Brenik_GetPolygonNodes(x.data(), y.data(), 256);
+      for (BrenikLong i = 0; i < 4; ++i) {
+        Brenik_GetPolygonLink(i, links.data(), 256);
+        Brenik_GetPolygonLink_Blank(i, links.data(), 256);
+      }
+      Brenik_GetPolygonLink_Waterline(links.data(), 256);
+      Brenik_FindPolygon(30, 20);
+      Brenik_GetCrossPointsByPolygon(-10, 25, 70, 25, x.data(), y.data(), 256);
+      Brenik_CreatePolygon(-5, 0);
+      Brenik_FindPolygon(30, 2);
+      Brenik_GetCrossPointsByPolygon(30, 60, 30, -10, x.data(), y.data(), 256);
+      Brenik_GetNodeCount();
+    }
+    Brenik_Exit();
+    Brenik_SetHost(nullptr);
+    fs::remove(pick.path);
+    return 0;
+  };
+  int read = 0;
+  const auto failures =
+      testsupport::FuzzReader(seeds, testsupport::FuzzCases(1500), 10, testsupport::FuzzSeed(2402), check, false, &read);
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+  std::cout << "fuzz slope-stability import: cases " << testsupport::FuzzCases(1500) << ", read through " << read
+            << "\n";
+  EXPECT_GT(read, 0);  // some damaged files were read and went all the way
 }
 
 TEST_F(FileImport, AFailedPolygonBuildTellsTheHostOnlyWhenAsked) {
@@ -512,6 +678,21 @@ TEST_F(FileImport, AFailedPolygonBuildTellsTheHostOnlyWhenAsked) {
   h.messages.clear();
   EXPECT_EQ(Brenik_CreatePolygon(0, 1), -1);
   EXPECT_EQ(h.messages, std::vector<std::string>{J("地層線どうしの交差が多すぎる（20000か所を超える）ため、CADデータからの地形取り込みができません")});
+  // The next session's failure has its own reason, not the crossings of the last.
+  for (bool refusedLine : {true, false}) {
+    SCOPED_TRACE(refusedLine);
+    Brenik_Init();
+    std::vector<double> lx{10, 20}, ly{50, std::numeric_limits<double>::quiet_NaN()};
+    if (refusedLine) {
+      Brenik_AddShape(0, 2, gx.data(), gy.data());
+      EXPECT_EQ(Brenik_AddShape(1, 2, lx.data(), ly.data()), -1);
+    } else {
+      Brenik_AddShape(0, 2, x.data(), y.data());  // the ground of one point again
+    }
+    h.messages.clear();
+    EXPECT_EQ(Brenik_CreatePolygon(0, 1), refusedLine ? -2 : -1);
+    EXPECT_EQ(h.messages, std::vector<std::string>{J("CADデータからの地形取り込みができません")});
+  }
 }
 
 }  // namespace
