@@ -64,7 +64,7 @@ class AllowLine : public QWidget {
         const QRect a = grid_->CellRect(-it.first, under);
         right = grid_->viewport()->mapTo(window(), a.topLeft()).x() - origin.x() - 1;
       }
-      // Two pixels in from the edge, as the cells draw their text.
+      // One pixel short of the column's right edge, inside its grid line.
       it.label->setGeometry(left, 0, std::max(0, right - left - 1), height());
     }
   }
