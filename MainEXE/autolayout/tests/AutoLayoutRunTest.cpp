@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "MainEXE/autolayout/BitMemo.h"
+#include "MainEXE/autolayout/HanSelection.h"
 #include "MainEXE/autolayout/LayoutGeometry.h"
 #include "MainEXE/autolayout/LoopValues.h"
 #include "MainEXE/autolayout/tests/RunFixture.h"

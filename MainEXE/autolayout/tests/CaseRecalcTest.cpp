@@ -300,6 +300,55 @@ TEST(HanDrawing, RowHeadOnAGroundPointKeepsEveryBand) {
   EXPECT_EQ(a.StringValue2, "");
 }
 
+// Ground (0, 8), (3, 4), (7, 1): a bend at point 2, both segments 5 m, the
+// upper along (-0.6, 0.8), the lower along (-0.8, 0.6) going up. Margins
+// 0.5 below and 1.0 above, body 300 mm. The outer line lies 0.3 m to the
+// right of the face's travel: (0.18, 0.24) off the lower segment,
+// (0.24, 0.18) off the upper, meeting at (3, 4) + 0.3 / cos(8.13 deg) along
+// the bisector = (3.214286, 4.214286).
+TEST(HanDrawing, MarginsWalkedOverTheBendOfTheFace) {
+  struct Case {
+    const char* what;
+    std::vector<typZahyou> rows;
+    std::vector<typZahyou> face;  // the frame line P
+  } cases[] = {
+      // Rows 0.3 and 2.5 m above the bend: the bottom margin passes it by
+      // 0.2 m, to (7, 1) + 4.8 x (-0.8, 0.6); the bend is inserted; the top
+      // end 1.5 m from (0, 8) toward the top row.
+      {"bottom margin past the bend", {{2.82, 4.24}, {1.5, 6}}, {{3.16, 3.88}, {3, 4}, {0.9, 6.8}}},
+      // Rows 2.5 m above (7, 1) and 0.4 m below the bend: the bottom end
+      // 2.0 m from (7, 1); the top margin passes the bend by 0.6 m, to
+      // (0, 8) + 4.4 x (0.6, -0.8); the bend comes in as a ground point.
+      {"top margin past the bend", {{5, 2.5}, {3.32, 3.76}}, {{5.4, 2.2}, {3, 4}, {2.64, 4.48}}},
+  };
+  const std::vector<typZahyou> ground{{0, 8}, {3, 4}, {7, 1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Bands b;
+    b.c.ground = ground;
+    b.pts[0] = k.rows;
+    ASSERT_EQ(DrawHanryoku(b.c, b.pts), 1);
+    const auto& sh = b.sheet.cad.shapes;
+    // Face and outer line of each segment, then the two end lines.
+    ASSERT_EQ(sh.size(), 6u);
+    const std::vector<typZahyou> outer{{k.face[0].X + 0.18, k.face[0].Y + 0.24},
+                                       {3.214286, 4.214286},
+                                       {k.face[2].X + 0.24, k.face[2].Y + 0.18}};
+    for (size_t s = 0; s < 2; ++s) {
+      SCOPED_TRACE(s);
+      ExpectPoint(sh[2 * s].points[0], k.face[s].X, k.face[s].Y);
+      ExpectPoint(sh[2 * s].points[1], k.face[s + 1].X, k.face[s + 1].Y);
+      ExpectPoint(sh[2 * s + 1].points[0], outer[s].X, outer[s].Y);
+      ExpectPoint(sh[2 * s + 1].points[1], outer[s + 1].X, outer[s + 1].Y);
+    }
+    ExpectPoint(sh[4].points[1], outer[0].X, outer[0].Y);
+    ExpectPoint(sh[5].points[1], outer[2].X, outer[2].Y);
+    ASSERT_EQ(b.sheet.lists.CadArrowList->count(), 1);
+    EXPECT_NEAR(b.sheet.lists.CadArrowList->item(1)->x, outer[2].X, 1e-4);
+    EXPECT_NEAR(b.sheet.lists.CadArrowList->item(1)->Y, outer[2].Y, 1e-4);
+  }
+}
+
 // Back-fill 0.2 m: its line 0.2 m off the face, the outer line 0.5 m off,
 // and the leader's second text. A row whose foot lies on no segment of its
 // range leaves that range undrawn but not the next one.

@@ -502,6 +502,55 @@ TEST(HanSelection, ProductsAndTheDispatch) {
   EXPECT_EQ(e.comp.asked2.size(), 1u);
 }
 
+TEST(HanSelection, ProductWithTheClearSpacingGivenWorkedByHand) {
+  // b = 2.5, a = 2.0; clear spacing 0.2 x b = 0.5 vertically, 0.3 m
+  // across: vlen = 2.0, hlen = 1.7. Smallest margin 0.8 (range 1's top):
+  // vlen / 2 = 1.0 > 0.8, so the room along the slope is 2 x 0.8 = 1.6.
+  Case c;
+  c.comp.type = 17;
+  c.lc.AutoCalcHan2.HaichiType = 2;
+  c.lc.AutoCalcHan2.TateAki = {1, 0, 0.2};
+  c.lc.AutoCalcHan2.YokoAki = {0, 0.3, 0};
+  c.han.intKoalaUnpanCheck = 2;
+  c.han.sngKoalaUnpan[2] = 15.5f;
+  c.han.intKoalaKoubaiCheck = 1;
+  c.han.sngKoalaKoubai[1] = 30;
+  c.han.intKoalaDoshitu = 3;
+  c.comp.answer2.HanOK = -1;
+  c.comp.answer2.HanYobina = "K-1200";
+  c.comp.answer2.HanSize = {0, 1.2f, 1.0f};
+  c.comp.answer2.HanHeight = 0.15f;
+  c.Range(0, 3, 1.0, 1.2, 9.0);
+  c.Range(1, 2, 0.8, 1.5, 6.0);
+  ASSERT_EQ(c.Run(), 0);
+  ASSERT_EQ(c.comp.asked2.size(), 1u);
+  const typHanAuto2& q = c.comp.asked2[0];
+  EXPECT_FLOAT_EQ(q.Haridashi, 1.6f);
+  EXPECT_FLOAT_EQ(q.ancSpan[1], 2.0f);
+  EXPECT_FLOAT_EQ(q.ancSpan[2], 1.7f);
+  EXPECT_FLOAT_EQ(q.l[1], 1.6f);
+  EXPECT_FLOAT_EQ(q.l[2], 1.7f);
+  EXPECT_EQ(q.Condition, 2);
+  for (int r : {0, 1}) {
+    SCOPED_TRACE(r);
+    const typHanHaniKekka& k = c.K(r);
+    EXPECT_EQ(k.RowSpanCount, r == 0 ? 2 : 1);
+    EXPECT_DOUBLE_EQ(k.Length1, 1.2f);
+    EXPECT_DOUBLE_EQ(k.Length2, 1.0f);
+    EXPECT_EQ(k.ProductName, "K-1200");
+    EXPECT_FLOAT_EQ(k.BodyHeight, 150);
+    EXPECT_FLOAT_EQ(k.KoalaUnpan, 15.5f);
+    EXPECT_FLOAT_EQ(k.KoalaKoubai, 30);
+    EXPECT_EQ(k.KoalaDoshitu, 3);
+  }
+  // Covered per 10 m: (2 x 2.5 + 1.2) x 10 = 62 and (2.5 + 1.2) x 10 = 37;
+  // uncovered: (9 - (2 x 2.5 + 1.2)) x 10 = 28, (6 - (2.5 + 1.2)) x 10 = 23.
+  EXPECT_NEAR(c.K(0).KoalaArea, 62, 1e-4);
+  EXPECT_NEAR(c.K(1).KoalaArea, 37, 1e-4);
+  EXPECT_NEAR(c.K(0).UncoveredArea, 28, 1e-5);
+  EXPECT_NEAR(c.K(1).UncoveredArea, 23, 1e-5);
+}
+
 TEST(HanSelection, BackfillAllowance) {
   struct Row {
     int16_t isUragome, isAdd, hType, mortarH, tanka, setH, regIndex;

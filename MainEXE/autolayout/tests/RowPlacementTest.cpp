@@ -187,6 +187,85 @@ TEST(RowPlacement, ContinuousFaceCarriesRowsOverItsBend) {
   EXPECT_EQ(p.rangeAncPoints[0].size(), 5u);
 }
 
+// Where the start offset is measured from and what the exclusions cut,
+// worked by hand on the fixture's lines (anchors along (-cos 30, -sin 30)
+// to x = -6, then 1.0 m: free = (x + 6) / 0.8660254 + 1).
+TEST(RowPlacement, StartOffsetsAndExclusionsOfBothFaceKinds) {
+  struct Case {
+    const char* what;
+    void (*set)(Fixture&);
+    double top, bottom, face;  // margins and usable length
+    double rangeAngle, mountAngle;
+    std::vector<typZahyou> heads;
+    std::vector<double> free;
+    double rowFace;
+    double hanare;
+    int16_t haitiType;
+  } cases[] = {
+      // Top point (8, 0) below the bottom point (0, 6): "from the upper end"
+      // by 1.5 m, end as the start. D = 10 - 3 = 7, 3 steps, 4 fit, 3 laid;
+      // rest 10 - 4 = 6: top 1.5, bottom 4.5, exchanged, so the rows start
+      // 1.5 m from (0, 6) along (0.8, -0.6). B -> T is 323.13 deg: range
+      // angle 180 - 323.1 = -143.1, mounting 90 - (30 - 143.1) = 203.1.
+      // Free: 7.2, 8.8 and 10.4 / 0.8660254 + 1.
+      {"single line, bottom point above the top point",
+       [](Fixture& f) {
+         f.ranges[0].Point = {2, 1};
+         f.ranges[0].HaitiType = 1;
+         f.ranges[0].Pich[1] = 1.5;
+         f.ranges[0].AncEndType = 0;
+       },
+       4.5, 1.5, 10, -143.1, 203.1, {{1.2, 5.1}, {2.8, 3.9}, {4.4, 2.7}}, {9.314, 11.161, 13.009}, 323.1, 1.5, 1},
+      // Ground (0, 8), (3, 4), (7, 1): two 5 m segments; 6 m cut at the
+      // bottom, 0.5 m left at the top. L = 10 - 6.5 = 3.5; start 0.5 (from
+      // the lower end), end 0.25: D = 2.75, 1 step, 2 rows. rest 1.5: bottom
+      // 0.5, top 1.0. The face starts 1 m into the upper segment at
+      // (2.4, 4.8), along (-0.6, 0.8): rows at 0.5 and 2.5. B -> T is 135
+      // deg: range angle 45, mounting 15. Free: 8.1 and 6.9 / 0.8660254 + 1.
+      {"continuous line cut past its bend",
+       [](Fixture& f) {
+         f.ground = {{0, 8}, {3, 4}, {7, 1}};
+         f.in.ground = f.ground;
+         f.ranges[0].Point = {1, 3};
+         f.ranges[0].LineType = 1;
+         f.ranges[0].JyogaiFlag = 1;
+         f.ranges[0].Jyogai = {0.5, 6.0};
+         f.ranges[0].HaitiType = 2;
+         f.ranges[0].Pich[2] = 0.5;
+         f.ranges[0].AncEndType = 2;
+         f.ranges[0].AncEndLength = 0.25;
+         f.in.m = 2;
+       },
+       1.0, 0.5, 3.5, 45, 15, {{2.1, 5.2}, {0.9, 6.8}}, {10.353, 8.967}, 126.9, 0.5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    c.set(f);
+    const Placement p = PlaceAnchorRows(f.in);
+    EXPECT_EQ(p.error, 0);
+    EXPECT_NEAR(p.margins[0].TopMargin, c.top, 1e-12);
+    EXPECT_NEAR(p.margins[0].BottomMargin, c.bottom, 1e-12);
+    EXPECT_NEAR(p.margins[0].FaceLength, c.face, 1e-12);
+    EXPECT_NEAR(p.faceAngle[0], c.rangeAngle, 1e-9);
+    EXPECT_NEAR(p.mountAngle[0], c.mountAngle, 1e-9);
+    ASSERT_EQ(p.rows.size(), c.heads.size());
+    EXPECT_EQ(p.rangeRowCount[0], static_cast<int16_t>(c.heads.size()));
+    for (size_t k = 0; k < c.heads.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(p.rows[k].head.X, c.heads[k].X, 1e-9);
+      EXPECT_NEAR(p.rows[k].head.Y, c.heads[k].Y, 1e-9);
+      EXPECT_DOUBLE_EQ(p.rows[k].freeLen, c.free[k]);
+      EXPECT_NEAR(p.rows[k].faceAngle, c.rowFace, 1e-9);
+    }
+    ASSERT_EQ(p.noriList.size(), 1u);
+    EXPECT_EQ(p.noriList[0].haitiType, c.haitiType);
+    EXPECT_DOUBLE_EQ(p.noriList[0].AncHanare, c.hanare);
+    EXPECT_DOUBLE_EQ(p.noriList[0].JyogaiTop, f.ranges[0].JyogaiFlag ? f.ranges[0].Jyogai[0] : 0);
+    EXPECT_DOUBLE_EQ(p.noriList[0].JyogaiBottom, f.ranges[0].JyogaiFlag ? f.ranges[0].Jyogai[1] : 0);
+  }
+}
+
 TEST(RowPlacement, RowsCarryToTheNextUsedRangeIndexedByRange) {
   // Range 0 unused; range 1 takes at most 2 rows; range 3 the rest.
   Fixture f;
