@@ -73,6 +73,42 @@ TEST_F(LoadDistributedTest, LongSpacingTakesMoreUnits) {
   EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 1);
 }
 
+// The spacing is La / n rounded up to 0.01 m on its decimal value: 5.5 / 5 and
+// 4.4 / 4 are 1.10 (not 1.11), so a maximum of 1.1 holds them; 3.5 / 3 =
+// 1.1667 goes up to 1.17. In gravitational units la is worked in cm: Td 10 tf,
+// tau 5.0 kgf/cm2, D 13.5 cm: 25000 / (13.5 pi 5.0) = 117.89 -> 118 cm, 1.18 m,
+// as the SI row's 100 kN on 0.5 N/mm2; the minimum length sets La in both.
+TEST_F(LoadDistributedTest, SpacingIsTheDecimalQuotientInBothUnitSystems) {
+  struct Case {
+    float low;
+    int16_t units;
+    float spacing;
+    int16_t adj;
+  } cases[] = {{5.5f, 5, 1.10f, 0}, {4.4f, 4, 1.10f, 0}, {3.5f, 3, 1.17f, 2}, {2.2f, 2, 1.10f, 0}};
+  for (int16_t unit : {int16_t{1}, int16_t{0}}) {
+    morlak::g.pintUnit = unit;
+    if (unit == 0) {
+      morlak::g.usrAnc.usrCond[0].sngResFri = 5.0f;
+      row_.usrForce.sngTd = 10;
+    }
+    for (const Case& w : cases) {
+      SCOPED_TRACE(std::to_string(unit) + ": La " + std::to_string(w.low));
+      morlak::g.tables.limit.pusrM2.sngLow = w.low;
+      g.usrCalTen[static_cast<size_t>(row_.intTenIdx)].intTdN = w.units;
+      typCALREC r = row_;
+      // 1.17 > 1.1: the 5-unit tendon is taken, 3.5 / 5 = 0.70.
+      EXPECT_EQ(CalcLoadDistributed(C(), r, {1.0f, 1.1f}), 0);
+      EXPECT_FLOAT_EQ(r.usrLa.sngLa, 1.18f);
+      EXPECT_EQ(r.intSpacingAdj, w.adj);
+      if (w.adj == 0) EXPECT_FLOAT_EQ(r.usrLsa.sngLen, w.spacing);
+      else {
+        EXPECT_FLOAT_EQ(r.usrSavedLsa.sngLen, w.spacing);
+        EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 0.70f);
+      }
+    }
+  }
+}
+
 namespace {
 // An SSL-CE tendon: drilling 135 mm, ds 12.7 mm, L2 1000 mm, L3 300 mm.
 typTENDONREC SslCeTendon() {
