@@ -19,8 +19,10 @@ using calcnum::RoundUpCmOf;
 // ---------------------------------------------------- load-distributed types
 
 namespace {
+// The quotient is rounded up as the decimal its Single stands for: 5.5 / 5
+// is 1.1 (the binary 1.1000000238 would go up to 1.11).
 float Spacing(float la, int n) {
-  return n > 0 ? static_cast<float>(RoundUpCm(static_cast<double>(la / n))) : 0.0f;
+  return n > 0 ? static_cast<float>(RoundUpCm(FmtRound(la / static_cast<float>(n), 6))) : 0.0f;
 }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "common/spread/basSpreadOption.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "platform/forms/Utf8.h"
@@ -195,11 +196,13 @@ cdlgResult::cdlgResult(QWidget* owner) : forms::ModalDialog(owner) {
   });
   connect(cmdSpin[1], &QPushButton::clicked, this, [this] {
     SaveCheckMarks();
+    forms::WaitCursor wait;
     core_.ReselectAll(0);
     ShowTable();
   });
   connect(cmdSpin[0], &QPushButton::clicked, this, [this] {
     SaveCheckMarks();
+    forms::WaitCursor wait;
     core_.ReselectAll(1);
     ShowTable();
   });

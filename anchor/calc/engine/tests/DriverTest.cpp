@@ -291,6 +291,51 @@ TEST_F(DriverTest, ReselectionMayMoveOnToTheNextSteelType) {
   EXPECT_EQ(g.usrCalRow[2].intChange, 2);
 }
 
+namespace {
+// The catalogue of the run that cannot be opened again.
+class UnopenableCatalogue : public MemoryCatalogue {
+ public:
+  using MemoryCatalogue::MemoryCatalogue;
+  bool OpenTendon() override { return false; }
+};
+}  // namespace
+
+// Td 312.0, 325.5, 343.0: beyond E-3 (306) and, with MT_INTFLG 0, no tendon of
+// steel type 0 fits; F-1 (360) fits every angle. Rows without a tendon are
+// never searched in either direction and keep the key 9999; F-1, the only
+// size of its steel type, is marked the largest going up and unmarked going
+// down. A catalogue that does not open changes nothing.
+TEST_F(DriverTest, ReselectionLeavesRowsWithoutATendonAlone) {
+  auto& a = morlak::g.usrAnc;
+  a.sngGRest[1] = 320;
+  a.intTendonNum = 2;
+  a.usrTENDON[1] = a.usrTENDON[0];
+  a.usrTENDON[1].intStaNo = 1;
+  ASSERT_EQ(core.subCalc(), 6);
+  const std::vector<std::string> keys = {"001001009999:0000", "001001009999:0002", "001001009999:0004",
+                                         "001001010000:0001", "001001010000:0003", "001001010000:0005"};
+  auto expectRows = [&](int16_t fStatus) {
+    EXPECT_EQ(SortList(), keys);
+    for (size_t i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i);
+      const auto& r = g.usrCalRow[i];
+      EXPECT_EQ(r.intStatus, i % 2 == 0 ? -1 : fStatus);
+      EXPECT_EQ(r.intChange, 0);
+      if (i % 2 == 1) EXPECT_EQ(TenOf(g, r).strTdName, "F-1");
+    }
+  };
+  expectRows(0);
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  expectRows(1);
+  ASSERT_EQ(core.ReselectAll(1), 0);
+  expectRows(0);
+  ASSERT_EQ(core.ReselectAll(0), 0);
+  UnopenableCatalogue closed({Method(1, 0, "PC"), Method(1, 1, "A", 2)}, Rows());
+  basCal::g.catalogue = &closed;
+  EXPECT_EQ(core.ReselectAll(1), 1);
+  expectRows(1);
+}
+
 TEST_F(DriverTest, ReselectionFailingPartWayKeepsEveryRowReachable) {
   ASSERT_EQ(core.subCalc(), 3);
   morlak::g.PosSortKey = 1;

@@ -73,6 +73,70 @@ TEST_F(LoadDistributedTest, LongSpacingTakesMoreUnits) {
   EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 1);
 }
 
+// The spacing is La / n rounded up to 0.01 m on its decimal value: 5.5 / 5 and
+// 4.4 / 4 are 1.10 (not 1.11), so a maximum of 1.1 holds them; 3.5 / 3 =
+// 1.1667 goes up to 1.17. In gravitational units la is worked in cm: Td 10 tf,
+// tau 5.0 kgf/cm2, D 13.5 cm: 25000 / (13.5 pi 5.0) = 117.89 -> 118 cm, 1.18 m,
+// as the SI row's 100 kN on 0.5 N/mm2; the minimum length sets La in both.
+TEST_F(LoadDistributedTest, SpacingIsTheDecimalQuotientInBothUnitSystems) {
+  struct Case {
+    float low;
+    int16_t units;
+    float spacing;
+    int16_t adj;
+  } cases[] = {{5.5f, 5, 1.10f, 0}, {4.4f, 4, 1.10f, 0}, {3.5f, 3, 1.17f, 2}, {2.2f, 2, 1.10f, 0}};
+  for (int16_t unit : {int16_t{1}, int16_t{0}}) {
+    morlak::g.pintUnit = unit;
+    if (unit == 0) {
+      morlak::g.usrAnc.usrCond[0].sngResFri = 5.0f;
+      row_.usrForce.sngTd = 10;
+    }
+    for (const Case& w : cases) {
+      SCOPED_TRACE(std::to_string(unit) + ": La " + std::to_string(w.low));
+      morlak::g.tables.limit.pusrM2.sngLow = w.low;
+      g.usrCalTen[static_cast<size_t>(row_.intTenIdx)].intTdN = w.units;
+      typCALREC r = row_;
+      // 1.17 > 1.1: the 5-unit tendon is taken, 3.5 / 5 = 0.70.
+      EXPECT_EQ(CalcLoadDistributed(C(), r, {1.0f, 1.1f}), 0);
+      EXPECT_FLOAT_EQ(r.usrLa.sngLa, 1.18f);
+      EXPECT_EQ(r.intSpacingAdj, w.adj);
+      if (w.adj == 0) EXPECT_FLOAT_EQ(r.usrLsa.sngLen, w.spacing);
+      else {
+        EXPECT_FLOAT_EQ(r.usrSavedLsa.sngLen, w.spacing);
+        EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 0.70f);
+      }
+    }
+  }
+}
+
+// KTB (maker 6) and SUPERMC (maker 9) each check their own pair: La 4.0 m over
+// 4 units is 1.00 m, within KTB's 1.0-2.0 but below SUPERMC's 1.5, which
+// lengthens La to 4 x 1.5 = 6.0 m.
+TEST_F(EngineTest, EachLoadDistributedMethodTakesItsOwnSpacingPair) {
+  auto& tb = morlak::g.tables;
+  tb.ktbMin = 1.0f;
+  tb.ktbMax = 2.0f;
+  tb.smcMin = 1.5f;
+  tb.smcMax = 3.0f;
+  tb.limit.pusrM2.sngLow = 4.0f;
+  struct Case {
+    int16_t maker;
+    int16_t calType, adj;
+    float laDec, spacing;
+  } cases[] = {{6, 3, 0, 4.0f, 1.0f}, {9, 8, 1, 6.0f, 1.5f}};
+  for (const Case& w : cases) {
+    SCOPED_TRACE(w.maker);
+    auto t = Tendon(1, w.maker, 0, 0, "LD", 50, kStrong, kStrong);
+    t.intTdN = 4;
+    auto r = RowFor(Method(1, w.maker, "LD"), t, 100);
+    EXPECT_EQ(r.intCalType, w.calType);
+    EXPECT_EQ(CalcByMethod(C(), r), 0);
+    EXPECT_EQ(r.intSpacingAdj, w.adj);
+    EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, w.laDec);
+    EXPECT_FLOAT_EQ(r.usrLsa.sngLen, w.spacing);
+  }
+}
+
 namespace {
 // An SSL-CE tendon: drilling 135 mm, ds 12.7 mm, L2 1000 mm, L3 300 mm.
 typTENDONREC SslCeTendon() {
@@ -286,6 +350,51 @@ TEST_F(EngineTest, ClosureSslPAndTheEstimatedPullOut) {
   EXPECT_FLOAT_EQ(r.sngSslClose, 1.5f);
   r.usrForce.sngTd = 60;  // above Pa
   EXPECT_EQ(CalcByMethod(C(), r), 1);
+}
+
+// Clay (soil 0): L = sqrt(3 Fb Td cos phi / (pi tan phi (3c + 1000 qu k0 tan phi cos phi))).
+// qu 1.0 MPa, k0 0.5, phi 30, c 50 kPa: tan 30 cos 30 = 0.5, so the bracket is
+// 150 + 250 = 400 and the denominator pi x 0.57735 x 400 = 725.520. A field test
+// of 1000 kN with Fh 2.5 gives Pa 400 kN; the bearing body is 0.5 m.
+TEST_F(EngineTest, ClosureSslPClayInBothUnitSystems) {
+  struct Case {
+    int16_t unit;
+    float fb, td;  // td in kN (SI) or tf
+    float L;
+    int16_t result;
+    float step, laDec;
+  } cases[] = {
+      {1, 2, 200, 1.20f, 0, 1.5f, 2.0f},  // 1200 x 0.86603 / 725.520 = 1.4324, root 1.197
+      {1, 3, 300, 1.80f, 0, 2.0f, 2.5f},  // 2338.27 / 725.520 = 3.2229, root 1.795
+      {1, 3, 400, 2.07f, 1, 0, 0},        // 3.8961, root 2.073: no step that long
+      // 35 tf = 343.233 kN: 2675.23 / 725.520 = 3.6873, root 1.920 (35 taken as kN: 0.61)
+      {0, 3, 35, 1.92f, 0, 2.0f, 2.5f},
+  };
+  for (const Case& w : cases) {
+    SCOPED_TRACE(std::to_string(w.unit) + ": Td " + std::to_string(w.td));
+    basCal::DataInit();
+    morlak::g.pintUnit = w.unit;
+    auto t = Tendon(1, 16, 0, 0, "P", 50, kStrong, kStrong);
+    t.sngTdSslShiatutai = 0.5f;
+    auto r = RowFor(Method(1, 16, "SSL-P"), t, w.td);
+    auto& d = r.usrDetail;
+    d.intDoshitu = 0;
+    d.sngHeisokuAnzenritu = w.fb;
+    d.sngqu = 1.0f;
+    d.sngk0 = 0.5f;
+    d.sngFai = 30;
+    d.sngC = 50;
+    d.IntGenbaHikinuki = 1;
+    d.sngMaxKajyuu = 1000;
+    d.sngHakaiAnzenritu = 2.5f;
+    EXPECT_EQ(CalcByMethod(C(), r), w.result);
+    EXPECT_FLOAT_EQ(r.usrLa.sngLa, w.L);
+    if (w.result != 0) continue;
+    EXPECT_FLOAT_EQ(r.sngSslPa, 400.0f);
+    EXPECT_FLOAT_EQ(r.sngSslClose, w.step);
+    EXPECT_FLOAT_EQ(r.usrLa.sngLaDec, w.laDec);
+    EXPECT_FLOAT_EQ(r.usrLsa.sngLen, -1.0f);
+  }
 }
 
 // In gravitational units Td is in tf while qu (MPa) and Tt (kN) are not: the
