@@ -12,7 +12,9 @@
 #include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/interchange/tests/ReaderLibrary.h"
 #include "MainEXE/terrain/TerrainData.h"
+#include "platform/cad/tests/DxfInfo.h"
 #include "platform/draw/Drawing.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -343,6 +345,11 @@ TEST(TvekInCad, TheSlipSurfaceAndAHatchedStratumReadBackFromTheDxfFile) {
       "HATCH D-SOIL 255,128,0 45.0 0.0000,5.0000 20.0000,0.0000 20.0000,-5.0000 0.0000,-5.0000",
   };
   EXPECT_EQ(got, want) << all.str();
+  // For a look: the file and ezdxf's drawing of it.
+  if (testsupport::KeepingPictures()) {
+    testsupport::KeepCopy(dxf, "slip.dxf");
+    cadtest::ReadWithEzdxf(dxf, testsupport::PicturePath("slip_ezdxf.png").string());
+  }
   delete &t;
 }
 
