@@ -235,7 +235,9 @@ TEST(TvekInCad, StrataWithASoilAreOutlinedAndHatchedInTheirColour) {
   cad::CadControl c;
   TvekIn::CadTisouOutline(c, t);
   ASSERT_EQ(c.Model().shapes.size(), 2u);
-  EXPECT_EQ(c.Model().shapes[1].points[0], (cad::Point{2, 0}));
+  // Each outline is closed: its three vertices and the first again.
+  EXPECT_EQ(c.Model().shapes[1].points, (std::vector<cad::Point>{{2, 0}, {3, 0}, {2, 1}, {2, 0}}));
+  EXPECT_EQ(c.Model().shapes[0].points.size(), 4u);
   cad::CadControl h;
   TvekIn::CadTisouHatch(h, t);
   const cad::Drawing& d = h.Model();
