@@ -327,6 +327,10 @@ int16_t CadTisouOutline(cad::CadControl& cad, const TerrainData& t) {
     if (t.TisouDoshituNo[static_cast<size_t>(i)] <= 0 || p.Points <= 0) continue;
     cad.CreateLine();
     for (int j = 0; j < p.Points; ++j) cad.AddPoint(p.X[static_cast<size_t>(j)], p.Y[static_cast<size_t>(j)]);
+    // The reader gives a polygon without its first vertex again at the end:
+    // the polyline closes itself, or the outline would lack its last edge.
+    const size_t last = static_cast<size_t>(p.Points - 1);
+    if (p.Points >= 3 && (p.X[last] != p.X[0] || p.Y[last] != p.Y[0])) cad.AddPoint(p.X[0], p.Y[0]);
     cad.EntryShape();
   }
   return 0;

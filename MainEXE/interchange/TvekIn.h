@@ -93,7 +93,7 @@ int16_t DrawTeityakuLine(draw::Drawing& d, double scale, int16_t zoom);
 // drawn points are kept. The number of points, -1 when nothing was built.
 int16_t CadSlideLine(cad::CadControl& cad, int16_t lineType);
 int16_t CadTeityakuLine(cad::CadControl& cad, int16_t lineType);
-// The stratum polygons with a soil as outlines in the current line type,
+// The stratum polygons with a soil as closed outlines in the current line type,
 // and as 45-degree cross-hatches each in a line type "地層n" of its colour.
 int16_t CadTisouOutline(cad::CadControl& cad, const TerrainData& t);
 int16_t CadTisouHatch(cad::CadControl& cad, const TerrainData& t);

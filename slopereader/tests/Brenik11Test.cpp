@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <numbers>
@@ -101,7 +102,14 @@ TEST_F(Session, TwoLayersBelowAFlatGround) {
   EXPECT_EQ(Brenik_FindPolygon(10, 5), 1);  // on the shared edge: the higher index
   EXPECT_EQ(Brenik_FindPolygon(30, 5), -1);
   typTisoProperty prop{};
+  std::memset(&prop, 0x5A, sizeof prop);
+  typTisoProperty before = prop;
   EXPECT_EQ(Brenik_GetTisoProperty(&prop, 0), -1);  // no property records here
+  EXPECT_EQ(std::memcmp(&prop, &before, sizeof prop), 0) << "the record is left as it was";
+  ix = iy = 77;
+  EXPECT_EQ(Brenik_GetPolyInner(2, &ix, &iy), 0);
+  EXPECT_EQ(ix, 77);
+  EXPECT_EQ(iy, 77);
 
   double xs[8], ys[8];
   EXPECT_EQ(Brenik_GetCrossPointsByPolygon(10, 12, 10, -2, xs, ys, 8), 5);

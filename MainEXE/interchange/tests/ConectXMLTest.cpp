@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "MainEXE/interchange/ConectXML.h"
+#include "MainEXE/interchange/tests/XmlLint.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/xml/xml.h"
@@ -112,6 +113,41 @@ TEST(ConectXML, ElementTreeAndValueTexts) {
   EXPECT_NE(empty.find("<Tys>-1E+308</Tys>"), std::string::npos);
   EXPECT_EQ(empty.find("AncArea"), std::string::npos);
   EXPECT_EQ(empty.find("HanryokuAtu"), std::string::npos);
+}
+
+// The file through libxml2: well-formed in the Shift_JIS it declares, texts
+// with markup characters and one outside Shift_JIS reading back as given,
+// and the children in the order the program on the other side reads them.
+TEST(ConectXML, AnotherXmlReaderTakesTheFile) {
+  if (!xmllint::Present()) GTEST_SKIP() << "no xmllint";
+  const auto r = Record(400);
+  r->AncName = "A&B<工法>\"'";
+  r->AncYobina = "\xF0\xA0\x80\x8B-3";
+  auto second = r->AncTyoList->AddNew();
+  second->HanAtusa = 0.5;
+  second->Jiyutyo = 9.25;
+  CDataTVEKKekkaList list;
+  list.Add(r);
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / ConectXML::kKekkaXmlName).string();
+  ASSERT_TRUE(ConectXML::WriteKekkaXml(list, 1, path));
+  ASSERT_EQ(xmllint::Check(path), 0);
+  struct At {
+    const char* xpath;
+    std::string want;
+  };
+  for (const At a : {At{"string(//ANCINFO/AncName)", "A&B<工法>\"'"}, {"string(//ANCINFO/AncYobina)", "\xF0\xA0\x80\x8B-3"},
+                     {"string(//AncSyubetu)", "永久"}, {"count(//@*)", "0"}, {"name(/*/*[1])", "FILE_VERSION"},
+                     {"name(/*/*[2])", "APPLICATION"}, {"name(/*/*[3])", "ANCINFO"}, {"name(/*/*[4])", "SlopeRange"},
+                     {"name(/*/*[5])", "Conditions"}, {"name(/*/*[6])", "AncLength"}, {"name(//ANCINFO/*[5])", "Tys"},
+                     {"name(//ANCINFO/*[6])", "Tus"}, {"name(//ANCINFO/*[8])", "Sakukoukei"},
+                     {"name(//AncArea/*[2])", "TopPoint"}, {"name(//AncArea/*[9])", "JyogaiBottom"},
+                     {"name(//Conditions/*[17])", "coefficientTusValue"},
+                     {"name(//Conditions/*[18])", "coefficientTysValue"}, {"name(//Conditions/*[25])", "Fs"},
+                     {"name(//Jiyutyo/*[4])", "HanryokuAtu"}, {"name(//Jiyutyo/*[5])", "Length"},
+                     {"count(//Conditions/*)", "25"}, {"string(//JiyutyoCount)", "2"},
+                     {"string(//Jiyutyo/Length[2])", "9.25"}, {"string(//Fo)", "-1E+308"}})
+    EXPECT_EQ(xmllint::XPath(path, a.xpath), a.want) << a.xpath;
 }
 
 TEST(ConectXML, OneFileFollowsTheDesignatedCase) {

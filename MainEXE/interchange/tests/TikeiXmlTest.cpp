@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "MainEXE/interchange/tests/XmlLint.h"
 #include "MainEXE/project/VersionInfo.h"
 #include "platform/testsupport/Damage.h"
 #include "platform/testsupport/Pictures.h"
@@ -298,6 +299,49 @@ TEST(TikeiXml, TheWriterCreatesTheFolderAndReplacesTheFile) {
   WriteTikeiXml(path, *s.t, s.site, s.colours);
   EXPECT_TRUE(ReadTikeiXml(path, m)->lines[0].empty());
   EXPECT_THROW(WriteTikeiXml((dir.Path() / "a" / "b" / "c.xml").string(), *s.t, s.site, s.colours), vb::VbError);
+}
+
+// The written file through libxml2: well-formed in the Shift_JIS it
+// declares, names with markup characters and a character outside Shift_JIS
+// (as a character reference) reading back as typed, the tree in its order.
+TEST(TikeiXml, AnotherXmlReaderTakesTheWrittenFile) {
+  if (!xmllint::Present()) GTEST_SKIP() << "no xmllint";
+  Small s;
+  s.site = {"地区&<A>\"'", "測線\xF0\xA0\x80\x8B", "備考 ２"};
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "chikei.xml").string();
+  WriteTikeiXml(path, *s.t, s.site, s.colours);
+  ASSERT_EQ(xmllint::Check(path), 0);
+  struct Row {
+    const char* xpath;
+    std::string want;
+  };
+  const Row rows[] = {
+      {"string(/PLIMO_APP_COMMON_DATASTRUCTURE/SITE/SITE_NAME)", "地区&<A>\"'"},
+      {"string(//SITE/LINE_NAME)", "測線\xF0\xA0\x80\x8B"},
+      {"string(//SITE/NOTE)", "備考 ２"},
+      {"name(/*/*[1])", "FILE_VERSION"},
+      {"name(/*/*[2])", "APPLICATION"},
+      {"name(/*/*[3])", "SITE"},
+      {"name(/*/*[4])", "VERTEX_LIST"},
+      {"count(/*/FEATURE)", "7"},
+      {"count(//@*)", "0"},  // values are element texts only
+      {"string(//VERTEX[4])", "3,14.000,6.000"},
+      {"string(//FEATURE[5]/NAME)", "地層線3"},
+      {"string(//FEATURE[6]/NAME)", "粘性土"},
+      {"string(//FEATURE[6]/PROPERTY/PAINT_COLOR)", "80FF"},
+      // The slip surface: each ARC_TYPE right after its VERTEX_NUM.
+      {"name(//FEATURE[2]/SHAPE/*[4])", "ARC_TYPE"},
+      {"string(//FEATURE[2]/SHAPE/*[4])", "1"},
+      {"count(//FEATURE[3]/SHAPE)", "0"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(xmllint::XPath(path, r.xpath), r.want) << r.xpath;
+  // And our reader takes the same names back.
+  XmlMessage m;
+  const auto d = ReadTikeiXml(path, m);
+  ASSERT_TRUE(d) << m.text;
+  EXPECT_EQ(d->site.distName, "地区&<A>\"'");
+  EXPECT_EQ(d->site.lineName, "測線\xF0\xA0\x80\x8B");
 }
 
 // Bounded fuzzing: mutated files are read or refused, never crash, and what

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 
 #include "MainEXE/drawing/ViewSizes.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
@@ -10,7 +12,10 @@
 #include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/interchange/tests/ReaderLibrary.h"
 #include "MainEXE/terrain/TerrainData.h"
+#include "platform/cad/tests/DxfInfo.h"
 #include "platform/draw/Drawing.h"
+#include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
 
@@ -45,6 +50,16 @@ TEST(TvekInCad, AStraightSlipSurfaceIsOnePolylineAndTheDrawnTableStays) {
   delete &t;
 }
 
+// P0 (0, 10), P1 (5, 8), P2 (10, 4), P3 (15, 2) with 円A at P1, handed to
+// the slip-surface input line.
+void PrepareArcSlip(TerrainData& t) {
+  t.TikeiZahyouCount[kSlipLine] = 4;
+  const typZahyou pts[4] = {{0, 10}, {5, 8}, {10, 4}, {15, 2}};
+  for (int i = 0; i < 4; ++i) t.TikeiZahyou[kSlipLine][i] = pts[i];
+  t.SuberiPointType[1] = 2;
+  TvekIn::FillLine(TvekIn::Module().InSuberi, t, kSlipLine);
+}
+
 // P0..P3 with only P1 on an arc (円A at P1: the arc ends at P2, tangent to
 // P2-P3 there): the polyline P0-P1, the arc, the radii to P1 and P2, and the
 // polyline from P2 through P3.
@@ -53,11 +68,7 @@ TEST(TvekInCad, AnArcPieceIsItsArcWithBothRadiiBetweenTwoPolylines) {
   if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
   TvekIn::DataInit();
   TerrainData& t = *new TerrainData();
-  t.TikeiZahyouCount[kSlipLine] = 4;
-  const typZahyou pts[4] = {{0, 10}, {5, 8}, {10, 4}, {15, 2}};
-  for (int i = 0; i < 4; ++i) t.TikeiZahyou[kSlipLine][i] = pts[i];
-  t.SuberiPointType[1] = 2;
-  TvekIn::FillLine(TvekIn::Module().InSuberi, t, kSlipLine);
+  PrepareArcSlip(t);
   cad::CadControl c;
   c.SetPropLayer(4);
   EXPECT_EQ(TvekIn::CadSlideLine(c, 7), 4);
@@ -224,7 +235,9 @@ TEST(TvekInCad, StrataWithASoilAreOutlinedAndHatchedInTheirColour) {
   cad::CadControl c;
   TvekIn::CadTisouOutline(c, t);
   ASSERT_EQ(c.Model().shapes.size(), 2u);
-  EXPECT_EQ(c.Model().shapes[1].points[0], (cad::Point{2, 0}));
+  // Each outline is closed: its three vertices and the first again.
+  EXPECT_EQ(c.Model().shapes[1].points, (std::vector<cad::Point>{{2, 0}, {3, 0}, {2, 1}, {2, 0}}));
+  EXPECT_EQ(c.Model().shapes[0].points.size(), 4u);
   cad::CadControl h;
   TvekIn::CadTisouHatch(h, t);
   const cad::Drawing& d = h.Model();
@@ -243,6 +256,102 @@ TEST(TvekInCad, StrataWithASoilAreOutlinedAndHatchedInTheirColour) {
   TvekIn::CadTisouHatch(e, t);
   EXPECT_EQ(e.Model().lineTypes.size(), 2u);
   EXPECT_EQ(e.Model().shapes.size(), 1u);
+  delete &t;
+}
+
+// What ezdxf, a reader apart from ours, finds in a DXF file: one line per
+// entity of the model space (ARC centre radius start end in degrees,
+// LWPOLY x,y ..., HATCH rgb angle spacing x,y ...); empty without ezdxf.
+std::vector<std::string> EzdxfEntities(const std::string& dxf, const std::string& dir) {
+  const std::string py = testsupport::EzdxfPython();
+  if (py.empty()) return {};
+  const std::string script = dir + "/probe.py";
+  FILE* f = std::fopen(script.c_str(), "w");
+  std::fputs(R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("AUDIT %d" % len(doc.audit().errors))
+for e in doc.modelspace():
+    t = e.dxftype()
+    if t == "ARC":
+        print("ARC %s %.6f %.6f %.6f %.4f %.4f" % (e.dxf.layer, e.dxf.center.x, e.dxf.center.y, e.dxf.radius,
+                                                 e.dxf.start_angle, e.dxf.end_angle))
+    elif t == "LWPOLYLINE":
+        print("LWPOLY %s " % e.dxf.layer + " ".join("%.4f,%.4f" % (x, y) for x, y in e.get_points("xy")))
+    elif t == "HATCH":
+        line = e.pattern.lines[0] if e.pattern and e.pattern.lines else None
+        rgb = e.rgb if e.rgb else (-1, -1, -1)
+        print("HATCH %s %d,%d,%d %.1f " % (e.dxf.layer, rgb[0], rgb[1], rgb[2], line.angle if line else -1) +
+              " ".join("%.4f,%.4f" % (v[0], v[1]) for v in e.paths[0].vertices))
+    else:
+        print(t + " " + e.dxf.layer)
+)",
+             f);
+  std::fclose(f);
+  std::vector<std::string> out;
+  FILE* p = popen((py + " '" + script + "' '" + dxf + "' 2>&1").c_str(), "r");
+  if (!p) return {};
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, p)) {
+    std::string l(buf);
+    while (!l.empty() && l.back() == '\n') l.pop_back();
+    out.push_back(l);
+  }
+  pclose(p);
+  return out;
+}
+
+// The arc piece of the slip surface and a hatched stratum through the DXF
+// writer, read back by ezdxf. The arc of 円A at P1 = (5, 8) ends at P2 =
+// (10, 4) tangent to P2-P3, direction (5, -2): its centre lies on the normal
+// (2, 5) through P2 at 10 + 2t, 4 + 5t with |c - P1| = |c - P2|, so
+// 41 - 20t = 0, t = 2.05: centre (14.1, 14.25), radius 2.05 * sqrt(29) =
+// 11.039588; P1 lies at 180 + atan(6.25 / 9.1) = 214.4818 degrees, P2 at
+// 180 + atan(10.25 / 4.1) = 248.1986, and the arc runs counter-clockwise
+// from P1 to P2.
+TEST(TvekInCad, TheSlipSurfaceAndAHatchedStratumReadBackFromTheDxfFile) {
+  testsupport::OpenReaderLibrary();
+  if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
+  if (testsupport::EzdxfPython().empty()) GTEST_SKIP() << "no python with ezdxf";
+  TvekIn::DataInit();
+  TerrainData& t = *new TerrainData();
+  PrepareArcSlip(t);
+  t.TisouCount = 2;
+  t.TisouDoshituNo[0] = 0;
+  t.TisouDoshituNo[1] = 3;
+  TisouPolygon& g = t.TisouPolygons[1];
+  g.Points = 4;
+  const double gx[4] = {0, 20, 20, 0}, gy[4] = {5, 0, -5, -5};
+  for (int j = 0; j < 4; ++j) g.X[j] = gx[j], g.Y[j] = gy[j];
+  t.TisouColor[1] = 0x0080FF;  // &HBBGGRR: red FF, green 80, blue 00
+
+  cad::CadControl c;
+  c.AddLayer(4, "すべり面", "D-SLIP");
+  c.AddLayer(5, "地形色", "D-SOIL");
+  c.SetPropLayer(4);
+  ASSERT_EQ(TvekIn::CadSlideLine(c, -1), 4);
+  c.SetPropLayer(5);
+  TvekIn::CadTisouHatch(c, t);
+  testsupport::TempDir dir;
+  const std::string dxf = dir.Str() + "/slip.dxf";
+  ASSERT_EQ(c.SaveFile(dxf), 0) << c.LastError();
+  const std::vector<std::string> got = EzdxfEntities(dxf, dir.Str());
+  std::ostringstream all;
+  for (const auto& l : got) all << l << "\n";
+  const std::vector<std::string> want = {
+      "AUDIT 0",
+      "LWPOLY D-SLIP 0.0000,10.0000 5.0000,8.0000",
+      "ARC D-SLIP 14.100000 14.250000 11.039588 214.4818 248.1986",
+      "LWPOLY D-SLIP 14.1000,14.2500 5.0000,8.0000",
+      "LWPOLY D-SLIP 14.1000,14.2500 10.0000,4.0000",
+      "LWPOLY D-SLIP 10.0000,4.0000 15.0000,2.0000",
+      "HATCH D-SOIL 255,128,0 45.0 0.0000,5.0000 20.0000,0.0000 20.0000,-5.0000 0.0000,-5.0000",
+  };
+  EXPECT_EQ(got, want) << all.str();
+  // For a look: the file and ezdxf's drawing of it.
+  if (testsupport::KeepingPictures()) {
+    testsupport::KeepCopy(dxf, "slip.dxf");
+    cadtest::ReadWithEzdxf(dxf, testsupport::PicturePath("slip_ezdxf.png").string());
+  }
   delete &t;
 }
 

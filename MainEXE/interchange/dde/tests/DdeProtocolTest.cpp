@@ -3,6 +3,7 @@
 // cost request of one anchor whose lines are worked out by hand.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,50 @@ TEST_F(DdeProtocolTest, RequestsThatCannotBeCostedAnswerMinusOne) {
   msgbox::Recorder rec;
   EXPECT_EQ(Flag(Event(Transaction::Poke, "GAISAN_KOHI", missing)), ipc::kDdeFack);
   EXPECT_EQ(Advise("PRICE_RESULT"), std::string("-1") + '\0');
+}
+
+// Bounded fuzzing of what a client sends: random transactions on the
+// service's items and on random names, with random bytes or a cost request
+// with bytes changed. The callback always answers: a flag of FACK or
+// not processed, and advise data of text and its one zero byte.
+TEST_F(DdeProtocolTest, DamagedTransactionsAreAnsweredWithoutHarm) {
+  const std::string request = CostRequest();
+  const char* items[] = {"TENDON_KIKAKU", "GAISAN_KOHI", "PRICE_RESULT", "SET_TENDON", "APPLI_END",
+                         "FOREGROUND",    "CALC_GAISAN_KOHI", "DDE_KOZO_PRINT"};
+  const Transaction kinds[] = {Transaction::Connect, Transaction::AdviseStart, Transaction::AdviseStop,
+                               Transaction::AdviseRequest, Transaction::Request, Transaction::Poke,
+                               Transaction::Execute, Transaction::Disconnect};
+  std::mt19937 rng(250101);
+  auto bytes = [&](size_t n) {
+    std::string b(n, '\0');
+    for (char& c : b) c = static_cast<char>(rng());
+    return b;
+  };
+  for (int round = 0; round < 400; ++round) {
+    ipc::DdeEvent e;
+    e.type = kinds[rng() % std::size(kinds)];
+    e.item = rng() % 3 ? std::string(items[rng() % std::size(items)]) : bytes(rng() % 24);
+    if (rng() % 4 == 0) e.item += bytes(1 + rng() % 4);
+    // Only the cost poke reads a request; the summary items get bytes that
+    // can never be one, so that no window is asked for.
+    if (e.type == Transaction::Poke && vb::FromCP932(e.item) == "GAISAN_KOHI" && rng() % 2) {
+      e.data = vb::ToCP932(request);
+      for (int k = 0, n = 1 + static_cast<int>(rng() % 6); k < n; ++k)
+        e.data[rng() % e.data.size()] = static_cast<char>(rng() % 2 ? ',' : rng());
+    } else {
+      e.data = bytes(rng() % 80);
+      if (e.type == Transaction::Poke && e.data.rfind("DataVersion", 0) == 0) e.data[0] = 'x';
+    }
+    SCOPED_TRACE(round);
+    ipc::DdeAnswer a;
+    ASSERT_NO_THROW(a = basDDEmodule::DdeCallback(e));
+    EXPECT_TRUE(a.flag == ipc::kDdeFack || a.flag == ipc::kDdeNotProcessed);
+    if (a.data) {
+      ASSERT_FALSE(a.data->empty());
+      EXPECT_EQ(a.data->back(), '\0');
+    }
+    w.active = rng() % 2;
+  }
 }
 
 TEST(DdeFormCore, InformationRowsAndReplies) {

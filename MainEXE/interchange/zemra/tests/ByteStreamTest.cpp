@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "MainEXE/interchange/zemra/PmByteStream.h"
 #include "platform/vb/vb.h"
@@ -109,4 +110,51 @@ TEST(PmByteStream, AddsThatDoNotFitWriteNothing) {
   EXPECT_THROW(none.AddByte(1), vb::VbError);
   EXPECT_TRUE(none.GetByteArray().empty());
   EXPECT_THROW(none.SetSize(-1), vb::VbError);
+}
+
+// Bounded fuzzing of received messages: random bytes and well-formed
+// messages with bytes changed, read as the receiver reads them and on. Each
+// read either gives its value within the bytes or fails with the
+// out-of-range error and leaves the read position where it was.
+TEST(PmByteStream, DamagedMessagesAreReadWithinTheirBytesOrRefused) {
+  PmByteStream w;
+  w.SetSize(200);
+  w.AddString("ZEMRA5");
+  w.AddString("C:\\作業\\数量.xml");
+  const std::vector<uint8_t> good = w.GetByteArray();
+  std::mt19937 rng(20260105);
+  int refused = 0, read = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<uint8_t> m;
+    if (round % 2 == 0) {
+      m.resize(rng() % 40);
+      for (uint8_t& b : m) b = static_cast<uint8_t>(rng());
+    } else {
+      m = good;
+      for (int k = 0, n = 1 + static_cast<int>(rng() % 4); k < n; ++k) m[rng() % m.size()] = static_cast<uint8_t>(rng());
+      if (rng() % 3 == 0) m.resize(rng() % m.size());
+    }
+    PmByteStream s;
+    s.SetByteArray(m);
+    for (int step = 0; step < 6; ++step) {
+      const int32_t before = s.ReadPosition();
+      try {
+        switch ((round + step) % 4) {
+          case 0: case 1: s.GetString(); break;
+          case 2: s.GetLong(); break;
+          default: s.GetDouble(); break;
+        }
+        ++read;
+        ASSERT_GT(s.ReadPosition(), before) << round;
+        ASSERT_LE(s.ReadPosition(), static_cast<int32_t>(m.size())) << round;
+      } catch (const vb::VbError& e) {
+        ++refused;
+        ASSERT_EQ(e.Number(), vb::errSubscript) << round;
+        ASSERT_EQ(s.ReadPosition(), before) << round;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(read, 0);
 }
