@@ -37,6 +37,16 @@ TEST(CompareReal, OperatorsWithTolerance) {
       {2.0, "<=", 1.0, false},
       {1.0, ">=", 2.0, false},
       {-1.0, "<", 1.0, true},
+      // A difference of exactly the tolerance is not near: 0 and 1e-6 differ
+      // by the double 1e-6 itself.
+      {0.0, "=", 1e-6, false},
+      {0.0, "<", 1e-6, true},
+      {0.0, "<=", 1e-6, true},
+      {1e-6, ">", 0.0, true},
+      {-1e-6, "=", 0.0, false},
+      {0.0, "=", 0.999e-6, true},
+      {0.0, "<", 0.999e-6, false},
+      {-0.999e-6, ">=", 0.0, true},
       // Only the five operator texts are understood.
       {1.0, "=<", 1.0, false},
       {1.0, "", 1.0, false},
@@ -80,6 +90,19 @@ TEST(RoundUpDown, DecimalBoundaries) {
       {12345.0f, -5, 0.0f, 0.0f},
       {12345.0f, -9, 0.0f, 0.0f},
       {0.123456f, 4, 0.1235f, 0.1235f},
+      // Halves at the rounding digit go the directed way.
+      {2.5f, 0, 3.0f, 2.0f},
+      {-2.5f, 0, -2.0f, -3.0f},
+      // Halves at the fifth decimal are settled by the four-decimal step,
+      // ties to even, before any direction: 1/32 = 0.03125 is 312.5 ten-
+      // thousandths and becomes 312 (both ways 0.0312, below the value for
+      // RoundUp); 3/32 = 0.09375 becomes 938 (both 0.0938, above it for
+      // RoundDown). Negated, -312.5 becomes -312: both -0.0312.
+      {0.03125f, 4, 0.0312f, 0.0312f},
+      {0.09375f, 4, 0.0938f, 0.0938f},
+      {-0.03125f, 4, -0.0312f, -0.0312f},
+      // One decimal less: 0.0312 x 1000 = 31.2 goes to 32 and 31.
+      {0.03125f, 3, 0.032f, 0.031f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RoundUp(c.x, c.n), c.up) << "RoundUp(" << c.x << ", " << c.n << ")";

@@ -171,6 +171,27 @@ TEST_F(AnchorCalcWindow, TdUnitFollowsTheProjectsUnitSystem) {
   }
 }
 
+// The spacing box takes 0.01 to 9.99; a stored Single at either bound is
+// shown (0.01 as a Single is 0.0099999998, below the double 0.01), one
+// just beyond is not, and stays in the record.
+TEST_F(AnchorCalcWindow, StoredSpacingAtTheBoxsBoundsIsShown) {
+  struct {
+    float stored;
+    bool shown;
+  } cases[] = {{0.01f, true}, {9.99f, true}, {0.009f, false}, {10.0f, false}};
+  for (const auto& c : cases) {
+    mdlMain::Project().MainAncInf.sngGHInterval = c.stored;
+    forms::testing::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmAnchorCalc*>(w);
+      EXPECT_EQ(!f->imNSuiheiKankaku->IsNull(), c.shown) << c.stored;
+      if (c.shown) EXPECT_FLOAT_EQ(static_cast<float>(f->imNSuiheiKankaku->ValueOr(0)), c.stored);
+      forms::testing::Click(w, "cmdButton(1)");  // OK
+    });
+    EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);
+    EXPECT_EQ(mdlMain::Project().MainAncInf.sngGHInterval, c.stored);
+  }
+}
+
 TEST_F(AnchorCalcWindow, CancelWritesNothingBackAndDeleteEmptiesTheGradient) {
   forms::testing::OnNextModal([](QWidget* w) {
     auto* f = static_cast<frmAnchorCalc*>(w);
