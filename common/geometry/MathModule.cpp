@@ -32,8 +32,8 @@ int16_t CrossPointOf(int16_t mode, const typLine& S1, const typLine& S2, typZahy
     P = {X2, Y2};
     return static_cast<int16_t>(3 * mode);
   }
-  // A zero-length segment counts as vertical: against a sloping segment it
-  // still gets its codes and the point on the other's line below.
+  // A segment without length has no line to cross.
+  if ((X1 == X2 && Y1 == Y2) || (X3 == X4 && Y3 == Y4)) return 0;
   if ((X1 == X2 && X3 == X4) || (Y1 == Y2 && Y3 == Y4)) return 0;
 
   double a = Cross(X2 - X1, Y2 - Y1, X3 - X1, Y3 - Y1) * Cross(X2 - X1, Y2 - Y1, X4 - X1, Y4 - Y1);

@@ -14,7 +14,7 @@ namespace MathModule {
 // Crossing of S1 and S2: 3 the segments cross, 2 the lines cross on S1 but S2
 // stops short of S1's line, 1 the reverse, 0 neither. Mode 1 counts touching
 // as crossing; mode 0 does not. P receives the crossing of the two lines; for
-// parallel lines the result is 0 and P is untouched.
+// parallel lines and degenerate segments the result is 0 and P is untouched.
 int16_t GetCrossPoint(int16_t mode, const typLine& S1, const typLine& S2, typZahyou& P);
 // GetCrossPoint(1, S1, S2, P) == 3, with P written only when true: the point
 // is not worked out for segments that do not cross.

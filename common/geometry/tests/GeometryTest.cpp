@@ -132,9 +132,9 @@ TEST(CrossPoint, ParallelAndDegenerateLeavePointUntouched) {
       // First vertical within the tolerance, second exactly vertical: no
       // division by zero, no crossing.
       {{0, 0, 0.0000005, 1}, {1, 0, 1, 1}},
-      // The same with a zero-length second segment (exactly vertical).
+      // Zero-length segments have no line.
+      {{5, 5, 5, 5}, {0, 0, 1, 2}},
       {{0, 0, 0.0000005, 1}, {1, 1, 1, 1}},
-      // Two zero-length segments are both exactly vertical.
       {{5, 5, 5, 5}, {1, 1, 1, 1}},
   };
   for (const auto& c : cases) {
@@ -146,34 +146,30 @@ TEST(CrossPoint, ParallelAndDegenerateLeavePointUntouched) {
   }
 }
 
-// A zero-length segment is taken as vertical; its direction is (0, 0), so
-// its own side product is 0 and touching mode counts it as meeting the line.
-// S1 = (1,2) on S2 (0,0)-(2,4): a = 0, b = cross((2,4),(1,2))^2 = 0: mode 1
-// gives 3; S1 vertical, m2 = 2: P = (1, 2). S1 = (5,5) off S2 (0,0)-(1,2):
-// b = (1*5 - 5*2)^2 = 25 > 0: mode 1 gives 1, P = (5, 2*5) = (5, 10).
-// S2 = (1,1) on S1 (0,0)-(2,2): a = 0, b = 0: 3; S2 vertical, m1 = 1:
-// P = (1, 1). S2 = (3,0) off S1: a = (2*0 - 3*2)^2 = 36 > 0, b = 0: mode 1
-// gives 2, P = (3, 3). Mode 0 gives 0 for all four, with the same point.
-TEST(CrossPoint, ZeroLengthSegmentCountsAsVertical) {
-  struct {
-    typLine s1, s2;
-    int16_t mode1;
-    double x, y;
-  } cases[] = {
-      {{1, 2, 1, 2}, {0, 0, 2, 4}, 3, 1, 2},
-      {{5, 5, 5, 5}, {0, 0, 1, 2}, 1, 5, 10},
-      {{0, 0, 2, 2}, {1, 1, 1, 1}, 3, 1, 1},
-      {{0, 0, 2, 2}, {3, 0, 3, 0}, 2, 3, 3},
+// Taken as a vertical line, a zero-length segment would have a side product
+// of 0 and, in touching mode, "cross" any segment whose line passes through
+// its point, even beyond that segment's end: (5,10) against (0,0)-(1,2) has
+// a = 0 and b = (1*10 - 5*2)^2 = 0. It has no line, so it crosses nothing;
+// where it lies on a segment, the segments of the same line that end at its
+// point meet that segment there.
+TEST(CrossPoint, ZeroLengthSegmentCrossesNothing) {
+  const typLine cases[][2] = {
+      {{5, 10, 5, 10}, {0, 0, 1, 2}},  // on the line, beyond the segment
+      {{1, 2, 1, 2}, {0, 0, 2, 4}},    // on the segment
+      {{0, 0, 2, 2}, {3, 3, 3, 3}},    // second one, beyond the first
   };
   for (const auto& c : cases) {
     for (int16_t mode : {0, 1}) {
       typZahyou p = kUntouched;
-      EXPECT_EQ(GetCrossPoint(mode, c.s1, c.s2, p), mode == 1 ? c.mode1 : 0) << c.s1.X1 << "," << c.s1.Y1;
-      EXPECT_POINT(p, c.x, c.y);
+      EXPECT_EQ(GetCrossPoint(mode, c[0], c[1], p), 0);
+      EXPECT_POINT(p, kUntouched.X, kUntouched.Y);
     }
+    typZahyou p = kUntouched;
+    EXPECT_FALSE(SegmentsCross(c[0], c[1], p));
   }
+  // The ground line through (1,2) still meets (0,0)-(2,4) there.
   typZahyou p = kUntouched;
-  EXPECT_TRUE(SegmentsCross({1, 2, 1, 2}, {0, 0, 2, 4}, p));
+  EXPECT_TRUE(SegmentsCross({0, 3, 1, 2}, {0, 0, 2, 4}, p));
   EXPECT_POINT(p, 1, 2);
 }
 
