@@ -705,6 +705,36 @@ TEST_F(Panels, UnitCaptionsFollowTheProjectsUnitSystem) {
   }
 }
 
+// K and E typed at their boxes' bounds are kept (as Singles 9999.9 and
+// 99.9 lie above the Doubles, 0.1 above 0.1); a value beyond is held at the
+// bound by the box. A typed K clears the calculator's values; an emptied
+// box gives 0.
+TEST_F(Panels, ElasticBoxesKeepValuesAtTheirBounds) {
+  rec.Type_Han = 0;
+  rec.WakuCalcType = 1;
+  rec.Kouzou = 1;
+  const struct {
+    bool k;
+    const char* text;
+    float field;
+  } cases[] = {
+      {true, "9999.9", 9999.9f}, {true, "0.1", 0.1f}, {true, "10000", 9999.9f}, {true, "", 0},
+      {false, "99.9", 99.9f},    {false, "0.1", 0.1f}, {false, "100", 99.9f},   {false, "", 0},
+  };
+  for (const auto& c : cases) {
+    rec.J_Av = 0.09f;
+    Settings([&](frmSetting* f) {
+      forms::NumberBox* box = c.k ? f->imnK : f->imnE;
+      box->UserEnter(c.text);
+      const auto& w = f->WorkRecord();
+      EXPECT_FLOAT_EQ(c.k ? w.Jiban : w.HariDan, c.field) << c.text;
+      EXPECT_EQ(box->Value().has_value(), c.field != 0) << c.text;
+      if (c.k) EXPECT_EQ(w.J_Av, c.field != 0 ? 0.0f : 0.09f) << c.text;
+      ft::CloseBox(f);
+    });
+  }
+}
+
 TEST_F(Panels, CheckPositionFramesOfShearAndMoment) {
   rec.Type_Han = 2;
   rec.WakuCalcType = 1;
