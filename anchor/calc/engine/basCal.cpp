@@ -397,9 +397,12 @@ double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
       ctx.nalpha = janbu ? CalcMAlphaJanbu(a) : CalcMAlphaBishop(a);
       ctx.nalphaSet = true;
       const float m = static_cast<float>(ctx.nalpha);
-      if (!pfsOk || !(m > 0)) return 0;
       if (janbu && !(ct > 0)) return 0;
       const float cbt = janbu ? cb / ct : cb;
+      // Pulling alone without PFs reads neither PFs nor the factor: PFs is
+      // then not asked for and may be 0.
+      if (mode == 2 && !c) return cbt;
+      if (!pfsOk || !(m > 0)) return 0;
       if (plus) {
         if (janbu && (mode == 0 ? a.bytCalType == 0 : (mode == 2 && c)) && !(fo > 0)) return 0;
         const float pf = janbu ? pfs / fo : pfs;

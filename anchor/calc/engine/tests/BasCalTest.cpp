@@ -224,6 +224,42 @@ TEST_F(DesignForceTest, BishopNeedsAPlannedSafetyFactor) {
   EXPECT_EQ(CalcMAlphaJanbu(morlak::g.usrAnc), 0);
 }
 
+// Pulling alone where PFs does not apply (its box disabled, the value 0):
+// n = cos(beta), under Janbu cos(beta) / cos(theta); the factor needs PFs
+// and stays 0. theta 20, alpha 30: cos50 = 0.6427876, cos20 = 0.9396926.
+TEST_F(DesignForceTest, PullingAloneUnderBishopAndJanbuReadsNoSafetyFactor) {
+  auto& a = morlak::g.usrAnc;
+  a.sngPSafetyFac = 0;
+  a.bytEffClamp = 0;
+  a.dblPrMinus = 100;
+  struct {
+    const char* what;
+    int16_t method, prKind;
+    uint8_t calType;
+    int16_t rc;
+    float po;
+  } cases[] = {
+      // 100 / 0.6427876 = 155.572 -> 155.6
+      {"Bishop addition, type 1", 1, 0, 1, 0, 155.6f},
+      {"Bishop subtraction", 1, 1, 1, 0, 155.6f},
+      // 100 / 0.6840403 = 146.190 -> 146.2
+      {"Janbu addition, type 1", 2, 0, 1, 0, 146.2f},
+      {"Janbu subtraction", 2, 1, 0, 0, 146.2f},
+      // type 0 under addition multiplies by PFs: nothing to divide by
+      {"Bishop addition, type 0", 1, 0, 0, 1, 0.0f},
+  };
+  for (const auto& c : cases) {
+    a.intAnteiCalctype = c.method;
+    a.intPrCalcType = c.prKind;
+    a.bytCalType = c.calType;
+    typCALFORCE f;
+    EXPECT_EQ(Force(30, f), c.rc) << c.what;
+    EXPECT_FLOAT_EQ(f.sngPo0, c.po) << c.what;
+    EXPECT_FLOAT_EQ(f.sngTd, c.po) << c.what;  // a 2.0, m 2
+    EXPECT_EQ(ctx_->nalpha, 0) << c.what;
+  }
+}
+
 // theta 20, alpha 30, beta 50, tan(phi) 0.5, PFs 1.2, fo 1.1, Pr 100 (by
 // addition or subtraction); m_alpha = cos20 (1 + tan20 x 0.5 / 1.2) = 1.0822,
 // n_alpha = cos^2 20 (1 + tan20 x 0.5 / 1.2) = 1.0169. Po = 100 / n + 0.04 to
