@@ -64,10 +64,9 @@ bool CheckForce(const typANCINF& a) {
     } else if (!Range("Pr (滑動減算)", a.dblPrMinus, 0.01f, 9999.99f, "0.00")) {
       return false;
     }
-    // The Bishop and Janbu factors divide by PFs whether or not it multiplies Pr.
-    const bool needPFs = ancrules::isEnabledPFs(a) || a.intAnteiCalctype == 1 ||
-                         a.intAnteiCalctype == 2;
-    if (needPFs && !Range("計画安全率", a.sngPSafetyFac, 0.01f, 9.99f, "0.00")) return false;
+    // Where PFs does not apply (its box is disabled) no formula reads it.
+    if (ancrules::isEnabledPFs(a) && !Range("計画安全率", a.sngPSafetyFac, 0.01f, 9.99f, "0.00"))
+      return false;
     if (ancrules::isEnabledFo(a) && !Range("修正係数", a.dblFo, 0.00001f, 9.99999f, "0.00000"))
       return false;
     if (a.bytEffPul > 1) return g.strChkMsg = "引き止め効果の選択に誤りがあります。", false;

@@ -397,25 +397,30 @@ double CalcNAlpha(CalcContext& ctx, double beta, double alpha) {
       ctx.nalpha = janbu ? CalcMAlphaJanbu(a) : CalcMAlphaBishop(a);
       ctx.nalphaSet = true;
       const float m = static_cast<float>(ctx.nalpha);
-      if (!pfsOk || !(m > 0)) return 0;
       if (janbu && !(ct > 0)) return 0;
       const float cbt = janbu ? cb / ct : cb;
+      // Pulling alone without PFs reads neither PFs nor the factor: PFs is
+      // then not asked for and may be 0.
+      if (mode == 2 && !c) return cbt;
+      if (!pfsOk || !(m > 0)) return 0;
       if (plus) {
         if (janbu && (mode == 0 ? a.bytCalType == 0 : (mode == 2 && c)) && !(fo > 0)) return 0;
-        const float pf = janbu ? pfs / fo : pfs;
+        // Left to right as the formulas read (each step a Single):
+        // (PFs / fo) cos(beta) / cos(theta).
+        const float pcb = janbu ? pfs / fo * cb / ct : pfs * cb;
         if (mode == 0) {
           if (a.bytCalType == 1) n = cbt + tf * sa / m;
-          else if (a.bytCalType == 0) n = pf * cbt + tf * sa / m;
+          else if (a.bytCalType == 0) n = pcb + tf * sa / m;
         } else if (mode == 1) {
           n = sa * tf / m;
         } else {
-          n = c ? pf * cbt : cbt;
+          n = c ? pcb : cbt;
         }
       } else {
-        const float f = janbu ? fo / pfs : 1 / pfs;
-        if (mode == 0) n = cbt + tf * sa / m * f;
-        else if (mode == 1) n = sa * tf / m * f;
-        else n = cbt;
+        // tan(phi) sin(alpha) / m, then x fo / PFs (Janbu) or / PFs.
+        const float t = tf * sa / m;
+        const float q = janbu ? t * fo / pfs : t / pfs;
+        n = mode == 2 ? cbt : mode == 0 ? cbt + q : q;
       }
       break;
     }

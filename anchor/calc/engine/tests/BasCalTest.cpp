@@ -224,6 +224,82 @@ TEST_F(DesignForceTest, BishopNeedsAPlannedSafetyFactor) {
   EXPECT_EQ(CalcMAlphaJanbu(morlak::g.usrAnc), 0);
 }
 
+// The Janbu terms are Singles taken left to right as the formulas read:
+// (PFs / fo) x cos(beta), then / cos(theta); tan(phi) sin(alpha) / n_alpha,
+// then x fo, then / PFs. These two cases put Po within 1e-5 of a hundredth
+// where the rounding turns (Po + 0.04 to one decimal), so the last bit of
+// n decides; worked step by step in Singles:
+//  theta 7, alpha 20, tan(phi) 0.31, PFs 1.00, fo 1.20, addition, type 0:
+//   n_alpha = cos^2 7 (1 + tan7 x 0.31) = 1.0226; n = 0.8517645 (Single
+//   0.85176450), Po = 300 / n = 352.21002 -> 352.25002 -> 352.3 (taking
+//   cos(beta) / cos(theta) first gives 0.85176456 and 352.2).
+//  theta 6, alpha 45, tan(phi) 0.45, PFs 1.25, fo 1.20, subtraction:
+//   n_alpha = 1.0265; n = 0.93037099, Po = 250 / n = 268.71002 -> 268.8
+//   (fo / PFs first: 0.93037105 and 268.7).
+TEST_F(DesignForceTest, JanbuTermsAreSinglesInTheOrderTheFormulasRead) {
+  auto& a = morlak::g.usrAnc;
+  struct {
+    const char* what;
+    float theta, alpha, tanPhi, pfs;
+    double fo, pr;
+    int16_t prKind;
+    float po;
+  } cases[] = {{"addition, type 0", 7, 20, 0.31f, 1.00f, 1.20, 300, 0, 352.3f},
+               {"subtraction", 6, 45, 0.45f, 1.25f, 1.20, 250, 1, 268.8f}};
+  for (const auto& c : cases) {
+    a.intAnteiCalctype = 2;
+    a.bytCalType = 0;
+    a.sngGrade = c.theta;
+    a.sngAngFri = c.tanPhi;
+    a.sngPSafetyFac = c.pfs;
+    a.dblFo = c.fo;
+    a.intPrCalcType = c.prKind;
+    a.sngGRest = {0, static_cast<float>(c.pr)};
+    a.dblPrMinus = c.pr;
+    a.sngGHInterval = 1;
+    a.intGPlateNum = 1;
+    typCALFORCE f;
+    EXPECT_EQ(Force(c.alpha, f), 0) << c.what;
+    EXPECT_FLOAT_EQ(f.sngPo0, c.po) << c.what;
+  }
+}
+
+// Pulling alone where PFs does not apply (its box disabled, the value 0):
+// n = cos(beta), under Janbu cos(beta) / cos(theta); the factor needs PFs
+// and stays 0. theta 20, alpha 30: cos50 = 0.6427876, cos20 = 0.9396926.
+TEST_F(DesignForceTest, PullingAloneUnderBishopAndJanbuReadsNoSafetyFactor) {
+  auto& a = morlak::g.usrAnc;
+  a.sngPSafetyFac = 0;
+  a.bytEffClamp = 0;
+  a.dblPrMinus = 100;
+  struct {
+    const char* what;
+    int16_t method, prKind;
+    uint8_t calType;
+    int16_t rc;
+    float po;
+  } cases[] = {
+      // 100 / 0.6427876 = 155.572 -> 155.6
+      {"Bishop addition, type 1", 1, 0, 1, 0, 155.6f},
+      {"Bishop subtraction", 1, 1, 1, 0, 155.6f},
+      // 100 / 0.6840403 = 146.190 -> 146.2
+      {"Janbu addition, type 1", 2, 0, 1, 0, 146.2f},
+      {"Janbu subtraction", 2, 1, 0, 0, 146.2f},
+      // type 0 under addition multiplies by PFs: nothing to divide by
+      {"Bishop addition, type 0", 1, 0, 0, 1, 0.0f},
+  };
+  for (const auto& c : cases) {
+    a.intAnteiCalctype = c.method;
+    a.intPrCalcType = c.prKind;
+    a.bytCalType = c.calType;
+    typCALFORCE f;
+    EXPECT_EQ(Force(30, f), c.rc) << c.what;
+    EXPECT_FLOAT_EQ(f.sngPo0, c.po) << c.what;
+    EXPECT_FLOAT_EQ(f.sngTd, c.po) << c.what;  // a 2.0, m 2
+    EXPECT_EQ(ctx_->nalpha, 0) << c.what;
+  }
+}
+
 // theta 20, alpha 30, beta 50, tan(phi) 0.5, PFs 1.2, fo 1.1, Pr 100 (by
 // addition or subtraction); m_alpha = cos20 (1 + tan20 x 0.5 / 1.2) = 1.0822,
 // n_alpha = cos^2 20 (1 + tan20 x 0.5 / 1.2) = 1.0169. Po = 100 / n + 0.04 to

@@ -82,7 +82,7 @@ TEST_F(CheckTest, PrOfTheUnitInUseIsChecked) {
   EXPECT_EQ(Check(a).result, 0);
 }
 
-TEST_F(CheckTest, PlannedSafetyFactorIsRequiredWhereAFormulaDividesByIt) {
+TEST_F(CheckTest, PlannedSafetyFactorIsRequiredWhereItApplies) {
   auto a = GoodCase();
   a.sngPSafetyFac = 0;
   EXPECT_EQ(Check(a).result, 0);  // Fellenius, resistance addition, bytCalType 1: not used
@@ -92,6 +92,21 @@ TEST_F(CheckTest, PlannedSafetyFactorIsRequiredWhereAFormulaDividesByIt) {
   EXPECT_NE(c.boxes[0].prompt.find("計画安全率"), std::string::npos);
   a.intAnteiCalctype = 2;
   EXPECT_EQ(Check(a).result, 1);
+  // Pulling alone with bytCalType 1: PFs does not apply, its box is
+  // disabled, and no formula reads it.
+  a.bytEffClamp = 0;
+  for (int16_t m : {0, 1, 2}) {
+    a.intAnteiCalctype = m;
+    EXPECT_EQ(Check(a).result, 0) << m;
+  }
+  a.intPrCalcType = 1;
+  a.dblPrMinus = 100;
+  EXPECT_EQ(Check(a).result, 0);
+  // bytCalType 0 multiplies the pulling term by PFs under addition.
+  a.intPrCalcType = 0;
+  a.bytCalType = 0;
+  a.intAnteiCalctype = 1;
+  EXPECT_NE(Check(a).boxes[0].prompt.find("計画安全率"), std::string::npos);
 }
 
 TEST_F(CheckTest, RetainingWallInclinationAndSpacing) {

@@ -474,6 +474,34 @@ TEST_F(DriverTest, TheBishopFactorOfTheRunReachesTheCurrentCase) {
   EXPECT_DOUBLE_EQ(a.dblnalpha, 1.0822);
 }
 
+// Bishop with pulling alone and bytCalType 1: PFs does not apply (its box
+// is disabled, the value 0) and the layout's check and design go through:
+// n = cos(beta); Td = 100 / cos50 = 155.57 -> 155.6, / cos55 = 174.34 ->
+// 174.4, / cos60 = 200.0; each above E-1's 102.0 and within E-2's 204.0.
+TEST_F(DriverTest, BishopPullingAloneIsCheckedAndDesignedWithoutASafetyFactor) {
+  auto& a = morlak::g.usrAnc;
+  a.intAnteiCalctype = 1;
+  a.bytEffClamp = 0;
+  a.sngPSafetyFac = 0;
+  a.usrCond[1].sngResFri = 0.5f;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  a.usrCond[0].sngRndUnit = 0.5f;
+  typANCINF c = a;
+  clsAnchor anchor;
+  int16_t selectNum = 0, selectType = 1;
+  msgbox::Recorder rec;
+  EXPECT_EQ(anchor.CheckAndExecCalcA(c, selectNum, selectType), 0);
+  EXPECT_TRUE(rec.Boxes().empty());
+  ASSERT_EQ(anchor.ResultCount(), 3);
+  const float td[] = {155.6f, 174.4f, 200.0f};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(g.usrCalRow[i].usrForce.sngTd, td[i]) << i;
+    EXPECT_EQ(TenOf(g, g.usrCalRow[i]).strTdName, "E-2") << i;
+  }
+  EXPECT_EQ(morlak::g.ResErrorNumber, 0);
+  anchor.ExecCalcAEnd();
+}
+
 TEST_F(DriverTest, ATdEqualToTheAllowableForceTakesThatTendon) {
   // Td 313.2 with a 522 / 444 kN tendon (0.60 x 522 = 313.2, 0.75 x 444 =
   // 333.0): the design keeps that size instead of moving to the next one.
