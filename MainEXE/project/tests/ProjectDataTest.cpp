@@ -15,7 +15,14 @@ struct NewProjectTest : ::testing::Test {
     terrain::DataInit();
     mdlMain::SetGenbaFrameListSource(nullptr);
   }
-  void TearDown() override { mdlMain::SetGenbaFrameListSource(nullptr); }
+  // The dirt a new project keeps on purpose (the slope ranges' layout
+  // options, the angle flag) must not reach the next test of the program.
+  void TearDown() override {
+    mdlMain::DataInit();
+    layoutcond::DataInit();
+    terrain::DataInit();
+    mdlMain::SetGenbaFrameListSource(nullptr);
+  }
 
   // A project that has been worked on: data everywhere.
   void Dirty() {
