@@ -255,6 +255,43 @@ std::string DocumentText(const std::string& docx) {
   return out;
 }
 
+// Where the printed result block and the stage table stand: the
+// pressure-dispersion kind (5) opens page 2 with the result at 1500 and
+// puts the stage table under it at 2000; every other kind keeps its result
+// on page 1 under the header (15500), the landslide blocks (2500 and 3000)
+// and the condition block (3000), at 24000, and starts page 2 with the
+// table at -500. A zoom of 50 halves the advances: 300 to the first row.
+TEST(ReportPages, SimpleReportResultAndStageTablePlaces) {
+  struct Case {
+    int16_t kind;
+    int32_t zoom;
+    size_t resultPage;
+    double resultTop, titleTop, firstRowTop;
+  } cases[] = {{5, 100, 1, 1500, 2000, 2600}, {2, 100, 0, 24000, -500, 100}, {5, 50, 1, 1500, 2000, 2300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " zoom " << c.zoom);
+    kani::Input in;
+    in.autoFolder = Delivered("KorvelAuto");
+    in.formFolder = Delivered("KorvelData/form");
+    in.row.intKekkaType = c.kind;
+    in.stages.push_back({1.25, 5.75, 30});
+    report::ReportEngine e;
+    EXPECT_EQ(basPreview::PrintSimpleReport(e, c.zoom, in), 2);
+    const report::PageList pages = e.TakePages();
+    ASSERT_EQ(pages.pages.size(), 2u);
+    const auto common = pages.pages[c.resultPage].FormsNamed(in.formFolder + "共通C.jfm");
+    ASSERT_EQ(common.size(), 1u);
+    EXPECT_EQ(pages.pages[1 - c.resultPage].FormsNamed(in.formFolder + "共通C.jfm").size(), 0u);
+    EXPECT_DOUBLE_EQ(common[0]->top, c.resultTop);
+    const auto title = pages.pages[1].FormsNamed("簡易報告書2タイトル.jfm");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_DOUBLE_EQ(title[0]->top, c.titleTop);
+    const auto rows = pages.pages[1].FormsNamed("簡易報告書2枠.jfm");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0]->top, c.firstRowTop);
+  }
+}
+
 // The conditions part of the Word simple report by kind of result: which
 // templates, which tendon entry, which values with which roundings, and
 // where the second part's page begins.
