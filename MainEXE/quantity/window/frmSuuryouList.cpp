@@ -108,6 +108,9 @@ void ListPage(Page& pg, const QuantitySheets& s, const ListBlock& b, int16_t hea
   for (int i = 0; i < kTypesPerListPage; ++i) w.push_back(14.5);
   w.push_back(21);
   const double x = 12, y0 = 10, titleH = 8, headH = 12, rowH = 5.6;
+  // The titles come before the grid sets a pen: the preview's painter
+  // starts with its widget's light foreground.
+  pg.p.setPen(QPen(Qt::black, 0.1 * pg.mm));
   Cell(pg, x, y0, 120, titleH, "アンカー設置 数量計算一覧表", Qt::AlignLeft, 11, true);
   Cell(pg, x + 250, y0, 85, titleH, ListTitleRight(headerType), Qt::AlignLeft, 9);
   const double y = y0 + titleH;

@@ -230,4 +230,160 @@ TEST(ReportPages, CoordinateTablesStartAndContinueOnTheRightPage) {
   }
 }
 
+// The document's text: a cell ends in "|", a paragraph in a line break, a
+// page break is "\f".
+std::string DocumentText(const std::string& docx) {
+  const std::string xml = testsupport::ReadZipEntry(docx, "word/document.xml");
+  std::string out;
+  for (size_t i = 0; i < xml.size();) {
+    if (xml[i] != '<') {
+      const size_t e = xml.find('<', i);
+      out += xml.substr(i, e - i);
+      i = e;
+      continue;
+    }
+    const size_t e = xml.find('>', i);
+    const std::string tag = xml.substr(i, e - i + 1);
+    if (tag == "</w:p>") out += '\n';
+    else if (tag == "</w:tc>") out += '|';
+    else if (tag == "</w:tr>") out += '\n';
+    else if (tag.find("w:type=\"page\"") != std::string::npos) out += '\f';
+    i = e + 1;
+  }
+  // A cell's last paragraph ends with the cell.
+  for (size_t at; (at = out.find("\n|")) != std::string::npos;) out.erase(at, 1);
+  return out;
+}
+
+// Where the printed result block and the stage table stand: the
+// pressure-dispersion kind (5) opens page 2 with the result at 1500 and
+// puts the stage table under it at 2000; every other kind keeps its result
+// on page 1 under the header (15500), the landslide blocks (2500 and 3000)
+// and the condition block (3000), at 24000, and starts page 2 with the
+// table at -500. A zoom of 50 halves the advances: 300 to the first row.
+TEST(ReportPages, SimpleReportResultAndStageTablePlaces) {
+  struct Case {
+    int16_t kind;
+    int32_t zoom;
+    size_t resultPage;
+    double resultTop, titleTop, firstRowTop;
+  } cases[] = {{5, 100, 1, 1500, 2000, 2600}, {2, 100, 0, 24000, -500, 100}, {5, 50, 1, 1500, 2000, 2300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " zoom " << c.zoom);
+    kani::Input in;
+    in.autoFolder = Delivered("KorvelAuto");
+    in.formFolder = Delivered("KorvelData/form");
+    in.row.intKekkaType = c.kind;
+    in.stages.push_back({1.25, 5.75, 30});
+    report::ReportEngine e;
+    EXPECT_EQ(basPreview::PrintSimpleReport(e, c.zoom, in), 2);
+    const report::PageList pages = e.TakePages();
+    ASSERT_EQ(pages.pages.size(), 2u);
+    const auto common = pages.pages[c.resultPage].FormsNamed(in.formFolder + "共通C.jfm");
+    ASSERT_EQ(common.size(), 1u);
+    EXPECT_EQ(pages.pages[1 - c.resultPage].FormsNamed(in.formFolder + "共通C.jfm").size(), 0u);
+    EXPECT_DOUBLE_EQ(common[0]->top, c.resultTop);
+    const auto title = pages.pages[1].FormsNamed("簡易報告書2タイトル.jfm");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_DOUBLE_EQ(title[0]->top, c.titleTop);
+    const auto rows = pages.pages[1].FormsNamed("簡易報告書2枠.jfm");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0]->top, c.firstRowTop);
+  }
+}
+
+// The conditions part of the Word simple report by kind of result: which
+// templates, which tendon entry, which values with which roundings, and
+// where the second part's page begins.
+TEST(ReportPages, SimpleReportWordConditionsByResultKind) {
+  kani::Input base;
+  base.autoFolder = Delivered("KorvelAuto");
+  typANCINF& a = base.anc;
+  a.usrCond[0].sngDSafetyFac = 2.46f;  // "0.0": 2.5
+  a.usrCond[1].sngDSafetyFac = 3.0f;   // never read
+  a.usrCond[1].sngResFri = 0.456f;     // "0.00": 0.46
+  a.usrCond[1].sngStrsFri = 1.26f;     // "0.0": 1.3
+  a.usrCond[0].sngStrsFri = 9.9f;      // never read in SI
+  a.sngPSafetyFac = 1.2f;
+  a.usrTENDON[0].sngStrsAdh = {7.7f, 0};     // entry 0 has no allowable bond
+  a.usrTENDON[1].sngStrsAdh = {7.7f, 0.8f};  // entry 1: 0.80
+  a.usrTENDONDetail[1].RSI_TauR = 1.234f;    // "0.00": 1.23; "0.0": 1.2
+  a.usrTENDONDetail[1].RSI_TauTa = 2.346f;   // "0.00": 2.35
+  base.resultCount = 3;
+  base.calcType = "フェレニウス式";
+  base.pr = 300.04f;  // "0.0": 300.0
+  TypKekka& k = base.row;
+  k.Kankaku = 2.5;
+  k.tatekankaku = 3;
+  k.Dansuu = 4;
+  k.Anckeikaku = 27.5;
+  k.theta = 45.678;  // "0.00": 45.68
+  k.sngTd = 321.25f;  // "0.0": 321.3 (half away from zero)
+  k.Kettei_La = 6.25;  // "0.0": 6.3
+  k.Tei_lsa = 3.456f;  // "0.00": 3.46
+  k.Tei_la = 5.678f;   // "0.00": 5.68
+  k.sakukoukei = 115;
+  base.stages.push_back({1, 2, 30});
+
+  struct Case {
+    const char* what;
+    int16_t kind, assType, caseNo;
+    uint8_t clamp, calType;
+    bool pfs, fo;
+    std::vector<std::string> present, absent;
+    // The last text of the first page, before the page break.
+    std::string lastOfPage1;
+  } cases[] = {
+      // Case 7 of 3 results wraps round to entry 0: no allowable bond.
+      // tan φ 0.5: arctan 26.5650512° -> 26.565. Type 1 with PFs and fo
+      // both on takes the plain layout page, no PFs.
+      {"anchor body of friction, entry 0", 2, 0, 7, 1, 1, true, true,
+       {"0.5 (φ=26.565°)", "45.68", "300.0", "|－ (°)|", "|2.50 (m)|", "|3.00 (m)|", "|4 (段)|", "|27.5 (°)|",
+        "|0.46 (N/mm2)|", "|2.5|", "見かけ周長", "|－ (mm)|", "|321.3 (kN/本)|", "|6.3 (m)|", "|3.46 (m)|", "|5.68 (m)|"},
+       {"1.20", "0.80", "3.0|"},
+       "|6.3 (m)|"},
+      // Case 2 of 3 results: entry 1. The allowable friction 1.3 times the
+      // increase ratio 1.23 is 1.599; the result block opens page 2, its
+      // force passed as the number it is.
+      {"pressure-dispersion type, allowable friction, entry 1", 5, 1, 2, 0, 0, true, false,
+       {"|1.20|", "|1.599 (N/mm2) [増加率：1.2]|", "|2.35 (N/mm2)|", "|0.80 (N/mm2)|", "|321.25 (kN/本)|",
+        "|3.46 (m)|", "|5.68 (m)|"},
+       {"φ=", "0.46"},
+       "|2.35 (N/mm2)|"},
+      // The tendon-length kind with no calculable anchor body says so.
+      {"KTB kind without an anchor body length", 0, 0, 1, 0, 0, false, false,
+       {"|計算不能 (m)|", "|321.3|", "|3.46 (m)|"},
+       {"|5.68 (m)|", "1.20"},
+       "|6.3 (m)|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kani::Input in = base;
+    in.row.intKekkaType = c.kind;
+    in.anc.bytAssType = c.assType;
+    in.caseNo = c.caseNo;
+    in.anc.bytEffClamp = c.clamp;
+    in.anc.sngAngFri = 0.5f;
+    in.anc.bytCalType = c.calType;
+    in.pfs = c.pfs;
+    in.fo = c.fo;
+    if (c.kind == 0) in.row.Tei_la = 0;
+    testsupport::TempDir dir;
+    word::KorvelWord w;
+    w.OutputPath = (dir.Path() / "kani.docx").string();
+    w.BeginOutput();
+    basWordOut::KaniReportConditions(w, in);
+    ASSERT_EQ(w.LastErrorText(), "");
+    w.EndOutput();
+    const std::string text = DocumentText(w.OutputPath);
+    for (const std::string& t : c.present) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const std::string& t : c.absent) EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
+    const size_t brk = text.find('\f');
+    ASSERT_NE(brk, std::string::npos) << text;
+    std::string page1 = text.substr(0, brk);
+    while (page1.ends_with('\n')) page1.pop_back();
+    EXPECT_TRUE(page1.ends_with(c.lastOfPage1)) << page1;
+  }
+}
+
 }  // namespace

@@ -615,6 +615,39 @@ TEST_F(QuantityWindowTest, PrintedTextsTheirCellsCutAreTold) {
   EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
+// The list's page in the preview carries its title and kind above the
+// table: ink in the band 10 to 18 mm from the top, left of the 130 mm the
+// two texts take, as in the table's head under it (at 100 %, 96 / 25.4
+// pixels a millimetre).
+TEST_F(QuantityWindowTest, ListPreviewShowsItsTitle) {
+  auto s = ThreeRowSheets(true);
+  frmSuuryouList w(s, -1, 0);
+  w.show();
+  w.SSTab->setCurrentIndex(3);
+  int titleInk = -1, headInk = -1;
+  forms::testing::OnNextModal([&](QWidget* d) {
+    auto* pw = qobject_cast<report::PreviewWindow*>(d);
+    ASSERT_NE(pw, nullptr);
+    pw->cboScale->setCurrentIndex(1);  // 100 %
+    QApplication::processEvents();
+    const QImage page = pw->JiveViewCtrl1->View()->grab().toImage();
+    const double mm = 96 / 25.4;
+    auto ink = [&](double y0, double y1) {
+      int n = 0;
+      for (int y = static_cast<int>(y0 * mm); y < static_cast<int>(y1 * mm) && y < page.height(); ++y)
+        for (int x = static_cast<int>(13 * mm); x < static_cast<int>(130 * mm) && x < page.width(); ++x)
+          if (page.pixelColor(x, y).lightness() < 128) ++n;
+      return n;
+    };
+    titleInk = ink(10.5, 17.5);
+    headInk = ink(19, 29);
+    pw->close();
+  });
+  Click(&w, "CmdPreviewIchiran");
+  EXPECT_GT(headInk, 50);
+  EXPECT_GT(titleInk, 50);
+}
+
 // The printed list takes 31 lines a page: a list of 31 lines is one page,
 // one of 32 lines two.
 TEST_F(QuantityWindowTest, PrintedListPagesHold31Lines) {
