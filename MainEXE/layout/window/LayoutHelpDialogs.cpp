@@ -463,12 +463,13 @@ frmHosokuJyogaikukan::frmHosokuJyogaikukan(QWidget* owner)
   p.setPen(QPen(Qt::red, 1.5));
   p.drawEllipse(out, 12, 12);
   p.drawText(QRectF(out.x() - 40, out.y() + 14, 100, 16), Q("配置OUT"));
-  v->addWidget(Picture(Body(), f.Done(), "Picture1"));
+  // The text leads to the figure below it.
   for (const char* s : {"除外区間を設けた場合の配置開始位置と配置制限（制限区間）の関係は下図のようになります。",
                         "除外区間は、座標指定したのり長を単純にカットする機能ですので、除外区間に反力体を設置した",
                         "（有効のり長をはみ出した）場合は、配置OUTとなります。",
                         "一方、制限区間はアンカーの打設のみを制限する機能ですので、反力体の配置には影響しません。"})
     v->addWidget(Text(Body(), s, false));
+  v->addWidget(Picture(Body(), f.Done(), "Picture1"));
 }
 
 DlgSounyuYotyou::DlgSounyuYotyou(QWidget* owner)

@@ -73,4 +73,14 @@ void SyncGenbaTexts(const typANCINF& mainAnc, typANCINF& backup, typANCINF& dodo
   }
 }
 
+KeptWindowPlace PlaceKeptWindow(int32_t ownerLeft, int32_t ownerTop, int32_t ownerWidth, int32_t ownerHeight,
+                                int32_t width, int32_t height) {
+  KeptWindowPlace p{};
+  p.ownerTop = ownerTop < 0 ? 0 : ownerTop;
+  p.left = vb::CLng((static_cast<double>(ownerWidth) - width) / 2.0 + ownerLeft);
+  const int32_t t = vb::CLng((static_cast<double>(ownerHeight) - height) / 2.0 + p.ownerTop);
+  p.top = t < 0 ? p.ownerTop : t;
+  return p;
+}
+
 }  // namespace designchain

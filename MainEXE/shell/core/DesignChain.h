@@ -45,4 +45,15 @@ void ApplyGenbaText(int index, const std::string& text, typANCINF& mainAnc, typA
 // and steel-wale reports print those of typHanInf).
 void SyncGenbaTexts(const typANCINF& mainAnc, typANCINF& mainAncBackup, typANCINF& dodomeAnc, typHanInf& han);
 
+// Where the kept automatic-calculation window goes when it is shown again
+// over the main window (outer rectangles, one unit for all): centred on it,
+// the main window first brought down to the top when it stands above it,
+// and a window taller than the main window aligned with its top.
+struct KeptWindowPlace {
+  int32_t left, top;
+  int32_t ownerTop;  // the main window's top to set
+};
+KeptWindowPlace PlaceKeptWindow(int32_t ownerLeft, int32_t ownerTop, int32_t ownerWidth, int32_t ownerHeight,
+                                int32_t width, int32_t height);
+
 }  // namespace designchain

@@ -1,6 +1,7 @@
 #include "MainEXE/shell/window/ShellDialogs.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -264,6 +265,7 @@ DlgGaiyou::DlgGaiyou(QWidget* owner) : forms::ModalDialog(owner) {
     l->setFont(f);
     l->setIndent(indent);
     lay->addWidget(l);
+    return l;
   };
   auto plain = [this, lay](const char* text, int indent) {
     auto* l = new QLabel(Q(text), this);
@@ -272,24 +274,26 @@ DlgGaiyou::DlgGaiyou(QWidget* owner) : forms::ModalDialog(owner) {
     lay->addWidget(l);
   };
   bold("★ このプログラムは次のような構成になっています", 0);
-  bold("KORVEL", 10);
-  bold("のり面アンカー工計算", 30);
+  QLabel* root = bold("KORVEL", 10);
+  QLabel* slope = bold("のり面アンカー工計算", 30);
+  branches.emplace_back(root, slope);
   plain("…　地すべりや崩壊等の対策工設計にご利用ください", 50);
-  bold("アンカー工計算", 50);
+  branches.emplace_back(slope, bold("アンカー工計算", 50));
   plain("（アンカー工の詳細設計にご利用ください、概算工事費の積算もできます）", 70);
-  bold("反力体計算", 50);
+  branches.emplace_back(slope, bold("反力体計算", 50));
   plain("（反力体の詳細設計にご利用ください、概算工事費の積算もできます）", 70);
-  bold("自動計算", 50);
+  branches.emplace_back(slope, bold("自動計算", 50));
   plain("（地形・地質等の条件を入力して、縦・横のアンカー打設ピッチや打設角度等を変えて比較設計することができます）", 70);
-  bold("土留めアンカー工計算", 30);
+  QLabel* wall = bold("土留めアンカー工計算", 30);
+  branches.emplace_back(root, wall);
   plain("…　土留めやアンカー付抑止杭等の不足水平力に対するアンカー工の", 50);
   plain("設計にご利用ください", 50);
-  bold("土留めアンカー工計算", 50);
+  branches.emplace_back(wall, bold("土留めアンカー工計算", 50));
   plain("（打設角度のみを変化させて、計算を行うことができます", 70);
   plain("概算工事費の積算も可能です）", 70);
-  bold("鋼製腹起こし工計算", 50);
+  branches.emplace_back(wall, bold("鋼製腹起こし工計算", 50));
   plain("（鋼製腹起こし工の詳細設計にご利用ください）", 70);
-  bold("数量計算", 30);
+  branches.emplace_back(root, bold("数量計算", 30));
   plain("…　アンカー工の数量計算書を作成・出力できます。", 50);
   lay->addSpacing(8);
   bold("★ ご利用になる前の準備を行ってください", 0);
@@ -301,6 +305,24 @@ DlgGaiyou::DlgGaiyou(QWidget* owner) : forms::ModalDialog(owner) {
   lay->addLayout(ButtonRow({cmdOK}));
   connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
   setFixedWidth(620);
+}
+
+int DlgGaiyou::BranchColumn(const QLabel* parent) {
+  return parent->x() + parent->contentsRect().left() + parent->indent() + 6;
+}
+
+void DlgGaiyou::paintEvent(QPaintEvent* e) {
+  forms::ModalDialog::paintEvent(e);
+  // Each child hangs from the column below its parent's text, reaching to
+  // the start of its own.
+  QPainter p(this);
+  p.setPen(QPen(QColor(96, 64, 32), 1));
+  for (const auto& [parent, child] : branches) {
+    const int x = BranchColumn(parent);
+    const int y = child->y() + child->height() / 2;
+    p.drawLine(x, parent->y() + parent->height() - 2, x, y);
+    p.drawLine(x, y, child->x() + child->contentsRect().left() + child->indent() - 4, y);
+  }
 }
 
 void DlgGaiyou::ShowForm(QWidget* owner) {

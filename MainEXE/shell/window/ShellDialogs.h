@@ -2,6 +2,9 @@
 // version information and the program overview.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <cstdint>
 #include <string>
 
@@ -75,6 +78,14 @@ class DlgGaiyou : public forms::ModalDialog {
   static void ShowForm(QWidget* owner = nullptr);
 
   forms::CommandButton* cmdOK = nullptr;
+  // The branches of the tree, each from its parent's label to a child's.
+  std::vector<std::pair<QLabel*, QLabel*>> branches;
+  // Where a branch's line leaves its parent label: the column below the
+  // start of its text.
+  static int BranchColumn(const QLabel* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // "旧ファイルを読み込む場合の注意事項": shown after reading a file of version

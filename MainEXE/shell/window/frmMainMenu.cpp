@@ -1137,7 +1137,17 @@ void frmMainMenu::OpenAutoCalc() {
   p.MainAncInf.bytExtType = 0;
   if (autoCalc_ && p.AutoCalcWindowKept == vb::vbTrue && p.ProjectModified == vb::vbFalse && !settingsLeft) {
     autoCalc_->show();
-    forms::CenterOnOwner(autoCalc_, this);
+    // Only a window of normal size is placed: moving a maximised one would
+    // take it out of its state.
+    if (!(autoCalc_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+      const QRect main = frameGeometry();
+      const QSize size = autoCalc_->frameGeometry().size();
+      const designchain::KeptWindowPlace at = designchain::PlaceKeptWindow(
+          main.left(), main.top(), main.width(), main.height(), size.width(), size.height());
+      if (at.ownerTop != main.top()) move(main.left(), at.ownerTop);
+      autoCalc_->move(at.left, at.top);
+      forms::FitOnScreen(autoCalc_);
+    }
   } else {
     // Built again for changed settings or a changed project, a kept
     // window keeps the cases of its last run: they are the project's until

@@ -441,7 +441,17 @@ TEST_F(AutoCal, BeamWidthPlateAndExplanationDialogs) {
   LayoutHelpDialog::Show<DlgNoneHaichi>(w.get());
   ft::OnNextModal(render("DlgSounyuYotyou"));
   DlgSounyuYotyou::ShowForm(w.get());
-  ft::OnNextModal(render("frmHosokuJyogaikukan"));
+  // Its text points to the figure below it.
+  ft::OnNextModal([&](QWidget* d) {
+    QWidget* figure = ft::Child(d, "Picture1");
+    ASSERT_NE(figure, nullptr);
+    const QLabel* lead = nullptr;
+    for (const QLabel* l : d->findChildren<QLabel*>())
+      if (l->text().contains(QString::fromUtf8("下図"))) lead = l;
+    ASSERT_NE(lead, nullptr);
+    EXPECT_LT(lead->mapTo(d, QPoint(0, lead->height())).y(), figure->mapTo(d, QPoint(0, 0)).y());
+    render("frmHosokuJyogaikukan")(d);
+  });
   LayoutHelpDialog::Show<frmHosokuJyogaikukan>(w.get());
 
   // Placed where its caller says, in twips.

@@ -194,4 +194,26 @@ TEST(CostPartChecks, TheFileQuestionThenTheFirstFailingInputCheck) {
   EXPECT_EQ(r.missingInput, "移設工の施工延長が未入力です。\r設定しなおしてください。");
 }
 
+// The kept automatic-calculation window shown again over the main window,
+// worked by hand: left = (W - w) / 2 + L, top = (H - h) / 2 + T.
+TEST(KeptWindowPlace, CentredOverTheMainWindowBroughtDownToTheTopFirst) {
+  struct Case {
+    int32_t L, T, W, H, w, h;
+    int32_t left, top, ownerTop;
+  };
+  const Case cases[] = {
+      {100, 50, 600, 400, 300, 200, 250, 150, 50},   // (600-300)/2+100, (400-200)/2+50
+      {100, -40, 600, 400, 300, 200, 250, 100, 0},   // main window first to the top: 100 + 0
+      {0, 10, 600, 400, 300, 600, 150, 10, 10},      // t = -100 + 10 < 0: the main window's top
+      {0, -30, 300, 200, 600, 400, -150, 0, 0},      // wider and taller: left may be negative
+      {0, 0, 601, 403, 300, 200, 150, 102, 0},       // 150.5 and 101.5 rounded to even
+  };
+  for (const Case& c : cases) {
+    const designchain::KeptWindowPlace p = designchain::PlaceKeptWindow(c.L, c.T, c.W, c.H, c.w, c.h);
+    EXPECT_EQ(p.left, c.left) << c.L << "," << c.T;
+    EXPECT_EQ(p.top, c.top) << c.L << "," << c.T;
+    EXPECT_EQ(p.ownerTop, c.ownerTop) << c.L << "," << c.T;
+  }
+}
+
 }  // namespace

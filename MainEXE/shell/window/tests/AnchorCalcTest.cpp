@@ -407,6 +407,74 @@ TEST_F(AnchorCalcWindow, RetainingWallResultRequestsAreServed) {
   shellwin::Steps() = saved;
 }
 
+// The main window with its retaining-wall settings step counted and left
+// without a calculation; the design steps are put back at the end.
+struct WallSettingsCounted {
+  shellwin::frmMainMenu w;
+  shellwin::DesignSteps saved = shellwin::Steps();
+  int settings = 0;
+  WallSettingsCounted() {
+    w.EndProgram = [] {};
+    shellwin::Steps().DodomeSettings = [this](QWidget*, typANCINF&, typ_Anc&) {
+      ++settings;
+      return false;
+    };
+  }
+  ~WallSettingsCounted() { shellwin::Steps() = saved; }
+};
+
+// Relocation and scaffolding are not counted for retaining walls: the
+// button offers to switch them off. Yes switches both off and goes on to the
+// settings; No keeps them, and a scaffold width not entered then stops the
+// button with its message and the cost settings.
+TEST_F(AnchorCalcWindow, RetainingWallOffersToSwitchOffRelocationAndScaffolding) {
+  WallSettingsCounted main;
+  shellwin::frmMainMenu& w = main.w;
+  int& settings = main.settings;
+  typCOND_CHOICE& cc = projectfile::Records().CondChoice;
+  const QString question = QString::fromUtf8(
+      "土留めアンカー工では、ボーリングマシン移設および足場工の計上はしないため、\n"
+      "概算工事費設定のチェックを外しますが、よろしいですか？");
+  for (const int answer : {forms::vbYes, forms::vbNo}) {
+    SCOPED_TRACE(answer == forms::vbYes ? "Yes" : "No");
+    cc.strFileNameT = "none.t180";  // the file question comes first, answered No
+    cc.IsIjikanri = vb::vbFalse;
+    cc.IsIsetu = cc.IsAshiba = vb::vbTrue;
+    cc.IsetuEntyou = 50;
+    cc.AshibaHaba = vb::kNotEnteredDbl;
+    cc.AshibaHikou = 2;
+    settings = 0;
+    std::vector<QString> shown;
+    forms::testing::ResetMsgBox();
+    forms::testing::ScriptMsgBox({forms::vbNo, answer, forms::vbOK});
+    forms::testing::OnNextModal([&](QWidget* d) {
+      shown.push_back(d->objectName());
+      forms::testing::CloseBox(d);
+    });
+    w.cmdDodome_Click(0);
+    const auto& boxes = forms::testing::ShownMsgBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QString::fromUtf8("単価ファイルが見つからないか、")));
+    EXPECT_EQ(boxes[1].text, question);
+    if (answer == forms::vbYes) {
+      EXPECT_EQ(boxes.size(), 2u);
+      EXPECT_EQ(cc.IsIsetu, vb::vbFalse);
+      EXPECT_EQ(cc.IsAshiba, vb::vbFalse);
+      EXPECT_EQ(settings, 1);
+      EXPECT_TRUE(shown.empty());
+    } else {
+      ASSERT_EQ(boxes.size(), 3u);
+      EXPECT_EQ(boxes[2].text, QString::fromUtf8("足場工の足場の幅が未入力です。\n設定しなおしてください。"));
+      EXPECT_EQ(cc.IsIsetu, vb::vbTrue);
+      EXPECT_EQ(cc.IsAshiba, vb::vbTrue);
+      EXPECT_EQ(settings, 0);
+      EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("frmJouken")}));
+    }
+    forms::testing::ResetModal();
+  }
+  forms::testing::ResetMsgBox();
+}
+
 // Each collection starts from an empty buffer: a row an earlier run left
 // beyond this run's count is gone.
 TEST_F(AnchorCalcWindow, CollectingTheCalculatedAnchorsClearsTheRowsOfTheRunBefore) {
@@ -432,14 +500,9 @@ TEST_F(AnchorCalcWindow, CollectingTheCalculatedAnchorsClearsTheRowsOfTheRunBefo
 // record untouched. The steel-wale button alone takes the inclination
 // limits of the deficient-horizontal-force case.
 TEST_F(AnchorCalcWindow, RetainingWallFileQuestionYesEndsBeforeTheInclinationLimits) {
-  shellwin::frmMainMenu w;
-  w.EndProgram = [] {};
-  const shellwin::DesignSteps saved = shellwin::Steps();
-  int settings = 0;
-  shellwin::Steps().DodomeSettings = [&](QWidget*, typANCINF&, typ_Anc&) {
-    ++settings;
-    return false;
-  };
+  WallSettingsCounted main;
+  shellwin::frmMainMenu& w = main.w;
+  int& settings = main.settings;
   typCOND_CHOICE& cc = projectfile::Records().CondChoice;
   const typCOND_CHOICE keep = cc;
   cc.strFileNameT = "none.t180";
@@ -466,7 +529,6 @@ TEST_F(AnchorCalcWindow, RetainingWallFileQuestionYesEndsBeforeTheInclinationLim
   EXPECT_EQ(projectfile::Records().HanInf.AlfaLimit1, limits.pusrM0.usrVal[1].sngLow);
   EXPECT_EQ(projectfile::Records().HanInf.AlfaLimit2, limits.pusrM0.usrVal[1].sngUpp);
   forms::testing::ResetModal();
-  shellwin::Steps() = saved;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/layout/LayoutRecords.h"
 #include "MainEXE/project/ProjectData.h"
+#include "MainEXE/shell/core/DesignChain.h"
 #include "MainEXE/shell/window/frmMainMenu.h"
 #include "MainEXE/shell/window/tests/SampleSession.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
@@ -25,6 +26,15 @@
 namespace ft = forms::testing;
 
 namespace {
+
+// The sample project with the automatic-calculation window opened from the
+// main window's button; null when either is missing.
+coordinate_INPUT* OpenedAutoCalc(testsupport::SampleSession& session) {
+  session.Start();
+  if (!session.r.window) return nullptr;
+  session.r.window->cmdAnchor_Click(0);
+  return session.r.window->AutoCalcWindow();
+}
 
 TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   testsupport::SampleSession session;
@@ -172,6 +182,37 @@ TEST(AutoCalcWindow, MainWindowButtonOpensTheProjectsCrossSection) {
   session.End();
 }
 
+// Shown again, the kept window of normal size is centred over the main
+// window, which is first brought down to the screen's top when it stands
+// above it; a maximised one keeps its place and state.
+TEST(AutoCalcWindow, AKeptWindowIsPlacedOnlyWhenOfNormalSize) {
+  testsupport::SampleSession session;
+  coordinate_INPUT* w = OpenedAutoCalc(session);
+  ASSERT_NE(w, nullptr);
+  shellwin::StartResult& r = session.r;
+  w->CmdClose_Click();
+  ASSERT_EQ(mdlMain::Project().AutoCalcWindowKept, -1);
+  w->setWindowState(Qt::WindowNoState);
+  r.window->move(400, -40);  // the window, wider, still falls on the screen
+  r.window->cmdAnchor_Click(0);
+  ASSERT_EQ(r.window->AutoCalcWindow(), w);
+  const QRect main = r.window->frameGeometry();
+  EXPECT_EQ(main.top(), 0);
+  const designchain::KeptWindowPlace at = designchain::PlaceKeptWindow(
+      main.left(), main.top(), main.width(), main.height(), w->frameGeometry().width(), w->frameGeometry().height());
+  EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(at.left, at.top));
+  w->showMaximized();
+  ASSERT_TRUE(w->isMaximized());
+  const QRect maximised = w->frameGeometry();
+  w->CmdClose_Click();
+  r.window->move(300, 200);
+  r.window->cmdAnchor_Click(0);
+  EXPECT_TRUE(w->isMaximized());
+  EXPECT_EQ(w->frameGeometry(), maximised);
+  w->CmdClose_Click();
+  session.End();
+}
+
 // The cross-section edited in the automatic-calculation window and the
 // window closed: the project counts as changed, so quitting offers to save
 // instead of dropping the edit, and a save clears the mark.
@@ -210,12 +251,9 @@ TEST(AutoCalcWindow, ClosingHandsTheFocusToTheMainWindowWhileItStillStands) {
 
 TEST(AutoCalcWindow, ACrossSectionEditedThereIsNotDroppedOnQuitting) {
   testsupport::SampleSession session;
-  session.Start();
-  shellwin::StartResult& r = session.r;
-  ASSERT_NE(r.window, nullptr);
-  r.window->cmdAnchor_Click(0);
-  coordinate_INPUT* w = r.window->AutoCalcWindow();
+  coordinate_INPUT* w = OpenedAutoCalc(session);
   ASSERT_NE(w, nullptr);
+  shellwin::StartResult& r = session.r;
   auto* ground = w->findChild<forms::Grid*>("vaSpread3(0)");
   ASSERT_TRUE(ground->CommitUserText(2, 8, "31.000"));
   w->CmdClose_Click();

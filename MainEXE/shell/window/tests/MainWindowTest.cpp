@@ -40,6 +40,7 @@
 #include "MainEXE/shell/startup/RecentFiles.h"
 #include "MainEXE/shell/startup/SettingsFiles.h"
 #include "MainEXE/shell/startup/StartupMode.h"
+#include "MainEXE/shell/window/tests/SampleSession.h"
 #include "MainEXE/shell/window/AppMain.h"
 #include "MainEXE/shell/window/DlgAncDataRefer.h"
 #include "MainEXE/shell/window/frmAnchorCalc.h"
@@ -428,6 +429,83 @@ TEST_F(MainWindowTest, ReactionBodySettingsOfAGeneralTypeResetTheProductPlacemen
   w->cmdCommon_Click(1);
   EXPECT_EQ(s.r.HanInf.Type_Han, 0);
   EXPECT_EQ(layoutcond::State().AutoCalcHan2.HaichiType, 1);
+}
+
+// The automatic design's standard sections are those of the project's
+// type: a new type takes its list (the universal board its own), the same
+// type keeps the list as the user edited it. The program as started, with
+// the reaction-body catalogues loaded.
+TEST(MainWindowSections, ReactionBodySettingsOfAnotherTypeTakeItsSectionList) {
+  testsupport::SampleSession session;
+  session.Start();
+  ASSERT_NE(session.r.window, nullptr);
+  ProjectState s = ProjectState::Current();
+  ASSERT_EQ(s.r.HanInf.Type_Han, 1);
+  s.r.HanInf.IsSiji = 0;
+  const auto frames = clsHanryoku().GetGenbaFrameListClone();
+  const auto boards = clsHanryoku().GetGenbaFrameUniversalListClone();
+  // The two lists differ, so the test tells which one the project took.
+  ASSERT_TRUE(frames->CheckModify(*boards));
+  auto choose = [&](int type) {
+    forms::testing::OnNextModal([type](QWidget* f) {
+      forms::testing::Click(f, QString("optHanSyubetu(%1)").arg(type));
+      forms::testing::Click(f, QStringLiteral("cmdButton(0)"));  // OK
+    });
+    session.r.window->cmdCommon_Click(1);
+    forms::testing::ResetModal();
+  };
+  s.p.GenbaFrameList = std::make_shared<CDataGenbaFrameList>();  // a list no catalogue holds
+  choose(24);
+  ASSERT_EQ(s.r.HanInf.Type_Han, 24);
+  EXPECT_FALSE(s.p.GenbaFrameList->CheckModify(*boards));
+  const auto edited = s.p.GenbaFrameList;
+  choose(24);
+  EXPECT_EQ(s.p.GenbaFrameList, edited);
+  choose(0);
+  ASSERT_EQ(s.r.HanInf.Type_Han, 0);
+  EXPECT_FALSE(s.p.GenbaFrameList->CheckModify(*frames));
+  EXPECT_EQ(s.p.ProjectModified, vb::vbTrue);
+  session.End();
+}
+
+// The anchor settings rebuild the thickness list in the order of the
+// tendons: each keeps the thickness entered for its three keys (the last of
+// two entries for one tendon wins), a new tendon has none.
+TEST_F(MainWindowTest, AnchorSettingsKeepEachTendonsThicknessWhateverItsPlace) {
+  ProjectData& p = mdlMain::Project();
+  auto item = [](int16_t g, int16_t m, int16_t t, int16_t mm) {
+    auto i = std::make_shared<CDataThicknessItem>();
+    i->AncGroup = g, i->AncMethod = m, i->AncType = t, i->Thickness = mm;
+    return i;
+  };
+  p.ThicknessList = std::make_shared<CDataThicknessList>();
+  p.ThicknessList->Add(item(1, 2, 3, 25));
+  p.ThicknessList->Add(item(4, 5, 6, 40));
+  p.ThicknessList->Add(item(1, 2, 3, 30));
+  shellwin::Steps().AnchorSettings = [](QWidget*, uint8_t& flag) {
+    // The user put (4, 5, 6) first and added (7, 8, 9).
+    typANCINF& a = mdlMain::Project().MainAncInf;
+    a.intTendonNum = 3;
+    const int16_t keys[3][3] = {{4, 5, 6}, {1, 2, 3}, {7, 8, 9}};
+    for (int i = 0; i < 3; ++i) {
+      a.usrTENDON[static_cast<size_t>(i)].intCode = keys[i][0];
+      a.usrTENDON[static_cast<size_t>(i)].intMeCode = keys[i][1];
+      a.usrTENDON[static_cast<size_t>(i)].intStaNo = keys[i][2];
+    }
+    flag = 0;
+    return true;
+  };
+  w->cmdCommon_Click(0);
+  ASSERT_EQ(p.ThicknessList->count(), 3);
+  const int16_t expected[3][4] = {{4, 5, 6, 40}, {1, 2, 3, 30}, {7, 8, 9, vb::kNotEnteredInt}};
+  for (int i = 0; i < 3; ++i) {
+    const auto& t = p.ThicknessList->item(i + 1);
+    EXPECT_EQ(t->AncGroup, expected[i][0]) << i;
+    EXPECT_EQ(t->AncMethod, expected[i][1]) << i;
+    EXPECT_EQ(t->AncType, expected[i][2]) << i;
+    EXPECT_EQ(t->Thickness, expected[i][3]) << i;
+  }
+  EXPECT_EQ(p.ProjectModified, vb::vbTrue);
 }
 
 TEST_F(MainWindowTest, CommonInformationGoesIntoEveryRecordAndMarksTheProject) {

@@ -1,3 +1,4 @@
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -148,6 +149,28 @@ TEST(ShellDialogs, EscapeInTheVersionDialogOpensTheReadme) {
   });
   DlgVersion::ShowForm();
   EXPECT_TRUE(readme.Opened());
+}
+
+// The program overview's labels stand in a tree: every branch is drawn from
+// the column below its parent's text down to its child and across to it.
+TEST(ShellDialogs, TheOverviewJoinsItsLabelsByLines) {
+  forms::testing::OnNextModal([](QWidget* w) {
+    auto* d = static_cast<DlgGaiyou*>(w);
+    ASSERT_EQ(d->branches.size(), 8u);
+    const QImage im = d->grab().toImage();
+    const QColor background = d->palette().color(QPalette::Window);
+    for (const auto& [parent, child] : d->branches) {
+      const int x = DlgGaiyou::BranchColumn(parent);
+      const int y = child->y() + child->height() / 2;
+      // Halfway down the line, and just before the child's text.
+      EXPECT_NE(im.pixelColor(x, (parent->y() + parent->height() + y) / 2), background)
+          << child->text().toStdString();
+      EXPECT_NE(im.pixelColor(child->x() + child->indent() - 6, y), background) << child->text().toStdString();
+    }
+    EXPECT_TRUE(testsupport::RenderPicture(w, "DlgGaiyou.png"));
+    forms::testing::Click(w, "cmdOK");
+  });
+  DlgGaiyou::ShowForm();
 }
 
 // The old-file notice: its labels, the read-only revision list, Readme.txt
