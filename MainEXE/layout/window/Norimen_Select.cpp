@@ -424,9 +424,9 @@ void Norimen_Select::CmbNorimen_Click(int r) {
   if (imNNoriLen->Value().value_or(0) < 0) {
     forms::MsgBox(Q("指定範囲が間違っています。入力しなおしてください。"), forms::vbExclamation, {}, this);
     imNNoriLen->SetValue(0.0);
-    updating_ = true;
+    // Choosing the last range again shows it again, its negative length too:
+    // the next switch is refused as well.
     CmbNorimen->setCurrentIndex(lastShown_);
-    updating_ = false;
     return;
   }
   ShowRange(r);

@@ -269,6 +269,68 @@ TEST_F(CoordinateInput, TheSlopeRangeDialogsPicturesAndLabelsFollowItsOptions) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// Exclusions longer than the range: the switch to another range is refused
+// and the range is shown again with its negative effective length, so that a
+// second try is refused too. Range 1 from (30, 10) down to (10, 0), single
+// line: sqrt(20² + 10²) = 22.361 m, less 15 and 10 gives -2.639 m.
+TEST_F(CoordinateInput, ARangeWithTooLongExclusionsCannotBeLeft) {
+  Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 0}, {20, 10}, {30, 10}});
+  w->PmFBFlow_Click(1);
+  Norimen_Select* dlg = w->SlopeRangeDialog();
+  ASSERT_NE(dlg, nullptr);
+  ClickAt(30, 10);
+  ClickAt(10, 0);
+  dlg->Check2->click();
+  dlg->imNumber1[0]->SetValue(15.0);
+  dlg->imNumber1[1]->SetValue(10.0);
+  ASSERT_NEAR(dlg->imNNoriLen->Value().value_or(0), -2.639, 1e-9);
+  const size_t before = ft::ShownMsgBoxes().size();
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    dlg->CmbNorimen->setCurrentIndex(1);
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), before + attempt);
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("指定範囲が間違っています。入力しなおしてください。"));
+    EXPECT_EQ(dlg->CmbNorimen->currentIndex(), 0) << attempt;
+    EXPECT_NEAR(dlg->imNNoriLen->Value().value_or(0), -2.639, 1e-9) << attempt;
+    EXPECT_NEAR(layoutcond::State().NoriHaniWork[0].Jyogai[2], -2.639, 1e-9) << attempt;
+  }
+  ft::CloseBox(dlg);
+}
+
+// A terrain file read after a calculation: the district, survey line and
+// remarks it brought stay the project's when the window closes (which puts
+// back the kept slope-anchor record) and when its save button saves.
+TEST_F(CoordinateInput, TheNamesOfATerrainFileOutliveTheKeptRecord) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  typANCINF& a = mdlMain::Project().MainAncInf;
+  a.strDistName = "北谷地区", a.strLineName = "No.12測線", a.strNote = "切土のり面";
+  const QString path = QString::fromStdString((folder.Path() / "slope.xml").string());
+  w->Form_Load();
+  forms::testing::ScriptFileDialog({path});
+  w->SaveTikeiXml();
+  a.strDistName = "旧地区", a.strLineName = "旧測線", a.strNote = "旧備考";
+  for (bool save : {false, true}) {
+    w->Form_Load();
+    autocalckeep::KeepAncOnCalcStart();  // as a run does: closing puts the kept record back
+    forms::testing::ScriptFileDialog({path});
+    ft::ScriptMsgBox({forms::vbOK});
+    w->ReadTikeiXml();
+    ASSERT_EQ(a.strDistName, "北谷地区");
+    if (save) {
+      w->CmdDataSave_Click();
+    } else {
+      w->CmdClose_Click();
+      w->show();
+    }
+    EXPECT_EQ(a.strDistName, "北谷地区") << save;
+    EXPECT_EQ(a.strLineName, "No.12測線") << save;
+    EXPECT_EQ(a.strNote, "切土のり面") << save;
+    a.strDistName = "旧地区";
+  }
+  EXPECT_EQ(script.Unused(), "");
+}
+
 TEST_F(CoordinateInput, RowEditingThroughTheButtons) {
   Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 10}, {20, 0}});
   forms::Grid* g = Grid("vaSpread3(0)");
