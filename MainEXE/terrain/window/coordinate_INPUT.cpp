@@ -677,7 +677,11 @@ void coordinate_INPUT::CmbSuberiToTeityaku_Click() {
 void coordinate_INPUT::Tisou_SpreadRows(int n) {
   filling_ = true;
   SpdTisou->SetMaxRows(n);
+  // Rows 1 to 10 carry the list of the grid's design; the rows below show
+  // the column's own, whose names of classes 6, 7 and 10 hold a blank.
   static const std::string kinds = "未設定\t削孔なし\t粘性土\t砂質土\t崩積土\t礫質土\t砂礫\t玉石\t軟岩\t中硬岩\t硬岩";
+  static const std::string columnKinds =
+      "未設定\t削孔なし\t粘性土\t砂質土\t崩積土\t礫質土\t砂 礫\t玉 石\t軟岩\t中硬岩\t硬 岩";
   for (int r = 1; r <= n; ++r) {
     SpdTisou->SetCol(1), SpdTisou->SetRow(r);
     SpdTisou->SetCellType(sheet::CellTypeStaticText);
@@ -685,7 +689,7 @@ void coordinate_INPUT::Tisou_SpreadRows(int n) {
     SpdTisou->SetText(std::to_string(r));
     SpdTisou->SetCol(3);
     SpdTisou->SetCellType(sheet::CellTypeComboBox);
-    SpdTisou->SetTypeComboBoxList(kinds);
+    SpdTisou->SetTypeComboBoxList(r <= 10 ? kinds : columnKinds);
     SpdTisou->SetCol(4);
     SpdTisou->SetLock(true);
   }
@@ -713,7 +717,7 @@ void coordinate_INPUT::SpdTisou_Change(int col, int row) {
   if (T().TisouName[row - 1].empty()) {
     filling_ = true;
     if (k == 0) SpdTisou->SetText(2, row, "");
-    else SpdTisou->SetText(2, row, (QChar(0x2460 + row - 1) + Q("層 ") + Q(terrain::DoshitsuName(k))).toStdString());
+    else SpdTisou->SetText(2, row, (QChar(0x2460 + row - 1) + Q("層 ") + Q(SpdTisou->GetText(3, row))).toStdString());
     filling_ = false;
   }
   T().TisouName[row - 1] = SpdTisou->GetText(2, row);

@@ -840,6 +840,44 @@ TEST_F(CoordinateInput, AStratumNameTypedStaysWhenThePageChanges) {
   EXPECT_EQ(g->GetText(2, 3), "③層 中硬岩");
 }
 
+// A soil chosen for a stratum without a name names it after the row and the
+// text its cell shows: rows 1 to 10 list "砂礫", the rows below "砂 礫".
+// A name given stays; the colour always follows the class.
+TEST_F(CoordinateInput, ASoilChosenNamesTheStratumAsItsCellReads) {
+  auto& t = terrain::State();
+  t.TikeiZahyou[kGroundLine][0] = {0, 130};
+  t.TikeiZahyou[kGroundLine][1] = {100, 130};
+  t.TikeiZahyouCount[kGroundLine] = 2;
+  for (int k = 0; k < 12; ++k) {
+    const double y = 120 - 10.0 * k;
+    t.TikeiZahyou[kFirstStratumLine + k][0] = {0, y};
+    t.TikeiZahyou[kFirstStratumLine + k][1] = {100, y};
+    t.TikeiZahyouCount[kFirstStratumLine + k] = 2;
+  }
+  w->Form_Load();
+  w->SSTab1->SetTab(4);
+  forms::Grid* g = Grid("SpdTisou");
+  ASSERT_GE(g->MaxRows(), 12);
+  auto choose = [&](int row, int k) {
+    g->SetCol(3), g->SetRow(row);
+    g->SetTypeComboBoxCurSel(k);
+    emit g->ComboSelChange(3, row);
+  };
+  const auto& colour = shellsettings::Settings().DoshitsuColor;
+  struct Case {
+    int row, soil;
+    const char* name;
+  };
+  for (const Case c : {Case{3, 6, "③層 砂礫"}, Case{3, 2, "③層 砂礫"}, Case{11, 6, "⑪層 砂 礫"}, Case{12, 10, "⑫層 硬 岩"},
+                       Case{4, 0, ""}}) {
+    choose(c.row, c.soil);
+    EXPECT_EQ(t.TisouName[c.row - 1], c.name) << c.row << " " << c.soil;
+    EXPECT_EQ(g->GetText(2, c.row), c.name) << c.row;
+    EXPECT_EQ(t.TisouDoshituNo[c.row - 1], c.soil);
+    EXPECT_EQ(t.TisouColor[c.row - 1], colour[c.soil]) << c.row;
+  }
+}
+
 // A ground point of the sample 12 m out with one exponent bit flipped
 // (1.5 x 2^35 m): the stratum recognition used to loop without end. Now the
 // view is drawn and the error told; the run has a time limit through ctest.
