@@ -905,7 +905,8 @@ void coordinate_INPUT::FlowCalc() {
   Check_Tisou(true);
   int32_t left = forms::LeftTwips(this), top = forms::TopTwips(this);
   if (Auto_Cal::ShowForm(left, top, this) != -1) {
-    if (!ReDrawKekka()) ALL_Redraw();
+    // Without results the strata stay as the recognition just drew them.
+    ReDrawKekka();
     return;
   }
   autocalckeep::KeepHanOnCalcStart();

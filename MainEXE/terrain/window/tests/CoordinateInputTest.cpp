@@ -878,6 +878,26 @@ TEST_F(CoordinateInput, ASoilChosenNamesTheStratumAsItsCellReads) {
   }
 }
 
+// Step 2 with the layout conditions cancelled starts nothing and leaves the
+// strata as its second recognition drew them (the sample: three polygons).
+TEST_F(CoordinateInput, CancelledConditionsLeaveTheStrataDrawn) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  w->Form_Load();
+  auto polygons = [&] {
+    int n = 0;
+    for (const auto& it : w->vsDraw1->Surface().Items()) n += it.kind == draw::ItemKind::Polygon;
+    return n;
+  };
+  ASSERT_EQ(polygons(), 0);
+  ft::OnNextModal([](QWidget* d) { ft::Click(d, "CmdCancel"); });
+  w->PmFBFlow_Click(2);
+  EXPECT_EQ(polygons(), 3);
+  EXPECT_TRUE(w->Frame9->isVisible());
+  EXPECT_EQ(autolayout::Results().AutoKekkaDispCount, 0);
+  EXPECT_EQ(script.Unused(), "");
+}
+
 // A ground point of the sample 12 m out with one exponent bit flipped
 // (1.5 x 2^35 m): the stratum recognition used to loop without end. Now the
 // view is drawn and the error told; the run has a time limit through ctest.
