@@ -898,6 +898,18 @@ TEST_F(CoordinateInput, CancelledConditionsLeaveTheStrataDrawn) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// The anchors' list of the shown case heads its columns in two lines, each
+// shown whole.
+TEST_F(CoordinateInput, TheCaseListHeadsItsColumnsInTwoLines) {
+  forms::InstallJapaneseFonts();
+  forms::Grid* g = Grid("SpdKekkaList");
+  const char* heads[3] = {"自由長\nlf(m)", "ｱﾝｶｰ長\nL(m)", "すべり面\nθ(°)"};
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_EQ(g->GetText(c, 0), heads[c - 1]) << c;
+    EXPECT_TRUE(g->TextFits(c, 0)) << c;
+  }
+}
+
 // A ground point of the sample 12 m out with one exponent bit flipped
 // (1.5 x 2^35 m): the stratum recognition used to loop without end. Now the
 // view is drawn and the error told; the run has a time limit through ctest.
