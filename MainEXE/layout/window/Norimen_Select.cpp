@@ -59,6 +59,8 @@ Norimen_Select::~Norimen_Select() = default;
 
 void Norimen_Select::Build() {
   auto* lay = new QVBoxLayout(this);
+  // A fixed border: the window manager offers no resizing.
+  lay->setSizeConstraint(QLayout::SetFixedSize);
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(Q("配置のり面"), this));
   CmbNorimen = new QComboBox(this);

@@ -185,6 +185,8 @@ TEST_F(CoordinateInput, TheSlopeRangeDialogsCloseBoxCancels) {
   ClickAt(0, 10);
   ClickAt(10, 5);
   EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{1, 3}));
+  // Its border is fixed: the least and the largest size are the same.
+  EXPECT_EQ(w->SlopeRangeDialog()->minimumSize(), w->SlopeRangeDialog()->maximumSize());
   ft::CloseBox(w->SlopeRangeDialog());
   EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{0, 0}));
   EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{0, 0}));
