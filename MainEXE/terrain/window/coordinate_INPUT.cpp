@@ -1041,7 +1041,8 @@ void coordinate_INPUT::ShowResults(int16_t isCalc, bool evenEmpty) {
 
 void coordinate_INPUT::Set_AshibaPicture(int value) {
   // The face of the button-style box: pressed while the scaffold is drawn.
-  ChkDrawAshiba->setStyleSheet(value == 1 ? "QCheckBox{font-weight:bold;color:rgb(0,0,160);}"
+  // Disabled with the window's other controls, it greys as they do.
+  ChkDrawAshiba->setStyleSheet(value == 1 ? "QCheckBox{font-weight:bold;color:rgb(0,0,160);} QCheckBox:disabled{color:gray;}"
                                           : "QCheckBox{color:gray;}");
 }
 

@@ -912,6 +912,32 @@ TEST_F(CoordinateInput, TheCaseListHeadsItsColumnsInTwoLines) {
   }
 }
 
+// The scaffold box, checked, greys with the window's other controls while
+// they are disabled: no pixel of its text keeps the checked face's blue.
+TEST_F(CoordinateInput, TheScaffoldBoxGreysWithTheOtherControls) {
+  forms::InstallJapaneseFonts();
+  projectfile::Records().CondChoice.IsAshiba = vb::vbTrue;
+  w->Form_Load();
+  ASSERT_TRUE(w->ChkDrawAshiba->isVisibleTo(w.get()));
+  ASSERT_TRUE(w->ChkDrawAshiba->isChecked());
+  auto blue = [&] {
+    const QImage img = w->ChkDrawAshiba->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        n += c.blue() > 120 && c.red() < 60 && c.green() < 60;
+      }
+    return n;
+  };
+  EXPECT_GT(blue(), 0);
+  w->Form_EnabledCtrl(false);
+  EXPECT_FALSE(w->ChkDrawAshiba->isEnabled());
+  EXPECT_EQ(blue(), 0);
+  w->Form_EnabledCtrl(true);
+  EXPECT_GT(blue(), 0);
+}
+
 // A ground point of the sample 12 m out with one exponent bit flipped
 // (1.5 x 2^35 m): the stratum recognition used to loop without end. Now the
 // view is drawn and the error told; the run has a time limit through ctest.
