@@ -285,7 +285,7 @@ void Norimen_Select::Build() {
       SetPosSameCaption(r);
     });
   for (int k = 1; k <= 4; ++k)
-    connect(imNPich[k], &QLineEdit::editingFinished, this, [this, k] {
+    connect(imNPich[k], &forms::NumberBox::LostFocus, this, [this, k] {
       const int r = CurrentRange();
       core_.Work(r).Pich[k] = imNPich[k]->Value().value_or(0);
       SetPosSameCaption(r);
@@ -302,13 +302,13 @@ void Norimen_Select::Build() {
       core_.Dlg[r].AncEndType = static_cast<int16_t>(k);
       SetPosSameCaption(r);
     });
-  connect(imNAncEndPich[0], &QLineEdit::editingFinished, this, [this] {
+  connect(imNAncEndPich[0], &forms::NumberBox::LostFocus, this, [this] {
     core_.Dlg[CurrentRange()].AncEndRitu = imNAncEndPich[0]->Value().value_or(-32768);
   });
-  connect(imNAncEndPich[1], &QLineEdit::editingFinished, this, [this] {
+  connect(imNAncEndPich[1], &forms::NumberBox::LostFocus, this, [this] {
     core_.Dlg[CurrentRange()].AncEndLength = imNAncEndPich[1]->Value().value_or(-32768);
   });
-  connect(imNMaxAnc, &QLineEdit::editingFinished, this, [this] {
+  connect(imNMaxAnc, &forms::NumberBox::LostFocus, this, [this] {
     const auto v = imNMaxAnc->Value();
     core_.Dlg[CurrentRange()].MaxAnc = v ? static_cast<int16_t>(*v) : vb::kNotEnteredInt;
   });

@@ -333,6 +333,43 @@ TEST_F(CoordinateInput, TheNamesOfATerrainFileOutliveTheKeptRecord) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// A box of the restriction or the start offset emptied by the user stores
+// its value for not entered: the factor of restriction mode 1 emptied, OK
+// refuses with code 3, and the range shown again shows the box empty.
+TEST_F(CoordinateInput, AnEmptiedFactorIsMissingForTheChecks) {
+  Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 0}, {20, 10}, {30, 10}});
+  w->PmFBFlow_Click(1);
+  Norimen_Select* dlg = w->SlopeRangeDialog();
+  ASSERT_NE(dlg, nullptr);
+  ClickAt(30, 10);
+  ClickAt(10, 0);
+  dlg->OptAncEnd[1]->click();
+  ASSERT_TRUE(dlg->imNAncEndPich[0]->UserEnter(""));
+  EXPECT_EQ(dlg->Core().Dlg[0].AncEndRitu, -32768);
+  ASSERT_TRUE(dlg->imNMaxAnc->UserEnter("12"));
+  EXPECT_EQ(dlg->Core().Dlg[0].MaxAnc, 12);
+  // The start offset of mode 3 explains the first restriction option.
+  dlg->Option2[3]->click();
+  ASSERT_TRUE(dlg->imNPich[3]->UserEnter("1.25"));
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Pich[3], 1.25);
+  EXPECT_EQ(dlg->LblposSame->text(), QString::fromUtf8("(縦間隔 × 1.250 倍)"));
+  ASSERT_TRUE(dlg->imNPich[3]->UserEnter(""));
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Pich[3], 0);
+  EXPECT_EQ(dlg->LblposSame->text(), QString::fromUtf8("(縦間隔 ×  　   倍)"));
+  ASSERT_TRUE(dlg->imNPich[3]->UserEnter("1.25"));
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::Click(dlg, "CmdOK");
+  ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("アンカー配置方法の入力が足りません。入力しなおしてください。"));
+  ASSERT_EQ(w->SlopeRangeDialog(), dlg);
+  dlg->CmbNorimen->setCurrentIndex(1);
+  dlg->CmbNorimen->setCurrentIndex(0);
+  EXPECT_EQ(dlg->imNAncEndPich[0]->text(), QString());
+  EXPECT_EQ(dlg->imNMaxAnc->text(), QString("12"));
+  ft::CloseBox(dlg);
+  EXPECT_EQ(script.Unused(), "");
+}
+
 TEST_F(CoordinateInput, RowEditingThroughTheButtons) {
   Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 10}, {20, 0}});
   forms::Grid* g = Grid("vaSpread3(0)");
