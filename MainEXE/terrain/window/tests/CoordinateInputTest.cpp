@@ -370,6 +370,47 @@ TEST_F(CoordinateInput, AnEmptiedFactorIsMissingForTheChecks) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// "全削除": No changes nothing; Yes empties the lines, the strata, the
+// boundary lines and the slope ranges, shows page 0 and clears the results.
+TEST_F(CoordinateInput, DeleteAllAsksAndEmptiesEverything) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  auto& t = terrain::State();
+  t.FutuukaList->AddNew();
+  t.FutuukaFlag = 1;
+  mdlMain::Project().AutoCalc_flag = -1;
+  w->Form_Load();
+  w->SSTab1->SetTab(5);
+  const int16_t ground = t.TikeiZahyouCount[kGroundLine];
+  ASSERT_GT(ground, 0);
+  ASSERT_TRUE(w->HasNorimen());
+  ft::ScriptMsgBox({forms::vbNo, forms::vbYes});
+  w->CmdAllDelete_Click();
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+            QString::fromUtf8("[座標入力]、[のり面指定]、[自動計算(配置条件)]のすべてのデータを削除してもよろしいですか？"));
+  EXPECT_EQ(t.TikeiZahyouCount[kGroundLine], ground);
+  EXPECT_EQ(w->SSTab1->Tab(), 5);
+  w->CmdAllDelete_Click();
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+  for (int l = 0; l < kLineSlots; ++l) EXPECT_EQ(t.TikeiZahyouCount[l], 0) << l;
+  EXPECT_EQ(Grid("vaSpread3(0)")->GetText(1, 1), "");
+  EXPECT_EQ(t.FutuukaFlag, 0);
+  EXPECT_EQ(t.FutuukaList->count(), 0);
+  EXPECT_EQ(t.TisouDoshituNo[0], 0);
+  EXPECT_EQ(t.TisouName[0], "");
+  EXPECT_EQ(t.TisouColor[0], 0xFFFFFF);
+  EXPECT_EQ(t.TanenkoZahyou[0], vb::kNotEnteredDbl);
+  EXPECT_FALSE(w->HasNorimen());
+  for (int r = 0; r < kNoriHaniSlots; ++r)
+    EXPECT_EQ(layoutcond::State().NoriHani[r].Point, (std::array<int16_t, 2>{0, 0})) << r;
+  EXPECT_EQ(mdlMain::Project().AutoCalc_flag, 0);
+  EXPECT_EQ(Grid("SpdTisou")->MaxRows(), 0);
+  EXPECT_EQ(w->imNCounter[0]->ValueOr(-1), 0);
+  w->Command20_Click(3);  // nothing to step through
+  EXPECT_EQ(w->imNCounter[1]->ValueOr(-1), 0);
+  EXPECT_EQ(script.Unused(), "");
+}
+
 TEST_F(CoordinateInput, RowEditingThroughTheButtons) {
   Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 10}, {20, 0}});
   forms::Grid* g = Grid("vaSpread3(0)");
