@@ -701,7 +701,9 @@ void coordinate_INPUT::Tisou_SpreadSet() {
   for (int i = 0; i < core_->TisouRowCount && i < SpdTisou->MaxRows(); ++i) {
     SpdTisou->SetText(2, i + 1, T().TisouName[i]);
     SpdTisou->SetCol(3), SpdTisou->SetRow(i + 1);
-    SpdTisou->SetTypeComboBoxCurSel(std::clamp<int16_t>(T().TisouDoshituNo[i], 0, 10));
+    // A class outside the list reads as "未設定", as everywhere else.
+    const int16_t soil = T().TisouDoshituNo[i];
+    SpdTisou->SetTypeComboBoxCurSel(soil >= 0 && soil <= 10 ? soil : 0);
     SpdTisou->SetCol(4);
     SpdTisou->SetBackColor(T().TisouDoshituNo[i] < 1 ? core_->DoshituColor[0] : T().TisouColor[i]);
   }

@@ -913,6 +913,13 @@ TEST_F(CoordinateInput, AStratumNameTypedStaysWhenThePageChanges) {
   ASSERT_EQ(g->MaxRows(), 3);
   g->SetActiveCell(2, 2);
   ASSERT_TRUE(g->CommitUserText(2, 2, "②層 風化岩"));
+  // A class outside the list (from a damaged file) reads as "未設定".
+  for (int16_t soil : {11, -1}) {
+    terrain::State().TisouDoshituNo[0] = soil;
+    w->SSTab1->SetTab(0);
+    w->SSTab1->SetTab(4);
+    EXPECT_EQ(g->GetText(3, 1), "未設定") << soil;
+  }
   w->SSTab1->SetTab(0);
   EXPECT_EQ(terrain::State().TisouName[1], "②層 風化岩");
   w->SSTab1->SetTab(4);
