@@ -74,6 +74,17 @@ struct CoordinateInput : ::testing::Test {
       ++r;
     }
   }
+  // The slope-range dialog over the ground (0, 0), (10, 0), (20, 10),
+  // (30, 10), range 1 picked from (30, 10) down to (10, 0).
+  Norimen_Select* RangeDownFrom30To10() {
+    Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 0}, {20, 10}, {30, 10}});
+    w->PmFBFlow_Click(1);
+    Norimen_Select* dlg = w->SlopeRangeDialog();
+    if (!dlg) return nullptr;
+    ClickAt(30, 10);
+    ClickAt(10, 0);
+    return dlg;
+  }
   // A click on the view at a world point.
   void ClickAt(double x, double y) {
     const draw::Drawing& d = w->vsDraw1->Surface();
@@ -276,12 +287,8 @@ TEST_F(CoordinateInput, TheSlopeRangeDialogsPicturesAndLabelsFollowItsOptions) {
 // second try is refused too. Range 1 from (30, 10) down to (10, 0), single
 // line: sqrt(20² + 10²) = 22.361 m, less 15 and 10 gives -2.639 m.
 TEST_F(CoordinateInput, ARangeWithTooLongExclusionsCannotBeLeft) {
-  Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 0}, {20, 10}, {30, 10}});
-  w->PmFBFlow_Click(1);
-  Norimen_Select* dlg = w->SlopeRangeDialog();
+  Norimen_Select* dlg = RangeDownFrom30To10();
   ASSERT_NE(dlg, nullptr);
-  ClickAt(30, 10);
-  ClickAt(10, 0);
   dlg->Check2->click();
   dlg->imNumber1[0]->SetValue(15.0);
   dlg->imNumber1[1]->SetValue(10.0);
@@ -337,12 +344,8 @@ TEST_F(CoordinateInput, TheNamesOfATerrainFileOutliveTheKeptRecord) {
 // its value for not entered: the factor of restriction mode 1 emptied, OK
 // refuses with code 3, and the range shown again shows the box empty.
 TEST_F(CoordinateInput, AnEmptiedFactorIsMissingForTheChecks) {
-  Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 0}, {20, 10}, {30, 10}});
-  w->PmFBFlow_Click(1);
-  Norimen_Select* dlg = w->SlopeRangeDialog();
+  Norimen_Select* dlg = RangeDownFrom30To10();
   ASSERT_NE(dlg, nullptr);
-  ClickAt(30, 10);
-  ClickAt(10, 0);
   dlg->OptAncEnd[1]->click();
   ASSERT_TRUE(dlg->imNAncEndPich[0]->UserEnter(""));
   EXPECT_EQ(dlg->Core().Dlg[0].AncEndRitu, -32768);
