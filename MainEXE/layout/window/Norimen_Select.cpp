@@ -59,6 +59,8 @@ Norimen_Select::~Norimen_Select() = default;
 
 void Norimen_Select::Build() {
   auto* lay = new QVBoxLayout(this);
+  // A fixed border: the window manager offers no resizing.
+  lay->setSizeConstraint(QLayout::SetFixedSize);
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(Q("配置のり面"), this));
   CmbNorimen = new QComboBox(this);
@@ -283,7 +285,7 @@ void Norimen_Select::Build() {
       SetPosSameCaption(r);
     });
   for (int k = 1; k <= 4; ++k)
-    connect(imNPich[k], &QLineEdit::editingFinished, this, [this, k] {
+    connect(imNPich[k], &forms::NumberBox::LostFocus, this, [this, k] {
       const int r = CurrentRange();
       core_.Work(r).Pich[k] = imNPich[k]->Value().value_or(0);
       SetPosSameCaption(r);
@@ -300,13 +302,13 @@ void Norimen_Select::Build() {
       core_.Dlg[r].AncEndType = static_cast<int16_t>(k);
       SetPosSameCaption(r);
     });
-  connect(imNAncEndPich[0], &QLineEdit::editingFinished, this, [this] {
+  connect(imNAncEndPich[0], &forms::NumberBox::LostFocus, this, [this] {
     core_.Dlg[CurrentRange()].AncEndRitu = imNAncEndPich[0]->Value().value_or(-32768);
   });
-  connect(imNAncEndPich[1], &QLineEdit::editingFinished, this, [this] {
+  connect(imNAncEndPich[1], &forms::NumberBox::LostFocus, this, [this] {
     core_.Dlg[CurrentRange()].AncEndLength = imNAncEndPich[1]->Value().value_or(-32768);
   });
-  connect(imNMaxAnc, &QLineEdit::editingFinished, this, [this] {
+  connect(imNMaxAnc, &forms::NumberBox::LostFocus, this, [this] {
     const auto v = imNMaxAnc->Value();
     core_.Dlg[CurrentRange()].MaxAnc = v ? static_cast<int16_t>(*v) : vb::kNotEnteredInt;
   });
@@ -424,9 +426,9 @@ void Norimen_Select::CmbNorimen_Click(int r) {
   if (imNNoriLen->Value().value_or(0) < 0) {
     forms::MsgBox(Q("指定範囲が間違っています。入力しなおしてください。"), forms::vbExclamation, {}, this);
     imNNoriLen->SetValue(0.0);
-    updating_ = true;
+    // Choosing the last range again shows it again, its negative length too:
+    // the next switch is refused as well.
     CmbNorimen->setCurrentIndex(lastShown_);
-    updating_ = false;
     return;
   }
   ShowRange(r);

@@ -677,7 +677,11 @@ void coordinate_INPUT::CmbSuberiToTeityaku_Click() {
 void coordinate_INPUT::Tisou_SpreadRows(int n) {
   filling_ = true;
   SpdTisou->SetMaxRows(n);
+  // Rows 1 to 10 carry the list of the grid's design; the rows below show
+  // the column's own, whose names of classes 6, 7 and 10 hold a blank.
   static const std::string kinds = "未設定\t削孔なし\t粘性土\t砂質土\t崩積土\t礫質土\t砂礫\t玉石\t軟岩\t中硬岩\t硬岩";
+  static const std::string columnKinds =
+      "未設定\t削孔なし\t粘性土\t砂質土\t崩積土\t礫質土\t砂 礫\t玉 石\t軟岩\t中硬岩\t硬 岩";
   for (int r = 1; r <= n; ++r) {
     SpdTisou->SetCol(1), SpdTisou->SetRow(r);
     SpdTisou->SetCellType(sheet::CellTypeStaticText);
@@ -685,7 +689,7 @@ void coordinate_INPUT::Tisou_SpreadRows(int n) {
     SpdTisou->SetText(std::to_string(r));
     SpdTisou->SetCol(3);
     SpdTisou->SetCellType(sheet::CellTypeComboBox);
-    SpdTisou->SetTypeComboBoxList(kinds);
+    SpdTisou->SetTypeComboBoxList(r <= 10 ? kinds : columnKinds);
     SpdTisou->SetCol(4);
     SpdTisou->SetLock(true);
   }
@@ -697,7 +701,9 @@ void coordinate_INPUT::Tisou_SpreadSet() {
   for (int i = 0; i < core_->TisouRowCount && i < SpdTisou->MaxRows(); ++i) {
     SpdTisou->SetText(2, i + 1, T().TisouName[i]);
     SpdTisou->SetCol(3), SpdTisou->SetRow(i + 1);
-    SpdTisou->SetTypeComboBoxCurSel(std::clamp<int16_t>(T().TisouDoshituNo[i], 0, 10));
+    // A class outside the list reads as "未設定", as everywhere else.
+    const int16_t soil = T().TisouDoshituNo[i];
+    SpdTisou->SetTypeComboBoxCurSel(soil >= 0 && soil <= 10 ? soil : 0);
     SpdTisou->SetCol(4);
     SpdTisou->SetBackColor(T().TisouDoshituNo[i] < 1 ? core_->DoshituColor[0] : T().TisouColor[i]);
   }
@@ -713,7 +719,7 @@ void coordinate_INPUT::SpdTisou_Change(int col, int row) {
   if (T().TisouName[row - 1].empty()) {
     filling_ = true;
     if (k == 0) SpdTisou->SetText(2, row, "");
-    else SpdTisou->SetText(2, row, (QChar(0x2460 + row - 1) + Q("層 ") + Q(terrain::DoshitsuName(k))).toStdString());
+    else SpdTisou->SetText(2, row, (QChar(0x2460 + row - 1) + Q("層 ") + Q(SpdTisou->GetText(3, row))).toStdString());
     filling_ = false;
   }
   T().TisouName[row - 1] = SpdTisou->GetText(2, row);
@@ -901,7 +907,8 @@ void coordinate_INPUT::FlowCalc() {
   Check_Tisou(true);
   int32_t left = forms::LeftTwips(this), top = forms::TopTwips(this);
   if (Auto_Cal::ShowForm(left, top, this) != -1) {
-    if (!ReDrawKekka()) ALL_Redraw();
+    // Without results the strata stay as the recognition just drew them.
+    ReDrawKekka();
     return;
   }
   autocalckeep::KeepHanOnCalcStart();
@@ -1036,7 +1043,8 @@ void coordinate_INPUT::ShowResults(int16_t isCalc, bool evenEmpty) {
 
 void coordinate_INPUT::Set_AshibaPicture(int value) {
   // The face of the button-style box: pressed while the scaffold is drawn.
-  ChkDrawAshiba->setStyleSheet(value == 1 ? "QCheckBox{font-weight:bold;color:rgb(0,0,160);}"
+  // Disabled with the window's other controls, it greys as they do.
+  ChkDrawAshiba->setStyleSheet(value == 1 ? "QCheckBox{font-weight:bold;color:rgb(0,0,160);} QCheckBox:disabled{color:gray;}"
                                           : "QCheckBox{color:gray;}");
 }
 

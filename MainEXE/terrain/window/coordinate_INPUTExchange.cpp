@@ -7,6 +7,7 @@
 #include "MainEXE/interchange/cadimport/CadImportTerrain.h"
 #include "MainEXE/interchange/window/TvekHost.h"
 #include "MainEXE/project/ProjectData.h"
+#include "MainEXE/terrain/HanKeep.h"
 #include "MainEXE/terrain/window/coordinate_INPUT.h"
 #include "platform/draw/DrawView.h"
 #include "platform/forms/FileDialogs.h"
@@ -78,6 +79,8 @@ void coordinate_INPUT::ReadTikeiXml() {
   a.strDistName = d->site.distName;
   a.strLineName = d->site.lineName;
   a.strNote = d->site.note;
+  // Closing or the save button puts the kept record back: it takes the names too.
+  autocalckeep::State().keptAnc = a;
   if (hooks.SetGenba) hooks.SetGenba({d->site.distName, d->site.lineName, d->site.note});
 }
 

@@ -20,7 +20,6 @@ forms::Grid* LenGrid(QWidget* parent, const char* name, int cols, int rows) {
   g->SetMaxCols(cols);
   g->SetMaxRows(rows);
   CommonControl::SetSpreadStyle(*g);
-  // "アンカー長(m)" wraps and is cut at the default width.
   g->SetColWidth(2, 12);
   // The lists only show the case: every cell is locked.
   g->SetCol(-1);
@@ -31,9 +30,10 @@ forms::Grid* LenGrid(QWidget* parent, const char* name, int cols, int rows) {
 
 void ListHeadings(forms::Grid& g) {
   g.SetText(0, 0, "No.");
-  g.SetText(1, 0, "自由長(m)");
-  g.SetText(2, 0, "アンカー長(m)");
-  g.SetText(3, 0, "すべり角(°)");
+  g.SetText(1, 0, "自由長\nlf(m)");
+  g.SetText(2, 0, "ｱﾝｶｰ長\nL(m)");
+  g.SetText(3, 0, "すべり面\nθ(°)");
+  g.FitRowToText(0);
 }
 
 }  // namespace

@@ -74,6 +74,17 @@ struct CoordinateInput : ::testing::Test {
       ++r;
     }
   }
+  // The slope-range dialog over the ground (0, 0), (10, 0), (20, 10),
+  // (30, 10), range 1 picked from (30, 10) down to (10, 0).
+  Norimen_Select* RangeDownFrom30To10() {
+    Type(Grid("vaSpread3(0)"), {{0, 0}, {10, 0}, {20, 10}, {30, 10}});
+    w->PmFBFlow_Click(1);
+    Norimen_Select* dlg = w->SlopeRangeDialog();
+    if (!dlg) return nullptr;
+    ClickAt(30, 10);
+    ClickAt(10, 0);
+    return dlg;
+  }
   // A click on the view at a world point.
   void ClickAt(double x, double y) {
     const draw::Drawing& d = w->vsDraw1->Surface();
@@ -185,6 +196,8 @@ TEST_F(CoordinateInput, TheSlopeRangeDialogsCloseBoxCancels) {
   ClickAt(0, 10);
   ClickAt(10, 5);
   EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{1, 3}));
+  // Its border is fixed: the least and the largest size are the same.
+  EXPECT_EQ(w->SlopeRangeDialog()->minimumSize(), w->SlopeRangeDialog()->maximumSize());
   ft::CloseBox(w->SlopeRangeDialog());
   EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Point, (std::array<int16_t, 2>{0, 0}));
   EXPECT_EQ(layoutcond::State().NoriHani[0].Point, (std::array<int16_t, 2>{0, 0}));
@@ -266,6 +279,138 @@ TEST_F(CoordinateInput, TheSlopeRangeDialogsPicturesAndLabelsFollowItsOptions) {
   EXPECT_TRUE(dlg->LblJyogai[0]->isEnabled());
   EXPECT_TRUE(dlg->LblPichTani[3]->isEnabled());
   ft::CloseBox(dlg);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// Exclusions longer than the range: the switch to another range is refused
+// and the range is shown again with its negative effective length, so that a
+// second try is refused too. Range 1 from (30, 10) down to (10, 0), single
+// line: sqrt(20² + 10²) = 22.361 m, less 15 and 10 gives -2.639 m.
+TEST_F(CoordinateInput, ARangeWithTooLongExclusionsCannotBeLeft) {
+  Norimen_Select* dlg = RangeDownFrom30To10();
+  ASSERT_NE(dlg, nullptr);
+  dlg->Check2->click();
+  dlg->imNumber1[0]->SetValue(15.0);
+  dlg->imNumber1[1]->SetValue(10.0);
+  ASSERT_NEAR(dlg->imNNoriLen->Value().value_or(0), -2.639, 1e-9);
+  const size_t before = ft::ShownMsgBoxes().size();
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    dlg->CmbNorimen->setCurrentIndex(1);
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), before + attempt);
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("指定範囲が間違っています。入力しなおしてください。"));
+    EXPECT_EQ(dlg->CmbNorimen->currentIndex(), 0) << attempt;
+    EXPECT_NEAR(dlg->imNNoriLen->Value().value_or(0), -2.639, 1e-9) << attempt;
+    EXPECT_NEAR(layoutcond::State().NoriHaniWork[0].Jyogai[2], -2.639, 1e-9) << attempt;
+  }
+  ft::CloseBox(dlg);
+}
+
+// A terrain file read after a calculation: the district, survey line and
+// remarks it brought stay the project's when the window closes (which puts
+// back the kept slope-anchor record) and when its save button saves.
+TEST_F(CoordinateInput, TheNamesOfATerrainFileOutliveTheKeptRecord) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  typANCINF& a = mdlMain::Project().MainAncInf;
+  a.strDistName = "北谷地区", a.strLineName = "No.12測線", a.strNote = "切土のり面";
+  const QString path = QString::fromStdString((folder.Path() / "slope.xml").string());
+  w->Form_Load();
+  forms::testing::ScriptFileDialog({path});
+  w->SaveTikeiXml();
+  a.strDistName = "旧地区", a.strLineName = "旧測線", a.strNote = "旧備考";
+  for (bool save : {false, true}) {
+    w->Form_Load();
+    autocalckeep::KeepAncOnCalcStart();  // as a run does: closing puts the kept record back
+    forms::testing::ScriptFileDialog({path});
+    ft::ScriptMsgBox({forms::vbOK});
+    w->ReadTikeiXml();
+    ASSERT_EQ(a.strDistName, "北谷地区");
+    if (save) {
+      w->CmdDataSave_Click();
+    } else {
+      w->CmdClose_Click();
+      w->show();
+    }
+    EXPECT_EQ(a.strDistName, "北谷地区") << save;
+    EXPECT_EQ(a.strLineName, "No.12測線") << save;
+    EXPECT_EQ(a.strNote, "切土のり面") << save;
+    a.strDistName = "旧地区";
+  }
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// A box of the restriction or the start offset emptied by the user stores
+// its value for not entered: the factor of restriction mode 1 emptied, OK
+// refuses with code 3, and the range shown again shows the box empty.
+TEST_F(CoordinateInput, AnEmptiedFactorIsMissingForTheChecks) {
+  Norimen_Select* dlg = RangeDownFrom30To10();
+  ASSERT_NE(dlg, nullptr);
+  dlg->OptAncEnd[1]->click();
+  ASSERT_TRUE(dlg->imNAncEndPich[0]->UserEnter(""));
+  EXPECT_EQ(dlg->Core().Dlg[0].AncEndRitu, -32768);
+  ASSERT_TRUE(dlg->imNMaxAnc->UserEnter("12"));
+  EXPECT_EQ(dlg->Core().Dlg[0].MaxAnc, 12);
+  // The start offset of mode 3 explains the first restriction option.
+  dlg->Option2[3]->click();
+  ASSERT_TRUE(dlg->imNPich[3]->UserEnter("1.25"));
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Pich[3], 1.25);
+  EXPECT_EQ(dlg->LblposSame->text(), QString::fromUtf8("(縦間隔 × 1.250 倍)"));
+  ASSERT_TRUE(dlg->imNPich[3]->UserEnter(""));
+  EXPECT_EQ(layoutcond::State().NoriHaniWork[0].Pich[3], 0);
+  EXPECT_EQ(dlg->LblposSame->text(), QString::fromUtf8("(縦間隔 ×  　   倍)"));
+  ASSERT_TRUE(dlg->imNPich[3]->UserEnter("1.25"));
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::Click(dlg, "CmdOK");
+  ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("アンカー配置方法の入力が足りません。入力しなおしてください。"));
+  ASSERT_EQ(w->SlopeRangeDialog(), dlg);
+  dlg->CmbNorimen->setCurrentIndex(1);
+  dlg->CmbNorimen->setCurrentIndex(0);
+  EXPECT_EQ(dlg->imNAncEndPich[0]->text(), QString());
+  EXPECT_EQ(dlg->imNMaxAnc->text(), QString("12"));
+  ft::CloseBox(dlg);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// "全削除": No changes nothing; Yes empties the lines, the strata, the
+// boundary lines and the slope ranges, shows page 0 and clears the results.
+TEST_F(CoordinateInput, DeleteAllAsksAndEmptiesEverything) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  auto& t = terrain::State();
+  t.FutuukaList->AddNew();
+  t.FutuukaFlag = 1;
+  mdlMain::Project().AutoCalc_flag = -1;
+  w->Form_Load();
+  w->SSTab1->SetTab(5);
+  const int16_t ground = t.TikeiZahyouCount[kGroundLine];
+  ASSERT_GT(ground, 0);
+  ASSERT_TRUE(w->HasNorimen());
+  ft::ScriptMsgBox({forms::vbNo, forms::vbYes});
+  w->CmdAllDelete_Click();
+  EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+            QString::fromUtf8("[座標入力]、[のり面指定]、[自動計算(配置条件)]のすべてのデータを削除してもよろしいですか？"));
+  EXPECT_EQ(t.TikeiZahyouCount[kGroundLine], ground);
+  EXPECT_EQ(w->SSTab1->Tab(), 5);
+  w->CmdAllDelete_Click();
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+  for (int l = 0; l < kLineSlots; ++l) EXPECT_EQ(t.TikeiZahyouCount[l], 0) << l;
+  EXPECT_EQ(Grid("vaSpread3(0)")->GetText(1, 1), "");
+  EXPECT_EQ(t.FutuukaFlag, 0);
+  EXPECT_EQ(t.FutuukaList->count(), 0);
+  EXPECT_EQ(t.TisouDoshituNo[0], 0);
+  EXPECT_EQ(t.TisouName[0], "");
+  EXPECT_EQ(t.TisouColor[0], 0xFFFFFF);
+  EXPECT_EQ(t.TanenkoZahyou[0], vb::kNotEnteredDbl);
+  EXPECT_FALSE(w->HasNorimen());
+  for (int r = 0; r < kNoriHaniSlots; ++r)
+    EXPECT_EQ(layoutcond::State().NoriHani[r].Point, (std::array<int16_t, 2>{0, 0})) << r;
+  EXPECT_EQ(mdlMain::Project().AutoCalc_flag, 0);
+  EXPECT_EQ(Grid("SpdTisou")->MaxRows(), 0);
+  EXPECT_EQ(w->imNCounter[0]->ValueOr(-1), 0);
+  w->Command20_Click(3);  // nothing to step through
+  EXPECT_EQ(w->imNCounter[1]->ValueOr(-1), 0);
   EXPECT_EQ(script.Unused(), "");
 }
 
@@ -771,11 +916,114 @@ TEST_F(CoordinateInput, AStratumNameTypedStaysWhenThePageChanges) {
   ASSERT_EQ(g->MaxRows(), 3);
   g->SetActiveCell(2, 2);
   ASSERT_TRUE(g->CommitUserText(2, 2, "②層 風化岩"));
+  // A class outside the list (from a damaged file) reads as "未設定".
+  for (int16_t soil : {11, -1}) {
+    terrain::State().TisouDoshituNo[0] = soil;
+    w->SSTab1->SetTab(0);
+    w->SSTab1->SetTab(4);
+    EXPECT_EQ(g->GetText(3, 1), "未設定") << soil;
+  }
   w->SSTab1->SetTab(0);
   EXPECT_EQ(terrain::State().TisouName[1], "②層 風化岩");
   w->SSTab1->SetTab(4);
   EXPECT_EQ(g->GetText(2, 2), "②層 風化岩");
   EXPECT_EQ(g->GetText(2, 3), "③層 中硬岩");
+}
+
+// A soil chosen for a stratum without a name names it after the row and the
+// text its cell shows: rows 1 to 10 list "砂礫", the rows below "砂 礫".
+// A name given stays; the colour always follows the class.
+TEST_F(CoordinateInput, ASoilChosenNamesTheStratumAsItsCellReads) {
+  auto& t = terrain::State();
+  t.TikeiZahyou[kGroundLine][0] = {0, 130};
+  t.TikeiZahyou[kGroundLine][1] = {100, 130};
+  t.TikeiZahyouCount[kGroundLine] = 2;
+  for (int k = 0; k < 12; ++k) {
+    const double y = 120 - 10.0 * k;
+    t.TikeiZahyou[kFirstStratumLine + k][0] = {0, y};
+    t.TikeiZahyou[kFirstStratumLine + k][1] = {100, y};
+    t.TikeiZahyouCount[kFirstStratumLine + k] = 2;
+  }
+  w->Form_Load();
+  w->SSTab1->SetTab(4);
+  forms::Grid* g = Grid("SpdTisou");
+  ASSERT_GE(g->MaxRows(), 12);
+  auto choose = [&](int row, int k) {
+    g->SetCol(3), g->SetRow(row);
+    g->SetTypeComboBoxCurSel(k);
+    emit g->ComboSelChange(3, row);
+  };
+  const auto& colour = shellsettings::Settings().DoshitsuColor;
+  struct Case {
+    int row, soil;
+    const char* name;
+  };
+  for (const Case c : {Case{3, 6, "③層 砂礫"}, Case{3, 2, "③層 砂礫"}, Case{11, 6, "⑪層 砂 礫"}, Case{12, 10, "⑫層 硬 岩"},
+                       Case{4, 0, ""}}) {
+    choose(c.row, c.soil);
+    EXPECT_EQ(t.TisouName[c.row - 1], c.name) << c.row << " " << c.soil;
+    EXPECT_EQ(g->GetText(2, c.row), c.name) << c.row;
+    EXPECT_EQ(t.TisouDoshituNo[c.row - 1], c.soil);
+    EXPECT_EQ(t.TisouColor[c.row - 1], colour[c.soil]) << c.row;
+  }
+}
+
+// Step 2 with the layout conditions cancelled starts nothing and leaves the
+// strata as its second recognition drew them (the sample: three polygons).
+TEST_F(CoordinateInput, CancelledConditionsLeaveTheStrataDrawn) {
+  ResetProjectToNew();
+  sampleproject::Build();
+  w->Form_Load();
+  auto polygons = [&] {
+    int n = 0;
+    for (const auto& it : w->vsDraw1->Surface().Items()) n += it.kind == draw::ItemKind::Polygon;
+    return n;
+  };
+  ASSERT_EQ(polygons(), 0);
+  ft::OnNextModal([](QWidget* d) { ft::Click(d, "CmdCancel"); });
+  w->PmFBFlow_Click(2);
+  EXPECT_EQ(polygons(), 3);
+  EXPECT_TRUE(w->Frame9->isVisible());
+  EXPECT_EQ(autolayout::Results().AutoKekkaDispCount, 0);
+  EXPECT_EQ(script.Unused(), "");
+}
+
+// The anchors' list of the shown case heads its columns in two lines, each
+// shown whole.
+TEST_F(CoordinateInput, TheCaseListHeadsItsColumnsInTwoLines) {
+  forms::InstallJapaneseFonts();
+  forms::Grid* g = Grid("SpdKekkaList");
+  const char* heads[3] = {"自由長\nlf(m)", "ｱﾝｶｰ長\nL(m)", "すべり面\nθ(°)"};
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_EQ(g->GetText(c, 0), heads[c - 1]) << c;
+    EXPECT_TRUE(g->TextFits(c, 0)) << c;
+  }
+}
+
+// The scaffold box, checked, greys with the window's other controls while
+// they are disabled: no pixel of its text keeps the checked face's blue.
+TEST_F(CoordinateInput, TheScaffoldBoxGreysWithTheOtherControls) {
+  forms::InstallJapaneseFonts();
+  projectfile::Records().CondChoice.IsAshiba = vb::vbTrue;
+  w->Form_Load();
+  ASSERT_TRUE(w->ChkDrawAshiba->isVisibleTo(w.get()));
+  ASSERT_TRUE(w->ChkDrawAshiba->isChecked());
+  auto blue = [&] {
+    const QImage img = w->ChkDrawAshiba->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        n += c.blue() > 120 && c.red() < 60 && c.green() < 60;
+      }
+    return n;
+  };
+  EXPECT_GT(blue(), 0);
+  w->Form_EnabledCtrl(false);
+  EXPECT_FALSE(w->ChkDrawAshiba->isEnabled());
+  EXPECT_EQ(blue(), 0);
+  w->Form_EnabledCtrl(true);
+  EXPECT_GT(blue(), 0);
 }
 
 // A ground point of the sample 12 m out with one exponent bit flipped
