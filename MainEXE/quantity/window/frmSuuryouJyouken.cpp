@@ -365,7 +365,9 @@ void frmSuuryouJyouken::Build() {
     if (CommonControl::SpreadDeleteKey(*SprdAnchorInf, static_cast<int16_t>(k.KeyCode))) k.KeyCode = 0;
   });
   connect(SprdAnchorInf, &forms::Grid::LeaveCell, this, [this](int, int, int, int, bool&) { Recalc(); });
-  connect(SprdAnchorInf, &forms::Grid::RightClick, this, [this](int, int, int, int x, int y) {
+  // The menu opens on the press of the right button.
+  connect(SprdAnchorInf, &forms::Grid::RightClick, this, [this](int clickType, int, int, int x, int y) {
+    if (clickType != 1) return;
     PreparePopup();
     PopupSousa->popup(SprdAnchorInf->viewport()->mapToGlobal(QPoint(x, y)));
   });

@@ -1367,11 +1367,21 @@ void Grid::mouseMoveEvent(QMouseEvent* e) {
   SetSelection(anchorCol_, anchorRow_, col, row);
 }
 
+void Grid::mouseReleaseEvent(QMouseEvent* e) {
+  int32_t col = 0, row = 0;
+  if (e->button() != Qt::RightButton || !CellAtPoint(e->position().toPoint(), &col, &row)) {
+    QAbstractScrollArea::mouseReleaseEvent(e);
+    return;
+  }
+  emit RightClick(2, col, row, e->position().toPoint().x(), e->position().toPoint().y());
+}
+
 void Grid::mouseDoubleClickEvent(QMouseEvent* e) {
   int32_t col = 0, row = 0;
   if (!CellAtPoint(e->position().toPoint(), &col, &row)) return;
+  // A second right press is a press like the first.
   if (e->button() == Qt::RightButton) {
-    emit RightClick(2, col, row, e->position().toPoint().x(), e->position().toPoint().y());
+    emit RightClick(1, col, row, e->position().toPoint().x(), e->position().toPoint().y());
     return;
   }
   if (e->button() != Qt::LeftButton) return;

@@ -126,7 +126,8 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   void KeyDown(forms::KeyArgs& args);
   void Click(int col, int row);
   void DblClick(int col, int row);
-  // clickType 1: single, 2: double; x, y in viewport pixels.
+  // clickType 1: the right button pressed on a cell, 2: released there (a
+  // whole right click, on which a context menu opens); x, y in viewport pixels.
   void RightClick(int clickType, int col, int row, int x, int y);
   void ComboSelChange(int col, int row);
   void EntryRefused(int col, int row, const QString& text, bool& handled);
@@ -148,6 +149,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   void keyPressEvent(QKeyEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
   void wheelEvent(QWheelEvent*) override;
   void scrollContentsBy(int dx, int dy) override;

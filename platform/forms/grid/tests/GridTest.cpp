@@ -12,6 +12,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -145,6 +146,22 @@ TEST(GridEvents, AKeyTypedOnAShownZeroReplacesIt) {
   EXPECT_EQ(g->EditorText(), QStringLiteral("8"));
   QTest::keyClick(g.get(), Qt::Key_Return);
   EXPECT_EQ(g->GetText(2, 1), "8.000");
+}
+
+// One right click reports the press (1) and then the release (2) on its
+// cell; the windows' context menus open on one of them, so a single click
+// is enough.
+TEST(GridEvents, ARightClickReportsItsPressThenItsRelease) {
+  auto g = MakeGrid();
+  std::vector<std::array<int, 3>> seen;
+  QObject::connect(g.get(), &Grid::RightClick,
+                   [&](int type, int col, int row, int, int) { seen.push_back({type, col, row}); });
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, Center(*g, 3, 2));
+  const std::vector<std::array<int, 3>> want{{1, 3, 2}, {2, 3, 2}};
+  EXPECT_EQ(seen, want);
+  seen.clear();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 2, 1));
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST(GridEditor, KeysTheEditorLeavesNeverComeBackToIt) {
