@@ -182,7 +182,7 @@ TEST(DaizaGravitational, HeightsAndPlatesInCentimetresAndTons) {
   // 382,500 kgf cm; RA = 20.4 * 50 / 80 * 1000 = 12,750, RB = 7,650; h1 = 12750 / (800 * 1.8) =
   // 8.854 -> 8.9, h2 = 7650 / 1440 = 5.31 -> 5.3; 3M / (1400 * 0.9) = 910.714 -> 910.71,
   // sqrt = 30.178 -> 30.2. The captions show two decimals and the unit after the bracket.
-  const DaizaLoads grav{20.4f, 1400, 800, 0};
+  const DaizaLoads grav{20.4, 1400, 800, 0};
   typHanInf h{};
   h.KD_t1 = 0.9f;
   h.KD_a = 30;
