@@ -245,7 +245,7 @@ frmBR3Core::frmBR3Core(walecalc::WaleModuleState& s, const typHanInf& global, co
     : work(global), backup(global), work2(global2), s_(s), unit_(unitFlag) {}
 
 walecalc::DaizaLoads frmBR3Core::Loads() const {
-  return {static_cast<float>(walecalc::Fixed4(s_.KHResult.TdComp[0])), s_.Br.SigmaSa, s_.Br.TauSa, unit_};
+  return {walecalc::Fixed4(s_.KHResult.TdComp[0]), s_.Br.SigmaSa, s_.Br.TauSa, unit_};
 }
 
 bool frmBR3Core::ActionPointChanged() {

@@ -31,7 +31,7 @@ struct DaizaResults {
 
 // The inputs from outside the record.
 struct DaizaLoads {
-  float P = 0;       // horizontal component of Td (four-decimal fixed point)
+  double P = 0;      // horizontal component of Td as its four-decimal fixed-point value
   float SigmaA = 0;  // allowable bending stress
   float TauA = 0;    // allowable shear stress
   int16_t unitFlag = 1;

@@ -177,6 +177,75 @@ TEST(DaizaPlate, ConcentratedAndDistributedModels) {
   EXPECT_FLOAT_EQ(r.PSigma, 0);
 }
 
+TEST(DaizaGravitational, HeightsAndPlatesInCentimetresAndTons) {
+  // a 30, b 50, t1 0.9 cm, P 20.4 tf, 1400 / 800 kgf/cm2: f = 18.75, M = 18.75 * 20.4 * 1000 =
+  // 382,500 kgf cm; RA = 20.4 * 50 / 80 * 1000 = 12,750, RB = 7,650; h1 = 12750 / (800 * 1.8) =
+  // 8.854 -> 8.9, h2 = 7650 / 1440 = 5.31 -> 5.3; 3M / (1400 * 0.9) = 910.714 -> 910.71,
+  // sqrt = 30.178 -> 30.2. The captions show two decimals and the unit after the bracket.
+  const DaizaLoads grav{20.4, 1400, 800, 0};
+  typHanInf h{};
+  h.KD_t1 = 0.9f;
+  h.KD_a = 30;
+  h.KD_b = 50;
+  DaizaResults r;
+  const auto c = CalcDaizaHeight(h, grav, r);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(r.M, 382500);
+  EXPECT_FLOAT_EQ(r.RA, 12750);
+  EXPECT_FLOAT_EQ(r.RB, 7650);
+  EXPECT_FLOAT_EQ(r.h1Min, 8.9f);
+  EXPECT_FLOAT_EQ(r.h2Min, 5.3f);
+  EXPECT_FLOAT_EQ(r.h3Min, 30.2f);
+  EXPECT_EQ(c->h1, "(h1≧8.90)(cm)");
+  EXPECT_EQ(c->h2, "(h2≧5.30)(cm)");
+  EXPECT_EQ(c->h3, "(h3≧30.20)(cm)");
+
+  // Model 0 with Dr 5, G 10, D 4 cm, Td 30.6 tf: X = 2.5, s1 = 10, straight 20, circular
+  // pi * 5 = 15.71 -> 16; t2 shear = 30600 / (800 * 16) = 2.3906 -> up to two decimals 2.40;
+  // u = the larger of 10 and 5 + 5 = 10; bNet = 6; M = 30.6 * 1000 / 2 * 2.5 = 38,250;
+  // t2 bend = sqrt(6 * 38250 / (1400 * 6)) = sqrt(27.32) = 5.227 -> 5.23 = t2Min. The plate
+  // captions keep one decimal.
+  h.KH_Td = 30.6f;
+  h.KD_CalcType = 0;
+  h.KD_Dr = 5;
+  h.KD_G = 10;
+  h.KD_D = 4;
+  PlateWindowValues w;
+  auto v = CalcShiatuPlate(h, grav, r, w);
+  ASSERT_TRUE(v);
+  EXPECT_FLOAT_EQ(r.X, 2.5f);
+  EXPECT_FLOAT_EQ(r.ShearLen2, 16);
+  EXPECT_FLOAT_EQ(r.t2Shear, 2.40f);
+  EXPECT_FLOAT_EQ(w.uMin, 10);
+  EXPECT_FLOAT_EQ(r.bNet, 6);
+  EXPECT_DOUBLE_EQ(r.PlateM, 38250);
+  EXPECT_FLOAT_EQ(r.t2Bend, 5.23f);
+  EXPECT_FLOAT_EQ(w.t2Min, 5.23f);
+  EXPECT_EQ(v->xText, "2.5");
+  EXPECT_EQ(v->uCaption, "(mm) (u ≧10.0)");
+  EXPECT_EQ(v->t2Caption, "(mm) (t2≧5.2)");
+
+  // Model 1, u' 12 over G 10, u 15, t2 3: q = 30600 / 12 = 2550.0 kgf/cm, loaded length G = 10;
+  // PM = 2550 * 10 / 4 * (10 - 5) = 31,875, PS = 12,750; PZ = 15 * 9 / 6 = 22.5 -> 23, PA = 45;
+  // sigma = 31875 / 23 = 1385.87 -> 1385.9, tau = 283.33 -> 283.3; tB = sqrt(6 * 31875 / 21000)
+  // = 3.018 -> 3.1, tS = 12750 / 12000 = 1.0625 -> 1.1 (one decimal in both systems): 3.1.
+  h.KD_CalcType = 1;
+  h.KD_uDash = 12;
+  h.KD_u = 15;
+  h.KD_t2 = 3;
+  v = CalcShiatuPlate(h, grav, r, w);
+  EXPECT_FLOAT_EQ(r.q, 2550);
+  EXPECT_FLOAT_EQ(r.qLen, 10);
+  EXPECT_FLOAT_EQ(r.PM, 31875);
+  EXPECT_FLOAT_EQ(r.PS, 12750);
+  EXPECT_FLOAT_EQ(r.PZ, 23);
+  EXPECT_FLOAT_EQ(r.PA, 45);
+  EXPECT_FLOAT_EQ(r.PSigma, 1385.9f);
+  EXPECT_FLOAT_EQ(r.PTau, 283.3f);
+  EXPECT_FLOAT_EQ(r.t2Min, 3.1f);
+  EXPECT_EQ(v->t2Caption, "(mm) (t2≧3.1)");
+}
+
 TEST(DaizaCheck, InputCodesAndUnmetConditions) {
   typHanInf h = Pedestal();
   h.KD_CalcType = 2;

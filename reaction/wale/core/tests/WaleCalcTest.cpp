@@ -242,6 +242,100 @@ TEST(WaleSection, CorrosionAllowanceReducesAnHBeamOnly) {
   EXPECT_FLOAT_EQ(crow.rec.Bc, 0);
 }
 
+// The whole check of one section worked by hand in both unit systems: the
+// gravitational record carries tf, tf/m, tf.m and kgf/cm2, rounds the loads to
+// three decimals, keeps cm3 moduli and cm2 areas and the shears to one decimal.
+TEST(WaleSection, WholeCheckInBothUnitSystems) {
+  struct Case {
+    const char* name;
+    int16_t unit;
+    int ln;
+    float Td, alfa, l, ll, lr, LB, c;
+    WaleSection s;
+    // n, m; Th, Tv; wUpper, wLower; Mmax 0..2; Smax 0..2; Zx, Zy; Aw, Af; five stresses
+    float n, m, Th, Tv, wU, wL, M[3], S[3], zx, zy, Aw, Af, sig[5];
+  } cases[] = {
+      // 3 spans of 2.5 m, overhangs 0.8 / 0.6, 20 degrees, d3 250, H 350 x 350 x 12 x 19 r 20
+      // corroded by 1 mm. d2 = 350 tan 20 = 127.39 -> 127, d1 = 61.5, n = 175 + 61.5 = 236.5 -> 237,
+      // m = 600 - 237 = 363. Section: 348 x 348 x 10 x 17, hw 314, r' 21, fillet 94.6386, e 338,
+      // Ix' = 358,953,184 mm4, Iy' = 119,476,100 mm4, Zx = Ix' / 174, Zy = Iy' / 174;
+      // Aw = 314 * 10 = 3140, Af = 2 * 17 * 348 = 11832.
+      // SI: Th = 250 cos 20 = 234.923 -> 234.92, Tv = 85.505 -> 85.51; per metre 234.92 * 4 / 8.9 =
+      // 105.582; w = 363/600 and 237/600 of it = 63.88, 41.70; M = w 2.5^2 / 10 = 39.93 (overhang
+      // 63.88 * 0.8^2 / 2 = 20.44), 26.06; S = 3 w 2.5 / 5 = 95.82, 62.55; vertical M = 1.5 / 4 * 85.51
+      // = 32.07, S = 42.76 (42.755). sigma = 39.93e6 / 2062949 = 19.36 -> 19.4; tau = 95820 / 3140 =
+      // 30.516 -> 30.52; lower 26.06e6 / 2062949 + 32.07e6 / 686644 = 59.34 -> 59.4; 62550 / 3140 =
+      // 19.92 -> 19.93; 42760 / 11832 = 3.614 -> 3.62.
+      {"SI 3 spans corroded", 1, 3, 250, 20, 2.5f, 0.8f, 0.6f, 1.5f, 1.0f,
+       {350, 350, 350, 350, 12, 19, 2280, 776, 137, 20},
+       237, 363, 234.92f, 85.51f, 63.88f, 41.70f, {39.93f, 26.06f, 32.07f}, {95.82f, 62.55f, 42.76f},
+       2062949, 686644, 3140, 11832, {19.4f, 30.52f, 59.4f, 19.93f, 3.62f}},
+      // The same in tf: Th = 25.5 cos 20 = 23.962, Tv = 8.722; per metre 10.7694; w = 6.516, 4.254;
+      // M = 4.07 (4.0725), 2.66; S = 9.77, 6.38; vertical 1.5 / 4 * 8.722 = 3.27, 4.36.
+      // Ix' = 35895.32 cm4, Zx = 35895.32 * 10 / 174 = 2062.95 cm3, Zy = 119476.1... -> 686.64;
+      // Aw 31.40 cm2, Af 118.32 cm2. sigma = 4.07e5 / 2062.95 = 197.29 -> 197.3; tau = 9770 / 31.4 =
+      // 311.15 -> 311.2; lower 2.66e5 / 2062.95 + 3.27e5 / 686.64 = 605.17 -> 605.2; 6380 / 31.4 =
+      // 203.18 -> 203.2; 4360 / 118.32 = 36.85 -> 36.9.
+      {"gravitational 3 spans corroded", 0, 3, 25.5f, 20, 2.5f, 0.8f, 0.6f, 1.5f, 1.0f,
+       {350, 350, 350, 350, 12, 19, 2280, 776, 137, 20},
+       237, 363, 23.962f, 8.722f, 6.516f, 4.254f, {4.07f, 2.66f, 3.27f}, {9.77f, 6.38f, 4.36f},
+       2062.95f, 686.64f, 31.40f, 118.32f, {197.3f, 311.2f, 605.2f, 203.2f, 36.9f}},
+      // One span of 3.0 m with overhangs 1.0 / 0.4, 10 degrees, d3 300, H 300 x 300 x 10 x 15 of the
+      // table (Zx 1360, Zy 450 cm3): n 274, m 326 (see the eccentricity test). Th = 18.35 cos 10 =
+      // 18.071, Tv = 3.186; per metre 18.071 * 2 / 4.4 = 8.214; w = 4.463, 3.751; span moment
+      // 4.463 (4^2 - 0.16)(2^2 - 0.16) / 72 = 3.770 -> 3.77 (overhang 2.23), lower 3.17; span shear
+      // 4.463 (9 + 1 - 0.16) / 6 = 7.319 -> 7.32, lower 6.15; vertical 2 / 4 * 3.186 = 1.593 -> 1.59,
+      // S 1.593 -> 1.59. Aw = 270 * 10 / 100 = 27 cm2, Af = 90 cm2. sigma = 3.77e5 / 1360 = 277.21 ->
+      // 277.3; tau = 7320 / 27 = 271.11 -> 271.2; lower 3.17e5 / 1360 + 1.59e5 / 450 = 586.42 ->
+      // 586.5; 6150 / 27 = 227.78 -> 227.8; 1590 / 90 = 17.67 -> 17.7.
+      {"gravitational 1 span unequal overhangs", 0, 1, 18.35f, 10, 3.0f, 1.0f, 0.4f, 2.0f, 0,
+       {300, 300, 300, 300, 10, 15, 1360, 450, 94, 18},
+       274, 326, 18.071f, 3.186f, 4.463f, 3.751f, {3.77f, 3.17f, 1.59f}, {7.32f, 6.15f, 1.59f},
+       1360, 450, 27, 90, {277.3f, 271.2f, 586.5f, 227.8f, 17.7f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    typHanInf h{};
+    h.KH_Sayou = 0;
+    h.KH_ln = static_cast<int16_t>(c.ln);
+    h.KH_l = c.l;
+    h.KH_ll = c.ll;
+    h.KH_lr = c.lr;
+    h.KH_LB = c.LB;
+    h.KH_Td = c.Td;
+    h.KH_alfa = c.alfa;
+    h.KH_nmCalcType = 0;
+    h.KH_d3 = c.ln == 3 ? 250 : 300;
+    h.KH_Sabishiro = c.c;
+    WaleRow row;
+    ASSERT_TRUE(CheckWaleSection(h, typHan2Inf{}, c.s, Allowables{1000, 1000, true}, c.unit, row));
+    const WaleResult& r = row.rec;
+    EXPECT_FLOAT_EQ(r.n, c.n);
+    EXPECT_FLOAT_EQ(r.m, c.m);
+    EXPECT_FLOAT_EQ(r.TdComp[0], c.Th);
+    EXPECT_FLOAT_EQ(r.TdComp[1], c.Tv);
+    EXPECT_FLOAT_EQ(r.wUpper, c.wU);
+    EXPECT_FLOAT_EQ(r.wLower, c.wL);
+    EXPECT_FLOAT_EQ(r.Mxmax[0], c.M[0]);
+    EXPECT_FLOAT_EQ(r.Mxmax[1], c.M[1]);
+    EXPECT_FLOAT_EQ(r.Mymax, c.M[2]);
+    EXPECT_FLOAT_EQ(r.Sxmax[0], c.S[0]);
+    EXPECT_FLOAT_EQ(r.Sxmax[1], c.S[1]);
+    EXPECT_FLOAT_EQ(r.Symax, c.S[2]);
+    EXPECT_FLOAT_EQ(r.Zx, c.zx);
+    EXPECT_FLOAT_EQ(r.Zy, c.zy);
+    // The areas land in the field of the unit system only.
+    EXPECT_FLOAT_EQ(c.unit == 1 ? r.Aw : r.AwCm, c.Aw);
+    EXPECT_FLOAT_EQ(c.unit == 1 ? r.Af : r.AfCm, c.Af);
+    EXPECT_FLOAT_EQ(c.unit == 1 ? r.AwCm : r.Aw, 0);
+    EXPECT_FLOAT_EQ(r.SigmaUpper, c.sig[0]);
+    EXPECT_FLOAT_EQ(r.TauUpper, c.sig[1]);
+    EXPECT_FLOAT_EQ(r.SigmaLower, c.sig[2]);
+    EXPECT_FLOAT_EQ(r.TauxLower, c.sig[3]);
+    EXPECT_FLOAT_EQ(r.TauyLower, c.sig[4]);
+  }
+}
+
 TEST(WaleAllowables, GradeAndTermFromTheRecordSIOnly) {
   const basKikaku::KikakuTables t = Steel();
   typHanInf h{};

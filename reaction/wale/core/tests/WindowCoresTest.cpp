@@ -338,6 +338,30 @@ TEST(PedestalWindow, ActionPointAndReportGate) {
   EXPECT_EQ(g.question.find("プレート厚さ"), std::string::npos);
 }
 
+// The horizontal force reaches the pedestal as its four-decimal value, not as
+// the Single it is stored in: a = b = 100, P = 256.14 kN gives f = 50 and
+// M = 50 * 256.14 * 1000 = 12,807,000 N mm exactly (the Single 256.140015
+// would give 12,807,001); RA = RB = 128,070 N, h1 = 128070 / (80 * 18) =
+// 88.94 -> 88.9; 3M / (140 * 9) = 30492.86, h3 = 174.62 -> 174.6.
+TEST(PedestalWindow, TheHorizontalForceKeepsItsFourDecimals) {
+  walecalc::WaleModuleState s;
+  s.KHResult.n = s.KHResult.m = 100;
+  s.KHResult.TdComp[0] = 256.14f;
+  s.Br.SigmaSa = 140;
+  s.Br.TauSa = 80;
+  frmBR3Core c(s, Wale(), typHan2Inf{}, 1);
+  EXPECT_DOUBLE_EQ(c.Loads().P, 256.14);
+  c.work.KD_a = 100;
+  c.work.KD_t1 = 9;
+  ASSERT_TRUE(c.ActionPointChanged());
+  ASSERT_TRUE(c.Height());
+  EXPECT_EQ(s.KD.M, 12807000);
+  EXPECT_FLOAT_EQ(s.KD.RA, 128070);
+  EXPECT_FLOAT_EQ(s.KD.RB, 128070);
+  EXPECT_FLOAT_EQ(s.KD.h1Min, 88.9f);
+  EXPECT_FLOAT_EQ(s.KD.h3Min, 174.6f);
+}
+
 }  // namespace
 
 }  // namespace window_cores_test

@@ -231,6 +231,9 @@ TEST_F(HaraReportTest, DistributedOneSpanSheetsAndValues) {
   // of ten, as its formula line above does.
   for (const char* power : {"Mmaxべき乗_1", "Mmaxべき乗_2", "Mmaxべき乗_3", "Mmaxべき乗_4"})
     EXPECT_EQ(Field(pl, "O142_1.jfm", power), "6") << power;
+  // So do its two shear stresses in numbers (the force in kN, the stress in N/mm2).
+  for (const char* power : {"Smaxべき乗_1", "Smaxべき乗_2", "Smaxべき乗_3", "Smaxべき乗_4"})
+    EXPECT_EQ(Field(pl, "O142_1.jfm", power), "3") << power;
 }
 
 // Overhangs as the conditions window stores them (Singles): 1.20 m on both
