@@ -700,3 +700,95 @@ TEST(PipelineBranches, SimpleBeamFrameInGravitationalUnits) {
   h.Siji = 10.1f;
   EXPECT_FALSE(CalcHanryoku(h, h2, st, t));
 }
+
+// A continuous slab on elastic foundation, SI, one section for both beams,
+// Td = Td' = 300 kN shared equally, plate u 200 under a 90 box-out.
+//  Contact: L1 = 1.0 + 1.0 = 2.0, L2 = 0.25 + 0.75 = 1.0: A = 2.0 m2, q = 150.
+//  Virtual width b = u + 2 d = 200 + 380 = 580 before the limit; limit
+//           min(2 x 250 (the shorter edge), 1000 x min(L1, L2) = 1000) = 500.
+//  Constants with b = 500, h = 250: I = RHU(10^3 x 0.25^3 x 0.5 / 12 = 0.651, 2)
+//           = 0.65, β = RHU((5e4 x 0.5 / (0.65e-3 x 4 x 2.5e7))^(1/4) = 0.7875, 2) = 0.79.
+//  Loads and forces: p = 150 each; M = RHU(150 / 3.16 = 47.468, 2) = 47.47 in both
+//           beams (beam 2 takes beam 1's section), S = p / 2 = 75 at x = 0.
+//  Steel:   As = 10^6 x 47.47 / (190 x 157.5) = 1586.30 -> 1586.3 mm2.
+//  Punching (square plate): up = RHU(π 190 + 800 = 1396.90, 1) = 1396.9 mm,
+//           τp = RU(300000 / (1396.9 x 190) = 1.13032, 3) = 1.131 N/mm2.
+//  Plate:   P = 150000 N, M = 90 x 150000 / 4 = 3375000 N.mm,
+//           t' = RU(sqrt(6 x 3375000 / (200 x 140)) = 26.893, 1) = 26.9 mm.
+//  Bars:    W = b = 500; D10: nMax = Int(2 (195.47 / 34.53 + 1)) = 13, so the
+//           counts 2 to 12 are tried, all with σc above 8 (x 12: σs = 337.1).
+//           D19: nMax = Int(2 (185.9 / 44.1 + 1)) = 10; at x 10: As = 2865.0,
+//           p = RHU(5.73 / 190, 4) = 0.0302, k = 0.601, j = 0.8, σs = 109.1,
+//           σc = RU(109.1 / 9.95, 2) = 10.97 > 8, τ = RU(75000 / 95000 / 0.8, 3)
+//           = 0.987 > 0.39 with no stirrups allowed: the section fails.
+TEST(PipelineBranches, ContinuousSlabOnElasticFoundationWithPunching) {
+  const basKikaku::KikakuTables t = Tables();
+  typHanInf h = BaseRecord(hantype::Renzoku);
+  h.SekkeiAnchor = 300;
+  h.HoseiAnchor = 300;
+  h.Hosei = 0;
+  h.Kouzou = 1;
+  h.KajuuBuntan = 2;
+  h.Type_Danmen = 0;
+  h.Buntan = 0;
+  h.Jiban = 5;
+  h.HariDan = 2.5f;
+  h.Type_Harihaba = 1;
+  h.KasouHariLimit = 0;
+  h.Type_SmaxSyousa = 0;
+  h.SmaxSyousa = 0;
+  Shape(h, 1, 0, 0, 1.0f, 1.0f);
+  Shape(h, 2, 0, 0, 0.25f, 0.75f);
+  Section(h, 1, 0, 250, 190);
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  h.PPlate = 0;
+  h.PKyoyou = 0;
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  h2.PlateType = 0;
+  DesignState st = State();
+  st.CurTekkinRange->IndexMin = 1;
+  st.CurStirrupRange->IsSelect = vb::vbFalse;
+
+  EXPECT_TRUE(CalcHanryoku(h, h2, st, t));
+  EXPECT_FLOAT_EQ(h.Sekimen, 2.0f);
+  EXPECT_FLOAT_EQ(h.q, 150);
+  EXPECT_FLOAT_EQ(st.KasouHarihabaMae, 580);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[1][1], 500);
+  EXPECT_FLOAT_EQ(h.Shiatsu[1][4], 500);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[5][1], 0.65f);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[6][1], 0.79f);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[6][2], 0.79f);
+  EXPECT_FLOAT_EQ(h.p[1], 150);
+  EXPECT_FLOAT_EQ(h.p[2], 150);
+  EXPECT_FLOAT_EQ(h.Mmax[1], 47.47f);
+  EXPECT_FLOAT_EQ(h.Mmax[2], 47.47f);
+  EXPECT_FLOAT_EQ(h.Smax[0], 75);
+  EXPECT_FLOAT_EQ(h.As1[1], 1586.3f);
+  EXPECT_FLOAT_EQ(h.As1[2], 0);
+  EXPECT_FLOAT_EQ(h.O_up, 1396.9f);
+  EXPECT_FLOAT_EQ(h.O_Tp, 1.131f);
+  EXPECT_FLOAT_EQ(h.P_M, 3375000);
+  EXPECT_FLOAT_EQ(h.P_td, 26.9f);
+
+  st.IsAutoDesign = true;
+  AutoDesignTekkin(h, st, t);
+  const typTekkinKekka& d10 = st.TekkinKekka[1][1];
+  EXPECT_EQ(d10.nMax, 13);
+  EXPECT_EQ(d10.n, 12);
+  EXPECT_FLOAT_EQ(d10.SigmaS, 337.1f);
+  const typTekkinKekka& d19 = st.TekkinKekka[1][4];
+  EXPECT_EQ(d19.nMax, 10);
+  EXPECT_EQ(d19.n, 10);
+  EXPECT_FLOAT_EQ(d19.TekkinAs, 2865.0f);
+  EXPECT_FLOAT_EQ(d19.Ratio2, 0.0302f);
+  EXPECT_FLOAT_EQ(d19.k, 0.601f);
+  EXPECT_FLOAT_EQ(d19.j, 0.8f);
+  EXPECT_FLOAT_EQ(d19.SigmaS, 109.1f);
+  EXPECT_FLOAT_EQ(d19.SigmaC, 10.97f);
+  EXPECT_FLOAT_EQ(d19.Tau, 0.987f);
+  EXPECT_TRUE(d19.IsOut[1]);
+  EXPECT_TRUE(d19.IsOut[2] && d19.IsOut[4]);
+  EXPECT_FALSE(st.AutoDesignResult.HanOK);
+}
