@@ -124,7 +124,11 @@ float PlacementWidth(const typHanInf& h, int i, float phi) {
 int32_t CountLimit(float W, float D, float phi, float a) {
   if (phi + a == 0) return 0;
   const float half = static_cast<float>((W - D) / 2.0 - phi);
-  return static_cast<int32_t>(std::floor(2.0 * (half / (static_cast<double>(phi) + a) + 1)));
+  const double n = std::floor(2.0 * (half / (static_cast<double>(phi) + a) + 1));
+  // A count beyond the record's Integer (a damaged size) is held at its bounds
+  // rather than cast out of range.
+  if (std::isnan(n)) return 0;
+  return static_cast<int32_t>(std::clamp(n, static_cast<double>(INT16_MIN), static_cast<double>(INT16_MAX)));
 }
 
 bool CheckTekkinFit(float cover, float phiS, float d, float phi, float hh, float b, float W, int16_t typeHan,
