@@ -573,6 +573,14 @@ TEST(ReactionDesign, DoublyReinforcedVerdictNeedsTheBarsToFit) {
   q.n = 2;
   EXPECT_FALSE(DesignDoubleTekkin(h, 0, 3, 300, 290, 50, 300, st, t));  // 7.95 + 290 + 40 > 300
   EXPECT_FALSE(q.IsFit);
+  // A damaged ratio pairs 2 tension bars with 2 x 40000 compression bars:
+  // the count stays within the record's Integer.
+  h.TekkinHi = 40000;
+  q = typTekkinKekka{};
+  q.YobikeiIndex = q.YobikeiIndexC = 3;
+  q.n = 2;
+  EXPECT_FALSE(DesignDoubleTekkin(h, 0, 3, 300, 290, 50, 300, st, t));
+  EXPECT_EQ(q.nC, INT16_MAX);
 }
 
 TEST(ReactionDesign, InputChecksShowTheFirstFailure) {
