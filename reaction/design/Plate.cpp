@@ -28,7 +28,12 @@ void CalcSSLPlate(double e, typHanInf& h, double Td, double sigmaSa) {
   const double a = std::nearbyint(h.Shiatsu[1][3] / 2.0);
   const double b = std::nearbyint(hole / 2.0);
   float maxMr = 0, maxMt = 0;
-  if (a - b > 0 && a != 0 && b != 0) {
+  // The moments visit every whole millimetre from the hole to the box-out:
+  // radii of a damaged record (a negative hole, a box-out beyond any Integer
+  // of millimetres) would not end the walk, so they give no moments, as a
+  // hole not smaller than the box-out does.
+  const bool walkable = b > 0 && a <= 32767;
+  if (a - b > 0 && a != 0 && b != 0 && walkable) {
     const double a2 = a * a, b2 = b * b, lab = std::log(a / b), ab2 = (a / b) * (a / b) - 1;
     for (double r = b; r <= a; r += 1) {
       const double r2 = r * r;

@@ -108,9 +108,16 @@ bool ShearAndBond(typTekkinKekka& r, const typHanInf& h, float S, float b, float
   return r.IsOut[0] || r.IsOut[1] || r.IsOut[3];
 }
 
+// A bar count held within the record's Integer: a damaged size or ratio
+// would otherwise be cast out of range.
+int32_t ToCount(double n) {
+  if (std::isnan(n)) return 0;
+  return static_cast<int32_t>(std::clamp(n, static_cast<double>(INT16_MIN), static_cast<double>(INT16_MAX)));
+}
+
 // The smallest even number not below x.
 int16_t EvenAtLeast(double x) {
-  return static_cast<int16_t>(2 * RoundUp(static_cast<float>(x / 2), 0));
+  return static_cast<int16_t>(ToCount(2.0 * RoundUp(static_cast<float>(x / 2), 0)));
 }
 
 }  // namespace
@@ -124,7 +131,7 @@ float PlacementWidth(const typHanInf& h, int i, float phi) {
 int32_t CountLimit(float W, float D, float phi, float a) {
   if (phi + a == 0) return 0;
   const float half = static_cast<float>((W - D) / 2.0 - phi);
-  return static_cast<int32_t>(std::floor(2.0 * (half / (static_cast<double>(phi) + a) + 1)));
+  return ToCount(std::floor(2.0 * (half / (static_cast<double>(phi) + a) + 1)));
 }
 
 bool CheckTekkinFit(float cover, float phiS, float d, float phi, float hh, float b, float W, int16_t typeHan,

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/msgbox/MsgBox.h"
 #include "reaction/design/tests/DesignFixture.h"
@@ -104,6 +105,16 @@ TEST(AnchorHeadBranches, AnnularPlateOfTheSslSet) {
   EXPECT_EQ(h.P_MaxMr, 0.0f);
   EXPECT_EQ(h.P_MaxMtR, 0.0f);
   EXPECT_EQ(h.p_Needh, 0.0f);
+  // Radii of a damaged record (a negative hole, a box-out far beyond any
+  // plate) give no moments either, and the check ends.
+  for (const auto& [boxOut, hole] : {std::pair{75.0f, -1e38f}, {75.0f, -5.0f}, {1e30f, 45.0f}}) {
+    h.Shiatsu[1][3] = boxOut;
+    h.PAncplateAna = hole;
+    CalcAnchorPlate(h, 1, t);
+    EXPECT_EQ(h.P_MaxMr, 0.0f) << boxOut << " " << hole;
+    EXPECT_EQ(h.P_MaxMt, 0.0f) << boxOut << " " << hole;
+    EXPECT_EQ(h.p_Needh, 0.0f) << boxOut << " " << hole;
+  }
 }
 
 TEST(AnchorHeadBranches, VirtualBeamWidthLimits) {

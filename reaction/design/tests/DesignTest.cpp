@@ -3,6 +3,8 @@
 // rounding to n decimals, RU / RD rounding up / down.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/msgbox/MsgBox.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/design/tests/DesignFixture.h"
@@ -527,6 +529,11 @@ TEST(ReactionDesign, PunchingAndVirtualWidth) {
 TEST(ReactionDesign, SectionChecks) {
   const basKikaku::KikakuTables t = Tables();
   EXPECT_EQ(CountLimit(400, 100, 13, 25), 9);
+  // A damaged placement width gives a count within the record's Integer, not
+  // an out-of-range cast.
+  EXPECT_EQ(CountLimit(1e30f, 90, 12.7f, 25), INT16_MAX);
+  EXPECT_EQ(CountLimit(-1e30f, 90, 12.7f, 25), INT16_MIN);
+  EXPECT_EQ(CountLimit(std::nanf(""), 90, 12.7f, 25), 0);
   EXPECT_FALSE(CheckTekkinFit(40, 10, 250, 13, 300, 300, 210, 0, 2, 25, 0));
   EXPECT_TRUE(CheckTekkinFit(40, 10, 240, 13, 300, 300, 200, 0, 2, 25, 0));
   EXPECT_FALSE(CheckTekkinFit(40, 10, 250, 16, 300, 300, 200, 0, 2, 25, 0));
@@ -566,6 +573,14 @@ TEST(ReactionDesign, DoublyReinforcedVerdictNeedsTheBarsToFit) {
   q.n = 2;
   EXPECT_FALSE(DesignDoubleTekkin(h, 0, 3, 300, 290, 50, 300, st, t));  // 7.95 + 290 + 40 > 300
   EXPECT_FALSE(q.IsFit);
+  // A damaged ratio pairs 2 tension bars with 2 x 40000 compression bars:
+  // the count stays within the record's Integer.
+  h.TekkinHi = 40000;
+  q = typTekkinKekka{};
+  q.YobikeiIndex = q.YobikeiIndexC = 3;
+  q.n = 2;
+  EXPECT_FALSE(DesignDoubleTekkin(h, 0, 3, 300, 290, 50, 300, st, t));
+  EXPECT_EQ(q.nC, INT16_MAX);
 }
 
 TEST(ReactionDesign, InputChecksShowTheFirstFailure) {

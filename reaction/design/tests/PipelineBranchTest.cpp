@@ -467,3 +467,328 @@ TEST(PipelineBranches, DesignValuesOfOneSection) {
   EXPECT_FLOAT_EQ(sg.Design.BeamB[1], 30);
   EXPECT_FLOAT_EQ(sg.Design.BeamD[0], 34);
 }
+
+// A cast-in-place frame on elastic foundation with its own section per beam,
+// SI, from the pipeline to the bars. Td = 150 kN reduced by ψ = 10°, ζ = 5°:
+//  Td' = RHU(150 cos 10° cos 5° = 147.159, 1) = 147.2 kN.
+//  Contact: L1 = 2.4 + 0.8 = 3.2, L2 = 1.2, b1 = 0.40, b2 = 0.35:
+//           A = 0.4 x 3.2 + 0.35 x 1.2 - 0.4 x 0.35 = 1.56 m2,
+//           q = RU(147.2 / 1.56 = 94.36, 0) = 95 kN/m2.
+//  Beam 1, 400 x 450 (d 380), K = 3e4 kN/m3, E = 2.2e7 kN/m2:
+//           I = RHU(10^3 x 0.45^3 x 0.4 / 12 = 3.0375, 2) = 3.04,
+//           β = RHU((3e4 x 0.4 / (3.04e-3 x 4 x 2.2e7))^(1/4) = 0.4602, 2) = 0.46.
+//  Beam 2, 350 x 350 (d 290): I = RHU(1.2505, 2) = 1.25,
+//           β = RHU((3e4 x 0.35 / (1.25e-3 x 8.8e7))^(1/4) = 0.5558, 2) = 0.56.
+//  Shares:  1/β1 = RHU(2.174, 2) = 2.17 m; arms 2.4, 0.8, 0.6, 0.6:
+//           unlimited 3.2 / 4.4 = 0.727, 0.273; the 2.4 arm limited to 2.17:
+//           2.97 / 4.17 = 0.712, 1.2 / 4.17 = 0.288;
+//           p1 = RHU(0.712 x 147.2 = 104.806, 2) = 104.81, p2 = RHU(42.394, 2) = 42.39.
+//  Moments: M1 = RHU(104.81 / (4 x 0.46) = 56.962, 2) = 56.96; correction
+//           104.81 x 450 / 8000 = 5.90, limited (59.0 > 56.96) to
+//           RHU(5.696, 2) = 5.70: Mmax1 = 51.26.
+//           M2 = RHU(42.39 / 2.24 = 18.924, 2) = 18.92; correction
+//           RHU(42.39 x 350 / 8000 = 1.8546, 2) = 1.85 (18.5 <= 18.92): Mmax2 = 17.07.
+//  Shears at b/2 + h/2: x1 = 0.425, β1 x1 = 0.1955:
+//           52.405 e^-0.1955 cos 0.1955 = 42.278 -> 42.28;
+//           x2 = 0.35, β2 x2 = 0.196: 21.195 e^-0.196 cos 0.196 = 17.089 -> 17.09.
+//  Steel:   As1 = 10^6 x 51.26 / (380 x 180 x 7/8) = 856.47 -> 856.5,
+//           As2 = 10^6 x 17.07 / (290 x 157.5) = 373.73 -> 373.7 mm2.
+//  Plate (Japan Anchor Association, u 150, D1 80, σsa 140):
+//           P = RHU(73600) N, M = 80 x 73600 / 4 = 1472000 N.mm,
+//           t' = RU(sqrt(6 x 1472000 / (150 x 140)) = 20.508, 1) = 20.6 mm.
+//  Bars of beam 1, W = 300, D = 80, a = 25; D16: nMax = Int(2 (94.1 / 40.9 + 1)) = 6;
+//           x 4 fails, x 6: As = 1191.6, p = RHU(RHU(1191.6 / 400, 4) / 380, 4)
+//           = 0.0078, k = RHU(sqrt(0.117^2 + 0.234) - 0.117, 3) = 0.381,
+//           j = 0.873, σs = RU(5.126e7 / (1191.6 x 0.873 x 380), 1) = 129.7,
+//           σc = RU(129.7 / RHU(0.381 / 0.0156, 2) = 129.7 / 24.42, 2) = 5.32,
+//           τ (maximum shear stress) = RU(42280 / 152000 / 0.873 = 0.3186, 3)
+//           = 0.319 <= 0.39,
+//           τo = RU(42280 / (6 x 50 x 380 x 0.873), 3) = 0.425; D10 and D13 fail
+//           at every count (D13 x 6: σs 198.8).
+//  Bars of beam 2, W = 250; D10: nMax = Int(2 (75.47 / 34.53 + 1)) = 6, x 6:
+//           As = 428.0, p = 0.0042, k = 0.298, j = 0.901, σs = 152.7, σc = 4.31.
+TEST(PipelineBranches, FrameOnElasticFoundationWithOwnSections) {
+  const basKikaku::KikakuTables t = Tables();
+  typHanInf h = BaseRecord(hantype::Genba);
+  h.SekkeiAnchor = 150;
+  h.Hosei = 1;
+  h.Hosei_H = 10;
+  h.Hosei_V = 5;
+  h.Siji = 95;
+  h.Kouzou = 1;
+  h.KajuuBuntan = 0;
+  h.Type_Danmen = 1;
+  h.Buntan = 0;
+  h.Jiban = 3;
+  h.HariDan = 2.2f;
+  h.MmaxHosei = 1;
+  h.MmaxHoseiLimit = 1;
+  h.Type_SmaxSyousa = 2;
+  Shape(h, 1, 0, 0, 2.4f, 0.8f);
+  Shape(h, 2, 0, 0, 0.6f, 0.6f);
+  Section(h, 1, 400, 450, 380);
+  Section(h, 2, 350, 350, 290);
+  h.Type_CalcHaitiLen = 0;
+  h.HaitiLenKeijyou[1][1] = 300;
+  h.HaitiLenKeijyou[1][2] = 250;
+  h.Shiatsu[1][2] = 150;
+  h.Shiatsu[1][3] = 80;
+  h.PPlate = 0;
+  h.PKyoyou = 0;
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  DesignState st = State();
+  st.CurTekkinRange->IndexMin = 1;
+  st.CurStirrupRange->IsSelect = vb::vbFalse;
+
+  EXPECT_TRUE(CalcHanryoku(h, h2, st, t));  // q = qa passes
+  EXPECT_FLOAT_EQ(h.HoseiAnchor, 147.2f);
+  EXPECT_FLOAT_EQ(h.Sekimen, 1.56f);
+  EXPECT_FLOAT_EQ(h.q, 95);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[5][1], 3.04f);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[6][1], 0.46f);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[5][2], 1.25f);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[6][2], 0.56f);
+  EXPECT_FLOAT_EQ(st.ReportOneOverBeta, 2.17f);
+  EXPECT_FLOAT_EQ(h.BuntanRitsu[3], 0.727f);
+  EXPECT_FLOAT_EQ(h.BuntanRitsu[4], 0.273f);
+  EXPECT_FLOAT_EQ(h.BuntanRitsu[1], 0.712f);
+  EXPECT_FLOAT_EQ(h.BuntanRitsu[2], 0.288f);
+  EXPECT_FLOAT_EQ(h.p[1], 104.81f);
+  EXPECT_FLOAT_EQ(h.p[2], 42.39f);
+  EXPECT_FLOAT_EQ(h.MmaxHoseiMae[1], 56.96f);
+  EXPECT_FLOAT_EQ(h.MmaxHoseichiHari[1], 5.90f);
+  EXPECT_FLOAT_EQ(h.MmaxHoseichi[1], 5.70f);
+  EXPECT_FLOAT_EQ(h.Mmax[1], 51.26f);
+  EXPECT_FLOAT_EQ(h.MmaxHoseiMae[2], 18.92f);
+  EXPECT_FLOAT_EQ(h.MmaxHoseichi[2], 1.85f);
+  EXPECT_FLOAT_EQ(h.Mmax[2], 17.07f);
+  EXPECT_FLOAT_EQ(h.Mmax[0], 51.26f);
+  EXPECT_FLOAT_EQ(h.SmaxX[1], 0.425f);
+  EXPECT_FLOAT_EQ(h.Smax[1], 42.28f);
+  EXPECT_FLOAT_EQ(h.Smax[2], 17.09f);
+  EXPECT_FLOAT_EQ(h.Smax[0], 42.28f);
+  EXPECT_FLOAT_EQ(h.As1[1], 856.5f);
+  EXPECT_FLOAT_EQ(h.As1[2], 373.7f);
+  EXPECT_FLOAT_EQ(h.P_p, 73600);
+  EXPECT_FLOAT_EQ(h.P_M, 1472000);
+  EXPECT_FLOAT_EQ(h.P_td, 20.6f);
+
+  AutoDesignTekkin(h, st, t);
+  const typTekkinKekka& d16 = st.TekkinKekka[1][3];
+  EXPECT_EQ(d16.nMax, 6);
+  EXPECT_EQ(d16.n, 6);
+  EXPECT_FLOAT_EQ(d16.TekkinAs, 1191.6f);
+  EXPECT_FLOAT_EQ(d16.Ratio2, 0.0078f);
+  EXPECT_FLOAT_EQ(d16.k, 0.381f);
+  EXPECT_FLOAT_EQ(d16.j, 0.873f);
+  EXPECT_FLOAT_EQ(d16.SigmaS, 129.7f);
+  EXPECT_FLOAT_EQ(d16.SigmaC, 5.32f);
+  EXPECT_FLOAT_EQ(d16.Tau, 0.319f);
+  EXPECT_FLOAT_EQ(d16.TauO, 0.425f);
+  EXPECT_EQ(d16.StirrupIndex, 0);
+  EXPECT_FLOAT_EQ(st.TekkinKekka[1][2].SigmaS, 198.8f);
+  const typTekkinKekka& d10 = st.TekkinKekka[2][1];
+  EXPECT_EQ(d10.nMax, 6);
+  EXPECT_EQ(d10.n, 6);
+  EXPECT_FLOAT_EQ(d10.k, 0.298f);
+  EXPECT_FLOAT_EQ(d10.SigmaS, 152.7f);
+  EXPECT_FLOAT_EQ(d10.SigmaC, 4.31f);
+  // Beam 1 is designed first, so its first passing size is the answer.
+  EXPECT_TRUE(st.AutoDesignResult.HanOK);
+  EXPECT_EQ(st.AutoDesignResult.Bars, "D16");
+  EXPECT_EQ(st.AutoDesignResult.BarCnt, 6);
+}
+
+// A sprayed frame as a simple beam (one span) over its anchors, gravitational
+// units, one section 300 x 300 (d 240) for both beams, Td = 12.5 tf.
+//  Loads:   beam 1 n = 1, l = 2.4, la = 0.6, lb = 0.4, load length by span:
+//           lh = 2.4; beam 2 n = 1, l = 2.0, la = lb = 0.5, whole length:
+//           lw = 3.0 / 2 = 1.5; w = RHU(12.5 / 3.9 = 3.2051, 3) = 3.205 tf/m.
+//  Contact: panels P = l: A = 0.3 (2.4 + 2.0 - 0.3) = 1.23 m2,
+//           q = RU(12.5 / 1.23 = 10.163, 1) = 10.2 tf/m2.
+//  Beam 1:  mmaxc = 3.205 / (8 x 2.4^2) x (3.0^2 - 0.4^2) x (1.8^2 - 0.4^2)
+//           = 1.8937 -> 1.894, mmaxa = 3.205 / 2 x 0.6^2 = 0.577;
+//           x = b/2 = 0.15: smaxc = 3.205 / 4.8 x (5.76 + 0.36 - 0.16)
+//           - 3.205 x 0.15 = 3.4988 -> 3.499, smaxa = 3.205 x 0.45 = 1.442.
+//  Beam 2:  mmaxc = 3.205 / 32 x 6 x 2 = 1.202, mmaxa = 0.401;
+//           smaxc = 3.205 / 4 x 4 - 0.481 = 2.724, smaxa = 1.122.
+//  Steel:   d = 24 cm: As = 10^5 x 1.894 / (24 x 1800 x 7/8) = 5.0106 -> 5.011 cm2.
+//  Bars:    b, d, h = 30, 24, 30 cm; W = 200 mm, D = 80: D13 nMax =
+//           Int(2 (47.3 / 37.7 + 1)) = 4; x 2: σs = RU(1.894e5 / (2.534 x
+//           0.908 x 24), 1) = 3429.9 > 1800; x 4: As = 5.068, p =
+//           RHU(RHU(5.068 / 30, 4) / 24, 4) = 0.0070, k = RHU(sqrt(0.105^2 +
+//           0.21) - 0.105, 3) = 0.365, j = 0.878, σs = RU(1773.53, 1) = 1773.6,
+//           σc = RU(1773.6 / RHU(0.365 / 0.014, 2) = 1773.6 / 26.07, 1) = 68.1,
+//           τ (maximum shear stress) = RU(3499 / 720 / 0.878 = 5.535, 2) = 5.54
+//           > 5.0, so τo is taken with half the shear: RU(3499 / (4 x 4.0 x 24 x
+//           0.878) / 2 = 5.189, 2) = 5.19.
+//  Stirrups D10 x 2: Sc = RHU(5.0 x 30 x 24 x 0.878 / 2, 1) = 1580.4 kgf,
+//           S' = 3499 - 1580.4 = 1918.6; fit (40 + 9.53) x 2 + 200 = 299.06 <= 300
+//           and 6.35 + 240 + 9.53 + 40 = 295.88 <= 300 mm;
+//           sMax = RD(2 x 0.7133 x 1800 x 24 x 0.878 / 1918.6 = 28.203 cm) = 282 mm,
+//           s = 280; Aw' = 28.0 x 1918.6 / (1800 x 24 x 0.878) = 1.416328, rounded up at
+//           four decimals in four-decimal fixed point (1.4163 held) = 1.4163.
+TEST(PipelineBranches, SimpleBeamFrameInGravitationalUnits) {
+  const basKikaku::KikakuTables t = Tables();
+  typHanInf h = BaseRecord(hantype::Fukituke);
+  h.Kyoyou[1] = {0, 240, 80, 5.0f, 9.0f, 16.0f, 1800};
+  h.SekkeiAnchor = 12.5f;
+  h.Siji = 10.2f;
+  h.Kouzou = 0;
+  h.Type_Danmen = 0;
+  h.Buntan = 0;
+  h.Type_w = 0;
+  h.Type_lh = 1;
+  h.Type_lw = 0;
+  h.Type_Mmax = h.Type_Smax = 0;
+  h.Type_SmaxSyousa = 1;
+  Shape(h, 1, 1, 2.4f, 0.6f, 0.4f);
+  Shape(h, 2, 1, 2.0f, 0.5f, 0.5f);
+  Section(h, 1, 300, 300, 240);
+  h.Type_CalcHaitiLen = 0;
+  h.HaitiLenKeijyou[1][1] = 200;
+  h.Shiatsu[1][2] = 150;
+  h.Shiatsu[1][3] = 80;
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  DesignState st = State();
+  st.UnitFlag = 0;
+
+  EXPECT_TRUE(CalcHanryoku(h, h2, st, t));  // q equal to qa passes
+  EXPECT_FLOAT_EQ(h.Sekimen, 1.23f);
+  EXPECT_FLOAT_EQ(h.q, 10.2f);
+  EXPECT_FLOAT_EQ(h.lh, 2.4f);
+  EXPECT_FLOAT_EQ(h.lw, 1.5f);
+  EXPECT_FLOAT_EQ(h.w[0], 3.205f);
+  EXPECT_FLOAT_EQ(h.mmaxc[1], 1.894f);
+  EXPECT_FLOAT_EQ(h.mmaxa[1], 0.577f);
+  EXPECT_FLOAT_EQ(h.smaxc[1], 3.499f);
+  EXPECT_FLOAT_EQ(h.smaxa[1], 1.442f);
+  EXPECT_FLOAT_EQ(h.mmaxc[2], 1.202f);
+  EXPECT_FLOAT_EQ(h.mmaxa[2], 0.401f);
+  EXPECT_FLOAT_EQ(h.smaxc[2], 2.724f);
+  EXPECT_FLOAT_EQ(h.smaxa[2], 1.122f);
+  EXPECT_FLOAT_EQ(h.Mmax[0], 1.894f);
+  EXPECT_FLOAT_EQ(h.Smax[0], 3.499f);
+  EXPECT_FLOAT_EQ(h.As1[1], 5.011f);
+  EXPECT_FLOAT_EQ(h.As1[2], 0);
+
+  AutoDesignTekkin(h, st, t);
+  const typTekkinKekka& d13 = st.TekkinKekka[1][2];
+  EXPECT_EQ(d13.nMax, 4);
+  EXPECT_EQ(d13.n, 4);
+  EXPECT_FLOAT_EQ(d13.TekkinAs, 5.068f);
+  EXPECT_FLOAT_EQ(d13.Ratio2, 0.0070f);
+  EXPECT_FLOAT_EQ(d13.k, 0.365f);
+  EXPECT_FLOAT_EQ(d13.j, 0.878f);
+  EXPECT_FLOAT_EQ(d13.SigmaS, 1773.6f);
+  EXPECT_FLOAT_EQ(d13.SigmaC, 68.1f);
+  EXPECT_FLOAT_EQ(d13.Tau, 5.54f);
+  EXPECT_FLOAT_EQ(d13.TauO, 5.19f);
+  EXPECT_FLOAT_EQ(d13.Sc, 1580.4f);
+  EXPECT_FLOAT_EQ(d13.SDash, 1918.6f);
+  EXPECT_FLOAT_EQ(d13.sMax, 282);
+  EXPECT_FLOAT_EQ(d13.s, 280);
+  EXPECT_FLOAT_EQ(d13.StirrupAsReq, 1.4163f);
+  EXPECT_FALSE(d13.IsOut[4]);
+  EXPECT_TRUE(st.AutoDesignResult.HanOK);
+  EXPECT_EQ(st.AutoDesignResult.Bars, "D13");
+  EXPECT_EQ(st.AutoDesignResult.StirrupSpc, 280);
+
+  // A ground pressure one step above qa fails.
+  h.Siji = 10.1f;
+  EXPECT_FALSE(CalcHanryoku(h, h2, st, t));
+}
+
+// A continuous slab on elastic foundation, SI, one section for both beams,
+// Td = Td' = 300 kN shared equally, plate u 200 under a 90 box-out.
+//  Contact: L1 = 1.0 + 1.0 = 2.0, L2 = 0.25 + 0.75 = 1.0: A = 2.0 m2, q = 150.
+//  Virtual width b = u + 2 d = 200 + 380 = 580 before the limit; limit
+//           min(2 x 250 (the shorter edge), 1000 x min(L1, L2) = 1000) = 500.
+//  Constants with b = 500, h = 250: I = RHU(10^3 x 0.25^3 x 0.5 / 12 = 0.651, 2)
+//           = 0.65, β = RHU((5e4 x 0.5 / (0.65e-3 x 4 x 2.5e7))^(1/4) = 0.7875, 2) = 0.79.
+//  Loads and forces: p = 150 each; M = RHU(150 / 3.16 = 47.468, 2) = 47.47 in both
+//           beams (beam 2 takes beam 1's section), S = p / 2 = 75 at x = 0.
+//  Steel:   As = 10^6 x 47.47 / (190 x 157.5) = 1586.30 -> 1586.3 mm2.
+//  Punching (square plate): up = RHU(π 190 + 800 = 1396.90, 1) = 1396.9 mm,
+//           τp = RU(300000 / (1396.9 x 190) = 1.13032, 3) = 1.131 N/mm2.
+//  Plate:   P = 150000 N, M = 90 x 150000 / 4 = 3375000 N.mm,
+//           t' = RU(sqrt(6 x 3375000 / (200 x 140)) = 26.893, 1) = 26.9 mm.
+//  Bars:    W = b = 500; D10: nMax = Int(2 (195.47 / 34.53 + 1)) = 13, so the
+//           counts 2 to 12 are tried, all with σc above 8 (x 12: σs = 337.1).
+//           D19: nMax = Int(2 (185.9 / 44.1 + 1)) = 10; at x 10: As = 2865.0,
+//           p = RHU(5.73 / 190, 4) = 0.0302, k = 0.601, j = 0.8, σs = 109.1,
+//           σc = RU(109.1 / 9.95, 2) = 10.97 > 8, τ = RU(75000 / 95000 / 0.8, 3)
+//           = 0.987 > 0.39 with no stirrups allowed: the section fails.
+TEST(PipelineBranches, ContinuousSlabOnElasticFoundationWithPunching) {
+  const basKikaku::KikakuTables t = Tables();
+  typHanInf h = BaseRecord(hantype::Renzoku);
+  h.SekkeiAnchor = 300;
+  h.HoseiAnchor = 300;
+  h.Hosei = 0;
+  h.Kouzou = 1;
+  h.KajuuBuntan = 2;
+  h.Type_Danmen = 0;
+  h.Buntan = 0;
+  h.Jiban = 5;
+  h.HariDan = 2.5f;
+  h.Type_Harihaba = 1;
+  h.KasouHariLimit = 0;
+  h.Type_SmaxSyousa = 0;
+  h.SmaxSyousa = 0;
+  Shape(h, 1, 0, 0, 1.0f, 1.0f);
+  Shape(h, 2, 0, 0, 0.25f, 0.75f);
+  Section(h, 1, 0, 250, 190);
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  h.PPlate = 0;
+  h.PKyoyou = 0;
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  h2.PlateType = 0;
+  DesignState st = State();
+  st.CurTekkinRange->IndexMin = 1;
+  st.CurStirrupRange->IsSelect = vb::vbFalse;
+
+  EXPECT_TRUE(CalcHanryoku(h, h2, st, t));
+  EXPECT_FLOAT_EQ(h.Sekimen, 2.0f);
+  EXPECT_FLOAT_EQ(h.q, 150);
+  EXPECT_FLOAT_EQ(st.KasouHarihabaMae, 580);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[1][1], 500);
+  EXPECT_FLOAT_EQ(h.Shiatsu[1][4], 500);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[5][1], 0.65f);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[6][1], 0.79f);
+  EXPECT_FLOAT_EQ(h.DanmenKeijou[6][2], 0.79f);
+  EXPECT_FLOAT_EQ(h.p[1], 150);
+  EXPECT_FLOAT_EQ(h.p[2], 150);
+  EXPECT_FLOAT_EQ(h.Mmax[1], 47.47f);
+  EXPECT_FLOAT_EQ(h.Mmax[2], 47.47f);
+  EXPECT_FLOAT_EQ(h.Smax[0], 75);
+  EXPECT_FLOAT_EQ(h.As1[1], 1586.3f);
+  EXPECT_FLOAT_EQ(h.As1[2], 0);
+  EXPECT_FLOAT_EQ(h.O_up, 1396.9f);
+  EXPECT_FLOAT_EQ(h.O_Tp, 1.131f);
+  EXPECT_FLOAT_EQ(h.P_M, 3375000);
+  EXPECT_FLOAT_EQ(h.P_td, 26.9f);
+
+  st.IsAutoDesign = true;
+  AutoDesignTekkin(h, st, t);
+  const typTekkinKekka& d10 = st.TekkinKekka[1][1];
+  EXPECT_EQ(d10.nMax, 13);
+  EXPECT_EQ(d10.n, 12);
+  EXPECT_FLOAT_EQ(d10.SigmaS, 337.1f);
+  const typTekkinKekka& d19 = st.TekkinKekka[1][4];
+  EXPECT_EQ(d19.nMax, 10);
+  EXPECT_EQ(d19.n, 10);
+  EXPECT_FLOAT_EQ(d19.TekkinAs, 2865.0f);
+  EXPECT_FLOAT_EQ(d19.Ratio2, 0.0302f);
+  EXPECT_FLOAT_EQ(d19.k, 0.601f);
+  EXPECT_FLOAT_EQ(d19.j, 0.8f);
+  EXPECT_FLOAT_EQ(d19.SigmaS, 109.1f);
+  EXPECT_FLOAT_EQ(d19.SigmaC, 10.97f);
+  EXPECT_FLOAT_EQ(d19.Tau, 0.987f);
+  EXPECT_TRUE(d19.IsOut[1]);
+  EXPECT_TRUE(d19.IsOut[2] && d19.IsOut[4]);
+  EXPECT_FALSE(st.AutoDesignResult.HanOK);
+}
