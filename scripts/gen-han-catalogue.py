@@ -36,7 +36,9 @@ def sheet(name, cols, rows, types, heads, data, rowhead=False, note=None, groups
         lines += [tsv("!type", *types), tsv("!colhead", *heads)]
     if rowhead:
         lines.append("!rowhead")
-    lines += [tsv(*r) for r in data]
+    # An unused row keeps its place as a line of empty fields: the build
+    # skips blank lines, which would pull the following rows up.
+    lines += [tsv(*r) if r else "\t" * (cols - 1) for r in data]
     write(name + ".tsv", lines)
 
 
@@ -147,6 +149,27 @@ CON = {0: [(18, 6.0, 0.33, 0.80, 1.2, 180), (21, 7.0, 0.36, 0.85, 1.4, 180),
            (30, 10.0, 0.45, 1.00, 1.8, 180)],
        1: [(18, 6.0, 0.30, 0.80, 1.2, 180), (21, 7.0, 0.33, 0.85, 1.4, 180),
            (24, 8.0, 0.35, 0.90, 1.6, 180)]}
+# The other standards: every block a settings window may open on holds rows
+# (flat and cross blocks, continuous plates and ZIVOV open on block 7, the
+# universal board on 3). Seismic blocks: 1.5 times the normal values, the
+# bars 300 N/mm2.
+BRIDGE = [(21, 7.0, 0.36, 0.85, 1.4, 180), (24, 8.0, 0.39, 0.90, 1.6, 180),
+          (27, 9.0, 0.42, 0.95, 1.7, 180), (30, 10.0, 0.45, 1.00, 1.8, 180)]
+CON[2] = CON[0]
+CON[3] = [(18, 7.2, 0.40, 0.80, 1.4, 196), (21, 8.4, 0.42, 0.85, 1.5, 196),
+          (24, 9.6, 0.45, 0.90, 1.6, 196), (27, 10.8, 0.47, 0.95, 1.7, 196),
+          (30, 12.0, 0.50, 1.00, 1.8, 196)]
+CON[5] = BRIDGE
+CON[7] = BRIDGE
+
+
+def seismic(rows):
+    return [(ck, round(ca * 1.5, 2), round(t * 1.5, 2), round(p * 1.5, 2), round(o * 1.5, 2), 300)
+            for (ck, ca, t, p, o, sa) in rows]
+
+
+for b in (4, 6, 8):
+    CON[b] = seismic(CON[b - 1])
 con_rows = []
 for block in range(9):
     rows = CON.get(block, [])

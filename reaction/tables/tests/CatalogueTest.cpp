@@ -66,6 +66,15 @@ TEST(Catalogue, DeliveredFilesLoadWithTheirFixedRowsAndBlocks) {
   EXPECT_DOUBLE_EQ(t.KozaiSS400Table[2].v[2], 80);
   EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[0], 0);
   EXPECT_DOUBLE_EQ(t.JibanTable[10].v[0], 1000);
+  // Concrete: each standard's block of ten rows holds values in both unit
+  // sets, so the reference list opens on rows whichever standard the
+  // reaction-body type picks.
+  for (size_t block = 0; block < 9; ++block) {
+    const typConConRow& first = t.ConConTable[10 * block + 1];
+    EXPECT_GT(first.SI[0], 0) << "block " << block;
+    EXPECT_GT(first.SI[5], 0) << "block " << block;
+    EXPECT_DOUBLE_EQ(first.Grav[0], first.SI[0] * 10) << "block " << block;
+  }
 
   // Product tables: the fixed row counts, every delivered row complete.
   for (int16_t type : {6, 7, 8, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
