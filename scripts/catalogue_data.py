@@ -45,9 +45,11 @@ SINGLE = {
 MAXBUNDLE = 7
 
 
-def sta(name, strand, title=None, sakuf="0", plate=0, nut=0, teityakugu=0):
+# pair: the steel type's loads are those of a strand pair (one KTB load body
+# holds two strands; its tendon data and report name them "1対あたり").
+def sta(name, strand, title=None, sakuf="0", plate=0, nut=0, teityakugu=0, pair=False):
     return dict(name=name, title=title or name, strand=strand, sakuf=sakuf, plate=plate, nut=nut,
-                teityakugu=teityakugu)
+                teityakugu=teityakugu, per=2 if pair else 1)
 
 
 # (code, mecode, name, withdrawn, steel types, drill-type names, source, disp no, vek, kakoukou)
@@ -65,7 +67,7 @@ def methods_table():
         (1, 4, "フロテックアンカー", True, std, ["標準"], rep, 16, 0, 0),
         (1, 5, "PC鋼より線アンカー（標準型D）", False, std, ["標準"], jis, 17, 0, 0),
         (1, 6, "KTB・荷重分散型永久アンカー", False,
-         [sta("KTB-12.7", "12.7"), sta("KTB-15.2", "15.2")], ["標準"], rep, 4, 0, 1),
+         [sta("KTB-12.7", "12.7", pair=True), sta("KTB-15.2", "15.2", pair=True)], ["標準"], rep, 4, 0, 1),
         (1, 7, "SSL永久アンカー（CE型）", False, std, ["標準"], rep, 10, 0, 1),
         (1, 8, "PC鋼より線アンカー（標準型E）", False, std, ["標準"], jis, 3, 0, 0),
         (1, 9, "SuperMCアンカー", False, [sta("SMC5", "12.7"), sta("SMC6", "15.2")], ["標準"], rep,
@@ -118,7 +120,7 @@ def METHODS():
         for n in range(1, 8):
             s = stas[n - 1] if n <= len(stas) else None
             if s:
-                tus, tys, tusg, tysg = STRAND[s["strand"]]
+                tus, tys, tusg, tysg = (v * s["per"] for v in STRAND[s["strand"]])
                 row.update({"MT_STANAME%d" % n: s["name"], "MT_STATITL%d" % n: s["title"],
                             "MT_SAKUF%d" % n: s["sakuf"], "MT_PLATENO%d" % n: s["plate"],
                             "MT_NUTNO%d" % n: s["nut"], "MT_TENLD%d" % n: tusg,

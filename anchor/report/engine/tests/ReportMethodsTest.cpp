@@ -432,6 +432,43 @@ std::string LaSentence(const std::string& head, float need, float adopted, float
 
 }  // namespace
 
+// The check lines of a load-distributed tendon work out by hand: Tus・n is
+// the load printed per load body (a KTB body holds a strand pair, a SUPERMC
+// body one strand) times the body count n. One 12.7 mm strand takes 183 kN
+// (18.7 tf), so a KTB pair 366 kN (37.4 tf) and KTB5-4, two pairs, 732 kN.
+TEST_F(ReportMethodsTest, LoadBodyCheckLinesComputeFromThePrintedLoadPerBody) {
+  std::vector<basCal::typTMSTREC> methods;
+  std::vector<basCal::typTENDONREC> tendons;
+  ASSERT_TRUE(basDB_TMST::ReadAllTmst(methods));
+  ASSERT_TRUE(basDB_TENDON::ReadAllTendons(tendons));
+  const auto master = [&](int16_t me) {
+    const auto it = std::find_if(methods.begin(), methods.end(), [&](const auto& m) { return m.MT_CODE == 1 && m.MT_MECODE == me; });
+    EXPECT_NE(it, methods.end()) << me;
+    return *it;
+  };
+  const basCal::typTMSTREC ktb = master(6), smc = master(9);
+  struct Want {
+    const basCal::typTMSTREC& m;
+    int32_t tusKn, tusTf10;  // steel type 0 (12.7 mm) per load body: kN, tenths of tf
+  };
+  for (const Want& w : {Want{ktb, 366, 374}, Want{smc, 183, 187}}) {
+    EXPECT_EQ(w.m.MT_STA[0].MT_TENLD[1], w.tusKn * 1000) << w.m.MT_MENAME;
+    EXPECT_EQ(w.m.MT_STA[0].MT_TENLD[0], w.tusTf10 * 100) << w.m.MT_MENAME;
+  }
+  int checked = 0;
+  for (const auto& t : tendons) {
+    if (t.Key.intTdCode != 1 || (t.Key.intTdMeCode != 6 && t.Key.intTdMeCode != 9)) continue;
+    const auto& sta = (t.Key.intTdMeCode == 6 ? ktb : smc).MT_STA.at(static_cast<size_t>(t.Key.intTdStCode));
+    for (size_t u : {0u, 1u}) {
+      EXPECT_EQ(t.lngTdTenLd[u], t.intTdN * sta.MT_TENLD[u]) << t.strTdName << " unit " << u;
+      EXPECT_EQ(t.lngTdSurLd[u], t.intTdN * sta.MT_SURLD[u]) << t.strTdName << " unit " << u;
+    }
+    if (vb::RTrim(t.strTdName) == "KTB5-4") EXPECT_EQ(t.lngTdTenLd[1], 732000);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
   std::map<int16_t, int> checked;
   for (const auto& m : enginetest::DesignMethods()) {
@@ -853,6 +890,14 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     EXPECT_EQ(t.Field("RSI_La.jfm", "dA_2"), unit == 0 ? "9.0" : "90");
     EXPECT_EQ(t.Field("RSI_La.jfm", "dA"), "90");
     EXPECT_NEAR(r.usrLa.lngLen, r.usrForce.sngTd * 2.5 * 1000 / (kPi * dA * tau), 1.0);
+    // lsa = Td x 1000 / (U x tau_ba) from the numbers the line prints: in SI
+    // 500.0 x 1000 / (120.6 x 0.80) = 5182 mm; a gravitational tau_ba of
+    // 8.0 kgf/cm2 is 0.7845 N/mm2 (0.78 would give 5212 mm, not the 5182 beside it)
+    const auto val = [&](const char* f) { return vb::Val(t.Field("RSI_La.jfm", f)); };
+    const double lsa = val("Td_1") * 1000 / (val("U_1") * val("τb_1"));
+    EXPECT_NEAR(lsa, r.usrLsa.lngLen, 0.5) << t.Field("RSI_La.jfm", "τb_1");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "τb_2"), t.Field("RSI_La.jfm", "τb_1"));
+    if (unit == 1) EXPECT_EQ(r.usrLsa.lngLen, 5182);
   }
 }
 
@@ -1308,7 +1353,7 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     t = OnePage(in, st, PrintRsiLa);
     for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("RSI_La.jfm", f), grav ? "98.1" : "10.0") << f;
     EXPECT_EQ(t.Field("RSI_La.jfm", "Td_3"), "10.0");
-    EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), "1.60");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), grav ? "1.5985" : "1.60");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τ単位"), grav ? "kgf/cm²" : "N/mm²");
     EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
 

@@ -504,6 +504,7 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
       {"RSI_La.jfm", "dt_2", 12.0f, 1, "12", "12.0"},
       {"RSI_La.jfm", "Fs_2", 2.25f, 1, "2.25", "2.3"},
       {"RSI_La.jfm", "τb_1", 0.8f, 1, "0.80", "0.80"},
+      {"RSI_La.jfm", "τb_2", 0.784532f, 0, "0.7845", "0.7845"},
       // KTB's load bodies, the SSL closure and the compression types write as printed
       {"KTB6.jfm", "La", 6.0f, 1, "6.0", "6.0"},
       {"KTB6.jfm", "lab", 1.5f, 1, "1.50", "1.50"},
