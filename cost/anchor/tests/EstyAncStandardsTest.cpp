@@ -19,27 +19,6 @@ namespace {
 
 using namespace costcase;
 
-struct Want {
-  const char* name;
-  const char* kikaku;
-  float qty;
-  int32_t price, amount;
-};
-
-void ExpectItems(const std::vector<AmountPtr>& items, const std::vector<Want>& want) {
-  ASSERT_EQ(items.size(), want.size() + 1);  // and the step's total line
-  for (size_t i = 0; i < want.size(); ++i) {
-    const Want& w = want[i];
-    const clsAmount& l = *items[i];
-    SCOPED_TRACE(w.name);
-    EXPECT_EQ(l.strName, w.name);
-    EXPECT_EQ(l.strKikaku, w.kikaku);
-    EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
-    EXPECT_EQ(l.lngTanka, w.price);
-    EXPECT_EQ(l.lngKingaku, w.amount);
-  }
-}
-
 // ---------------------------------------------------------------- NM standard
 
 // The small NM case: product 17 (NMグラウンドアンカー, grade (1, 1), priced

@@ -68,13 +68,8 @@ TEST(EstyAncStandard1, SmallCaseMatchesTheHandCalculation) {
   c.anc[2].usrComm.bytIsWork = 0;
   Outcome r;
   Estimate(r, c);
-  struct Want {
-    const char* name;
-    const char* kikaku;
-    float qty;
-    int32_t price, amount;
-    float construct, calendar;
-  } want[] = {
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
       {"削孔工(砂質土)", "φ135", 20, 4626, 92520, 0.6f, 0.9f},
       {"削孔工(礫質土)", "φ135", 30, 6312, 189360, 1.3f, 2.0f},
       {"アンカー加工・組立、挿入工", "400kN未満", 5, 13114, 65570, 0.6f, 0.9f},
@@ -83,21 +78,7 @@ TEST(EstyAncStandard1, SmallCaseMatchesTheHandCalculation) {
       {"緊張・定着・頭部処理工", "400kN未満", 5, 8477, 42385, 0.5f, 0.8f},
       {"材料費", "E5-1", 5, 57610, 288050, -1, -1},
       {"諸雑費", "", 1, kNL, 7424, -1, -1},
-  };
-  const std::vector<AmountPtr> items = Level1(r, 1);
-  ASSERT_EQ(items.size(), std::size(want) + 1);  // and the step's total line
-  for (size_t i = 0; i < std::size(want); ++i) {
-    const Want& w = want[i];
-    const clsAmount& l = *items[i];
-    SCOPED_TRACE(w.name);
-    EXPECT_EQ(l.strName, w.name);
-    EXPECT_EQ(l.strKikaku, w.kikaku);
-    EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
-    EXPECT_EQ(l.lngTanka, w.price);
-    EXPECT_EQ(l.lngKingaku, w.amount);
-    EXPECT_FLOAT_EQ(l.sglConstruct, w.construct);
-    EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar);
-  }
+  }));
   EXPECT_EQ(items[0]->strBikou, "ロータリーパーカッション式");
   EXPECT_EQ(items[2]->strBikou, "削孔長≦10m");
   EXPECT_EQ(items[7]->strBikou, "全体の1%");
@@ -161,6 +142,64 @@ TEST(EstyAncStandard1, DrillingBreakdownLines) {
   EXPECT_EQ(r.lines[16]->strKikaku, "φ135,砂質土,単管削孔");
   EXPECT_EQ(r.lines[16]->strBikou, "1m当り=4,626円");
   EXPECT_EQ(r.lines[17]->strName, "削孔工(砂質土)");
+}
+
+// The small case in tf (Td 30 tf), drilled with a double pipe and with the
+// tendon assembled in the factory.
+// Drilling, days per 10 m Dig.Buga(3, 1): sand 0.37, gravel 0.502; wear of
+//   the double pipe (parts 1, 2, 3, 5, 7, 8, 9 and the tenth priced as the
+//   sleeve), rates Dig.Sonmo.Sets(0) column 1, prices row (29, 3):
+//   sand: bit 0.048 x 48,300 = 2,318; casing bit 0.016 x 78,200 = 1,251;
+//     casing tube 0.016 x 109,250 = 1,748; shank rod 0.024 x 55,200 = 1,325;
+//     adapter 0.008 x 24,150 = 193; coupling 0.006 x 9,780 = 59; inner
+//     coupling 0.005 x 8,970 = 45; sleeve 0.003 x 10,350 = 31: 6,970, 697 a m;
+//     labour 0.37 x 109,800 = 40,626; machine 0.37 x 18,500 = 6,845;
+//     misc 5 % of 47,471 = 2,373.55 -> 2,374; per 10 m 56,815, per m
+//     5,681.5 -> 5,682 (half up); 20 m 113,640; 0.037 d/m: 0.74 -> 0.7, 1.05 -> 1.1
+//   gravel: 0.069 x 48,300 = 3,333; 0.023 x 78,200 = 1,799; 0.023 x 109,250 =
+//     2,513; 0.034 x 55,200 = 1,877; 0.011 x 24,150 = 266; 0.009 x 9,780 = 88;
+//     0.007 x 8,970 = 63; 0.005 x 10,350 = 52: 9,991, 999 a m, class line 9,990;
+//     labour 0.502 x 109,800 = 55,119.6 -> 55,120; machine 9,287; misc 5 % of
+//     64,407 = 3,220; per 10 m 77,617, per m 7,762; 30 m 232,860;
+//     0.050 d/m: 1.5, 2.25 -> 2.3
+// Assembly: 30 tf is class 1 ("40tf未満"), factory class 6: Proc.sglBuga(6, 1)
+//   0.6 d/10 anchors; labour 63,660; misc 3 % 1,910; 65,570 / 10 = 6,557;
+//   32,785; 0.06 d: 0.3, 0.45 -> 0.5
+// Material: the small case's 57,610 and the factory processing (part 10)
+//   11.3 m x 900 = 10,170: 67,780; 338,900
+// Grouting and tensioning as in the small case.
+// Misc 1 % of 113,640 + 232,860 + 32,785 + 23,488 + 41,036 + 42,385 + 338,900
+//   = 825,094: 8,250.94 -> 8,251; step 833,345; calendar days 1.1 + 2.3 + 0.5
+//   + 0.2 + 0.3 + 0.8 = 5.2 (construction 0.7 + 1.5 + 0.3 + 0.1 + 0.2 + 0.5 = 3.3).
+TEST(EstyAncStandard1, GravitationalDoublePipeFactoryAssembly) {
+  Case c(1);
+  c.comm.bytSI = 0;
+  c.choice.bytDigTypeANC = 1;
+  c.choice.bytAssembleType = 1;
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+      {"削孔工(砂質土)", "φ135", 20, 5682, 113640, 0.7f, 1.1f},
+      {"削孔工(礫質土)", "φ135", 30, 7762, 232860, 1.5f, 2.3f},
+      {"アンカー加工・組立、挿入工", "40tf未満", 5, 6557, 32785, 0.3f, 0.5f},
+      {"注入打設工(砂質土)", "φ135", 0.344f, 68279, 23488, 0.1f, 0.2f},
+      {"注入打設工(礫質土)", "φ135", 0.601f, 68279, 41036, 0.2f, 0.3f},
+      {"緊張・定着・頭部処理工", "40tf未満", 5, 8477, 42385, 0.5f, 0.8f},
+      {"材料費", "E5-1", 5, 67780, 338900, -1, -1},
+      {"諸雑費", "", 1, kNL, 8251, -1, -1},
+  }));
+  EXPECT_EQ(r.e.StepKingaku(1), 833345);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 5.2f);
+  bool doubleSpec = false, factoryNote = false, factoryPart = false;
+  for (const AmountPtr& l : r.lines) {
+    doubleSpec |= l->strKikaku == "φ135,礫質土,二重管削孔" && l->lngKingaku == 77617;
+    factoryNote |= l->strName == "労務費" && l->strBikou == "工場組立加工" && l->lngKingaku == 63660;
+    factoryPart |= l->strName == "工場組立加工費" && l->lngKingaku == 10170;
+  }
+  EXPECT_TRUE(doubleSpec);
+  EXPECT_TRUE(factoryNote);
+  EXPECT_TRUE(factoryPart);
 }
 
 // Relocation and scaffolding (cost settings ask for both; interval 10 m,
