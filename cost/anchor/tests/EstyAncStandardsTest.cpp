@@ -186,6 +186,47 @@ TEST(EstyAncStandard3, LongTendon) {
   EXPECT_FLOAT_EQ(insert, 0.35f);
 }
 
+// Boulders take a double pipe under this standard even when the settings
+// say single; the NM case drilled 25 m in boulders (soil class 7), in tf.
+// Days per 10 m: DigLen(7) 0.5 x Buga(3)(7) 1.1 x length factor (0.013 x 25
+//   + 0.87 = 1.195) x double-pipe coefficient 1.15 = 0.75584 -> 0.756;
+//   labour 0.756 x 109,800 = 83,008.8 -> 83,009; machines 0.756 x 60,000 =
+//   45,360; wear: length class 2 (20 < 25 <= 30), coefficient Sonmo2(1)(7)
+//   1.61 x sglCorr(2) 1.1 = 1.771 on the double-pipe rates of Sets(2):
+//   bit 0.06 -> 0.106 x 48,300 = 5,120; casing bit 0.02 -> 0.035 x 78,200 =
+//   2,737; casing tube 0.035 x 109,250 = 3,824; shank rod 0.03 -> 0.053 x
+//   55,200 = 2,926; adapter 0.01 -> 0.018 x 24,150 = 435; coupling 0.008 ->
+//   0.014 x 9,780 = 137; inner coupling 0.006 -> 0.011 x 8,970 = 99; sleeve
+//   0.004 -> 0.007 x 10,350 = 72: 15,350, 1,535 a m; misc 5 % of 128,369 =
+//   6,418.45 -> 6,418; per 10 m 150,137, per m 15,014; 125 m 1,876,750.
+// 30 tf is the first force class, "40tf以下". The breakdown's total has no
+// specification under this standard.
+TEST(EstyAncStandard3, BouldersDrilledWithADoublePipeInTf) {
+  Case c = NmCase();
+  c.comm.bytSI = 0;
+  typCOND_ANC& a = c.anc[1];
+  a.usrDigL.sglLength[3] = kNS;
+  a.usrDigL.sglLength[7] = 25;
+  Outcome r;
+  Estimate(r, c);
+  AmountPtr dig = Find(r, 1, "削孔工(玉石)"), site = Find(r, 1, "テンドン現場組立・加工工");
+  ASSERT_TRUE(dig && site);
+  EXPECT_EQ(dig->strKikaku, "φ135");
+  EXPECT_FLOAT_EQ(dig->sglSuryo, 125);
+  EXPECT_EQ(dig->lngTanka, 15014);
+  EXPECT_EQ(dig->lngKingaku, 1876750);
+  EXPECT_EQ(site->strKikaku, "40tf以下");
+  bool labour = false, wear = false, total = false;
+  for (const AmountPtr& l : r.lines) {
+    labour |= l->strName == "労務費" && std::fabs(l->sglSuryo - 0.756f) < 1e-6f && l->lngKingaku == 83009;
+    wear |= l->strName == "損耗材料費" && l->lngTanka == 1535 && l->lngKingaku == 15350;
+    total |= l->strName == "      合　計" && l->strKikaku.empty() && l->lngKingaku == 150137;
+  }
+  EXPECT_TRUE(labour);
+  EXPECT_TRUE(wear);
+  EXPECT_TRUE(total);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- SSL/QSA standard
