@@ -548,6 +548,55 @@ TEST(EstyAncStandards, ScaffoldingOfAStepWithoutScaffoldArea) {
   }
 }
 
+// Soft rock takes the double pipe under the SSL and RSI standards alike; the
+// small SSL and RSI cases drilled 10 m in soft rock (soil class 8), in tf.
+// Days per 10 m Dig.Buga(3, double)(8) 0.528: the SSL standard rounds them to
+// 0.01 (0.53), the RSI standard, like the ministry's, to 0.001 (0.528).
+// Wear of the double pipe, soil class 8 (rates 0.069, 0.023, 0.023, 0.034,
+//   0.011, 0.009, 0.007, 0.005 at 48,300, 78,200, 109,250, 55,200, 24,150,
+//   9,780, 8,970, 10,350): 3,333 + 1,799 + 2,513 + 1,877 + 266 + 88 + 63 + 52
+//   = 9,991, 999 a m, class line 9,990.
+// SSL: labour 0.53 x 109,800 = 58,194; boring machine 0.53 x 18,500 = 9,805;
+//   misc 5 % of 67,999 = 3,399.95 -> 3,400; per 10 m 81,389, per m 8,139.
+// RSI: labour 0.528 x 109,800 = 57,974.4 -> 57,974; machine 9,768; misc 5 %
+//   of 67,742 = 3,387.1 -> 3,387; per 10 m 81,119, per m 8,112.
+// Both: 50 m; 0.053 d/m: 2.65 -> 2.7, 4.05 -> 4.1.
+TEST(EstyAncStandards, SoftRockDrilledWithADoublePipeInTf) {
+  struct Row {
+    int16_t product;
+    const char* name;
+    int32_t per10m, perM, amount;
+  } rows[] = {{5, "削孔(軟岩)", 81389, 8139, 406950}, {77, "削孔工(軟岩)", 81119, 8112, 405600}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.product);
+    Case c = row.product == 77 ? RsiCase() : SslCase(row.product);
+    c.comm.bytSI = 0;
+    typCOND_ANC& a = c.anc[1];
+    a.usrDigL.sglLength[3] = kNS;
+    a.usrDigL.sglLength[8] = 10;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr dig = Find(r, 1, row.name);
+    ASSERT_TRUE(dig);
+    EXPECT_FLOAT_EQ(dig->sglSuryo, 50);
+    EXPECT_EQ(dig->lngTanka, row.perM);
+    EXPECT_EQ(dig->lngKingaku, row.amount);
+    EXPECT_FLOAT_EQ(dig->sglConstruct, 2.7f);
+    EXPECT_FLOAT_EQ(dig->sglCalendar, 4.1f);
+    bool total = false, wear = false, tfClass = false;
+    for (const AmountPtr& l : r.lines) {
+      total |= l->strKikaku == "φ135,軟岩,二重管削孔" && l->lngKingaku == row.per10m;
+      wear |= l->ItemKind() == 2 && l->lngTanka == 999 && l->lngKingaku == 9990;
+      // 30 tf is classed against 40 tf, and said in tf.
+      tfClass |= l->ItemKind() == 1 && l->strKikaku == "40tf未満";
+      EXPECT_EQ(l->strKikaku.find("kN"), std::string::npos) << l->strName;
+    }
+    EXPECT_TRUE(total);
+    EXPECT_TRUE(wear);
+    EXPECT_TRUE(tfClass);
+  }
+}
+
 // Drill diameters from 165 mm on have no rates: drilling and repeated
 // injection are not priced, grouting still is.
 TEST(EstyAncStandard6, DiameterOutsideTheTables) {
