@@ -237,6 +237,57 @@ TEST(EstyAncStandard1, RelocationAndScaffolding) {
   EXPECT_FLOAT_EQ(r.e.TotalDay(), 5.5f);
 }
 
+// The per-10-m form of the quantities (comm unit 1) against the per-anchor
+// form (0): spacing 2.5 m, 2 rows, relocation every 50 m, scaffold area
+// 2.4 m2 per m; unit prices as above (44,465 a relocation, 3,753 a 空m3).
+//   unit 1: relocations 1.5 x 10 / 50 = 0.3, 13,339.5 -> 13,340, days 0.075
+//     -> 0.1, 0.2; scaffold 2.4 x 10 = 24 空m3, 90,072, 0.264 -> 0.3, 0.5;
+//     total length 10.3 x 10 / 2.5 = 41.2 m; misc 1 % of 845,821 = 8,458;
+//     step 854,279.
+//   unit 0: relocations 1.5 x 2.5 / 50 = 0.075, 3,334.875 -> 3,335, days
+//     0.019 -> 0.0; scaffold 2.5 x 2.4 = 6 空m3, 22,518, 0.066 -> 0.1, 0.2;
+//     total length 5 x 10.3 = 51.5 m; misc 1 % of 768,262 = 7,683; step 775,945.
+TEST(EstyAncStandard1, RelocationAndScaffoldingPerTenMetres) {
+  struct Row {
+    uint8_t unit;
+    float moves;
+    int32_t moveAmount;
+    float moveCalendar, volume;
+    int32_t scaffoldAmount;
+    float scaffoldCalendar;
+    const char* length;
+    int32_t step;
+  } rows[] = {{1, 0.3f, 13340, 0.2f, 24, 90072, 0.5f, "総アンカー長41.20m", 854279},
+              {0, 0.075f, 3335, 0, 6, 22518, 0.2f, "総アンカー長51.50m", 775945}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(int(row.unit));
+    Case c(1);
+    c.comm.bytUnit = row.unit;
+    c.anc[1].usrComm.sglHorzSpace = 2.5f;
+    c.anc[1].AshibaArea = 2.4;
+    Outcome r;
+    r.e.IsIsetu = true;
+    r.e.IsetuEntyou = 50;
+    r.e.IsAshiba = true;
+    r.e.AshibaHaba = 1.5;
+    Estimate(r, c);
+    AmountPtr move = Find(r, 1, "ボーリングマシン移設"), scaffold = Find(r, 1, "足場工");
+    ASSERT_TRUE(move && scaffold);
+    EXPECT_FLOAT_EQ(move->sglSuryo, row.moves);
+    EXPECT_EQ(move->lngKingaku, row.moveAmount);
+    EXPECT_FLOAT_EQ(move->sglCalendar, row.moveCalendar);
+    EXPECT_EQ(move->strBikou, "実施施工延長50.0m毎");
+    EXPECT_FLOAT_EQ(scaffold->sglSuryo, row.volume);
+    EXPECT_EQ(scaffold->lngKingaku, row.scaffoldAmount);
+    EXPECT_FLOAT_EQ(scaffold->sglCalendar, row.scaffoldCalendar);
+    EXPECT_EQ(scaffold->strBikou, "足場幅1.5m");
+    const std::vector<AmountPtr> items = Level1(r, 1);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back()->strBikou, row.length);
+    EXPECT_EQ(r.e.StepKingaku(1), row.step);
+  }
+}
+
 // Without rows, without an interval or with a scaffold volume no Single can
 // hold, the quantity is not set (no division by zero, no overflow) and the
 // step amount with it.
