@@ -237,6 +237,30 @@ TEST(EstyAncStandard1, RelocationAndScaffolding) {
   EXPECT_FLOAT_EQ(r.e.TotalDay(), 5.5f);
 }
 
+// Pedestals add parts 11 and 12 of E5-1 to the material of each anchor:
+// 角度調整台座 32,000 and 台座固定材 5,800: 57,610 + 37,800 = 95,410,
+// 5 anchors 477,050; misc 1 % of 742,409 - 288,050 + 477,050 = 931,409:
+// 9,314.09 -> 9,314; step 940,723.
+TEST(EstyAncStandard1, PedestalParts) {
+  Case c(1);
+  c.choice.IsDaiza = 1;
+  Outcome r;
+  Estimate(r, c);
+  AmountPtr material = Find(r, 1, "材料費");
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->lngTanka, 95410);
+  EXPECT_EQ(material->lngKingaku, 477050);
+  EXPECT_EQ(r.e.StepKingaku(1), 940723);
+  int pedestalLines = 0;
+  for (const AmountPtr& l : r.lines)
+    if (l->strName == "角度調整台座" || l->strName == "台座固定材") {
+      ++pedestalLines;
+      EXPECT_FLOAT_EQ(l->sglSuryo, 1);
+      EXPECT_EQ(l->lngKingaku, l->strName == "角度調整台座" ? 32000 : 5800);
+    }
+  EXPECT_EQ(pedestalLines, 2);
+}
+
 // The per-10-m form of the quantities (comm unit 1) against the per-anchor
 // form (0): spacing 2.5 m, 2 rows, relocation every 50 m, scaffold area
 // 2.4 m2 per m; unit prices as above (44,465 a relocation, 3,753 a 空m3).
