@@ -237,6 +237,35 @@ TEST(EstyAncStandard1, RelocationAndScaffolding) {
   EXPECT_FLOAT_EQ(r.e.TotalDay(), 5.5f);
 }
 
+// The drilling-length class of assembly at its bounds (all drilling in
+// sand): Proc.sglBuga(1, 1) 1.2 d/10 anchors plus the correction of the
+// class (0, 0.3, 0.6); crew 106,100 a day, misc 3 %:
+//   class 1: 127,320 + 3,820 = 131,140 -> 13,114 an anchor
+//   class 2: 1.5 d: 159,150 + 4,774.5 -> 4,774 (to even) = 163,924 -> 16,392
+//   class 3: 1.8 d: 190,980 + 5,729.4 -> 5,729 = 196,709 -> 19,671
+TEST(EstyAncStandard1, AssemblyByDrillingLengthClass) {
+  struct Row {
+    float length;
+    const char* note;
+    int32_t price;
+  } rows[] = {{10, "削孔長≦10m", 13114},
+              {10.01f, "10m＜削孔長≦20m", 16392},
+              {20, "10m＜削孔長≦20m", 16392},
+              {20.01f, "20m＜削孔長", 19671}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.length);
+    Case c(1);
+    c.anc[1].usrDigL.sglLength[3] = row.length;
+    c.anc[1].usrDigL.sglLength[5] = kNS;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr a = Find(r, 1, "アンカー加工・組立、挿入工");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->strBikou, row.note);
+    EXPECT_EQ(a->lngTanka, row.price);
+  }
+}
+
 // Pedestals add parts 11 and 12 of E5-1 to the material of each anchor:
 // 角度調整台座 32,000 and 台座固定材 5,800: 57,610 + 37,800 = 95,410,
 // 5 anchors 477,050; misc 1 % of 742,409 - 288,050 + 477,050 = 931,409:
