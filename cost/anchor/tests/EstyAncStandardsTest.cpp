@@ -186,6 +186,32 @@ TEST(EstyAncStandard3, LongTendon) {
   EXPECT_FLOAT_EQ(insert, 0.35f);
 }
 
+// The wear of the NM drilling at the bound of its first length class
+// (sand, single pipe): coefficient Sonmo2(0)(3) 0.7 x sglCorr(k).
+//   20 m, class 1 (x 1.0): 4,768 per 10 m, 477 a m (as in the small case)
+//   20.01 m, class 2 (x 1.1 = 0.77): bit 0.0462 -> 0.046 x 48,300 = 2,222;
+//     rod 0.0308 -> 0.031 x 41,400 = 1,283; shank rod 0.0231 -> 0.023 x
+//     55,200 = 1,270; sleeve 0.0385 -> 0.039 x 10,350 = 404; coupling 0.00616
+//     -> 0.006 x 9,780 = 59: 5,238, 524 a m
+TEST(EstyAncStandard3, WearByDrillingLengthClass) {
+  struct Row {
+    float length;
+    int32_t perM;
+  } rows[] = {{20, 477}, {20.01f, 524}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.length);
+    Case c = NmCase();
+    c.anc[1].usrDigL.sglLength[3] = row.length;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr wear;
+    for (const AmountPtr& l : r.lines)
+      if (!wear && l->strName == "損耗材料費") wear = l;
+    ASSERT_TRUE(wear);
+    EXPECT_EQ(wear->lngTanka, row.perM);
+  }
+}
+
 // Boulders take a double pipe under this standard even when the settings
 // say single; the NM case drilled 25 m in boulders (soil class 7), in tf.
 // Days per 10 m: DigLen(7) 0.5 x Buga(3)(7) 1.1 x length factor (0.013 x 25
