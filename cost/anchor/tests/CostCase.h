@@ -96,6 +96,33 @@ inline std::vector<AmountPtr> Level1(const Outcome& r, int step) {
   return out;
 }
 
+// One expected work-item line; days are checked where given (-1: none).
+constexpr float kDaysNotChecked = -99;
+struct ItemWant {
+  const char* name;
+  const char* kikaku;
+  float qty;
+  int32_t price, amount;
+  float construct = kDaysNotChecked, calendar = kDaysNotChecked;
+};
+
+// The step's work-item lines in order, then its total line.
+inline void ExpectItems(const std::vector<AmountPtr>& items, const std::vector<ItemWant>& want) {
+  ASSERT_EQ(items.size(), want.size() + 1);
+  for (size_t i = 0; i < want.size(); ++i) {
+    const ItemWant& w = want[i];
+    const clsAmount& l = *items[i];
+    SCOPED_TRACE(w.name);
+    EXPECT_EQ(l.strName, w.name);
+    EXPECT_EQ(l.strKikaku, w.kikaku);
+    EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
+    EXPECT_EQ(l.lngTanka, w.price);
+    EXPECT_EQ(l.lngKingaku, w.amount);
+    if (w.construct != kDaysNotChecked) EXPECT_FLOAT_EQ(l.sglConstruct, w.construct);
+    if (w.calendar != kDaysNotChecked) EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar);
+  }
+}
+
 inline AmountPtr Find(const Outcome& r, int step, const std::string& name) {
   for (const AmountPtr& l : r.lines)
     if (l->intStepCode == step && l->ItemKind() == 1 && l->strName == name) return l;

@@ -19,27 +19,6 @@ namespace {
 
 using namespace costcase;
 
-struct Want {
-  const char* name;
-  const char* kikaku;
-  float qty;
-  int32_t price, amount;
-};
-
-void ExpectItems(const std::vector<AmountPtr>& items, const std::vector<Want>& want) {
-  ASSERT_EQ(items.size(), want.size() + 1);  // and the step's total line
-  for (size_t i = 0; i < want.size(); ++i) {
-    const Want& w = want[i];
-    const clsAmount& l = *items[i];
-    SCOPED_TRACE(w.name);
-    EXPECT_EQ(l.strName, w.name);
-    EXPECT_EQ(l.strKikaku, w.kikaku);
-    EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
-    EXPECT_EQ(l.lngTanka, w.price);
-    EXPECT_EQ(l.lngKingaku, w.amount);
-  }
-}
-
 // ---------------------------------------------------------------- NM standard
 
 // The small NM case: product 17 (NMグラウンドアンカー, grade (1, 1), priced
@@ -205,6 +184,73 @@ TEST(EstyAncStandard3, LongTendon) {
   }
   EXPECT_FLOAT_EQ(site, 0.39f);
   EXPECT_FLOAT_EQ(insert, 0.35f);
+}
+
+// The wear of the NM drilling at the bound of its first length class
+// (sand, single pipe): coefficient Sonmo2(0)(3) 0.7 x sglCorr(k).
+//   20 m, class 1 (x 1.0): 4,768 per 10 m, 477 a m (as in the small case)
+//   20.01 m, class 2 (x 1.1 = 0.77): bit 0.0462 -> 0.046 x 48,300 = 2,222;
+//     rod 0.0308 -> 0.031 x 41,400 = 1,283; shank rod 0.0231 -> 0.023 x
+//     55,200 = 1,270; sleeve 0.0385 -> 0.039 x 10,350 = 404; coupling 0.00616
+//     -> 0.006 x 9,780 = 59: 5,238, 524 a m
+TEST(EstyAncStandard3, WearByDrillingLengthClass) {
+  struct Row {
+    float length;
+    int32_t perM;
+  } rows[] = {{20, 477}, {20.01f, 524}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.length);
+    Case c = NmCase();
+    c.anc[1].usrDigL.sglLength[3] = row.length;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr wear;
+    for (const AmountPtr& l : r.lines)
+      if (!wear && l->strName == "損耗材料費") wear = l;
+    ASSERT_TRUE(wear);
+    EXPECT_EQ(wear->lngTanka, row.perM);
+  }
+}
+
+// Boulders take a double pipe under this standard even when the settings
+// say single; the NM case drilled 25 m in boulders (soil class 7), in tf.
+// Days per 10 m: DigLen(7) 0.5 x Buga(3)(7) 1.1 x length factor (0.013 x 25
+//   + 0.87 = 1.195) x double-pipe coefficient 1.15 = 0.75584 -> 0.756;
+//   labour 0.756 x 109,800 = 83,008.8 -> 83,009; machines 0.756 x 60,000 =
+//   45,360; wear: length class 2 (20 < 25 <= 30), coefficient Sonmo2(1)(7)
+//   1.61 x sglCorr(2) 1.1 = 1.771 on the double-pipe rates of Sets(2):
+//   bit 0.06 -> 0.106 x 48,300 = 5,120; casing bit 0.02 -> 0.035 x 78,200 =
+//   2,737; casing tube 0.035 x 109,250 = 3,824; shank rod 0.03 -> 0.053 x
+//   55,200 = 2,926; adapter 0.01 -> 0.018 x 24,150 = 435; coupling 0.008 ->
+//   0.014 x 9,780 = 137; inner coupling 0.006 -> 0.011 x 8,970 = 99; sleeve
+//   0.004 -> 0.007 x 10,350 = 72: 15,350, 1,535 a m; misc 5 % of 128,369 =
+//   6,418.45 -> 6,418; per 10 m 150,137, per m 15,014; 125 m 1,876,750.
+// 30 tf is the first force class, "40tf以下". The breakdown's total has no
+// specification under this standard.
+TEST(EstyAncStandard3, BouldersDrilledWithADoublePipeInTf) {
+  Case c = NmCase();
+  c.comm.bytSI = 0;
+  typCOND_ANC& a = c.anc[1];
+  a.usrDigL.sglLength[3] = kNS;
+  a.usrDigL.sglLength[7] = 25;
+  Outcome r;
+  Estimate(r, c);
+  AmountPtr dig = Find(r, 1, "削孔工(玉石)"), site = Find(r, 1, "テンドン現場組立・加工工");
+  ASSERT_TRUE(dig && site);
+  EXPECT_EQ(dig->strKikaku, "φ135");
+  EXPECT_FLOAT_EQ(dig->sglSuryo, 125);
+  EXPECT_EQ(dig->lngTanka, 15014);
+  EXPECT_EQ(dig->lngKingaku, 1876750);
+  EXPECT_EQ(site->strKikaku, "40tf以下");
+  bool labour = false, wear = false, total = false;
+  for (const AmountPtr& l : r.lines) {
+    labour |= l->strName == "労務費" && std::fabs(l->sglSuryo - 0.756f) < 1e-6f && l->lngKingaku == 83009;
+    wear |= l->strName == "損耗材料費" && l->lngTanka == 1535 && l->lngKingaku == 15350;
+    total |= l->strName == "      合　計" && l->strKikaku.empty() && l->lngKingaku == 150137;
+  }
+  EXPECT_TRUE(labour);
+  EXPECT_TRUE(wear);
+  EXPECT_TRUE(total);
 }
 
 }  // namespace
@@ -525,6 +571,55 @@ TEST(EstyAncStandards, ScaffoldingOfAStepWithoutScaffoldArea) {
     EXPECT_FLOAT_EQ(l->sglSuryo, 0);
     EXPECT_EQ(l->lngKingaku, 0);
     EXPECT_NE(r.e.StepKingaku(1), kNL);
+  }
+}
+
+// Soft rock takes the double pipe under the SSL and RSI standards alike; the
+// small SSL and RSI cases drilled 10 m in soft rock (soil class 8), in tf.
+// Days per 10 m Dig.Buga(3, double)(8) 0.528: the SSL standard rounds them to
+// 0.01 (0.53), the RSI standard, like the ministry's, to 0.001 (0.528).
+// Wear of the double pipe, soil class 8 (rates 0.069, 0.023, 0.023, 0.034,
+//   0.011, 0.009, 0.007, 0.005 at 48,300, 78,200, 109,250, 55,200, 24,150,
+//   9,780, 8,970, 10,350): 3,333 + 1,799 + 2,513 + 1,877 + 266 + 88 + 63 + 52
+//   = 9,991, 999 a m, class line 9,990.
+// SSL: labour 0.53 x 109,800 = 58,194; boring machine 0.53 x 18,500 = 9,805;
+//   misc 5 % of 67,999 = 3,399.95 -> 3,400; per 10 m 81,389, per m 8,139.
+// RSI: labour 0.528 x 109,800 = 57,974.4 -> 57,974; machine 9,768; misc 5 %
+//   of 67,742 = 3,387.1 -> 3,387; per 10 m 81,119, per m 8,112.
+// Both: 50 m; 0.053 d/m: 2.65 -> 2.7, 4.05 -> 4.1.
+TEST(EstyAncStandards, SoftRockDrilledWithADoublePipeInTf) {
+  struct Row {
+    int16_t product;
+    const char* name;
+    int32_t per10m, perM, amount;
+  } rows[] = {{5, "削孔(軟岩)", 81389, 8139, 406950}, {77, "削孔工(軟岩)", 81119, 8112, 405600}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.product);
+    Case c = row.product == 77 ? RsiCase() : SslCase(row.product);
+    c.comm.bytSI = 0;
+    typCOND_ANC& a = c.anc[1];
+    a.usrDigL.sglLength[3] = kNS;
+    a.usrDigL.sglLength[8] = 10;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr dig = Find(r, 1, row.name);
+    ASSERT_TRUE(dig);
+    EXPECT_FLOAT_EQ(dig->sglSuryo, 50);
+    EXPECT_EQ(dig->lngTanka, row.perM);
+    EXPECT_EQ(dig->lngKingaku, row.amount);
+    EXPECT_FLOAT_EQ(dig->sglConstruct, 2.7f);
+    EXPECT_FLOAT_EQ(dig->sglCalendar, 4.1f);
+    bool total = false, wear = false, tfClass = false;
+    for (const AmountPtr& l : r.lines) {
+      total |= l->strKikaku == "φ135,軟岩,二重管削孔" && l->lngKingaku == row.per10m;
+      wear |= l->ItemKind() == 2 && l->lngTanka == 999 && l->lngKingaku == 9990;
+      // 30 tf is classed against 40 tf, and said in tf.
+      tfClass |= l->ItemKind() == 1 && l->strKikaku == "40tf未満";
+      EXPECT_EQ(l->strKikaku.find("kN"), std::string::npos) << l->strName;
+    }
+    EXPECT_TRUE(total);
+    EXPECT_TRUE(wear);
+    EXPECT_TRUE(tfClass);
   }
 }
 

@@ -68,13 +68,8 @@ TEST(EstyAncStandard1, SmallCaseMatchesTheHandCalculation) {
   c.anc[2].usrComm.bytIsWork = 0;
   Outcome r;
   Estimate(r, c);
-  struct Want {
-    const char* name;
-    const char* kikaku;
-    float qty;
-    int32_t price, amount;
-    float construct, calendar;
-  } want[] = {
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
       {"削孔工(砂質土)", "φ135", 20, 4626, 92520, 0.6f, 0.9f},
       {"削孔工(礫質土)", "φ135", 30, 6312, 189360, 1.3f, 2.0f},
       {"アンカー加工・組立、挿入工", "400kN未満", 5, 13114, 65570, 0.6f, 0.9f},
@@ -83,21 +78,7 @@ TEST(EstyAncStandard1, SmallCaseMatchesTheHandCalculation) {
       {"緊張・定着・頭部処理工", "400kN未満", 5, 8477, 42385, 0.5f, 0.8f},
       {"材料費", "E5-1", 5, 57610, 288050, -1, -1},
       {"諸雑費", "", 1, kNL, 7424, -1, -1},
-  };
-  const std::vector<AmountPtr> items = Level1(r, 1);
-  ASSERT_EQ(items.size(), std::size(want) + 1);  // and the step's total line
-  for (size_t i = 0; i < std::size(want); ++i) {
-    const Want& w = want[i];
-    const clsAmount& l = *items[i];
-    SCOPED_TRACE(w.name);
-    EXPECT_EQ(l.strName, w.name);
-    EXPECT_EQ(l.strKikaku, w.kikaku);
-    EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
-    EXPECT_EQ(l.lngTanka, w.price);
-    EXPECT_EQ(l.lngKingaku, w.amount);
-    EXPECT_FLOAT_EQ(l.sglConstruct, w.construct);
-    EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar);
-  }
+  }));
   EXPECT_EQ(items[0]->strBikou, "ロータリーパーカッション式");
   EXPECT_EQ(items[2]->strBikou, "削孔長≦10m");
   EXPECT_EQ(items[7]->strBikou, "全体の1%");
@@ -163,6 +144,64 @@ TEST(EstyAncStandard1, DrillingBreakdownLines) {
   EXPECT_EQ(r.lines[17]->strName, "削孔工(砂質土)");
 }
 
+// The small case in tf (Td 30 tf), drilled with a double pipe and with the
+// tendon assembled in the factory.
+// Drilling, days per 10 m Dig.Buga(3, 1): sand 0.37, gravel 0.502; wear of
+//   the double pipe (parts 1, 2, 3, 5, 7, 8, 9 and the tenth priced as the
+//   sleeve), rates Dig.Sonmo.Sets(0) column 1, prices row (29, 3):
+//   sand: bit 0.048 x 48,300 = 2,318; casing bit 0.016 x 78,200 = 1,251;
+//     casing tube 0.016 x 109,250 = 1,748; shank rod 0.024 x 55,200 = 1,325;
+//     adapter 0.008 x 24,150 = 193; coupling 0.006 x 9,780 = 59; inner
+//     coupling 0.005 x 8,970 = 45; sleeve 0.003 x 10,350 = 31: 6,970, 697 a m;
+//     labour 0.37 x 109,800 = 40,626; machine 0.37 x 18,500 = 6,845;
+//     misc 5 % of 47,471 = 2,373.55 -> 2,374; per 10 m 56,815, per m
+//     5,681.5 -> 5,682 (half up); 20 m 113,640; 0.037 d/m: 0.74 -> 0.7, 1.05 -> 1.1
+//   gravel: 0.069 x 48,300 = 3,333; 0.023 x 78,200 = 1,799; 0.023 x 109,250 =
+//     2,513; 0.034 x 55,200 = 1,877; 0.011 x 24,150 = 266; 0.009 x 9,780 = 88;
+//     0.007 x 8,970 = 63; 0.005 x 10,350 = 52: 9,991, 999 a m, class line 9,990;
+//     labour 0.502 x 109,800 = 55,119.6 -> 55,120; machine 9,287; misc 5 % of
+//     64,407 = 3,220; per 10 m 77,617, per m 7,762; 30 m 232,860;
+//     0.050 d/m: 1.5, 2.25 -> 2.3
+// Assembly: 30 tf is class 1 ("40tf未満"), factory class 6: Proc.sglBuga(6, 1)
+//   0.6 d/10 anchors; labour 63,660; misc 3 % 1,910; 65,570 / 10 = 6,557;
+//   32,785; 0.06 d: 0.3, 0.45 -> 0.5
+// Material: the small case's 57,610 and the factory processing (part 10)
+//   11.3 m x 900 = 10,170: 67,780; 338,900
+// Grouting and tensioning as in the small case.
+// Misc 1 % of 113,640 + 232,860 + 32,785 + 23,488 + 41,036 + 42,385 + 338,900
+//   = 825,094: 8,250.94 -> 8,251; step 833,345; calendar days 1.1 + 2.3 + 0.5
+//   + 0.2 + 0.3 + 0.8 = 5.2 (construction 0.7 + 1.5 + 0.3 + 0.1 + 0.2 + 0.5 = 3.3).
+TEST(EstyAncStandard1, GravitationalDoublePipeFactoryAssembly) {
+  Case c(1);
+  c.comm.bytSI = 0;
+  c.choice.bytDigTypeANC = 1;
+  c.choice.bytAssembleType = 1;
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+      {"削孔工(砂質土)", "φ135", 20, 5682, 113640, 0.7f, 1.1f},
+      {"削孔工(礫質土)", "φ135", 30, 7762, 232860, 1.5f, 2.3f},
+      {"アンカー加工・組立、挿入工", "40tf未満", 5, 6557, 32785, 0.3f, 0.5f},
+      {"注入打設工(砂質土)", "φ135", 0.344f, 68279, 23488, 0.1f, 0.2f},
+      {"注入打設工(礫質土)", "φ135", 0.601f, 68279, 41036, 0.2f, 0.3f},
+      {"緊張・定着・頭部処理工", "40tf未満", 5, 8477, 42385, 0.5f, 0.8f},
+      {"材料費", "E5-1", 5, 67780, 338900, -1, -1},
+      {"諸雑費", "", 1, kNL, 8251, -1, -1},
+  }));
+  EXPECT_EQ(r.e.StepKingaku(1), 833345);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 5.2f);
+  bool doubleSpec = false, factoryNote = false, factoryPart = false;
+  for (const AmountPtr& l : r.lines) {
+    doubleSpec |= l->strKikaku == "φ135,礫質土,二重管削孔" && l->lngKingaku == 77617;
+    factoryNote |= l->strName == "労務費" && l->strBikou == "工場組立加工" && l->lngKingaku == 63660;
+    factoryPart |= l->strName == "工場組立加工費" && l->lngKingaku == 10170;
+  }
+  EXPECT_TRUE(doubleSpec);
+  EXPECT_TRUE(factoryNote);
+  EXPECT_TRUE(factoryPart);
+}
+
 // Relocation and scaffolding (cost settings ask for both; interval 10 m,
 // scaffold area 6 m2 per m, width 4.5 m):
 // Relocation: (2 rows + 1) / 2 x 2 m / 10 m = 0.3 relocations; 1 / 4 a day = 0.25 d;
@@ -196,6 +235,110 @@ TEST(EstyAncStandard1, RelocationAndScaffolding) {
   EXPECT_FLOAT_EQ(scaffold->sglCalendar, 0.2f);
   EXPECT_EQ(r.e.TotalKingaku(), 808793);
   EXPECT_FLOAT_EQ(r.e.TotalDay(), 5.5f);
+}
+
+// The drilling-length class of assembly at its bounds (all drilling in
+// sand): Proc.sglBuga(1, 1) 1.2 d/10 anchors plus the correction of the
+// class (0, 0.3, 0.6); crew 106,100 a day, misc 3 %:
+//   class 1: 127,320 + 3,820 = 131,140 -> 13,114 an anchor
+//   class 2: 1.5 d: 159,150 + 4,774.5 -> 4,774 (to even) = 163,924 -> 16,392
+//   class 3: 1.8 d: 190,980 + 5,729.4 -> 5,729 = 196,709 -> 19,671
+TEST(EstyAncStandard1, AssemblyByDrillingLengthClass) {
+  struct Row {
+    float length;
+    const char* note;
+    int32_t price;
+  } rows[] = {{10, "削孔長≦10m", 13114},
+              {10.01f, "10m＜削孔長≦20m", 16392},
+              {20, "10m＜削孔長≦20m", 16392},
+              {20.01f, "20m＜削孔長", 19671}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.length);
+    Case c(1);
+    c.anc[1].usrDigL.sglLength[3] = row.length;
+    c.anc[1].usrDigL.sglLength[5] = kNS;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr a = Find(r, 1, "アンカー加工・組立、挿入工");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->strBikou, row.note);
+    EXPECT_EQ(a->lngTanka, row.price);
+  }
+}
+
+// Pedestals add parts 11 and 12 of E5-1 to the material of each anchor:
+// 角度調整台座 32,000 and 台座固定材 5,800: 57,610 + 37,800 = 95,410,
+// 5 anchors 477,050; misc 1 % of 742,409 - 288,050 + 477,050 = 931,409:
+// 9,314.09 -> 9,314; step 940,723.
+TEST(EstyAncStandard1, PedestalParts) {
+  Case c(1);
+  c.choice.IsDaiza = 1;
+  Outcome r;
+  Estimate(r, c);
+  AmountPtr material = Find(r, 1, "材料費");
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->lngTanka, 95410);
+  EXPECT_EQ(material->lngKingaku, 477050);
+  EXPECT_EQ(r.e.StepKingaku(1), 940723);
+  int pedestalLines = 0;
+  for (const AmountPtr& l : r.lines)
+    if (l->strName == "角度調整台座" || l->strName == "台座固定材") {
+      ++pedestalLines;
+      EXPECT_FLOAT_EQ(l->sglSuryo, 1);
+      EXPECT_EQ(l->lngKingaku, l->strName == "角度調整台座" ? 32000 : 5800);
+    }
+  EXPECT_EQ(pedestalLines, 2);
+}
+
+// The per-10-m form of the quantities (comm unit 1) against the per-anchor
+// form (0): spacing 2.5 m, 2 rows, relocation every 50 m, scaffold area
+// 2.4 m2 per m; unit prices as above (44,465 a relocation, 3,753 a 空m3).
+//   unit 1: relocations 1.5 x 10 / 50 = 0.3, 13,339.5 -> 13,340, days 0.075
+//     -> 0.1, 0.2; scaffold 2.4 x 10 = 24 空m3, 90,072, 0.264 -> 0.3, 0.5;
+//     total length 10.3 x 10 / 2.5 = 41.2 m; misc 1 % of 845,821 = 8,458;
+//     step 854,279.
+//   unit 0: relocations 1.5 x 2.5 / 50 = 0.075, 3,334.875 -> 3,335, days
+//     0.019 -> 0.0; scaffold 2.5 x 2.4 = 6 空m3, 22,518, 0.066 -> 0.1, 0.2;
+//     total length 5 x 10.3 = 51.5 m; misc 1 % of 768,262 = 7,683; step 775,945.
+TEST(EstyAncStandard1, RelocationAndScaffoldingPerTenMetres) {
+  struct Row {
+    uint8_t unit;
+    float moves;
+    int32_t moveAmount;
+    float moveCalendar, volume;
+    int32_t scaffoldAmount;
+    float scaffoldCalendar;
+    const char* length;
+    int32_t step;
+  } rows[] = {{1, 0.3f, 13340, 0.2f, 24, 90072, 0.5f, "総アンカー長41.20m", 854279},
+              {0, 0.075f, 3335, 0, 6, 22518, 0.2f, "総アンカー長51.50m", 775945}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(int(row.unit));
+    Case c(1);
+    c.comm.bytUnit = row.unit;
+    c.anc[1].usrComm.sglHorzSpace = 2.5f;
+    c.anc[1].AshibaArea = 2.4;
+    Outcome r;
+    r.e.IsIsetu = true;
+    r.e.IsetuEntyou = 50;
+    r.e.IsAshiba = true;
+    r.e.AshibaHaba = 1.5;
+    Estimate(r, c);
+    AmountPtr move = Find(r, 1, "ボーリングマシン移設"), scaffold = Find(r, 1, "足場工");
+    ASSERT_TRUE(move && scaffold);
+    EXPECT_FLOAT_EQ(move->sglSuryo, row.moves);
+    EXPECT_EQ(move->lngKingaku, row.moveAmount);
+    EXPECT_FLOAT_EQ(move->sglCalendar, row.moveCalendar);
+    EXPECT_EQ(move->strBikou, "実施施工延長50.0m毎");
+    EXPECT_FLOAT_EQ(scaffold->sglSuryo, row.volume);
+    EXPECT_EQ(scaffold->lngKingaku, row.scaffoldAmount);
+    EXPECT_FLOAT_EQ(scaffold->sglCalendar, row.scaffoldCalendar);
+    EXPECT_EQ(scaffold->strBikou, "足場幅1.5m");
+    const std::vector<AmountPtr> items = Level1(r, 1);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back()->strBikou, row.length);
+    EXPECT_EQ(r.e.StepKingaku(1), row.step);
+  }
 }
 
 // Without rows, without an interval or with a scaffold volume no Single can

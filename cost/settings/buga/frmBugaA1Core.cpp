@@ -1,8 +1,10 @@
 #include "cost/settings/buga/frmBugaA1Core.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "cost/anchor/basMath.h"
 #include "cost/files/BugaFile.h"
 #include "cost/settings/BugaEdit.h"
 #include "cost/settings/buga/BugaEditorCore.h"
@@ -288,7 +290,15 @@ void ReadGrids(const Grids& g, typBUGA_ANC1& b) {
 
   for (int r = 1; r <= 12; ++r)
     if (typBUGA_VALS* days = PipeListAt(b.Dig.Buga, b.Dig.intCnt, (r - 1) % 6 + 1, r > 6 ? 1 : 0))
-      for (int c = 1; c <= 9; ++c) SetValAt(*days, c + 1, GetCell(*g.sprDig, c, r));
+      for (int c = 1; c <= 9; ++c) {
+        // The grid shows two decimals; a file's rate the user left as shown
+        // keeps its third.
+        const float shown = GetCell(*g.sprDig, c, r);
+        const float held = ValAt(*days, c + 1);
+        const bool asShown = shown != bugaedit::kNotEntered && held != bugaedit::kNotEntered &&
+                             std::fabs(shown - basMath::RoundOff(held, 0.01f)) < 1e-6f;
+        SetValAt(*days, c + 1, asShown ? held : shown);
+      }
 
   if (!b.Dig.Sonmo.Sets.empty()) {
     typBUGA_VALS2& loss = b.Dig.Sonmo.Sets[0];

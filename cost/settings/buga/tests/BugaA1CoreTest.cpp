@@ -178,6 +178,34 @@ TEST(BugaA1Grids, ReadBackWritesEveryMemberAndLeavesTheRestAlone) {
   EXPECT_FLOAT_EQ(b.Dig.Hensei[0].sglVal[0], 0);                     // diameter 0 is not shown
 }
 
+// The drilling grid shows two decimals while a file may hold three (the
+// delivered rates do: 0.302 days per 10 m). Saving after an edit elsewhere
+// must not cut the rates the user left as shown; a typed rate is taken.
+TEST(BugaA1Grids, DrillingRatesLeftAsShownKeepTheirDigits) {
+  Sheets s;
+  const core::Grids& g = s.g;
+  typBUGA_ANC1 original = Block();
+  original.Dig.Buga[1][1].sglVal[3] = 0.302f;  // row 7 (φ90, double), sand
+  original.Dig.Buga[3][0].sglVal[5] = 0.418f;  // row 3 (φ135, single), gravel
+  original.Dig.Buga[3][0].sglVal[4] = 0.305f;  // a half on the display step
+  original.Dig.Buga[3][0].sglVal[6] = 0.305f;
+  core::ShowGrids(original, g);
+  EXPECT_EQ(g.sprDig->GetText(2, 7), "0.30");
+  g.sprHenseiAnc->SetText(3, 1, "2");  // the edit: φ90 drilling crew, labourers
+  g.sprDig->SetText(4, 3, "0.45");     // gravel of φ135 typed anew
+  g.sprDig->SetText(2, 9, "3.54");     // 3.53 typed over by the next step up
+  g.sprDig->SetText(5, 3, "0.30");     // 0.305 (shown 0.31) typed over within half a step
+  typBUGA_ANC1 b = original;
+  core::ReadGrids(g, b);
+  EXPECT_FLOAT_EQ(b.Dig.Hensei[1].sglVal[2], 2);
+  EXPECT_FLOAT_EQ(b.Dig.Buga[1][1].sglVal[3], 0.302f);
+  EXPECT_FLOAT_EQ(b.Dig.Buga[3][0].sglVal[4], 0.305f);
+  EXPECT_FLOAT_EQ(b.Dig.Buga[3][0].sglVal[5], 0.45f);
+  EXPECT_FLOAT_EQ(b.Dig.Buga[3][0].sglVal[3], original.Dig.Buga[3][0].sglVal[3]);
+  EXPECT_FLOAT_EQ(b.Dig.Buga[3][1].sglVal[3], 3.54f);
+  EXPECT_FLOAT_EQ(b.Dig.Buga[3][0].sglVal[6], 0.30f);
+}
+
 TEST(BugaA1Grids, ABlockSmallerThanTheGridsStaysInItsBounds) {
   Sheets s;
   const core::Grids& g = s.g;
