@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "cost/files/BugaFile.h"
 #include "cost/files/CostFolder.h"
+#include "cost/settings/bugah/BugaHCells.h"
 #include "cost/settings/bugah/frmBugaHCore.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -181,6 +184,33 @@ TEST_F(BugaHFiles, SaveWritesTheFrameBlocksAndKeepsTheOthers) {
   EXPECT_EQ(core.SaveWorkData(), 1);
   EXPECT_EQ(rec.Boxes().size(), 1u);
   EXPECT_FALSE(fs::exists(folder.Path() / "x.b180"));
+}
+
+// A rate panel's cell shows its member with the cell's decimals, and saving
+// takes back what the cell shows: a delivered rate with more decimals than
+// its cell would be cut at the first save.
+TEST_F(BugaHFiles, DeliveredRatesFitTheDecimalsOfTheirCells) {
+  typBUGA_DATA d;
+  costfile::History h;
+  ASSERT_EQ(basF_BUGA::ParseBugaFile(Delivered(), "Bugakari.b180", d, h).result, basF_BUGA::kLoaded);
+  const std::vector<std::pair<const char*, bugah::Cells>> panels{
+      {"cast", bugah::CastCells()},      {"spray", bugah::SprayCells()},   {"universal", bugah::UniversalCells()},
+      {"pc", bugah::PcCells()},          {"puc", bugah::PucCells()},       {"fit", bugah::FitCells()},
+      {"cross", bugah::CrossBeamCells(false)}, {"kke", bugah::CrossBeamCells(true)}, {"ffu", bugah::FfuCells()},
+  };
+  int looked = 0;
+  for (const auto& [name, cells] : panels) {
+    for (const bugah::Cell& c : cells) {
+      if (c.kind != bugah::Cell::kNumber) continue;
+      const float* v = c.number.Get(d);
+      if (!v || *v == vb::kCostNotEnteredSng) continue;
+      ++looked;
+      const float shown = static_cast<float>(vb::FormatRound(static_cast<double>(*v), c.decimals));
+      EXPECT_EQ(shown, *v) << name << " " << c.grid << " (" << c.col << "," << c.row << ") shows " << c.decimals
+                           << " decimals";
+    }
+  }
+  EXPECT_GT(looked, 100);
 }
 
 }  // namespace
