@@ -31,9 +31,10 @@ forms::Grid* LenGrid(QWidget* parent, const char* name, int cols, int rows) {
 
 void ListHeadings(forms::Grid& g) {
   g.SetText(0, 0, "No.");
-  g.SetText(1, 0, "自由長(m)");
-  g.SetText(2, 0, "アンカー長(m)");
-  g.SetText(3, 0, "すべり角(°)");
+  g.SetText(1, 0, "自由長\nlf(m)");
+  g.SetText(2, 0, "ｱﾝｶｰ長\nL(m)");
+  g.SetText(3, 0, "すべり面\nθ(°)");
+  g.SetRowHeight(0, 34);
 }
 
 }  // namespace

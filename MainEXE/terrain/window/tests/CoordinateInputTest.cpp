@@ -738,6 +738,15 @@ TEST_F(CoordinateInput, TabPassesOverTheShownCasesValues) {
   }
 }
 
+// The list of the shown case's anchors is headed in two lines a column:
+// name over symbol and unit.
+TEST_F(CoordinateInput, CaseAnchorListHeadings) {
+  forms::Grid* g = Grid("SpdKekkaList");
+  EXPECT_EQ(g->GetText(1, 0), "自由長\nlf(m)");
+  EXPECT_EQ(g->GetText(2, 0), "ｱﾝｶｰ長\nL(m)");
+  EXPECT_EQ(g->GetText(3, 0), "すべり面\nθ(°)");
+}
+
 // The sample's cross-section in the window, rendered for a person to look at.
 TEST_F(CoordinateInput, SampleCrossSectionRendersWithStrataAndRanges) {
   ResetProjectToNew();
