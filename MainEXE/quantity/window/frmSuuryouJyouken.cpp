@@ -365,6 +365,12 @@ void frmSuuryouJyouken::Build() {
     if (CommonControl::SpreadDeleteKey(*SprdAnchorInf, static_cast<int16_t>(k.KeyCode))) k.KeyCode = 0;
   });
   connect(SprdAnchorInf, &forms::Grid::LeaveCell, this, [this](int, int, int, int, bool&) { Recalc(); });
+  // Return in the last row or a click outside the grid commits an entry
+  // without leaving its cell: the total and the computed cells follow the
+  // entry itself.
+  connect(SprdAnchorInf, &forms::Grid::EditMode, this, [this](int, int, int mode, bool changed) {
+    if (mode == 0 && changed) Recalc();
+  });
   // The menu opens on the press of the right button.
   connect(SprdAnchorInf, &forms::Grid::RightClick, this, [this](int clickType, int, int, int x, int y) {
     if (clickType != 1) return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -191,6 +192,30 @@ TEST_F(QuantityWindowTest, DeleteKeyInTheGridLeavesTheLockedCells) {
   EXPECT_EQ(g.GetText(3, 2), full2);
   EXPECT_EQ(g.GetText(13, 2), grout2);
   for (int c = 1; c <= 14; ++c) EXPECT_EQ(g.GetText(c, 3), row3[static_cast<size_t>(c - 1)]) << c;
+}
+
+// An entry typed into the last row and closed with Return leaves the active
+// cell where it is: the total and the computed cells follow the entry all
+// the same.
+TEST_F(QuantityWindowTest, AnEntryInTheLastRowUpdatesTheTotalAndComputedCells) {
+  Window x(ThreeRows());
+  forms::Grid& g = *x.w.SprdAnchorInf;
+  auto type = [&](int col, const char* keys) {
+    g.SetActiveCell(col, 3);
+    QTest::keyClicks(&g, keys);
+    ASSERT_TRUE(g.IsEditing());
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_FALSE(g.IsEditing());
+  };
+  // 6 + 4 + 5 anchors.
+  type(2, "5");
+  EXPECT_EQ(g.ActiveRow(), 3);
+  EXPECT_EQ(x.w.LblSouHonsuu->text(), "15");
+  // Row C drills 1.5 + 7.0 m; 2 m more in the first soil: ΣL 10.5 m and
+  // grout (0.115 m)² × π / 4 × 10.5 m × (1 + 2.2) = 0.349 m³.
+  type(8, "2");
+  EXPECT_EQ(g.GetText(7, 3), "10.5");
+  EXPECT_EQ(g.GetText(13, 3), "0.35");
 }
 
 // The row buttons and the pop-up items, each from rows A, B, C with the
