@@ -27,6 +27,9 @@ using tendonspec::kDrillTypes;
 using tendonspec::S;
 constexpr int kCols = 8;
 constexpr int kFirstType = 4;  // column of drilling type 1
+// The cells' own upper bound: one digit more than the largest diameter 999,
+// which the change check refuses with its message.
+constexpr int kDiameterRoom = 9999;
 
 
 bool Inside(const QWidget* w, const QWidget* grid) {
@@ -88,6 +91,19 @@ cdlgS2::cdlgS2(QWidget* owner) : TableDialog(owner, "cdlgS2", QString(), 760, 52
   });
   connect(vaSpread1, &forms::Grid::EditMode, this, [this](int c, int r, int mode, bool) {
     if (mode == 1) intOldValue_ = basAnchor::CIntBlank(vaSpread1->GetText(c, r));
+  });
+  // A diameter above 999 is refused with the component's range message and
+  // the cell gets its value back; the cells leave room for a fourth digit
+  // so that such an entry reaches this check instead of losing its last
+  // digit as it is typed.
+  connect(vaSpread1, &forms::Grid::Change, this, [this](int c, int r) {
+    if (filling_ || r < 2 || c < kFirstType || c >= kFirstType + kDrillTypes) return;
+    const std::string t = vaSpread1->GetText(c, r);
+    if (basAnchor::CIntBlank(t) == 0) return;
+    if (basAnchor::CheckInputValue("削孔径", t, 1.0f, 999.0f, 1, "0") == 0) return;
+    filling_ = true;
+    vaSpread1->SetText(c, r, intOldValue_ != 0 ? vb::CStr(intOldValue_) : std::string());
+    filling_ = false;
   });
   // A diameter the cells cannot take: 0 empties the cell, anything else is
   // refused with the component's range message.
@@ -245,7 +261,7 @@ void cdlgS2::FormatRows() {
         const std::string keep = vaSpread1->GetText(c, r);
         vaSpread1->SetCellType(sheet::CellTypeInteger);
         vaSpread1->SetTypeIntegerMin(1);
-        vaSpread1->SetTypeIntegerMax(999);
+        vaSpread1->SetTypeIntegerMax(kDiameterRoom);
         vaSpread1->SetTypeHAlign(sheet::TypeHAlignRight);
         filling_ = true;
         vaSpread1->SetText(c, r, keep);

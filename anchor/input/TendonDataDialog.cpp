@@ -145,8 +145,9 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
                         514);
   Label3[0] = Label(this, "Label3(0)", QStringLiteral("※プレート寸法（u,t,C）、ヘッド・ナット径（D2）は、"), 12, 536);
   Label3[1] = Label(this, "Label3(1)", QStringLiteral("現場打ち反力体で使用します。"), 28, 554);
-  PmFlatBtn = Button(this, "PmFlatBtn", QStringLiteral("解説"), 380, 540, 60);
-  PmFlatBtn->setFlat(true);
+  // The program's red help button, at the end of the note it explains.
+  PmFlatBtn = new forms::FlatButton(this, QStringLiteral("PmFlatBtn"));
+  PmFlatBtn->setGeometry(Label3[0]->x() + Label3[0]->sizeHint().width() + 8, 536, 40, 20);
 
   // Events.
   connect(cboTendon, &QComboBox::activated, this, [this](int p) { MemberSwitch(p); });
@@ -201,7 +202,7 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
       cdlgS12 d(kind, this);
       d.ShowModal();
     });
-  connect(PmFlatBtn, &QPushButton::clicked, this, [this] { HelpPopup::Show("DlgPlateNutComment", this); });
+  connect(PmFlatBtn, &forms::FlatButton::Click, this, [this] { HelpPopup::Show("DlgPlateNutComment", this); });
   connect(CancelButton, &QPushButton::clicked, this, [this] {
     if (dde_) morlak::g.DDEreturnText = "CANCELED";
   });

@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class DrawCanvas;
 namespace forms {
+class FlatButton;
 class Grid;
 class TabStrip;
 class TextBox;
@@ -49,7 +50,7 @@ class cdlgS1 : public TableDialog {
   forms::Grid* vaSpread1 = nullptr;
   std::array<QLabel*, 2> LblComment{};
   std::array<QLabel*, 2> Label3{};
-  QPushButton* PmFlatBtn = nullptr;
+  forms::FlatButton* PmFlatBtn = nullptr;
   const QString& Tag() const { return tag_; }
   int16_t SubDialogKind() const { return intSubDlgKind_; }
   // The member list refilled with item `index` shown (a negative one or one

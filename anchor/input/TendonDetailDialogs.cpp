@@ -65,8 +65,11 @@ bool DetailDialogBase::CheckBoxEntry(forms::TextBox* box, const char* item, floa
   }
   *blank = ancin::IsBlank(text);
   if (!*blank) {
-    *value = vb::CSng(text);
-    box->SetText(Q(ancin::FormatDecimalAlign(vb::Val(text), format, 1, decimals)));
+    // The value is the number as the box now shows it, so that what the
+    // calculation takes is what the user sees.
+    const std::string shown = ancin::FormatDecimalAlign(vb::Val(text), format, 1, decimals);
+    box->SetText(Q(shown));
+    *value = vb::CSng(vb::Trim(shown));
   }
   return true;
 }
@@ -186,12 +189,7 @@ DlgSetRSI::DlgSetRSI(float tau, float tauR, float tauTa, QWidget* owner)
     UpdateLabels();
   });
   connect(imTauta, &forms::InputBoxBase::Validate, this, [this](bool& cancel) {
-    float v = 0;
-    bool blank = false;
-    bool noMove = false;
-    if (CheckBoxEntry(imTauta, "インジェクションパイプとグラウトの許容付着力", 0.01f, 9.99f, "0.00", 2, &v,
-                      &blank, noMove))
-      mTauTa = blank ? 0 : v;
+    CheckTauTa();
     (void)cancel;  // only the rate holds the focus
   });
   connect(PmFlatBtn1, &forms::FlatButton::Click, this, [this] { HelpPopup::Show("DlgRSIComment2", this); });
@@ -201,10 +199,21 @@ DlgSetRSI::DlgSetRSI(float tau, float tauR, float tauTa, QWidget* owner)
     int16_t flag = 0;
     DlgRSITauTa::ShowForm(0, picked, flag, this);
     if (flag != -1) return;
-    mTauTa = picked;
+    // A picked value goes through the box's own check, which stores it; a
+    // picked 0 leaves the box, and so the value, as they were.
     if (picked != 0) imTauta->SetText(F(picked, "0.00"));
+    CheckTauTa();
     UpdateLabels();
   });
+}
+
+void DlgSetRSI::CheckTauTa() {
+  float v = 0;
+  bool blank = false;
+  bool noMove = false;
+  if (CheckBoxEntry(imTauta, "インジェクションパイプとグラウトの許容付着力", 0.01f, 9.99f, "0.00", 2, &v, &blank,
+                    noMove))
+    mTauTa = blank ? 0 : v;
 }
 
 void DlgSetRSI::UpdateLabels() {
@@ -305,8 +314,8 @@ DlgSetKUSABI::DlgSetKUSABI(uint8_t kType, float k, float tau, QWidget* owner)
     } else if (ancin::IsBlank(text)) {
       mK = -1e38f;
     } else {
-      mK = vb::CSng(text);
       imTk->SetText(F(vb::Val(text), "0.00"));
+      mK = vb::CSng(vb::Trim(imTk->Text().toStdString()));
     }
     ShowTauW();
   });

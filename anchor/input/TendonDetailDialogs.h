@@ -90,6 +90,7 @@ class DlgSetRSI : public DetailDialogBase {
   forms::FlatButton* PmFlatBtnComment = nullptr;
   float mTau = 0, mTauR = 0, mTauTa = 0;
   void UpdateLabels();
+  void CheckTauTa();
 
  protected:
   bool OnOK() override;

@@ -90,6 +90,26 @@ TEST_F(DrillDiameterDialogTest, DiametersAndTheStandardTypeAreShownEditedAndSave
     }
 }
 
+// Typed key by key, 1000 reaches the range check (it once lost its last
+// digit while typed and stood as 100 without a word); 999 is taken.
+TEST_F(DrillDiameterDialogTest, AFourDigitDiameterTypedIsRefusedWithTheRangeMessage) {
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = C<forms::Grid>(w, "vaSpread1");
+    g->setFocus();
+    for (const auto& [typed, shown] : {std::pair{"1000", "90"}, std::pair{"999", "999"}}) {
+      g->SetActiveCell(4, 2);
+      QTest::keyClicks(g, typed);
+      QTest::keyClick(g, Qt::Key_Return);
+      EXPECT_EQ(g->GetText(4, 2), shown) << typed;
+    }
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSSaku(0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("削孔径に範囲外の数値が入力されました。\n入力範囲：1 ～ 999"));
+}
+
 // No standard drilling type ticked: OK and the steel-type switch are
 // refused with the message and the last ticked box comes back.
 TEST_F(DrillDiameterDialogTest, WithoutAStandardTypeNothingIsSaved) {

@@ -21,6 +21,7 @@
 #include "anchor/input/TendonDataDialog.h"
 #include "anchor/input/tables/DrawCanvas.h"
 #include "anchor/input/tests/DialogTestSupport.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/forms/InputBoxes.h"
@@ -28,6 +29,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -316,6 +318,22 @@ TEST_F(TendonDataDialogTest, KtbSpacingIsWrittenToItsFile) {
   ASSERT_TRUE(dialogtest::LoadStore(folder.Path().string() + "/"));
   EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMin, 1.5f);
   EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMax, 2.0f);
+}
+
+// The note on plate and nut sizes has the program's help button (it was a
+// plain black push button) and it opens the note's pop-up.
+TEST_F(TendonDataDialogTest, PlateNoteHelpButtonOpensItsPopup) {
+  QString seen;
+  ft::OnNextModal([&seen](QWidget* w) {
+    ft::OnNextModal([&seen](QWidget* d) {
+      seen = d->objectName();
+      ft::Click(d, "OKButton");
+    });
+    emit C<forms::FlatButton>(w, "PmFlatBtn")->Click();
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  EXPECT_EQ(seen, QStringLiteral("DlgPlateNutComment"));
 }
 
 TEST_F(TendonDataDialogTest, Rendering) {

@@ -695,6 +695,61 @@ TEST_F(AnchorWindowTest, DetailDialogs) {
   EXPECT_FLOAT_EQ(v.sngmk, 1.5f);
 }
 
+// An entry with more decimals than its box shows is kept as the box shows
+// it: the calculation must not take a value the user never sees. RSI:
+// 0.30 x 1.5 = 0.45 (the typed 1.45 would give 0.435); the wedge's test
+// value 123.456 is k 123.46.
+TEST_F(AnchorWindowTest, DetailDialogsKeepAnEntryAsItsBoxShowsIt) {
+  float s = 0;
+  ft::OnNextModal([](QWidget* w) {
+    Box(w, "imTxtSigmaca")->UserEnter(QStringLiteral("2.46"));
+    EXPECT_EQ(Box(w, "imTxtSigmaca")->Text(), QStringLiteral("2.5"));
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  EXPECT_EQ(DlgSetSSLCE::ShowForm(s, 1), -1);
+  EXPECT_FLOAT_EQ(s, 2.5f);
+
+  float r = 0, ta = 0;
+  ft::OnNextModal([](QWidget* w) {
+    Box(w, "imTauR")->UserEnter(QStringLiteral("1.45"));
+    Box(w, "imTauta")->UserEnter(QStringLiteral("1.234"));
+    EXPECT_EQ(Box(w, "imTauR")->Text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Box(w, "imTauta")->Text(), QStringLiteral("1.23"));
+    EXPECT_EQ(C<QLabel>(w, "LblTau")->text(), QStringLiteral("＝ 0.30 × 1.5"));
+    EXPECT_EQ(C<QLabel>(w, "LblTauRitu")->text(), QStringLiteral("＝ 0.45  (N/mm2) "));
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  EXPECT_EQ(DlgSetRSI::ShowForm(0.30f, r, ta), -1);
+  EXPECT_FLOAT_EQ(r, 1.5f);
+  EXPECT_FLOAT_EQ(ta, 1.23f);
+
+  // SSL-M: ν 0.333 is 0.33 in the box, so k0 = 0.33 / 0.67 = 0.493 (not
+  // 0.333 / 0.667 = 0.499).
+  SslPmValues v;
+  ft::OnNextModal([](QWidget* w) {
+    Box(w, "imTqu")->UserEnter(QStringLiteral("1.2346"));
+    Box(w, "imTPoason")->UserEnter(QStringLiteral("0.333"));
+    Box(w, "imTFai")->UserEnter(QStringLiteral("30.126"));
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  EXPECT_EQ(DlgSetSSLPM::ShowForm(0, v), -1);
+  EXPECT_FLOAT_EQ(v.sngqu, 1.235f);
+  EXPECT_FLOAT_EQ(v.sngPoason, 0.33f);
+  EXPECT_FLOAT_EQ(v.sngFai, 30.13f);
+  EXPECT_FLOAT_EQ(ancin::K0FromPoisson(v.sngPoason), 0.493f);
+
+  uint8_t kt = 1;
+  float k = -1e38f;
+  morlak::g.usrAnc.usrCond[1].sngResFri = 0.50f;
+  ft::OnNextModal([](QWidget* w) {
+    Box(w, "imTk")->UserEnter(QStringLiteral("123.456"));
+    EXPECT_EQ(Box(w, "imTk")->Text(), QStringLiteral("123.46"));
+    ft::Click(w, QStringLiteral("OKButton"));
+  });
+  EXPECT_EQ(DlgSetKUSABI::ShowForm(kt, k), -1);
+  EXPECT_FLOAT_EQ(k, 123.46f);
+}
+
 // Every text of the detail dialogs is shown whole, none under a box: the
 // cohesion's unit of the SSL-P dialog once stood under its box.
 TEST_F(AnchorWindowTest, DetailDialogsShowTheirTextsWhole) {
