@@ -1220,6 +1220,8 @@ void frmMainMenu::cmdDodome_Click(int index) {
                       forms::vbYesNo | forms::vbInformation, {}, this) == forms::vbYes) {
       cc.IsIsetu = vb::vbFalse;
       cc.IsAshiba = vb::vbFalse;
+      // The cost choices are the project's: quitting must offer to save them.
+      p.ProjectModified = vb::vbTrue;
     }
   }
   // No to the file question goes on with the input checks, on the choices

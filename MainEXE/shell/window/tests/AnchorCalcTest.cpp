@@ -443,6 +443,7 @@ TEST_F(AnchorCalcWindow, RetainingWallOffersToSwitchOffRelocationAndScaffolding)
     cc.IsetuEntyou = 50;
     cc.AshibaHaba = vb::kNotEnteredDbl;
     cc.AshibaHikou = 2;
+    mdlMain::Project().ProjectModified = vb::vbFalse;
     settings = 0;
     std::vector<QString> shown;
     forms::testing::ResetMsgBox();
@@ -460,6 +461,7 @@ TEST_F(AnchorCalcWindow, RetainingWallOffersToSwitchOffRelocationAndScaffolding)
       EXPECT_EQ(boxes.size(), 2u);
       EXPECT_EQ(cc.IsIsetu, vb::vbFalse);
       EXPECT_EQ(cc.IsAshiba, vb::vbFalse);
+      EXPECT_EQ(mdlMain::Project().ProjectModified, vb::vbTrue);  // the changed choices are offered for saving
       EXPECT_EQ(settings, 1);
       EXPECT_TRUE(shown.empty());
     } else {
@@ -467,6 +469,7 @@ TEST_F(AnchorCalcWindow, RetainingWallOffersToSwitchOffRelocationAndScaffolding)
       EXPECT_EQ(boxes[2].text, QString::fromUtf8("足場工の足場の幅が未入力です。\n設定しなおしてください。"));
       EXPECT_EQ(cc.IsIsetu, vb::vbTrue);
       EXPECT_EQ(cc.IsAshiba, vb::vbTrue);
+      EXPECT_EQ(mdlMain::Project().ProjectModified, vb::vbFalse);
       EXPECT_EQ(settings, 0);
       EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("frmJouken")}));
     }
