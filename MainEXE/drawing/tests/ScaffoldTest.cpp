@@ -89,6 +89,35 @@ TEST(Scaffold, DropOnTheFlatClosesAlongTheGround) {
   ExpectPoints(list.items[0].AshibaPoints, {{9, 1}, {11, 1}, {11, 0}, {10, 0}});
 }
 
+// A stepped slope rising toward +x, scaffolds reaching toward -x (the slip
+// surface descends toward -x), W 4.5, H 2.5, as the sample's benches lie.
+TEST(Scaffold, StepsOfTheGroundCloseTheLowestPolygon) {
+  AshibaInput in;
+  in.isAshiba = true;
+  in.haba = 4.5;
+  in.hikou = 2.5;
+  in.slopeFlag = false;
+  const std::vector<typZahyou> ground{{0, 0}, {12, 0}, {20, 10}, {22, 10}, {30, 20}, {32, 20}, {40, 30}, {60, 30}};
+  in.ground = ground;
+  const std::vector<typZahyou> heads{{36.5, 27.5}, {34.5, 25}};
+  CDataAshibaList list;
+  // Row 1: level y 22.5 meets the slope (32, 20)-(40, 30) at (34, 22.5);
+  // platform to (29.5, 22.5); the drop meets (22, 10)-(30, 20) at
+  // (29.5, 19.375); closed over the two bench vertices (30, 20), (32, 20).
+  // Under y 22.5 from x 29.5 to 34: 0.5 x (3.125 + 2.5) / 2 + 2 x 2.5
+  // + 2 x 2.5 / 2 = 1.40625 + 5 + 2.5 = 8.90625.
+  // Row 0: level y 25 at (36, 25), platform to (31.5, 25), drop onto the
+  // first platform at (31.5, 22.5), back to (34, 22.5): (4.5 + 2.5) / 2 x 2.5
+  // = 8.75. Total 17.65625, to three decimals 17.656.
+  EXPECT_DOUBLE_EQ(DrawAshiba(nullptr, in, heads, 1.0, false, &list), 17.656);
+  ASSERT_EQ(list.items.size(), 2u);
+  EXPECT_EQ(list.IsDirectRight, -1);
+  ExpectPoints(list.items[0].AshibaPoints, {{34, 22.5}, {29.5, 22.5}, {29.5, 19.375}, {30, 20}, {32, 20}});
+  ExpectPoints(list.items[1].AshibaPoints, {{36, 25}, {31.5, 25}, {31.5, 22.5}, {34, 22.5}});
+  EXPECT_DOUBLE_EQ(list.items[0].Area, 8.90625);
+  EXPECT_DOUBLE_EQ(list.items[1].Area, 8.75);
+}
+
 TEST(Scaffold, NotCountedOrOutOfReach) {
   Section s;
   s.in.isAshiba = false;
