@@ -304,4 +304,18 @@ TEST(frmKekkaCore, AnchorDaysNoneShowAsDash) {
   const KekkaRow s = frmKekkaCore::FillRow(d, 0, Opt());
   EXPECT_EQ(s[28].text, "");
   EXPECT_EQ(s[30].text, "");
+  // Reaction-body days not computed beside 5.1 anchor days: the sum is a
+  // Single, where -9.0E10 (-89,999,998,976) + 5.1 rounds back to -9.0E10
+  // (the step there is 8,192), so the total days stay empty; summed in
+  // Double they would show -89999998970.9.
+  LayoutCase e = Frame();
+  frmKekkaCore::ApplyCost(e, Cost(1234567, 456789, 12500, 5.1f, kNotComputed), true);
+  EXPECT_FLOAT_EQ(e.len.AncNissuu, 5.1f);
+  EXPECT_FLOAT_EQ(e.len.HanNissuu, -1);
+  EXPECT_EQ(e.len.GoukeiNissuu, kNotComputed);
+  const KekkaRow u = frmKekkaCore::FillRow(e, 0, Opt());
+  EXPECT_EQ(u[28].text, "5.1");
+  EXPECT_EQ(u[29].text, "");
+  EXPECT_EQ(u[30].text, "");
+  EXPECT_EQ(frmKekkaCore::MirrorTotal(u)[2].text, "");
 }
