@@ -156,6 +156,11 @@ for name, corr in (('Niji', False), ("Niji'", True)):
              'q ＝ ' + force + '／A ＝ ' + ('{Tddash_3:1200}' if corr else '{Td_3:1200}') +
              '／{A_2:1000} ＝ {q_1:1100} {（tf／m_1:900:left}²)', '-', ('wrap', '結果', 2)]
     form(name, rows)
+    # The dimensions read on in Word: at the page's tab stops a short text
+    # stands far from its unit.
+    at = max(i for i, l in enumerate(out) if l.startswith('field 長さ '))
+    y = next(l.split()[1] for l in reversed(out[:at]) if l.startswith('row '))
+    out.insert(len(out) - 1, f'wordline {y} : 寸法　(#縦##One#×#横##Two##寸法厚#＝#長さ# m')
 form('NijiJiban', [('h', '４．地盤の支持力の検討'),
                    '{TdKigou:500:left} ＝ {Td:1300} {tf／本:800:left}　受圧面積　A ＝ {A:1100} m²',
                    '地盤反力度　q ＝ {TdKigou_1:500:left}／A ＝ {q:1100} {比較2:400:center} qa ＝ {qa:1100} '
@@ -214,6 +219,9 @@ PRODUCTS = [
 KTB_SERIES = [('KTB2KS.emf', 'クロス・セミスクエア'), ('KTB2KSG.emf', 'スクエア（全面緑化型）'),
               ('KTB2オクト.emf', 'オクト（全面緑化型）')]
 PAGE_TEXT = ['形状と寸法', '選定表（許容アンカー力 Ta と受圧面積 A）', '選定表（つづき）']
+# The caption of a detail picture: the shape picture beside it carries the
+# page's own caption.
+DETAIL_TEXT = '支圧板と辺長'
 
 PW, PH = 600, 360
 
@@ -234,7 +242,7 @@ def shape_lines(shape):
     return c
 
 
-def picture(code, name, shape, kind, caption, block=0):
+def picture(code, name, shape, kind, caption, block=0, tables=None):
     lines = [f'# {name}: {caption} (drawn for this program)', f'size {PW} {PH}', 'fill 255', 'pen 1']
     if kind == 'shape':
         lines += shape_lines(shape)
@@ -246,17 +254,21 @@ def picture(code, name, shape, kind, caption, block=0):
     else:
         # A block of the delivered catalogue (the rows of the product's size
         # table), so that the sheet shows what the program selects from.
-        heads, rows = catalogue(code, block)
-        lines += ['pen 2', 'rect 40 50 520 280', 'pen 1']
-        for k in range(1, 7):
-            lines.append(f'line 40 {50 + k * 40} 560 {50 + k * 40}')
+        heads, rows = catalogue(code, block, tables)
+        # Rows close up when a table holds more than the frame's six.
+        pitch = min(40, 280 // (len(rows) + 1))
+        size = min(15, pitch - 3)
+        lines += ['pen 2', f'rect 40 50 520 {max(280, pitch * (len(rows) + 1))}', 'pen 1']
+        for k in range(1, max(7, len(rows) + 1)):
+            lines.append(f'line 40 {50 + k * pitch} 560 {50 + k * pitch}')
+        bottom = 50 + max(280, pitch * (len(rows) + 1))
         for x in (160, 300, 430):
-            lines.append(f'line {x} 50 {x} 330')
+            lines.append(f'line {x} 50 {x} {bottom}')
         for x, h in zip((55, 175, 315, 445), heads):
-            lines.append(f'text {x} 80 15 : {h}')
+            lines.append(f'text {x} {50 + pitch * 3 // 4} {size} : {h}')
         for k, row in enumerate(rows, 1):
             for x, v in zip((55, 190, 330, 460), row):
-                lines.append(f'text {x} {80 + k * 40} 15 : {v}')
+                lines.append(f'text {x} {50 + k * pitch + pitch * 3 // 4} {size} : {v}')
         if not rows:
             lines.append('text 180 200 16 : （規格表の登録はありません）')
         lines += ['text 40 30 16 : ' + name + '　' + caption]
@@ -266,19 +278,32 @@ def picture(code, name, shape, kind, caption, block=0):
 DEFAULT = os.path.join(ROOT, 'data/program/HanData/Default')
 
 
-def catalogue(code, block):
-    """Headings and five rows (from row 5 x block + 1) of the delivered size
-    table of the product: size name, Ta, A, W; ZIVOV: its plates."""
+def catalogue(code, block, tables=None):
+    """Headings and the rows of table block of the delivered size table of
+    the product: size name, Ta, A, W (each number with the decimals its
+    column gives); ZIVOV: its plates. The rows are shared out over the
+    product's tables (at most 16 to a table); without a count, five."""
     path = os.path.join(DEFAULT, ('ZIVOV' if code == 'ZIVOV' else 'Niji' + code) + '.dat.tsv')
     if not os.path.exists(path):
         return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], []
-    rows = [l.rstrip('\n').split('\t') for l in open(path, encoding='utf-8')
-            if l.strip() and not l.startswith(('#', '!'))]
+    lines = [l.rstrip('\n').split('\t') for l in open(path, encoding='utf-8') if l.strip()]
+    types = next((l[1:] for l in lines if l[0] == '!type'), [])
+    rows = [l for l in lines if not l[0].startswith(('#', '!'))]
     if code == 'ZIVOV':
         body = [[r[0], r[1], r[2], r[3] if len(r) > 3 else ''] for r in rows]
         return ['区分', '呼び名', '辺長 (mm)', '厚さ (mm)'], body[5 * block:5 * block + 5]
-    body = [[r[1], r[7], r[6], r[8]] for r in rows if len(r) > 8 and r[1]]
-    return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], body[5 * block:5 * block + 5]
+
+    def cell(r, c):
+        t = types[c] if c < len(types) else ''
+        if t.startswith('float:') and r[c].strip():
+            try:
+                return f'{float(r[c]):.{int(t[6:])}f}'
+            except ValueError:
+                pass
+        return r[c]
+    body = [[r[1], cell(r, 7), cell(r, 6), cell(r, 8)] for r in rows if len(r) > 8 and r[1]]
+    n = 5 if not tables else min(16, -(-len(body) // tables))
+    return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], body[n * block:n * block + n]
 
 
 def draw_name(file):
@@ -292,6 +317,7 @@ for code, name, shape, pages in PRODUCTS:
     sel.append('font ＭＳ明朝 10.5')
     word = [f'template RNiji_{code}.doc']
     tables = 0
+    count = sum(kind == 'table' for pics in pages for _, _, kind in pics)
     for k, pics in enumerate(pages, 1):
         if k > 1: sel.append(f'page {k} size 21000 29700')
         head = name + '　受圧板選定書' + ('' if k == 1 else '（つづき）')
@@ -302,6 +328,7 @@ for code, name, shape, pages in PRODUCTS:
         h = min(9600, (24000 - 600 * (n - 1)) // n)
         w = min(16000, h * PW // PH)
         y = 2800
+        captions = []
         for field, file, kind in pics:
             block = tables
             if kind == 'table': tables += 1
@@ -309,9 +336,13 @@ for code, name, shape, pages in PRODUCTS:
             y += h + 600
             word.append(f'wordpara align=center : #{"Image" if code == "KTB" and k == 2 else field}#')
             if file:
-                cap = PAGE_TEXT[0] if kind != 'table' else PAGE_TEXT[1]
+                cap = {'shape': PAGE_TEXT[0], 'detail': DETAIL_TEXT if k == 1 else PAGE_TEXT[0]}.get(kind, PAGE_TEXT[1])
+                # Pictures of one page under one caption are told apart.
+                seen = sum(c == cap for c in captions)
+                captions.append(cap)
+                if seen: cap += f'（その{seen + 1}）'
                 with open(os.path.join(BMP, draw_name(file)), 'w', encoding='utf-8') as f:
-                    f.write(picture(code, name, shape, kind, cap, block))
+                    f.write(picture(code, name, shape, kind, cap, block, count))
     sel.append('')
     sel += word
     sel.append('')

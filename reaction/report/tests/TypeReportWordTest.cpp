@@ -11,6 +11,7 @@
 
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/report/basSec.h"
 #include "reaction/report/tests/ProductCases.h"
 #include "reaction/report/tests/TextOrder.h"
 #include "reaction/report/tests/WrittenDocx.h"
@@ -397,6 +398,99 @@ TEST_F(TypeWord, CompressionCoverAndCorrectedForceTakeTheirApostropheNames) {
   flat.h.Hosei_H = 10;
   ASSERT_TRUE(flat.Design());
   InOrder(Write(flat, "flat-double"), {"平板ブロックの設計計算報告書", "d’ ＝60", "2.1　形状寸法", "Td’ ＝246.2", "d’ ＝60"});
+}
+
+
+// The texts of a selection-sheet picture source by their x: "text X Y SIZE : T".
+std::vector<std::pair<int, std::string>> PictureTexts(const std::string& file) {
+  const std::string base = file.substr(0, file.rfind('.'));
+  const std::string ext = file.substr(file.rfind('.')) == ".emf" ? ".png.draw" : ".bmp.draw";
+  const std::string src =
+      testsupport::ReadAll(testsupport::SourceDir() / "data/program/HanData/BMP/Report" / (base + ext));
+  std::vector<std::pair<int, std::string>> out;
+  size_t a = 0;
+  while (a < src.size()) {
+    size_t e = src.find('\n', a);
+    if (e == std::string::npos) e = src.size();
+    const std::string line = src.substr(a, e - a);
+    a = e + 1;
+    const size_t colon = line.find(" : ");
+    if (line.rfind("text ", 0) != 0 || colon == std::string::npos) continue;
+    out.emplace_back(std::atoi(line.c_str() + 5), line.substr(colon + 3));
+  }
+  return out;
+}
+
+// The selection sheets as the maker's pages: no two pictures of one page
+// under the same caption, and the one table of the ASRC sheet holding
+// every size of its catalogue (both series, 16 rows), each column with
+// the decimals of the check page (A 1.8 -> "1.800").
+TEST(SelectionSheets, PicturesShowTheirOwnCaptionAndTheWholeAsrcCatalogue) {
+  for (int16_t t = 6; t <= 23; ++t) {
+    const basSec::Product* p = basSec::ProductOf(t);
+    ASSERT_NE(p, nullptr);
+    for (const auto& page : p->pages) {
+      std::set<std::string> captions;
+      for (const basSec::Picture& pic : page)
+        for (const auto& [x, text] : PictureTexts(pic.file))
+          if (text.rfind(p->name, 0) == 0) {
+            EXPECT_TRUE(captions.insert(text).second) << p->code << " " << pic.file << ": " << text;
+          }
+    }
+  }
+  const std::string tsv =
+      testsupport::ReadAll(testsupport::SourceDir() / "data/program/HanData/Default/NijiASRC.dat.tsv");
+  std::vector<std::string> sizes;
+  for (size_t a = tsv.find("\n1\t"); a != std::string::npos; a = tsv.find("\n1\t", a + 1))
+    sizes.push_back(tsv.substr(a + 3, tsv.find('\t', a + 3) - a - 3));
+  ASSERT_EQ(sizes.size(), 16u);
+  std::vector<std::string> names, ta, area, mass;
+  for (const auto& [x, text] : PictureTexts("ASRC3.emf")) {
+    if (text.rfind("ASRC-", 0) == 0) names.push_back(text);
+    if (names.empty()) continue;  // the head row
+    if (x == 190) ta.push_back(text);
+    if (x == 330) area.push_back(text);
+    if (x == 460) mass.push_back(text);
+  }
+  EXPECT_EQ(names, sizes);
+  ASSERT_EQ(area.size(), 16u);
+  const struct {
+    size_t row;
+    const char *ta, *area, *mass;
+  } rows[] = {{0, "150.0", "0.450", "0.083"}, {3, "375.0", "1.800", "0.441"}, {6, "600.0", "4.050", "1.240"},
+              {15, "600.0", "8.550", "2.095"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(sizes[r.row]);
+    EXPECT_EQ(ta[r.row], r.ta);
+    EXPECT_EQ(area[r.row], r.area);
+    EXPECT_EQ(mass[r.row], r.mass);
+  }
+}
+
+// The dimensions line of the check reads on to its unit in Word ("… ＝
+// 1.40 × 1.40 × 0.15 m"): the page's tab stops set a short text far from it.
+TEST_F(TypeWord, PrecastDimensionsStandNextToTheirUnit) {
+  for (const PrecastCase& c : kPrecast) {
+    if (c.type != 22 && c.type != 9) continue;
+    SCOPED_TRACE(c.title);
+    Body b = typetest::Precast(c.type, c.title, c.v, c.td);
+    const std::string name = "precast-dims-" + std::to_string(c.type);
+    Write(b, name);
+    pugi::xml_document doc;
+    const std::string xml = testsupport::ReadZipEntry(pf_.Path() / (name + ".docx"), "word/document.xml");
+    ASSERT_TRUE(doc.load_string(xml.c_str()));
+    bool seen = false;
+    for (const pugi::xpath_node& p : doc.select_nodes("//w:p")) {
+      std::string t;
+      for (const pugi::xpath_node& r : p.node().select_nodes(".//w:t | .//w:tab"))
+        t += std::string(r.node().name()) == "w:tab" ? "\t" : r.node().text().get();
+      if (t.find(c.dims) == std::string::npos) continue;
+      seen = true;
+      EXPECT_NE(t.find(std::string(c.dims) + " m"), std::string::npos) << t;
+      EXPECT_EQ(t.rfind("寸法　(", 0), 0u) << t;
+    }
+    EXPECT_TRUE(seen);
+  }
 }
 
 }  // namespace
