@@ -191,6 +191,8 @@ bool CheckInputData(const typHanInf& h, const CDataDanmenCommon& common, const C
 float CalcAngleDeg(float x, float y) {
   if (!(x > 0)) return 0;
   const double deg = std::atan(static_cast<double>(y) / x) * 180.0 / kPi;
+  // A damaged record's NaN has no angle either (and no number text).
+  if (!std::isfinite(deg)) return 0;
   return vb::CSng(vb::CDbl(vb::Format(deg, "0.0")));
 }
 

@@ -12,46 +12,16 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/Damage.h"
 #include "reaction/design/tests/DesignFixture.h"
+#include "reaction/model/tests/DamagedRecord.h"
 
 using namespace designtest;
 
 namespace {
-
-// What the design writes (its results): a damaged value there is
-// overwritten or only shown back, so only the inputs are damaged.
-bool IsResult(const std::string& name) {
-  static const char* const results[] = {"w",      "p",     "Mmax",  "mmaxc", "mmaxa", "MmaxHosei", "MmaxX",
-                                        "Smax",   "smaxc", "smaxa", "SmaxAd", "As1",  "As2",       "S_",
-                                        "O_",     "P_",    "PKTB_", "p_Needh", "q",   "Sekimen",   "lh",
-                                        "lw",     "KDcalc_"};
-  for (const char* r : results) {
-    const std::string p = r;
-    const bool prefix = p.back() == '_';
-    if (prefix ? name.rfind(p, 0) == 0 : (name == p || name.rfind(p + "(", 0) == 0)) return true;
-  }
-  return false;
-}
-
-// The float input fields of a record, by name, to damage.
-template <class Rec>
-std::vector<std::pair<std::string, float*>> FloatFields(Rec& r) {
-  std::vector<std::pair<std::string, float*>> out;
-  VisitFields(
-      [&](const HanFieldName& n, auto& x) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(x)>, float>) {
-          std::string name = n.Text();
-          if (!IsResult(name)) out.emplace_back(std::move(name), &x);
-        }
-      },
-      r);
-  return out;
-}
 
 // The results a window shows after the design.
 bool ResultsFinite(const typHanInf& h, const DesignState& st, std::string& bad) {
@@ -91,7 +61,7 @@ TEST(ReactionDesignFuzz, DamagedNumbersAreRefusedOrGiveFiniteResults) {
   };
   const size_t fieldCount = [] {
     CheckedFrame f;
-    return FloatFields(f.h).size();
+    return damagedrecord::FloatInputs(f.h).size();
   }();
   std::vector<Case> cases;
   for (int i = 0; i < testsupport::FuzzCases(1200); ++i) {
@@ -104,7 +74,7 @@ TEST(ReactionDesignFuzz, DamagedNumbersAreRefusedOrGiveFiniteResults) {
   }
   auto describe = [&](const Case& c) {
     CheckedFrame f;
-    const auto fields = FloatFields(f.h);
+    const auto fields = damagedrecord::FloatInputs(f.h);
     std::string s = "type " + std::to_string(c.type) + ":";
     for (const auto& [i, v] : c.changes) s += " " + fields[i].first + "=" + std::to_string(v);
     return s;
@@ -113,7 +83,7 @@ TEST(ReactionDesignFuzz, DamagedNumbersAreRefusedOrGiveFiniteResults) {
     const Case& c = cases[i];
     CheckedFrame f;
     f.h.Type_Han = c.type;
-    const auto fields = FloatFields(f.h);
+    const auto fields = damagedrecord::FloatInputs(f.h);
     for (const auto& [k, v] : c.changes) *fields[k].second = v;
     typHanInf h = f.h;
     typHan2Inf h2{};
