@@ -5,12 +5,31 @@
 #include "cost/facade/TesselWindows.h"
 #include "cost/output/core/frmDigLCore.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/vb/vb.h"
 
 clsFrmOut::clsFrmOut() : calc_(std::make_unique<clsEstyCalc>()) {}
 clsFrmOut::~clsFrmOut() = default;
 
 void clsFrmOut::RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
                             std::vector<typCOND_FRAME>& Frame) {
+  try {
+    Estimate(choice, comm, anc, Frame);
+  } catch (const vb::VbError&) {
+    // Sizes of a damaged project whose amounts overflow: nothing is
+    // estimated, and the user is told rather than the program ended.
+    clsEstyCalc::InitEstyResult(last_);
+    lastCol_ = std::make_shared<clsAmountCol>();
+    lastProblems_.clear();
+    lastNotice_.clear();
+    lastError_ = kNumbersError;
+  }
+}
+
+const char* const clsFrmOut::kNumbersError =
+    "計算できない数値が入力されているため、概算工事費を計算できません。入力値を確認してください。";
+
+void clsFrmOut::Estimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                         std::vector<typCOND_FRAME>& Frame) {
   lastError_.clear();
   switch (comm.bytBroadKind) {
     case 0:
