@@ -1,5 +1,7 @@
 #include "cost/facade/clsFrmOut.h"
 
+#include <cmath>
+
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "cost/facade/TesselWindows.h"
@@ -12,10 +14,23 @@ clsFrmOut::~clsFrmOut() = default;
 
 void clsFrmOut::RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
                             std::vector<typCOND_FRAME>& Frame) {
+  auto finite = [](const typESTY_RESULT& r) {
+    for (float v : {r.sglFreeL, r.sglSuryoFrame, r.sglSumAncDay, r.sglSumFrameDay})
+      if (!std::isfinite(v)) return false;
+    for (const auto* days : {&r.sglSumAncStepDay, &r.sglSumFrameStepDay})
+      for (float v : *days)
+        if (!std::isfinite(v)) return false;
+    return true;
+  };
+  bool done = false;
   try {
     Estimate(choice, comm, anc, Frame);
+    done = finite(last_);
   } catch (const vb::VbError&) {
-    // Sizes of a damaged project whose amounts overflow: nothing is
+  }
+  if (!done) {
+    // Sizes of a damaged project whose amounts overflow or whose days come
+    // out not finite: nothing is
     // estimated, and the user is told rather than the program ended.
     clsEstyCalc::InitEstyResult(last_);
     lastCol_ = std::make_shared<clsAmountCol>();

@@ -68,7 +68,8 @@ class TESSEL_API clsFrmOut {
 
  private:
   // Estimate, or when the record's numbers overflow the estimate's
-  // arithmetic, nothing and kNumbersError as the last error.
+  // arithmetic or leave days that are not finite, nothing and
+  // kNumbersError as the last error.
   void RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
                    std::vector<typCOND_FRAME>& Frame);
   void Estimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,

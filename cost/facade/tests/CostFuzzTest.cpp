@@ -18,6 +18,7 @@
 #include "cost/anchor/basMath.h"
 #include "cost/facade/TesselWindows.h"
 #include "cost/facade/clsFrmOut.h"
+#include "cost/facade/tests/HandCaseAnchors.h"
 #include "cost/files/CostFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/Damage.h"
@@ -63,27 +64,16 @@ std::vector<std::pair<std::string, float*>> FrameFields(typCOND_FRAME& r) {
   return f;
 }
 
-// The small anchor step of the estimate tests (749,833 yen, worked by hand
-// there).
+// Step 1 of the hand-checked case (749,833 yen once drilled 4 m in sandy
+// and 6 m in gravelly soil).
 typCOND_ANC AnchorStep() {
-  typCOND_ANC a;
-  a.intNo = 1;
-  a.intStdd1 = 1;
-  a.intStdd2 = 1;
-  a.intStrandNum = 4;
-  a.intDigFAI = 135;
-  a.sglFrameThick = 0.3f;
-  a.sglFixL = 4;
-  a.sglRestL = 1;
-  a.usrDigL.sglLength.fill(basMath::kNS);
-  a.usrDigL.sglLength[3] = 4;
-  a.usrDigL.sglLength[5] = 6;
-  a.usrComm.bytIsWork = 1;
-  a.usrComm.sglAncNum = 5;
-  a.usrComm.sglHorzSpace = 2;
-  a.usrComm.sglTd = {30, 300};
-  a.usrComm.intSekouDan = 2;
-  return a;
+  typCOND_CHOICE choice{};
+  typCOND_COMM comm{};
+  std::vector<typCOND_ANC> anc;
+  handcase::Fill(choice, comm, anc);
+  anc[1].usrDigL.sglLength[3] = 4;
+  anc[1].usrDigL.sglLength[5] = 6;
+  return anc[1];
 }
 
 typCOND_FRAME FrameStep(int no, float n) {
@@ -139,11 +129,9 @@ class CostFuzzTest : public testing::Test {
   void SetUp() override {
     costfile::ProgramFolders().MainEXEPath = folder.Path().string() + "/";
     costfile::ProgramFolders().AncDBDataPath = "KorvelData/AncDB00/";
-    clsFrmSet().DataInit(choice);  // Bugakari.b180, Tanka.t180, 30 / 20 days
-    choice.bytDigTypeANC = 0;
-    choice.bytAssembleType = 0;
-    choice.IsIsetu = 0;
-    choice.IsAshiba = 0;
+    typCOND_COMM comm{};
+    std::vector<typCOND_ANC> anc;
+    handcase::Fill(choice, comm, anc);
     saved = tesselwin::Windows();
     tesselwin::Install(nullptr);
     tesselwin::Dde().on = true;
@@ -203,7 +191,9 @@ TEST_F(CostFuzzTest, DamagedNumbersGiveFiniteEstimates) {
     clsFrmOut out;
     const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frames);
     if (!out.LastError().empty()) return rec.Boxes().empty() ? 1 : 0;
-    return ResultFinite(r, note) ? 0 : 2;
+    if (!ResultFinite(r, note)) return 2;
+    note = "estimated";
+    return 0;
   });
   auto describe = [&](int i) {
     const Case& c = cases[static_cast<size_t>(i)];
@@ -213,9 +203,11 @@ TEST_F(CostFuzzTest, DamagedNumbersGiveFiniteEstimates) {
     build(c, anc, frames, &what);
     return what;
   };
-  const auto failing = testsupport::FailingCases(results, describe);
+  int estimated = 0;
+  const auto failing = testsupport::FailingCases(results, describe, "estimated", &estimated);
   for (size_t i = 0; i < failing.size() && i < 12; ++i) ADD_FAILURE() << failing[i];
   EXPECT_TRUE(failing.empty()) << failing.size() << " cases failed";
+  EXPECT_GT(estimated, static_cast<int>(cases.size()) / 4);
 }
 
 }  // namespace
