@@ -1,6 +1,7 @@
 #include "cost/anchor/CostLines.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cost/anchor/basMath.h"
 #include "cost/files/PriceFile.h"
@@ -29,17 +30,25 @@ std::string TdClassName(uint8_t k, bool kn) {
   }
 }
 
+namespace {
+
+// A value below 0 is not set; so is what a damaged record may hold that is
+// no number at all (NaN, the infinities).
+bool NumberOrNotSet(float v) { return v >= 0 && std::isfinite(v); }
+
+}  // namespace
+
 void CleanCondAnc(typCOND_ANC& a) {
   for (int16_t* v : {&a.intNo, &a.intStdd1, &a.intStdd2, &a.intStrandNum, &a.intDigFAI, &a.intFrameNo})
     if (*v < 0) *v = -1;
   for (float* v : {&a.sglPlateThick, &a.sglMansL, &a.sglTeiL, &a.sglRingL, &a.sglRestL, &a.sglFixL,
                    &a.sglFrameThick, &a.usrComm.sglAncNum, &a.usrComm.sglHorzSpace, &a.usrComm.sglVertSpace,
                    &a.usrComm.sglTd[0], &a.usrComm.sglTd[1]})
-    if (*v < 0) *v = kNS;
+    if (!NumberOrNotSet(*v)) *v = kNS;
   for (float& v : a.usrDigL.sglLength)
-    if (v < 0) v = kNS;
+    if (!NumberOrNotSet(v)) v = kNS;
   // 0 means "not set" for the free length alone.
-  if (a.sglFreeL <= 0) a.sglFreeL = kNS;
+  if (!(a.sglFreeL > 0) || !std::isfinite(a.sglFreeL)) a.sglFreeL = kNS;
 }
 
 int32_t MiscAmount(float rate, int32_t base) {

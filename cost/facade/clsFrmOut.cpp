@@ -1,16 +1,50 @@
 #include "cost/facade/clsFrmOut.h"
 
+#include <cmath>
+
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsEstyCalc.h"
 #include "cost/facade/TesselWindows.h"
 #include "cost/output/core/frmDigLCore.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/vb/vb.h"
 
 clsFrmOut::clsFrmOut() : calc_(std::make_unique<clsEstyCalc>()) {}
 clsFrmOut::~clsFrmOut() = default;
 
 void clsFrmOut::RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
                             std::vector<typCOND_FRAME>& Frame) {
+  auto finite = [](const typESTY_RESULT& r) {
+    for (float v : {r.sglFreeL, r.sglSuryoFrame, r.sglSumAncDay, r.sglSumFrameDay})
+      if (!std::isfinite(v)) return false;
+    for (const auto* days : {&r.sglSumAncStepDay, &r.sglSumFrameStepDay})
+      for (float v : *days)
+        if (!std::isfinite(v)) return false;
+    return true;
+  };
+  bool done = false;
+  try {
+    Estimate(choice, comm, anc, Frame);
+    done = finite(last_);
+  } catch (const vb::VbError&) {
+  }
+  if (!done) {
+    // Sizes of a damaged project whose amounts overflow or whose days come
+    // out not finite: nothing is
+    // estimated, and the user is told rather than the program ended.
+    clsEstyCalc::InitEstyResult(last_);
+    lastCol_ = std::make_shared<clsAmountCol>();
+    lastProblems_.clear();
+    lastNotice_.clear();
+    lastError_ = kNumbersError;
+  }
+}
+
+const char* const clsFrmOut::kNumbersError =
+    "計算できない数値が入力されているため、概算工事費を計算できません。入力値を確認してください。";
+
+void clsFrmOut::Estimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                         std::vector<typCOND_FRAME>& Frame) {
   lastError_.clear();
   switch (comm.bytBroadKind) {
     case 0:

@@ -67,8 +67,14 @@ class TESSEL_API clsFrmOut {
   const std::string& LastProblems() const { return lastProblems_; }
 
  private:
+  // Estimate, or when the record's numbers overflow the estimate's
+  // arithmetic or leave days that are not finite, nothing and
+  // kNumbersError as the last error.
   void RunEstimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
                    std::vector<typCOND_FRAME>& Frame);
+  void Estimate(const typCOND_CHOICE& choice, typCOND_COMM& comm, std::vector<typCOND_ANC>& anc,
+                std::vector<typCOND_FRAME>& Frame);
+  static const char* const kNumbersError;
   bool EditDrillingLengths(typCOND_COMM& comm, std::vector<typCOND_ANC>& anc);
 
   std::unique_ptr<clsEstyCalc> calc_;

@@ -15,8 +15,9 @@ namespace {
 void IndexError() { throw vb::VbError(9, "clsEstyFrame", "インデックスが有効範囲にありません。"); }
 
 // A negative value (NaN counts as one) becomes not set; with `zero` 0 too.
+// An infinity (a damaged record) is no size either.
 void NotSetBelow(float& v, bool zero = false) {
-  if (zero ? !(v > 0) : !(v >= 0)) v = kNS;
+  if ((zero ? !(v > 0) : !(v >= 0)) || std::isinf(v)) v = kNS;
 }
 void NotSetBelow(int16_t& v, bool zero = false) {
   if (zero ? v <= 0 : v < 0) v = -1;

@@ -321,4 +321,38 @@ std::vector<std::string> FuzzReaderWith(const std::vector<std::string>& seeds, i
   return failures;
 }
 
+const std::vector<float>& DamagedNumbers() {
+  static const std::vector<float> v = {std::numeric_limits<float>::quiet_NaN(),
+                                       std::numeric_limits<float>::infinity(),
+                                       -std::numeric_limits<float>::infinity(),
+                                       1e30f,
+                                       -1e30f,
+                                       -1,
+                                       0,
+                                       -1e38f};
+  return v;
+}
+
+std::vector<std::string> FailingCases(const std::vector<CaseResult>& results,
+                                      const std::function<std::string(int)>& what, const std::string& passNote,
+                                      int* passed) {
+  std::vector<std::string> out;
+  if (passed) *passed = 0;
+  for (size_t i = 0; i < results.size(); ++i) {
+    const CaseResult& r = results[i];
+    if (r.code == 0) {
+      if (passed && r.note == passNote) ++*passed;
+      continue;
+    }
+    std::string how = r.code == -1   ? "over the time limit"
+                      : r.code == -2 ? "crashed"
+                      : r.code == -3 ? "ended by a sanitizer's report"
+                      : r.code == 254 ? "an exception escaped"
+                                      : "result " + std::to_string(r.code);
+    if (!r.note.empty()) how += " (" + r.note + ")";
+    out.push_back(what(static_cast<int>(i)) + ": " + how);
+  }
+  return out;
+}
+
 }  // namespace testsupport

@@ -77,6 +77,19 @@ struct CaseResult {
 // each case sets up whatever it reads.
 std::vector<CaseResult> RunEachWithin(int n, double seconds, const std::function<int(int, std::string&)>& fn);
 
+// Numbers no user enters where a size is expected, as a damaged but
+// readable record may hold them: NaN, both infinities, +-1e30, -1, 0 and
+// -1e38 (the not-entered marker).
+const std::vector<float>& DamagedNumbers();
+
+// The cases of RunEachWithin's results that did not give 0, each named by
+// what(i) and by what happened (over the time limit, a crash, ended by a
+// sanitizer's report, an exception, or its result and note). *passed (when
+// given) counts the cases that gave 0 and left the note passNote.
+std::vector<std::string> FailingCases(const std::vector<CaseResult>& results,
+                                      const std::function<std::string(int)>& what, const std::string& passNote = {},
+                                      int* passed = nullptr);
+
 // One value of a text replaced by one of values: a value starts where
 // startsAt(text, i) holds and runs up to the next byte of stops. Without
 // such a place, Damage(text).

@@ -499,13 +499,17 @@ void frmCalcBase::TabChanged(int previous) {
 
 void frmCalcBase::Calculate() {
   work_.PHaba = work_.Shiatsu[1][2];
-  hancalc::CalcShiatsu(work_, work2_, vandra::g.UnitFlag);
-  hancalc::CalcAnchorPlate(work_, g.UnitFlag, basKikaku::Tables());
+  // The input check's own message comes first when the plate values could
+  // not be worked out.
+  const bool plate = hancalc::RunGuarded([&] {
+    hancalc::CalcShiatsu(work_, work2_, vandra::g.UnitFlag);
+    hancalc::CalcAnchorPlate(work_, g.UnitFlag, basKikaku::Tables());
+  });
   GetTabData(SSTab1->currentIndex());
   if (hancalc::CheckInputData(work_, *common_, *tekkin_, *stirrup_)) return;
+  if (!plate && hancalc::RefuseNumbers()) return;
   Store();
-  hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables());
-  ShowResult();
+  if (hancalc::CalcHanryokuGuarded(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables())) ShowResult();
   // The records go back to the inputs: neither the results nor the result
   // screen's bar ratio stay in them.
   Store();

@@ -359,15 +359,17 @@ void frmCalcPlate::Calculate() {
     return;
   }
   work_.PHaba = work_.Shiatsu[1][2];
-  hancalc::CalcVirtualBeamWidth(work_, g.Design);
-  hancalc::CalcShiatsu(work_, work2_, vandra::g.UnitFlag);
-  hancalc::CalcAnchorPlate(work_, g.UnitFlag, basKikaku::Tables());
-  hancalc::CalcPunchingShear(work_, work2_, g.UnitFlag);
+  const bool plate = hancalc::RunGuarded([&] {
+    hancalc::CalcVirtualBeamWidth(work_, g.Design);
+    hancalc::CalcShiatsu(work_, work2_, vandra::g.UnitFlag);
+    hancalc::CalcAnchorPlate(work_, g.UnitFlag, basKikaku::Tables());
+    hancalc::CalcPunchingShear(work_, work2_, g.UnitFlag);
+  });
   GetTabData(SSTab1->currentIndex());
   for (int v = 1; v <= 6; ++v) work_.DanmenKeijou[v][2] = work_.DanmenKeijou[v][1];
   if (hancalc::CheckInputData(work_, *common_, *tekkin_, *stirrup_)) return;
+  if (!plate && hancalc::RefuseNumbers()) return;
   Store();
-  hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables());
-  ShowResult();
+  if (hancalc::CalcHanryokuGuarded(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables())) ShowResult();
   Store();
 }

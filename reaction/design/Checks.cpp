@@ -5,9 +5,47 @@
 
 #include "common/geometry/CommonEvent.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/vb/vb.h"
 #include "reaction/design/HanDesign.h"
 
 namespace hancalc {
+
+bool RunGuarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const vb::VbError&) {
+    return false;
+  }
+}
+
+bool RefuseNumbers() {
+  msgbox::Show(kNumbersMessage, msgbox::vbExclamation, "入力条件エラー");
+  return true;
+}
+
+namespace {
+
+bool DesignResultsFinite(const typHanInf& h, const DesignState& st) {
+  auto finite = [](const auto& a, size_t from) {
+    for (size_t i = from; i < a.size(); ++i)
+      if (!std::isfinite(a[i])) return false;
+    return true;
+  };
+  const DesignValues& d = st.Design;
+  return finite(h.w, 0) && finite(h.p, 0) && finite(h.Mmax, 0) && finite(h.Smax, 0) && finite(h.As1, 1) &&
+         finite(h.As2, 1) && std::isfinite(h.q) && std::isfinite(h.Sekimen) && std::isfinite(h.S_Sb) &&
+         std::isfinite(h.P_Ss) && std::isfinite(d.DesignTd) && std::isfinite(d.GoverningMmax) &&
+         std::isfinite(d.GoverningSmax);
+}
+
+}  // namespace
+
+bool CalcHanryokuGuarded(typHanInf& h, typHan2Inf& h2, DesignState& st, const basKikaku::KikakuTables& t) {
+  if (RunGuarded([&] { CalcHanryoku(h, h2, st, t); }) && DesignResultsFinite(h, st)) return true;
+  RefuseNumbers();
+  return false;
+}
 
 namespace {
 
@@ -153,6 +191,8 @@ bool CheckInputData(const typHanInf& h, const CDataDanmenCommon& common, const C
 float CalcAngleDeg(float x, float y) {
   if (!(x > 0)) return 0;
   const double deg = std::atan(static_cast<double>(y) / x) * 180.0 / kPi;
+  // A damaged record's NaN has no angle either (and no number text).
+  if (!std::isfinite(deg)) return 0;
   return vb::CSng(vb::CDbl(vb::Format(deg, "0.0")));
 }
 

@@ -181,6 +181,18 @@ int32_t CountLimit(float W, float D, float phi, float a);
 bool CheckInputData(const typHanInf& h, const CDataDanmenCommon& common, const CDataTekkinRange& tekkin,
                     const CDataStirrupRange& stirrup);
 
+// A damaged project can hold numbers (not finite, huge) that no input check
+// sees and on which the rounding raises an overflow. The calculation is then
+// refused with this message (title "入力条件エラー") rather than ended.
+inline constexpr const char* kNumbersMessage = "計算できない数値が入力されています。入力値を確認してください。";
+// Runs a step of the calculation: false when it raised vb::VbError.
+bool RunGuarded(const std::function<void()>& step);
+// Shows kNumbersMessage; true (the calculation refused).
+bool RefuseNumbers();
+// CalcHanryoku after the checks; false, with kNumbersMessage shown, when it
+// raised vb::VbError or left a result the screens show that is not finite.
+bool CalcHanryokuGuarded(typHanInf& h, typHan2Inf& h2, DesignState& st, const basKikaku::KikakuTables& t);
+
 // ------------------------------------------------- brackets and welds
 
 struct BracketState {

@@ -297,7 +297,10 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2In
   // The case's Td comes with the record; its Td' is worked out here, not
   // taken from the project.
   g.HanInf.HoseiAnchor = HoseiOf(g.HanInf);
-  hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables());
+  if (!hancalc::RunGuarded([] { hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables()); })) {
+    hancalc::RefuseNumbers();
+    return;
+  }
   const int16_t type = g.HanInf.Type_Han;
   if (type == hantype::ZIVOV) PrepareZivov(true);
   if (type >= 0 && type < hantype::kCount && vandra::Windows()) vandra::Windows()->ShowAutoResult(type);

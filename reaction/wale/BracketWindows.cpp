@@ -15,6 +15,7 @@
 #include "platform/profile/profile.h"
 #include "platform/system/system.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
 #include "reaction/wale/WaleReports.h"
@@ -613,9 +614,16 @@ void frmBR2::ShowForm(QWidget* owner) {
     w.TabBR2->hide();
     w.FrameYamagata->hide();
     w.chkBROut->hide();
-    w.core_->CheckPlates();
+    if (!w.core_->CheckPlates()) {
+      forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
+      return;
+    }
     w.FillPlateGrid();
   } else {
+    if (!w.core_->Fill(0, false)) {
+      forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
+      return;
+    }
     w.FramePlate->hide();
     w.lblBR2_0->setText(Q(w.core_->AllowableCaption()));
     const std::string sa = vb::CStr(g.Wale.Br.SigmaSa);
@@ -629,7 +637,8 @@ void frmBR2::ShowForm(QWidget* owner) {
 
 void frmBR2::FillSectionGrid(int tab) {
   grdBRRes1->SetReDraw(false);
-  core_->Fill(tab, chkBROut->isChecked());
+  if (!core_->Fill(tab, chkBROut->isChecked()))
+    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, this);
   const auto& rows = core_->Rows();
   grdBRRes1->SetMaxRows(static_cast<int32_t>(rows.size()));
   const bool bothSides = g.HanInf.BR_typYousetsu == 1;

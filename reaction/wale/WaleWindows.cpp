@@ -17,6 +17,7 @@
 #include "platform/forms/Pictures.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
 #include "reaction/wale/WaleReports.h"
@@ -492,6 +493,10 @@ bool frmKHRes1::ShowForm(QWidget* owner) {
     forms::MsgBox(QString::fromUtf8(frmKHRes1Core::kNoGravitationalUnits), forms::vbExclamation, kErrTitle, owner);
     return false;
   }
+  if (!w.core_->Fill(false)) {
+    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
+    return false;
+  }
   g.Wale.HaraReportKind = 0;
   const auto fixed = w.core_->FixedTexts();
   w.lblKHtype->setText(Q(w.core_->TypeText()));
@@ -506,7 +511,8 @@ bool frmKHRes1::ShowForm(QWidget* owner) {
 
 void frmKHRes1::FillWaleGrid() {
   grdKHRes1->SetReDraw(false);
-  core_->Fill(chkKHOut->isChecked());
+  if (!core_->Fill(chkKHOut->isChecked()))
+    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, this);
   const auto& rows = g.Wale.KHResultRows;
   grdKHRes1->SetMaxRows(static_cast<int32_t>(rows.size()));
   for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {

@@ -1,6 +1,7 @@
 #include "reaction/wale/core/BracketWindowCores.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "reaction/design/HanDesign.h"
 #include "reaction/wale/core/WaleRound.h"
@@ -211,12 +212,44 @@ void frmBR1Core::PrepareCalculation(const typHanInf& h, const basKikaku::KikakuT
 const char* frmBR2Core::kThicknessQuestion =
     "両側溶接で下部ブラケットの部材厚が t ＜ D (脚長)となっていますが、このまま計算してもよろしいですか？";
 
-void frmBR2Core::CheckPlates() { walecalc::CheckPlateBrackets(h_, s_.KHResult.W, t_, unit_, s_.Br); }
+namespace {
 
-void frmBR2Core::Fill(int tab, bool outShown) {
-  rows_ = walecalc::ListBracketSections(tab, outShown, h_, s_.KHResult.W, t_, unit_, s_.Br);
+bool Finite(std::initializer_list<float> v) {
+  for (float x : v)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<walecalc::DaizaHeightCaptions> frmBR3Core::Height() {
+  std::optional<walecalc::DaizaHeightCaptions> c;
+  if (!hancalc::RunGuarded([&] { c = walecalc::CalcDaizaHeight(work, Loads(), s_.KD); })) return std::nullopt;
+  return c;
+}
+
+std::optional<walecalc::PlateView> frmBR3Core::Plate() {
+  std::optional<walecalc::PlateView> v;
+  if (!hancalc::RunGuarded([&] { v = walecalc::CalcShiatuPlate(work, Loads(), s_.KD, plate); })) return std::nullopt;
+  return v;
+}
+
+bool frmBR2Core::CheckPlates() {
+  const walecalc::BracketState& b = s_.Br;
+  return hancalc::RunGuarded([&] { walecalc::CheckPlateBrackets(h_, s_.KHResult.W, t_, unit_, s_.Br); }) &&
+         Finite({b.PlateZ[0], b.PlateZ[1], b.PlateA[0], b.PlateA[1], b.PlateM[0], b.PlateM[1], b.PlateS[0],
+                 b.PlateS[1], b.PlateSigma[0], b.PlateSigma[1], b.PlateTau[0], b.PlateTau[1]});
+}
+
+bool frmBR2Core::Fill(int tab, bool outShown) {
+  bool ok = hancalc::RunGuarded(
+      [&] { rows_ = walecalc::ListBracketSections(tab, outShown, h_, s_.KHResult.W, t_, unit_, s_.Br); });
+  for (const walecalc::BracketRow& r : rows_)
+    ok = ok && Finite({r.SigmaChord[0], r.SigmaChord[1], r.SigmaDiag[0], r.SigmaDiag[1], r.SigmaCa[0], r.SigmaCa[1]});
+  if (!ok) rows_.clear();
   s_.BrSelected = {0, 0};
   s_.BrSelRow = {0, 0};
+  return ok;
 }
 
 int frmBR2Core::Tick(int k, int row, bool ticked) {

@@ -69,9 +69,12 @@ class frmBR2Core {
       : s_(s), h_(h), t_(t), unit_(unitFlag) {}
   bool PlateView() const { return h_.BR_KouzaiType != 0; }
   // Plate view: both plates and the weld.
-  void CheckPlates();
+  bool CheckPlates();
   // Angle view: the search of the tab; the choices are dropped.
-  void Fill(int tab, bool outShown);
+  // Both false (with no rows) when the record's numbers (a damaged project)
+  // cannot be computed: an overflow, or a stress that is not finite
+  // (hancalc::kNumbersMessage then tells the user).
+  bool Fill(int tab, bool outShown);
   const std::vector<walecalc::BracketRow>& Rows() const { return rows_; }
   // A box of bracket k (0 upper, 1 lower) in row (1-based) ticked or
   // cleared. Returns the earlier row of that bracket to untick (0 none).
@@ -100,8 +103,10 @@ class frmBR3Core {
 
   float L() const { return s_.KHResult.n + s_.KHResult.m; }
   walecalc::DaizaLoads Loads() const;
-  std::optional<walecalc::DaizaHeightCaptions> Height() { return walecalc::CalcDaizaHeight(work, Loads(), s_.KD); }
-  std::optional<walecalc::PlateView> Plate() { return walecalc::CalcShiatuPlate(work, Loads(), s_.KD, plate); }
+  // Nothing, as for an incomplete input, when the record's numbers (a
+  // damaged project) raise an overflow.
+  std::optional<walecalc::DaizaHeightCaptions> Height();
+  std::optional<walecalc::PlateView> Plate();
   // A change of the action point: b derived when a <= L (nothing when a is
   // not above 0); false when a lies beyond L (the box is refused on leaving).
   bool ActionPointChanged();

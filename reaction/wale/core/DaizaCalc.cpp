@@ -23,7 +23,10 @@ std::optional<DaizaHeightCaptions> CalcDaizaHeight(const typHanInf& h, const Dai
   const float a = h.KD_a, b = h.KD_b, t1 = h.KD_t1;
   if (!(a > 0) || !(b > 0) || !(t1 > 0)) return std::nullopt;
   const float f = a * b / (a + b);
-  const int64_t M = RoundEven(static_cast<double>(f) * in.P * 1000);
+  // Numbers no box allows (a damaged project) compute nothing either.
+  const double m = static_cast<double>(f) * in.P * 1000;
+  if (!(std::fabs(m) < 9e18)) return std::nullopt;
+  const int64_t M = RoundEven(m);
   const double P = in.P;
   const float RA = RoundHalfUp(P * b / (static_cast<double>(a) + b) * 1000, 0);
   const float RB = RoundHalfUp(P * a / (static_cast<double>(a) + b) * 1000, 0);
@@ -31,6 +34,8 @@ std::optional<DaizaHeightCaptions> CalcDaizaHeight(const typHanInf& h, const Dai
   const float h1 = RoundHalfUp(RA / shear, 1);
   const float h2 = RoundHalfUp(RB / shear, 1);
   const float h3 = RoundHalfUp(std::sqrt(RoundHalfUp(3.0 * static_cast<double>(M) / (static_cast<double>(in.SigmaA) * t1), 2)), 1);
+  if (!std::isfinite(RA) || !std::isfinite(RB) || !std::isfinite(h1) || !std::isfinite(h2) || !std::isfinite(h3))
+    return std::nullopt;
   DaizaHeightCaptions c;
   if (in.unitFlag == 1) {
     c.h1 = Caption("(mm) (h1≧", h1, "###0.0", ")");

@@ -1,6 +1,9 @@
 #include "reaction/wale/core/WaleWindowCores.h"
 
+#include <cmath>
+
 #include "platform/vb/vb.h"
+#include "reaction/design/HanDesign.h"
 
 namespace {
 
@@ -75,13 +78,25 @@ bool frmKHRes1Core::Init() {
   return true;
 }
 
-void frmKHRes1Core::Fill(bool outShown) {
+bool frmKHRes1Core::Fill(bool outShown) {
   const walecalc::Allowables a{s_.SigmaSa, s_.TauSa, true};
-  walecalc::WaleListing l = walecalc::ListWaleSections(h_, h2_, t_, a, unit_, outShown);
+  walecalc::WaleListing l;
+  const bool computed = hancalc::RunGuarded([&] { l = walecalc::ListWaleSections(h_, h2_, t_, a, unit_, outShown); });
+  auto finite = [](const walecalc::WaleResult& x, const walecalc::WaleForces& f) {
+    for (float v : {x.n, x.m, x.MUpper[0], x.SUpper[0], x.Mxmax[0], x.Sxmax[0], x.Mymax, x.Symax, x.SigmaUpper,
+                    x.SigmaLower, x.TauUpper, x.TauxLower, x.TauyLower, f.Mmax[0], f.Mmax[1], f.Mmax[2], f.Smax[0],
+                    f.Smax[1], f.Smax[2]})
+      if (!std::isfinite(v)) return false;
+    return true;
+  };
+  bool ok = computed;
+  for (const walecalc::WaleRow& r : l.rows) ok = ok && finite(r.rec, r.forces);
+  if (!ok) l = walecalc::WaleListing{};
   s_.KHResultRows = std::move(l.rows);
   s_.KHResult = l.last;
   s_.Forces = l.lastForces;
   s_.KHSelRow = 0;
+  return ok;
 }
 
 int frmKHRes1Core::Tick(int row, bool ticked) {

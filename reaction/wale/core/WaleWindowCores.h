@@ -39,8 +39,11 @@ class frmKHRes1Core {
   // gravitational system: the steel tables hold N/mm2 only).
   bool Init();
   static const char* kNoGravitationalUnits;
-  // Lists the sections (the choice is dropped).
-  void Fill(bool outShown);
+  // Lists the sections (the choice is dropped). False, with no rows, when
+  // the record's numbers (a damaged project) cannot be computed: the
+  // listing raised an overflow or left a value that is not finite
+  // (hancalc::kNumbersMessage then tells the user).
+  bool Fill(bool outShown);
   // A row (1-based) ticked or cleared; ticking another row clears the
   // earlier one (returned, 0 when none).
   int Tick(int row, bool ticked);

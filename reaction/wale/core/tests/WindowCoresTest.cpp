@@ -5,6 +5,7 @@
 
 #include "reaction/wale/core/BracketWindowCores.h"
 #include "reaction/wale/core/WaleWindowCores.h"
+#include "reaction/wale/core/tests/WaleRecords.h"
 
 namespace {
 namespace window_cores_test {
@@ -13,21 +14,9 @@ namespace {
 
 constexpr float kNE = -1e38f;
 
-// A complete distributed-load wale record.
-typHanInf Wale() {
-  typHanInf h{};
-  h.KH_Td = 100;
-  h.KH_Sabishiro = 0;
-  h.KH_ln = 1;
-  h.KH_l = 3;
-  h.KH_ll = h.KH_lr = 0.5f;
-  h.KH_LB = 1;
-  h.KH_alfa = 30;
-  h.AlfaLimit1 = 20;
-  h.AlfaLimit2 = 45;
-  h.KH_d3 = 300;
-  return h;
-}
+using walerecords::Brackets;
+using walerecords::Wale;
+
 
 TEST(WaleConditionsCheck, FirstFailureInOrder) {
   struct Case {
@@ -104,12 +93,7 @@ TEST(WaleConditionsCheck, ConcentratedModelDerivesTheRightSpacing) {
 }
 
 TEST(WaleResultsChoice, OneRowAtATimeAndTheDesignForces) {
-  basKikaku::KikakuTables t;
-  t.KozaiSS400Table[1].v = {0, 0, 140, 210};
-  t.KozaiSS400Table[2].v = {0, 0, 80, 120};
-  t.KoHCount = 2;
-  t.KoHTable[1] = {true, {300, 300, 300, 300, 10, 15, 13, 118.4, 93.0, 20200, 6750, 1350, 450}};
-  t.KoHTable[2] = {true, {400, 400, 400, 400, 13, 21, 22, 218.7, 172, 66600, 22400, 3330, 1120}};
+  const basKikaku::KikakuTables t = walerecords::TwoHBeams();
   walecalc::WaleModuleState s;
   const typHanInf h = Wale();
   const typHan2Inf h2{};
@@ -133,19 +117,6 @@ TEST(WaleResultsChoice, OneRowAtATimeAndTheDesignForces) {
   EXPECT_FALSE(grav.Init());
 }
 
-typHanInf Brackets() {
-  typHanInf h = Wale();
-  h.BR_NB1 = 2;
-  h.BR_NB2 = 2;
-  h.BR_W[1] = h.BR_W[2] = 20;
-  h.BR_AB[1] = h.BR_AB[2] = 400;
-  h.BR_BC[1] = h.BR_BC[2] = 250;
-  h.BR_Kyokutyou = 6;
-  h.BR_TdKeiSuu = 1.0f;
-  h.BR_InputYousetsu = 250;
-  h.BR_Futanritu[2] = 100;
-  return h;
-}
 
 TEST(BracketConditions, DerivedValues) {
   typHanInf h = Brackets();
