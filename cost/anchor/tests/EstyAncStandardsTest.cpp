@@ -225,8 +225,8 @@ TEST(EstyAncStandard3, WearByDrillingLengthClass) {
 //   0.014 x 9,780 = 137; inner coupling 0.006 -> 0.011 x 8,970 = 99; sleeve
 //   0.004 -> 0.007 x 10,350 = 72: 15,350, 1,535 a m; misc 5 % of 128,369 =
 //   6,418.45 -> 6,418; per 10 m 150,137, per m 15,014; 125 m 1,876,750.
-// 30 tf is the first force class, "40tf以下". The breakdown's total has no
-// specification under this standard.
+// 30 tf is the first force class, "40tf以下". Under this standard the
+// breakdown's total leaves its 仕様 cell empty.
 TEST(EstyAncStandard3, BouldersDrilledWithADoublePipeInTf) {
   Case c = NmCase();
   c.comm.bytSI = 0;
