@@ -127,6 +127,12 @@ class NumberBox : public InputBoxBase {
   void SetMinValue(double v);
   double MaxValue() const { return max_; }
   void SetMaxValue(double v);
+  // Whether a Single record field lies within MinValue..MaxValue, compared
+  // at the Single's precision: 99.9 typed and held as a Single lies above
+  // the Double bound 99.9, 0.01 below 0.01.
+  bool HoldsSingle(float v) const {
+    return v >= static_cast<float>(min_) && v <= static_cast<float>(max_);
+  }
 
   // A typed value outside MinValue..MaxValue is refused instead of limited:
   // while typing the value stays, and leaving the box shows itemName +

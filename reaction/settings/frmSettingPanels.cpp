@@ -271,9 +271,9 @@ void frmSetting::ElasticBox_Change(forms::NumberBox* box, float& field, bool cle
     return;
   }
   const float v = static_cast<float>(*box->Value());
-  // The bounds as Singles too: 99.9 typed is 99.9000015 as a Single, above
-  // the Double 99.9, and would empty the box at its own maximum.
-  if (static_cast<float>(box->MinValue()) <= v && v <= static_cast<float>(box->MaxValue())) {
+  // At the Single's precision: 99.9 typed would otherwise empty the box at
+  // its own maximum.
+  if (box->HoldsSingle(v)) {
     field = v;
     if (clearCalculator) work_.J_Av = work_.J_Bv = work_.J_Eo = work_.J_Alfa = work_.J_Kvo = 0;
   } else {

@@ -2,11 +2,10 @@
 // version information and the program overview.
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/Modal.h"
 

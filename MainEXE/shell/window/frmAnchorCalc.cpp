@@ -62,11 +62,6 @@ forms::NumberBox* Box(QWidget* parent, const char* name, const char* format, dou
 }
 
 bool InRange(double v, const forms::NumberBox* b) { return v >= b->MinValue() && v <= b->MaxValue(); }
-// A Single the box took at its bound (0.01 is 0.0099999998 as a Single) is
-// compared at the Single's own precision.
-bool InRange(float v, const forms::NumberBox* b) {
-  return v >= static_cast<float>(b->MinValue()) && v <= static_cast<float>(b->MaxValue());
-}
 
 }  // namespace
 
@@ -294,8 +289,8 @@ void frmAnchorCalc::LoadBoxes() {
   loading_ = true;
   // A fixed Td is entered in the project's unit system.
   lblTd[1]->setText(Q(hanreport::UnitLabel("（tf／本）", mdlMain::LabelUnit())));
-  if (InRange(in_.sngGHInterval, imNSuiheiKankaku)) imNSuiheiKankaku->SetValue(in_.sngGHInterval);
-  if (InRange(static_cast<double>(in_.intGPlateNum), imNDan)) imNDan->SetValue(in_.intGPlateNum);
+  if (imNSuiheiKankaku->HoldsSingle(in_.sngGHInterval)) imNSuiheiKankaku->SetValue(in_.sngGHInterval);
+  if (InRange(in_.intGPlateNum, imNDan)) imNDan->SetValue(in_.intGPlateNum);
   const float ne = vb::kNotEnteredSng;
   if (in_.sngGIncLow != ne) imNAncKeikaku[0]->SetValue(in_.sngGIncLow);
   if (in_.sngGIncUpp != ne) imNAncKeikaku[1]->SetValue(in_.sngGIncUpp);
