@@ -24,6 +24,36 @@ typHanInfLayout<L> Filled(int seed) {
   return r;
 }
 
+// Bytes of a layout apart from its texts and Variants, and its number of
+// texts: an empty text is its count alone, an empty Variant its type code.
+template <int L>
+std::pair<size_t, int> FixedBytesAndTexts() {
+  const typHanInfLayout<L> r{};
+  int texts = 0, variants = 0;
+  VisitFields(
+      [&](const HanFieldName&, const auto& v) {
+        using T = std::remove_cvref_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>) ++texts;
+        if constexpr (std::is_same_v<T, VbVariant>) ++variants;
+      },
+      r);
+  EXPECT_EQ(variants, 16) << L;
+  return {RecordFileSize(r) - 2 * static_cast<size_t>(variants), texts};
+}
+
+TEST(HanConvert, EachLayoutHoldsItsStoredSizeAndTexts) {
+  using P = std::pair<size_t, int>;
+  EXPECT_EQ(FixedBytesAndTexts<1>(), (P{760, 4}));
+  EXPECT_EQ(FixedBytesAndTexts<2>(), (P{776, 4}));
+  EXPECT_EQ(FixedBytesAndTexts<3>(), (P{858, 8}));
+  EXPECT_EQ(FixedBytesAndTexts<4>(), (P{892, 8}));
+  EXPECT_EQ(FixedBytesAndTexts<6>(), (P{908, 9}));
+  EXPECT_EQ(FixedBytesAndTexts<7>(), (P{968, 9}));
+  EXPECT_EQ(FixedBytesAndTexts<8>(), (P{994, 10}));
+  EXPECT_EQ(FixedBytesAndTexts<9>(), (P{992, 10}));
+  EXPECT_EQ(FixedBytesAndTexts<hanold::kCurrent>(), (P{994, 10}));
+}
+
 TEST(HanConvert, TheOldestLayoutThroughItsFourSteps) {
   typOLDHanInf src = Filled<1>(10);
   src.KH_n = 2.5f;

@@ -75,6 +75,36 @@ TEST(ConvHanInfToSI, EntriesByHand) {
       // 2.5 cm = 25 mm
       {"PAtsusa", [](typHanInf& r) -> float& { return r.PAtsusa; }, 2.5f, 9.80665f, 25.0f},
       {"PHAtsusa", [](typHanInf& r) -> float& { return r.PHAtsusa; }, 1.6f, 9.80665f, 16.0f},
+      // Ties round away from zero, not to even: 2.25 x 1 = 2.25 -> 2.3;
+      // 2.45 x 10 = 24.5 -> 25; 250 / 100 = 2.5 -> 3; 12345.5 / 10000 = 1.23455 -> 1.2346.
+      {"Jiban tie", [](typHanInf& r) -> float& { return r.Jiban; }, 2.25f, 10.0f, 2.3f},
+      {"PAtsusa tie", [](typHanInf& r) -> float& { return r.PAtsusa; }, 2.45f, 9.80665f, 25.0f},
+      {"J_Bv tie", [](typHanInf& r) -> float& { return r.J_Bv; }, 250.0f, 9.80665f, 3.0f},
+      {"J_Av tie", [](typHanInf& r) -> float& { return r.J_Av; }, 12345.5f, 9.80665f, 1.2346f},
+      // Both bounds convert, the values just outside them stay:
+      // 9999.9 x 0.980665 = 9806.5519 -> 9806.6; 0.1 x 0.980665 = 0.098 -> 0.1.
+      {"Jiban upper", [](typHanInf& r) -> float& { return r.Jiban; }, 9999.9f, 9.80665f, 9806.6f},
+      {"Jiban lower", [](typHanInf& r) -> float& { return r.Jiban; }, 0.1f, 9.80665f, 0.1f},
+      {"Jiban below", [](typHanInf& r) -> float& { return r.Jiban; }, 0.09f, 9.80665f, 0.09f},
+      // 999999 / 10000 = 99.9999; 1000000 is above the Double bound.
+      {"J_Av upper", [](typHanInf& r) -> float& { return r.J_Av; }, 999999.0f, 9.80665f, 99.9999f},
+      {"J_Av over", [](typHanInf& r) -> float& { return r.J_Av; }, 1000000.0f, 9.80665f, 1000000.0f},
+      // 999 x 0.0980665 = 97.97 -> 98; 999.5 is above the bound.
+      {"Kyoyou 1 upper", k(1), 999.0f, 9.80665f, 98.0f},
+      {"Kyoyou 1 over", k(1), 999.5f, 9.80665f, 999.5f},
+      // 99.999 / 1000 = 0.099999 -> 0.1; 100 is above the bound; 0.001 -> 0.
+      {"G_Tekkin upper", [](typHanInf& r) -> float& { return r.G_Tekkin[2]; }, 99.999f, 9.80665f, 0.1f},
+      {"G_Tekkin over", [](typHanInf& r) -> float& { return r.G_Tekkin[3]; }, 100.0f, 9.80665f, 100.0f},
+      {"G_Tekkin lower", [](typHanInf& r) -> float& { return r.G_Tekkin[4]; }, 0.001f, 9.80665f, 0.0f},
+      // 999.99 x 9.80665 = 9806.552 -> 9806.6; 0.01 x 9.80665 = 0.098 -> 0.1.
+      {"KH_Td upper", [](typHanInf& r) -> float& { return r.KH_Td; }, 999.99f, 9.80665f, 9806.6f},
+      {"KH_Td lower", [](typHanInf& r) -> float& { return r.KH_Td; }, 0.01f, 9.80665f, 0.1f},
+      // Zero and negative values are outside every range.
+      {"Siji zero", [](typHanInf& r) -> float& { return r.Siji; }, 0.0f, 9.80665f, 0.0f},
+      {"SekkeiAnchor negative", [](typHanInf& r) -> float& { return r.SekkeiAnchor; }, -5.0f, 9.80665f, -5.0f},
+      // 99.9 x 10 = 999; 100 is above the bound.
+      {"PHAtsusa upper", [](typHanInf& r) -> float& { return r.PHAtsusa; }, 99.9f, 9.80665f, 999.0f},
+      {"PHAtsusa over", [](typHanInf& r) -> float& { return r.PHAtsusa; }, 100.0f, 9.80665f, 100.0f},
   };
   for (const Case& c : cases) {
     typHanInf r{};
