@@ -108,6 +108,82 @@ TEST(FrameDelivered, SprayedFrame) {
   EXPECT_EQ(r.e.DataError(), "");
 }
 
+// ---------------------------------------------------------------- cast-in-place frame
+
+// Product 1 on the 10 m basis: ends 0.5 + 0.5, spans 2.0 along and 2.0
+// across, five spans, beams 0.3 x 0.3; child beams 0.2 x 0.2
+// every 1.0 m; a user line; backfill of 10 cm from the files for half the 7
+// bodies. Grade (19, 1, 0) and Frame07 as for the blocks, outputs 8 m3, 40
+// m2, 20 m3 a day (0.125, 0.025, 0.05 a unit).
+// Frame: a0 = 0.5 + 0.5 + 2 x 5 = 11, a1 = 10 / 2 = 5, a2 = 10 - 5 x 0.3 =
+// 8.5, a3 = 6: 55 + 51 = 106 m. Formwork (106 - 6 x 5 x 0.3) x 2 x 0.3 +
+// 106 x 0.3 = 58.2 + 31.8 = 90 m2, 0.849 a metre. A metre: 0.09 m3 x 13,500
+// = 1,215; 0.849 x 7,800 = 6,622.2 -> 6,622; 0.0918 -> 0.092 x 16,500 =
+// 1,518: 9,355. Days 0.011 + 0.021 + 0.005 = 0.037; 106 m 991,630 yen,
+// 3.922 -> 3.9 -> 5.85 -> 5.9 days.
+// Child beams: (11 - 0.3 x 6) x Int(2 / 1) x 5 + (8.5 - 10 x 0.2) x (0 + 0 +
+// 2 x 5) = 92 + 65 = 157 m. Formwork (157 - 10 x 10 x 0.2) x 2 x 0.2 + 157 x
+// 0.2 = 86.2 m2, 0.549 a metre. 0.04 x 13,500 = 540; 0.549 x 7,800 = 4,282;
+// 0.0408 -> 0.041 x 16,500 = 676.5 -> 677: 5,499. Days 0.005 + 0.014 +
+// 0.002 = 0.021; 157 m 863,343 yen, 3.297 -> 3.3 -> 4.95 -> 5.0 days.
+// User line 2 x 25,000 = 50,000, 4 a day: 0.25, 0.5 -> 0.75 -> 0.8 days.
+// Misc 2 % of 1,904,973 = 38,099.46 -> 38,099. Backfill class 1, L = 200 cm
+// (limit 200, k = 1): (87, 1, 2) price 2 = 8,700; 3.5 bodies 30,450; FrameCommon
+// set 1 at size 200, 10 cm: 29.7 a day, 0.034; 0.119 -> 0.1 -> 0.15 -> 0.2.
+// Step 1,973,522 yen, 5.9 + 5.0 + 0.8 + 0.2 = 11.9 days.
+TEST(FrameDelivered, CastInPlaceFrameOnTheTenMetreBasis) {
+  typCOND_FRAME f = Step(1, 7, 1, 0);
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.sglTopHari1 = m.sglBtmHari1 = 0.5f;
+  m.sglSpanL1 = m.sglSpanL2 = 2.0f;
+  m.intSpanNum = 5;
+  m.sglWidth = m.sglHeight = 0.3f;
+  f.usrChildSize.sglWidth = f.usrChildSize.sglHeight = 0.2f;
+  f.sglChildSetWidth = 1.0f;
+  f.strNameIn = "運搬費";
+  f.strTaniIn = "式";
+  f.sglSuryoIn = 2;
+  f.lngTankaIn = 25000;
+  f.sglDayIn = 4;
+  f.IsUragome = -1;
+  f.UragomeRitu = 50;
+  f.UragomeTankaType = 0;
+  f.MortarHIndex = 1;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, f}, 1);
+  ExpectItems(r, 1,
+              {{1, "現場打コンクリート枠工", "300×300", 106, 9355, 991630, 0.037f},
+               {2, "小梁工", "200×200", 157, 5499, 863343, 0.021f},
+               {3, "運搬費", "", 2, 25000, 50000, 0.25f},
+               {4, "諸雑費", "", 1, kNL, 38099, kNS},
+               {6, "裏込め工", "t=10cm", 3.5f, 8700, 30450, 0.034f}});
+  EXPECT_EQ(Item(r, 1, 6)->strBikou, "L=200cm以下、施工率50%");
+  EXPECT_EQ(Item(r, 1, 5)->strName, "      小　計");
+  EXPECT_EQ(Item(r, 1, 5)->lngKingaku, 1943072);
+  EXPECT_EQ(Item(r, 1, 7)->lngKingaku, 1973522);
+  ExpectSteps(r, {{1973522, 11.9f}});
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 106);
+  EXPECT_EQ(r.e.lngKingakuIn, 50000);
+  // The frame's breakdown for one metre.
+  std::vector<AmountPtr> subs = framecase::StepLines(r, 1, 2);
+  ASSERT_GE(subs.size(), 4u);
+  EXPECT_FLOAT_EQ(subs[1]->sglSuryo, 0.849f);
+  EXPECT_EQ(subs[1]->lngKingaku, 6622);
+  EXPECT_FLOAT_EQ(subs[2]->sglSuryo, 0.092f);
+  EXPECT_EQ(subs[3]->lngKingaku, 9355);
+  // The listing by step closes with the step lines and the misc: G + M, and
+  // the construction and calendar days of the listed items (3.9 + 3.3 + 0.5
+  // + 0.1, 5.9 + 5.0 + 0.8 + 0.2).
+  std::vector<AmountPtr> sum = framecase::StepLines(r, 0);
+  ASSERT_FALSE(sum.empty());
+  EXPECT_EQ(sum[0]->strBikou, "1段/1段");
+  EXPECT_EQ(sum.back()->strName, "      合　計");
+  EXPECT_EQ(sum.back()->lngKingaku, 1973522);
+  EXPECT_FLOAT_EQ(sum.back()->sglConstruct, 7.8f);
+  EXPECT_FLOAT_EQ(sum.back()->sglCalendar, 11.9f);
+  EXPECT_EQ(r.e.DataError(), "");
+}
+
 // ---------------------------------------------------------------- blocks and continuous plate
 
 // Grade (19, 1, 0): pouring 13,500 a m3, formwork 7,800 a m2, ready-mixed
@@ -559,6 +635,72 @@ TEST(FrameDelivered, ACRFrameAndKoala) {
   EXPECT_EQ(Item(r, 1, 2)->strBikou, "セミスクエア");
   EXPECT_EQ(Item(r, 2, 2)->strBikou, "礫質土、砂及び砂質土、粘性土");
   ExpectSteps(r, {{837674, 2.3f}, {715504, 1.5f}});
+}
+
+// The other plates set by the day, ten bodies each. Every block (Frame22 to
+// Frame31) delivers the crew 世話役 1, 普通作業員 2, 特殊運転手 1 = 106,900 a
+// day, misc 5 % of labour, the correction 0 at the 20-30 band and misc 1 % of
+// all; outputs 10, 8, 6 a day (GET by model: 12 down to 6). Cranes (45, 2)
+// 62,000 and (45, 3) 70,000 a day. A metre of output o: d = 1 / o to 0.001.
+// GET 1-3: model 3 11.4 a day, d 0.088: 9,407.2 -> 9,407 + 5,456 + 470.35 ->
+//   470 = 15,333; 153,330, 0.88 -> 0.9 -> 1.35 -> 1.4 days; plates 440,000;
+//   misc 5,933.3 -> 5,933: 599,263.
+// RC block 2-1: grade 2 takes output 8, d 0.125: 13,362.5 -> 13,363 + 8,750
+//   + 668.15 -> 668 = 22,781; 227,810, 1.25 -> 1.3 -> 1.95 -> 2.0 days;
+//   432,000; misc 6,598.1 -> 6,598: 666,408.
+// KIT 1-1, width 0.3 (not below 0.3: output 8): 13,363 + 7,750 + 668 =
+//   21,781; 217,810, 2.0 days; 390,000; misc 6,078.1 -> 6,078: 613,888.
+// D&S 1-2, diameter 1.75: output 8: 22,781; 227,810; 355,000; misc 5,828.1
+//   -> 5,828: 588,638.
+// AS 1-1, width 0.5: output 10, d 0.1: 10,690 + 6,200 + 534.5 -> 534 (halves
+//   to even) = 17,424; 174,240, 1.0 -> 1.5 days; 470,000; misc 6,442.4 ->
+//   6,442: 650,682.
+// ASRC 1-1: grade 1 takes output 10: 10,690 + 7,000 + 534 = 18,224; 182,240;
+//   430,000; misc 6,122.4 -> 6,122: 618,362.
+// ESCON 1-1, width 1.0 (not below 1.0: output 8): 21,781; 217,810; 400,000;
+//   misc 6,178.1 -> 6,178: 623,988.
+TEST(FrameDelivered, OtherPlatesSetByTheDay) {
+  const struct {
+    int no, s1, s2;
+    float width, diameter;
+    const char *product, *grade, *shape;
+    float d;
+    int32_t price, plate, misc, step;
+    float days;
+  } cases[] = {
+      {16, 1, 3, 0, 0, "GET受圧板", "GET-1-03", "ポリゴンタイプ   (球座ｾｯﾄ価格)", 0.088f, 15333, 44000, 5933, 599263,
+       1.4f},
+      {18, 2, 1, 0, 0, "RCクロアブロック", "RCC-2-01", "スクエア", 0.125f, 22781, 43200, 6598, 666408, 2.0f},
+      {19, 1, 1, 0.3f, 0, "KIT受圧板", "KIT-1-01", "クロス", 0.125f, 21781, 39000, 6078, 613888, 2.0f},
+      {20, 1, 2, 0, 1.75f, "D&S円形受圧板", "DS-1-02", "Dタイプ", 0.125f, 22781, 35500, 5828, 588638, 2.0f},
+      {22, 1, 1, 0.5f, 0, "AS鋼製受圧板", "AS-1-01", "", 0.1f, 17424, 47000, 6442, 650682, 1.5f},
+      {23, 1, 1, 0, 0, "ASRC受圧板", "ASRC-1-01", "クロス", 0.1f, 18224, 43000, 6122, 618362, 1.5f},
+      {24, 1, 1, 1.0f, 0, "ESCON受圧板", "ESCON-1-01", "クロス", 0.125f, 21781, 40000, 6178, 623988, 2.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product);
+    typCOND_FRAME f = Step(c.no, 10, c.s1, c.s2);
+    f.sngPlateW = c.width;
+    if (c.diameter > 0) f.usrMainSize.sglVert = f.usrMainSize.sglHorz = c.diameter;
+    FrameRun r;
+    EstimateDelivered(r, {typCOND_FRAME{}, f});
+    ExpectItems(r, 1,
+                {{1, "据付工", "", 10, c.price, c.price * 10, c.d},
+                 {2, c.product, c.grade, 10, c.plate, c.plate * 10, -1},
+                 {4, "諸雑費", "", 1, kNL, c.misc, kNS}});
+    EXPECT_EQ(Item(r, 1, 2)->strBikou, c.shape);
+    EXPECT_EQ(Item(r, 1, 4)->strBikou, "全体の1%");
+    ExpectSteps(r, {{c.step, c.days}});
+    EXPECT_EQ(r.e.DataError(), "");
+    // The one step's summary line of the installation sums that step.
+    bool listed = false;
+    for (const AmountPtr& l : framecase::StepLines(r, 0))
+      if (l->intKouhiCode == 1) {
+        listed = true;
+        EXPECT_EQ(l->lngKingaku, c.price * 10);
+      }
+    EXPECT_TRUE(listed);
+  }
 }
 
 // Anchor panel (product 21), grade (76, 1, 1): the panel 28,000 (price 1),
