@@ -483,12 +483,20 @@ TEST(Zivov, SearchOfTwoAnchorsWorkedByHand) {
     float rcT, bpB, bpT;
     int16_t bars;
     const char *rc, *bp;
+    float psi = 0, zeta = 0, tdDash = 0;  // the angle correction and its Td'
   } cases[] = {
       {"200 kN", 200, 1.5f, 1.5f, 240, 1.6f, 1, true, 0.3f, 0.5f, 0.016f, 6, "RC-1530", "BP5016"},
       {"200 kN, qt limit 239", 200, 1.5f, 1.5f, 239, 1.6f, 1, true, 0.3f, 0.6f, 0.016f, 6, "RC-1530", "BP6016"},
       {"200 kN, trial 1.4", 200, 1.4f, 1.4f, 240, 1.6f, 1, false, 0, 0, 0, 0, "", ""},
       {"400 kN", 400, 2.0f, 1.8f, 240, 1.6f, 1, true, 0.4f, 0.8f, 0.019f, 8, "RC-2040", "BP8019"},
       {"400 kN, bond 1.7", 400, 1.8f, 2.0f, 240, 1.7f, 1, true, 0.3f, 0.8f, 0.019f, 8, "RC-2030", "BP8019"},
+      // ψ 20°, ζ 10°: Td' = RHU(400 x 0.92542 = 370.17, 1) = 370.2, Tt = 111.06; x stays
+      // 2.0 (from Td). The 700 plate now bears RU(226.7) = 227 (overhang 450, 8 to 10
+      // bars): σs1 = RU(24.12 / 0.1792) = 134.6 with 16 mm; RC 300: M = 39.10,
+      // S = 120.32, 8 bars τo = 1.702 > 1.6; 10 bars: p = 0.0051, k = 0.322, j = 0.893,
+      // σs = 112.5, τ = 0.344, τo = RU(120.32 / 87.514) = 1.375.
+      {"400 kN skewed", 400, 2.0f, 2.0f, 240, 1.6f, 1, true, 0.3f, 0.7f, 0.016f, 10, "RC-2030", "BP7016", 20, 10,
+       370.2f},
       // Gravitational units, 20 tf on qa 10: x = 1.5; qt 6 / 0.25 = 24.0 at the
       // limit 24 for the 500 plate (σs1 = 440.7, σs = 791.4, τo = 12.58 of 16).
       {"20 tf", 20, 1.5f, 1.5f, 24, 16, 0, true, 0.3f, 0.5f, 0.016f, 6, "RC-1530", "BP5016"},
@@ -497,6 +505,9 @@ TEST(Zivov, SearchOfTwoAnchorsWorkedByHand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     typHanInf h = ZivovRecord();
+    h.Hosei = c.psi != 0 ? 1 : 0;
+    h.Hosei_H = c.psi;
+    h.Hosei_V = c.zeta;
     const bool si = c.unit == 1;
     h.Siji = si ? 100 : 10;
     h.G_Jiban = c.jiban;
@@ -522,6 +533,9 @@ TEST(Zivov, SearchOfTwoAnchorsWorkedByHand) {
     EXPECT_EQ(g.RC, c.rc);
     EXPECT_EQ(g.BP, c.bp);
     EXPECT_FLOAT_EQ(g.d, c.rcT > 0.35f ? 0.296f : 0.196f);
+    const float tdDash = c.tdDash != 0 ? c.tdDash : c.td;
+    EXPECT_FLOAT_EQ(g.AnchorPowHosei, tdDash);
+    EXPECT_FLOAT_EQ(h.G_TL, tdDash * 0.3f);
   }
   // The two winners' checks as worked above.
   typHanInf h = ZivovRecord();

@@ -188,6 +188,22 @@ TEST_F(Facade, SectionSelectionTriesTheSelectedSectionsInOrder) {
   EXPECT_FLOAT_EQ(res.AnchorPowHosei, 100);
   EXPECT_FLOAT_EQ(r.DanmenKeijou[2][1], 500);  // the working record came back
   EXPECT_FALSE(vandra::g.Design.IsAutoDesign);
+
+  // Loads taken by the horizontal beam alone: the section goes to direction 2
+  // (the moments copy it across; the placement length stays with direction 2).
+  typHanInf across = rec;
+  across.WakuCalcType = 1;
+  across.IsSiji = vb::vbFalse;
+  across.Buntan = 2;
+  DataContener one;
+  one.GenbaFrameTBL = SquareSections([](int k) { return k == 3; });
+  typHanAutoN req2 = req;
+  han.ExecCalcAN(across, rec2, req2, one);
+  EXPECT_FLOAT_EQ(across.DanmenKeijou[1][2], 500);
+  EXPECT_FLOAT_EQ(across.DanmenKeijou[2][2], 500);
+  EXPECT_FLOAT_EQ(across.DanmenKeijou[3][2], 440);
+  EXPECT_FLOAT_EQ(across.HaitiLenKeijyou[2][2], 60);
+  EXPECT_FLOAT_EQ(across.HaitiLenKeijyou[2][1], rec.HaitiLenKeijyou[2][1]);
 }
 
 // Sprayed frames by the allowable-stress method on 1.5 m spans (3 spans, 0.5 m
