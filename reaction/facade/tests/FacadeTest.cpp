@@ -267,6 +267,60 @@ TEST_F(Facade, SectionSelectionPassesOverSectionsThatOverloadTheGround) {
   }
 }
 
+// Plates: the request's beam-width formula and limit setting govern, not the
+// record's. One section h = 300, d = 240 under a plate u = 200 mm:
+// formula 0 gives u + d = 440, formula 1 u + 2d = 680. The limit (on when the
+// setting is 0) is 2 x the shortest la or lb for a flat block, and the
+// smaller span x 1000 for a continuous plate on supports.
+TEST_F(Facade, PlateWidthFollowsTheRequestsFormulaAndLimit) {
+  DataContener one;
+  one.GenbaFrameTBL = SquareSections([](int k) { return k == 1; });
+  const struct {
+    int16_t type, formula, recordLimit, requestLimit;
+    float edge, span1;
+    float b;
+  } cases[] = {
+      {hantype::Heiban, 0, 1, 0, 1.0f, 0, 440},   // limit 2000
+      {hantype::Heiban, 0, 1, 0, 0.2f, 0, 400},   // limit 400, though the record's is off
+      {hantype::Heiban, 0, 0, 1, 0.2f, 0, 440},   // off by the request
+      {hantype::Heiban, 1, 1, 0, 0.3f, 0, 600},   // 680 limited to 600
+      {hantype::Renzoku, 0, 1, 0, 0.5f, 0.3f, 300},  // spans 0.3 and 1.5: 300
+      {hantype::Renzoku, 0, 0, 1, 0.5f, 0.3f, 440},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.type) + " formula " + std::to_string(k.formula) + " edge " +
+                 std::to_string(k.edge));
+    typHanInf r = rec;
+    r.Type_Han = k.type;
+    r.IsSiji = vb::vbFalse;
+    r.WakuCalcType = 1;
+    r.KasouHariLimit = k.recordLimit;
+    const auto fill = [&](auto& q) {
+      q.u = 200;
+      q.KasouHari = k.formula;
+      q.intKasouHariType = k.requestLimit;
+      q.la = q.lb = {0, k.edge, k.edge};
+      q.AnchorPow = 100;
+    };
+    float b = 0;
+    if (k.type == hantype::Renzoku) {
+      typHanAutoR q;
+      fill(q);
+      q.l = {0, k.span1, 1.5f};
+      q.ln = {0, 1, 1};
+      b = han.ExecCalcAR(r, rec2, q, one).b;
+      EXPECT_FLOAT_EQ(r.WakuKeijou[2][1], k.span1);
+    } else {
+      typHanAutoH q;
+      fill(q);
+      b = han.ExecCalcAH(r, rec2, q, one).b;
+    }
+    EXPECT_FLOAT_EQ(b, k.b);
+    EXPECT_EQ(r.Type_Harihaba, k.formula);
+    EXPECT_FLOAT_EQ(r.Shiatsu[1][2], 200);
+  }
+}
+
 TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
   typHanInf r = rec;
   r.Hosei = 1;
