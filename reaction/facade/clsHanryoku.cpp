@@ -116,6 +116,7 @@ Req SectionDesign(Family fam, typHanInf& tempHanData, const typHan2Inf& tempHan2
   st.AncNukikei = req.sngAncNukikei;
   if constexpr (requires { req.intKasouHariType; }) st.KasouHariLimitInUse = req.intKasouHariType;
   if (fam == Family::N) g.SeinouKeisuu = c.SeinouKeisuu;
+  FreshResSeinou();
   typHanInf& h = g.HanInf;
   if (!FamilyHas(fam, h.Type_Han)) {
     req.HanOK = vb::vbFalse;
@@ -140,7 +141,6 @@ Req SectionDesign(Family fam, typHanInf& tempHanData, const typHan2Inf& tempHan2
   h.bolShiatuCalcONOFF = req.bolShiatuONOFF;
   st.AutoDesignResult.HanOK = false;
   st.IsAutoDesign = true;
-  FreshResSeinou();
   const int dir = h.Buntan == 2 ? 2 : 1;
   const std::shared_ptr<CDataDanmenList> list =
       c.GenbaFrameTBL ? c.GenbaFrameTBL->DanmenList : std::make_shared<CDataDanmenList>();
@@ -249,6 +249,10 @@ void clsHanryoku::DataInitNijiData() {
 }
 
 void clsHanryoku::DataInit(typHanInf& tmpHanInf, typHan2Inf& tmpHan2Inf) {
+  // A wale report left on by an interrupted print ends here; the next report
+  // asks the system for its fonts again.
+  g.Wale.HaraPrintFlag = 0;
+  g.PrnState.FontsProbed = false;
   for (int16_t i = 0; i < hantype::kCount; ++i) g.HanTypeNames[static_cast<size_t>(i)] = HanTypeName(i);
   HanInfDataInit(tmpHanInf, tmpHan2Inf);
   g.CostObject = clsGaisan_;

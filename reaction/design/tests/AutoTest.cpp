@@ -446,6 +446,122 @@ TEST(Zivov, AutomaticDesignOfOneTrialSize) {
   EXPECT_FALSE(vb::FromBool16(z3.HanAutoG.HanOK));
 }
 
+// The search of two anchors worked by hand: RC rows 1000 to 2500 mm, base
+// plates 400 to 800 mm of 16, 19 and 22 mm, sole plate 250 mm, qa 100,
+// bearing under the base plate 240, base-plate stresses 140 and 80, cover
+// 88 and D16 (d = 0.196 m at 300 mm, 0.296 m at 400 mm); Tt = 30 % of Td.
+//
+// Td 200 kN: x = RU(sqrt(200 / 100) = 1.414, 1) = 1.5, the trial 1.5 passes
+// equal; the RC row is 1500 itself. The 400 plate (overhang 350, 8 bars)
+// bears qt = 60 / 0.16 = 375 > 240: no thickness or count helps. The 500
+// plate (overhang 300, 6 to 8 bars) bears 60 / 0.25 = 240, at the limit:
+//   base plate 16 mm: wt = 120, M = RHU(0.125^2 x 60) = 0.94, σs1 = RU(5.64 / 0.128) = 44.1;
+//   RC 300: q = RU(88.9) = 89, w = 133.33, M = 16.67, S = 66.67; 6 bars: As = 1191.6,
+//   p = 0.0041, k = 0.295, j = 0.902, k/2p = 35.98, σs = RU(16670 / 210.67) = 79.2,
+//   σc = 2.21, τ = RU(0.2268 / 0.902, 3) = 0.252, τo = RU(66.67 / 53.04) = 1.257.
+// With a limit of 239 the 500 plate fails too and the 600 plate comes next
+// (qt = RU(166.67) = 167, σs1 = 59.8).
+//
+// Td 400 kN, trials 2.0 and 1.8: x = 2.0, RC row 2000. qt = 120 / u²: 750,
+// 480, 334, RU(244.9) = 245 for 400 to 700, all above 240; the 800 plate
+// (overhang 400, 8 bars) bears 188. Its 16 mm fails σs1 = RU(34.02 / 0.2048)
+// = 166.2 > 140; 19 mm gives 117.8. q = 400 / 4 = 100, equal to qa.
+//   RC 300: M = 36, S = 120, p = 0.0041, σs = 128.2, τo = RU(120 / 70.717) = 1.697 > 1.6;
+//   RC 400: d = 0.296, p = 0.0027, k = 0.247, j = 0.918, σs = 83.4, τo = 1.104.
+// With a bond limit of 1.7 the 300 mm plate with the 19 mm base plate passes.
+TEST(Zivov, SearchOfTwoAnchorsWorkedByHand) {
+  basKikaku::KikakuTables t = ZivovTables();
+  t.RCPlateTable.resize(5);
+  for (int i = 1; i <= 4; ++i) t.RCPlateTable[static_cast<size_t>(i)].Henchou = static_cast<float>(500 + 500 * i);
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  struct {
+    const char* what;
+    float td, v1, v2, jiban, bond;
+    int16_t unit;
+    bool ok;
+    float rcT, bpB, bpT;
+    int16_t bars;
+    const char *rc, *bp;
+    float psi = 0, zeta = 0, tdDash = 0;  // the angle correction and its Td'
+  } cases[] = {
+      {"200 kN", 200, 1.5f, 1.5f, 240, 1.6f, 1, true, 0.3f, 0.5f, 0.016f, 6, "RC-1530", "BP5016"},
+      {"200 kN, qt limit 239", 200, 1.5f, 1.5f, 239, 1.6f, 1, true, 0.3f, 0.6f, 0.016f, 6, "RC-1530", "BP6016"},
+      {"200 kN, trial 1.4", 200, 1.4f, 1.4f, 240, 1.6f, 1, false, 0, 0, 0, 0, "", ""},
+      {"400 kN", 400, 2.0f, 1.8f, 240, 1.6f, 1, true, 0.4f, 0.8f, 0.019f, 8, "RC-2040", "BP8019"},
+      {"400 kN, bond 1.7", 400, 1.8f, 2.0f, 240, 1.7f, 1, true, 0.3f, 0.8f, 0.019f, 8, "RC-2030", "BP8019"},
+      // ψ 20°, ζ 10°: Td' = RHU(400 x 0.92542 = 370.17, 1) = 370.2, Tt = 111.06; x stays
+      // 2.0 (from Td). The 700 plate now bears RU(226.7) = 227 (overhang 450, 8 to 10
+      // bars): σs1 = RU(24.12 / 0.1792) = 134.6 with 16 mm; RC 300: M = 39.10,
+      // S = 120.32, 8 bars τo = 1.702 > 1.6; 10 bars: p = 0.0051, k = 0.322, j = 0.893,
+      // σs = 112.5, τ = 0.344, τo = RU(120.32 / 87.514) = 1.375.
+      {"400 kN skewed", 400, 2.0f, 2.0f, 240, 1.6f, 1, true, 0.3f, 0.7f, 0.016f, 10, "RC-2030", "BP7016", 20, 10,
+       370.2f},
+      // Gravitational units, 20 tf on qa 10: x = 1.5; qt 6 / 0.25 = 24.0 at the
+      // limit 24 for the 500 plate (σs1 = 440.7, σs = 791.4, τo = 12.58 of 16).
+      {"20 tf", 20, 1.5f, 1.5f, 24, 16, 0, true, 0.3f, 0.5f, 0.016f, 6, "RC-1530", "BP5016"},
+      {"20 tf, qt limit 23.9", 20, 1.5f, 1.5f, 23.9f, 16, 0, true, 0.3f, 0.6f, 0.016f, 6, "RC-1530", "BP6016"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    typHanInf h = ZivovRecord();
+    h.Hosei = c.psi != 0 ? 1 : 0;
+    h.Hosei_H = c.psi;
+    h.Hosei_V = c.zeta;
+    const bool si = c.unit == 1;
+    h.Siji = si ? 100 : 10;
+    h.G_Jiban = c.jiban;
+    h.G_Ouryokudo[1][1] = si ? 140 : 1400;
+    h.G_Ouryokudo[2][1] = si ? 80 : 800;
+    h.Kyoyou[1] = si ? std::array<float, 7>{0, 24, 8, 0.39f, 0.9f, c.bond, 180}
+                     : std::array<float, 7>{0, 240, 80, 3.9f, 9, c.bond, 1800};
+    ZivovState z;
+    z.HanAutoG.value = {0, c.v1, c.v2};
+    z.HanAutoG.AnchorPow = c.td;
+    AutoDesignZivov(h, h2, z, c.unit, t);
+    const typHanAutoG& g = z.HanAutoG;
+    ASSERT_EQ(vb::FromBool16(g.HanOK), c.ok);
+    if (!c.ok) {
+      EXPECT_FLOAT_EQ(g.HanHaba, 0);  // refused before any search
+      continue;
+    }
+    EXPECT_FLOAT_EQ(g.HanHaba, c.td > (si ? 300 : 30) ? 2.0f : 1.5f);
+    EXPECT_FLOAT_EQ(g.HanTakasa, c.rcT);
+    EXPECT_FLOAT_EQ(g.BasePlateHaba, c.bpB);
+    EXPECT_FLOAT_EQ(g.BasePlateAtusa, c.bpT);
+    EXPECT_EQ(g.BarCnt, c.bars);
+    EXPECT_EQ(g.RC, c.rc);
+    EXPECT_EQ(g.BP, c.bp);
+    EXPECT_FLOAT_EQ(g.d, c.rcT > 0.35f ? 0.296f : 0.196f);
+    const float tdDash = c.tdDash != 0 ? c.tdDash : c.td;
+    EXPECT_FLOAT_EQ(g.AnchorPowHosei, tdDash);
+    EXPECT_FLOAT_EQ(h.G_TL, tdDash * 0.3f);
+  }
+  // The two winners' checks as worked above.
+  typHanInf h = ZivovRecord();
+  h.Siji = 100;
+  h.G_Jiban = 240;
+  h.G_Ouryokudo[1][1] = 140;
+  ZivovState z;
+  z.HanAutoG.value = {0, 1.5f, 1.5f};
+  z.HanAutoG.AnchorPow = 200;
+  AutoDesignZivov(h, h2, z, 1, t);
+  const typZivovResult& r = z.ZivovResult[1];
+  EXPECT_FLOAT_EQ(r.qt, 240);
+  EXPECT_FLOAT_EQ(r.SigmaS1, 44.1f);
+  EXPECT_FLOAT_EQ(r.SigmaS, 79.2f);
+  EXPECT_FLOAT_EQ(r.Tau, 0.252f);
+  EXPECT_FLOAT_EQ(r.TauO, 1.257f);
+  z.HanAutoG.value = {0, 2.0f, 1.8f};
+  z.HanAutoG.AnchorPow = 400;
+  AutoDesignZivov(h, h2, z, 1, t);
+  EXPECT_FLOAT_EQ(r.q, 100);
+  EXPECT_FLOAT_EQ(r.qt, 188);
+  EXPECT_FLOAT_EQ(r.SigmaS1, 117.8f);
+  EXPECT_FLOAT_EQ(r.SigmaS, 83.4f);
+  EXPECT_FLOAT_EQ(r.TauO, 1.104f);
+}
+
 namespace {
 
 struct FakeCost : IHanGaisan {

@@ -47,6 +47,31 @@ struct RecordingWindows : vandra::WindowHost {
   void EndAutoRun(int16_t t) override { calls.push_back("end " + std::to_string(t)); }
 };
 
+// A standard frame of five square sections b = h = 300 to 700 mm, d = h - 60,
+// the bar sizes 1 to 6 and stirrups of size 1; sections 1 to 5 selected as
+// the predicate says.
+std::shared_ptr<CDataGenbaFrame> SquareSections(const std::function<bool(int)>& selected) {
+  auto frame = std::make_shared<CDataGenbaFrame>();
+  frame->DanmenCommon->MinKaburi = 40;
+  frame->DanmenCommon->SuiheiAki = 25;
+  frame->DanmenCommon->StirrupMarume = 10;
+  for (int k = 1; k <= 5; ++k) {
+    auto s = frame->DanmenList->AddNew();
+    s->IsSelect = vb::ToBool16(selected(k));
+    s->b = s->h = 200 + 100 * k;
+    s->d = s->h - 60;
+    s->ShinKaburi = 60;
+    s->TekkinRange->IndexMin = 1;
+    s->TekkinRange->IndexMax = 6;
+    s->StirrupRange->IsSelect = vb::vbTrue;
+    s->StirrupRange->IndexTekkin = 1;
+    s->StirrupRange->num = 2;
+    s->StirrupRange->MinLen = 50;
+    s->StirrupRange->MaxLen = 300;
+  }
+  return frame;
+}
+
 }  // namespace
 
 TEST_F(Facade, DataInitGivesDefaultsTablesAndAFrameListToCopy) {
@@ -70,6 +95,16 @@ TEST_F(Facade, DataInitGivesDefaultsTablesAndAFrameListToCopy) {
   EXPECT_EQ(han.PGetNameWakuzai(1, "モルタル"), "モルタル");
   EXPECT_EQ(han.PGetNameWakuzai(0, "モルタル"), "コンクリート");
   EXPECT_EQ(han.PGetNameWakuzai(1, ""), "モルタル");  // not chosen yet: the first material
+}
+
+// A wale report that an interrupted print left on does not outlive the next
+// project, and the fonts are asked for again at its first report.
+TEST_F(Facade, DataInitEndsAWaleReportAndAsksForTheFontsAgain) {
+  vandra::g.Wale.HaraPrintFlag = 1;
+  vandra::g.PrnState.FontsProbed = true;
+  han.DataInit(rec, rec2);
+  EXPECT_EQ(vandra::g.Wale.HaraPrintFlag, 0);
+  EXPECT_FALSE(vandra::g.PrnState.FontsProbed);
 }
 
 TEST_F(Facade, DamagedCatalogueIsReportedAfterTheRestLoaded) {
@@ -134,24 +169,7 @@ TEST_F(Facade, SectionSelectionTriesTheSelectedSectionsInOrder) {
   r.Kyoyou[1] = {0, 18, 6, 0.33f, 0.8f, 1.2f, 180};
   r.IsSiji = vb::vbFalse;
   r.Type_CalcHaitiLen = 1;
-  auto frame = std::make_shared<CDataGenbaFrame>();
-  frame->DanmenCommon->MinKaburi = 40;
-  frame->DanmenCommon->SuiheiAki = 25;
-  frame->DanmenCommon->StirrupMarume = 10;
-  for (int k = 1; k <= 5; ++k) {
-    auto s = frame->DanmenList->AddNew();
-    s->IsSelect = vb::ToBool16(k == 3 || k == 5);
-    s->b = s->h = 200 + 100 * k;
-    s->d = s->h - 60;
-    s->ShinKaburi = 60;
-    s->TekkinRange->IndexMin = 1;
-    s->TekkinRange->IndexMax = 6;
-    s->StirrupRange->IsSelect = vb::vbTrue;
-    s->StirrupRange->IndexTekkin = 1;
-    s->StirrupRange->num = 2;
-    s->StirrupRange->MinLen = 50;
-    s->StirrupRange->MaxLen = 300;
-  }
+  auto frame = SquareSections([](int k) { return k == 3 || k == 5; });
   c.GenbaFrameTBL = frame;
   typHanAutoN req;
   req.ln = {0, 3, 3};
@@ -170,6 +188,137 @@ TEST_F(Facade, SectionSelectionTriesTheSelectedSectionsInOrder) {
   EXPECT_FLOAT_EQ(res.AnchorPowHosei, 100);
   EXPECT_FLOAT_EQ(r.DanmenKeijou[2][1], 500);  // the working record came back
   EXPECT_FALSE(vandra::g.Design.IsAutoDesign);
+
+  // Loads taken by the horizontal beam alone: the section goes to direction 2
+  // (the moments copy it across; the placement length stays with direction 2).
+  typHanInf across = rec;
+  across.WakuCalcType = 1;
+  across.IsSiji = vb::vbFalse;
+  across.Buntan = 2;
+  DataContener one;
+  one.GenbaFrameTBL = SquareSections([](int k) { return k == 3; });
+  typHanAutoN req2 = req;
+  han.ExecCalcAN(across, rec2, req2, one);
+  EXPECT_FLOAT_EQ(across.DanmenKeijou[1][2], 500);
+  EXPECT_FLOAT_EQ(across.DanmenKeijou[2][2], 500);
+  EXPECT_FLOAT_EQ(across.DanmenKeijou[3][2], 440);
+  EXPECT_FLOAT_EQ(across.HaitiLenKeijyou[2][2], 60);
+  EXPECT_FLOAT_EQ(across.HaitiLenKeijyou[2][1], rec.HaitiLenKeijyou[2][1]);
+}
+
+// Sprayed frames by the allowable-stress method on 1.5 m spans (3 spans, 0.5 m
+// beyond the outer anchors), sections b = h = 300 to 700 mm all selected,
+// qa given. The support model's contact area is b (1.5 + 1.5 - b) rounded to
+// 0.01 m2: 0.81, 1.04, 1.25, 1.44, 1.61; q = Td / area rounded up (whole kN/m2,
+// 0.1 tf/m2). A section whose q exceeds qa is passed over before its bars:
+//   SI, qa 200: Td 162: 162 / 0.81 = 200 = qa -> 300. Td 162.1: 201, then 156 -> 400.
+//     Td 250: 241, 200 = qa -> 500. Td 250.1: 201 -> 600 (174). Td 350: 218 at 700 -> none.
+//   Gravitational, qa 20.4: Td 16.52: RU(20.395) = 20.4 -> 300. Td 16.53: 20.5, then
+//     15.9 -> 400. Td 25.5: 24.6, 20.4 = qa -> 500. Td 25.51: 20.5 -> 600 (17.8).
+// Without the ground check a narrower section carries each force that moved.
+TEST_F(Facade, SectionSelectionPassesOverSectionsThatOverloadTheGround) {
+  auto frame = SquareSections([](int) { return true; });
+  DataContener c;
+  c.GenbaFrameTBL = frame;
+  const struct {
+    bool si;
+    float td;
+    bool ok;
+    int16_t b;
+    float area, q;
+    bool moved;  // by the ground check
+  } cases[] = {
+      {true, 162, true, 300, 0.81f, 200, false},     {true, 162.1f, true, 400, 1.04f, 156, true},
+      {true, 250, true, 500, 1.25f, 200, true},      {true, 250.1f, true, 600, 1.44f, 174, true},
+      {true, 350, false, 700, 1.61f, 218, true},     {false, 16.52f, true, 300, 0.81f, 20.4f, false},
+      {false, 16.53f, true, 400, 1.04f, 15.9f, true}, {false, 25.5f, true, 500, 1.25f, 20.4f, true},
+      {false, 25.51f, true, 600, 1.44f, 17.8f, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.td) + (k.si ? " kN" : " tf"));
+    han.SIunit(k.si);
+    typHanInf r = rec;
+    r.WakuCalcType = 1;
+    r.Kyoyou[1] = k.si ? std::array<float, 7>{0, 18, 6, 0.33f, 0.8f, 1.2f, 180}
+                       : std::array<float, 7>{0, 180, 60, 3.3f, 8, 12, 1800};
+    r.Siji = k.si ? 200 : 20.4f;
+    r.Type_CalcHaitiLen = 1;
+    typHanInf free = r;
+    free.IsSiji = vb::vbFalse;
+    typHanAutoN req;
+    req.ln = {0, 3, 3};
+    req.l = {0, 1.5f, 1.5f};
+    req.la = req.lb = {0, 0.5f, 0.5f};
+    req.AnchorPow = k.td;
+    req.sngAncNukikei = 90;
+    typHanAutoN got = req;
+    got = han.ExecCalcAN(r, rec2, got, c);
+    EXPECT_EQ(vb::FromBool16(got.HanOK), k.ok);
+    EXPECT_EQ(got.b, k.b);  // the winner, or the last section tried
+    EXPECT_FLOAT_EQ(r.Sekimen, k.area);
+    EXPECT_FLOAT_EQ(r.q, k.q);
+    typHanAutoN any = req;
+    any = han.ExecCalcAN(free, rec2, any, c);
+    EXPECT_TRUE(vb::FromBool16(any.HanOK));
+    if (k.moved)
+      EXPECT_LT(any.b, k.b);
+    else
+      EXPECT_EQ(any.b, k.b);
+  }
+}
+
+// Plates: the request's beam-width formula and limit setting govern, not the
+// record's. One section h = 300, d = 240 under a plate u = 200 mm:
+// formula 0 gives u + d = 440, formula 1 u + 2d = 680. The limit (on when the
+// setting is 0) is 2 x the shortest la or lb for a flat block, and the
+// smaller span x 1000 for a continuous plate on supports.
+TEST_F(Facade, PlateWidthFollowsTheRequestsFormulaAndLimit) {
+  DataContener one;
+  one.GenbaFrameTBL = SquareSections([](int k) { return k == 1; });
+  const struct {
+    int16_t type, formula, recordLimit, requestLimit;
+    float edge, span1;
+    float b;
+  } cases[] = {
+      {hantype::Heiban, 0, 1, 0, 1.0f, 0, 440},   // limit 2000
+      {hantype::Heiban, 0, 1, 0, 0.2f, 0, 400},   // limit 400, though the record's is off
+      {hantype::Heiban, 0, 0, 1, 0.2f, 0, 440},   // off by the request
+      {hantype::Heiban, 1, 1, 0, 0.3f, 0, 600},   // 680 limited to 600
+      {hantype::Renzoku, 0, 1, 0, 0.5f, 0.3f, 300},  // spans 0.3 and 1.5: 300
+      {hantype::Renzoku, 0, 0, 1, 0.5f, 0.3f, 440},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.type) + " formula " + std::to_string(k.formula) + " edge " +
+                 std::to_string(k.edge));
+    typHanInf r = rec;
+    r.Type_Han = k.type;
+    r.IsSiji = vb::vbFalse;
+    r.WakuCalcType = 1;
+    r.KasouHariLimit = k.recordLimit;
+    const auto fill = [&](auto& q) {
+      q.u = 200;
+      q.KasouHari = k.formula;
+      q.intKasouHariType = k.requestLimit;
+      q.la = q.lb = {0, k.edge, k.edge};
+      q.AnchorPow = 100;
+    };
+    float b = 0;
+    if (k.type == hantype::Renzoku) {
+      typHanAutoR q;
+      fill(q);
+      q.l = {0, k.span1, 1.5f};
+      q.ln = {0, 1, 1};
+      b = han.ExecCalcAR(r, rec2, q, one).b;
+      EXPECT_FLOAT_EQ(r.WakuKeijou[2][1], k.span1);
+    } else {
+      typHanAutoH q;
+      fill(q);
+      b = han.ExecCalcAH(r, rec2, q, one).b;
+    }
+    EXPECT_FLOAT_EQ(b, k.b);
+    EXPECT_EQ(r.Type_Harihaba, k.formula);
+    EXPECT_FLOAT_EQ(r.Shiatsu[1][2], 200);
+  }
 }
 
 TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
@@ -269,7 +418,7 @@ TEST_F(Facade, ReinforcementOfALimitStateFrameComesFromTheLimitStateCheck) {
 // Every automatic choice, the product size and the ZIVOV search too, starts
 // from an empty limit-state result: what an earlier check left is gone.
 TEST_F(Facade, AutomaticChoicesStartAnEmptyLimitStateResult) {
-  for (const char* member : {"ExecCalcA2", "ExecCalcAG"}) {
+  for (const char* member : {"ExecCalcA2", "ExecCalcAG", "ExecCalcAH of a frame"}) {
     SCOPED_TRACE(member);
     lstest::Beam beam;
     const typHanInf frame = LimitStateBeam(beam, 9.0f, 48.0f, 3);
@@ -282,11 +431,16 @@ TEST_F(Facade, AutomaticChoicesStartAnEmptyLimitStateResult) {
       typHanAuto2 q;
       q.AnchorPow = 100;
       han.ExecCalcA2(r, rec2, q);
-    } else {
+    } else if (std::string_view(member) == "ExecCalcAG") {
       r.Type_Han = hantype::ZIVOV;
       typHanAutoG q;
       q.AnchorPow = 100;
       han.ExecCalcAG(r, rec2, q);
+    } else {
+      // A record the member does not serve: nothing designed, the result new all the same.
+      DataContener c;
+      typHanAutoH q;
+      EXPECT_FALSE(vb::FromBool16(han.ExecCalcAH(r, rec2, q, c).HanOK));
     }
     EXPECT_NE(vandra::g.ResSeinou, kept);
     EXPECT_EQ(vandra::g.ResSeinou->ResSeinouList->Count(), 0);
