@@ -190,10 +190,19 @@ bool CalcHanryoku(typHanInf& h, typHan2Inf& h2, DesignState& st, const basKikaku
     if (!result && st.IsAutoDesign) return false;
   }
   const bool plate = h.Type_Han == 2 || h.Type_Han == 4 || h.Type_Han == 24;
+  // The automatic design puts a plate carried by its horizontal beam alone
+  // into beam 2, while the width and punching read beam 1 and the moments copy
+  // beam 2 over beam 1: without this the plate's width came out 0.
+  const bool acrossOnly = plate && st.IsAutoDesign && h.Buntan == 2;
+  if (acrossOnly) {
+    h.DanmenKeijou[2][1] = h.DanmenKeijou[2][2];
+    h.DanmenKeijou[3][1] = h.DanmenKeijou[3][2];
+  }
   if (plate) {
     if (st.IsAutoDesign) h.PHaba = h.Shiatsu[1][2];
     CalcVirtualBeamWidth(h, st);
   }
+  if (acrossOnly) h.DanmenKeijou[1][2] = h.DanmenKeijou[1][1];
   CalcAnchorPlate(h, st.UnitFlag, t);
   if (plate) CalcPunchingShear(h, h2, st.UnitFlag);
   if (IsSupportModel(h)) {

@@ -321,6 +321,66 @@ TEST_F(Facade, PlateWidthFollowsTheRequestsFormulaAndLimit) {
   }
 }
 
+// A plate carried by its horizontal beam alone takes the section and the
+// virtual width as one carried by its vertical beam: the section h = 300,
+// d = 240 under u = 200 gives u + d = 440 either way, and the same bars.
+TEST_F(Facade, PlateOnItsHorizontalBeamAloneKeepsItsWidthAndBars) {
+  DataContener one;
+  one.GenbaFrameTBL = SquareSections([](int k) { return k == 1; });
+  const std::pair<int16_t, int16_t> kinds[] = {
+      {hantype::Heiban, 0}, {hantype::Heiban, 1}, {hantype::Renzoku, 0}, {hantype::Renzoku, 1}};
+  for (const auto& [type, model] : kinds) {
+    std::array<typHanAutoR, 3> got{};
+    for (const int16_t carried : {1, 2}) {
+      SCOPED_TRACE(std::to_string(type) + " model " + std::to_string(model) + " Buntan " + std::to_string(carried));
+      typHanInf r = rec;
+      r.Kouzou = model;
+      r.Jiban = 50000;
+      r.HariDan = 25000;
+      r.Type_Han = type;
+      r.IsSiji = vb::vbFalse;
+      r.WakuCalcType = 1;
+      r.Kyoyou[1] = {0, 18, 6, 0.33f, 0.8f, 1.2f, 180};
+      r.Type_CalcHaitiLen = 1;
+      r.Buntan = carried;
+      r.Type_w = 2;
+      r.DanmenKeijou[1][2] = 0;  // nothing entered for the horizontal beam
+      r.DanmenKeijou[2][2] = r.DanmenKeijou[3][2] = 0;
+      typHanAutoR q;
+      q.u = 200;
+      q.KasouHari = 0;
+      q.intKasouHariType = 1;
+      q.la = q.lb = {0, 1.0f, 1.0f};
+      q.l = {0, 1.5f, 1.5f};
+      q.ln = {0, 1, 1};
+      q.AnchorPow = 100;
+      if (type == hantype::Renzoku) {
+        got[carried] = han.ExecCalcAR(r, rec2, q, one);
+      } else {
+        typHanAutoH h;
+        h.u = q.u;
+        h.KasouHari = q.KasouHari;
+        h.intKasouHariType = q.intKasouHariType;
+        h.la = q.la;
+        h.lb = q.lb;
+        h.AnchorPow = q.AnchorPow;
+        const typHanAutoH out = han.ExecCalcAH(r, rec2, h, one);
+        got[carried].b = out.b;
+        got[carried].HanOK = out.HanOK;
+        got[carried].Bars = out.Bars;
+        got[carried].BarCnt = out.BarCnt;
+      }
+      EXPECT_FLOAT_EQ(got[carried].b, 440);
+      EXPECT_FLOAT_EQ(r.DanmenKeijou[1][carried], 440);
+      EXPECT_FLOAT_EQ(r.DanmenKeijou[2][carried], 300);
+    }
+    EXPECT_TRUE(vb::FromBool16(got[1].HanOK));
+    EXPECT_EQ(got[2].HanOK, got[1].HanOK);
+    EXPECT_EQ(got[2].Bars, got[1].Bars);
+    EXPECT_EQ(got[2].BarCnt, got[1].BarCnt);
+  }
+}
+
 TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
   typHanInf r = rec;
   r.Hosei = 1;
