@@ -890,6 +890,43 @@ TEST_F(Screens, LimitStateScreenListsTheCandidatesWithTheirCheckValues) {
   EXPECT_EQ(Lines(cost.file)[2], "1") << "the limit-state screen hands code 1 for a sprayed frame";
 }
 
+// The limit-state screen shows every force in kN, as the check works in kN:
+// a gravitational project's Td of 6.12 tf reads 6.12 x 9.80665 = 60.02 ->
+// "60.0" beside its caption "(kN/本)", not 6.1 kN. A project whose mortar
+// factor is 0 (the input check asks only that it is entered) has nothing
+// verified: the bar ratio that was never worked out shows as an empty cell.
+TEST_F(Screens, LimitStateScreenShowsTdInKiloNewtonsAndNoValueItDidNotWorkOut) {
+  han.SIunit(false);
+  LimitStateFrame(6.12f, 300);
+  Calculate([&](QWidget* w) {
+    auto* f = qobject_cast<frmResSeinou*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->LblTd->text(), "60.0");
+    const QStringList labels = [&] {
+      QStringList l;
+      for (auto* q : w->findChildren<QLabel*>()) l << q->text();
+      return l;
+    }();
+    EXPECT_TRUE(labels.contains(QStringLiteral("(kN/本)")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("(tf/本)")));
+  });
+  han.SIunit(true);
+  LimitStateFrame(60, 300);
+  box.SeinouKeisuu->GammaKeisuu->SetGammaC(1, 0);
+  Calculate([&](QWidget* w) {
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "SprdRes");
+    EXPECT_EQ(ft::ChildAs<QLabel>(w, "LblTd")->text(), "60.0");
+    ASSERT_EQ(g.ResSeinou->ResSeinouList->Count(), 4);
+    // Every count tried, the last kept: nMax = Int(((220 − 90) / 2 − φ) / (φ + 25) + 1) x 2)
+    // is 4 for D13 to D19 and Int(3.81) = 3 for D22, which tries 2 only.
+    for (int r = 1; r <= 4; ++r) {
+      EXPECT_EQ(Cell(s, 3, r), r < 4 ? "4" : "2") << r;
+      EXPECT_EQ(Cell(s, 7, r), "") << r;
+      EXPECT_EQ(Cell(s, 13, r), "OUT") << r;
+    }
+  });
+}
+
 // The limit-state screen hands "鉄筋の変更" its candidate's bars and 0, 0 for
 // the compression side; the dialog shows that side by the working record's
 // reinforcement, as it does for the allowable-stress screen.
@@ -1880,3 +1917,4 @@ TEST_F(Screens, EveryConditionWindowShowsItsTextsWhole) {
 }
 
 }  // namespace
+
