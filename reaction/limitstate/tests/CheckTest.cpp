@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "reaction/limitstate/tests/SeinouFixture.h"
 
@@ -461,6 +463,80 @@ TEST(LimitStateCheck, ChecksThatEndEarly) {
   zero.stirrup.MaxLen = 0;
   zero.Run();
   EXPECT_FALSE(zero.Item(1).IsSougouHantei);
+}
+
+// Verdicts at their limits, in the interactive and in the automatic search
+// (which decides a candidate before checking it in full), the fixture's
+// D13 x 4 (Mud 32.73, Vcd 33.83, 0.7 Vcd of the serviceability 33.36).
+TEST(LimitStateCheck, VerdictsAtTheirLimits) {
+  // Bending with γf 1.0, γa 1.0 and γi 1.0 (M'd = Md = M) and a serviceability
+  // γf of 0.3 (Md = R(0.3 M) = 9.82, crack width ⌈0.151 / 0.27⌉₂ = 0.56):
+  // M = 32.73 gives 32.73 / 32.73 = 1.00 "≦"; 32.74 gives ⌈1.0003⌉₂ = 1.01 "＞".
+  // Without stirrups, with γf 1.0 and γi 1.0 for the shear (Vd = V): V = 33.36
+  // equals 0.7 Vcd, so the shear crack would have to be checked ("≧", 1) and
+  // the beam fails; V = 33.35 stays below it ("＜", 0) and passes, its shear
+  // ⌈33.35 / 33.83⌉₂ = ⌈0.9858⌉₂ = 0.99.
+  const struct {
+    const char* what;
+    bool stirrups;
+    float M, V;
+    float gf1, gi1, gf2;
+    float ratio;        // Syousa_Mud, or SyousaVd without stirrups
+    const char* sign;   // its sign, or that of the 0.7 Vcd test
+    int16_t vcd7;       // Vcd7Hantei without stirrups
+    bool pass;
+  } cases[] = {
+      {"bending at 1.00", true, 32.73f, 48, 1.0f, 1.0f, 0.3f, 1.00f, "≦", 0, true},
+      {"bending just above", true, 32.74f, 48, 1.0f, 1.0f, 0.3f, 1.01f, "＞", 0, false},
+      {"shear force at 0.7 Vcd", false, 9, 33.36f, 1.0f, 1.0f, 1.0f, 1.0f, "≧", 1, false},
+      {"shear force just below", false, 9, 33.35f, 1.0f, 1.0f, 1.0f, 0.99f, "＜", 0, true},
+  };
+  for (const auto& c : cases) {
+    for (const bool automatic : {false, true}) {
+      Beam t;
+      t.autoCalc = automatic;
+      t.stirrup.IsSelect = c.stirrups ? vb::vbTrue : vb::vbFalse;
+      t.max.GoverningMmax = c.M;
+      t.max.GoverningSmax = c.V;
+      t.k.GammaKeisuu->SetGammaf(1, c.gf1);
+      t.k.GammaKeisuu->SetGammai(1, c.gi1);
+      t.k.GammaKeisuu->SetGammaf(2, c.gf2);
+      t.Run();
+      ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+      const CResSeinouItem& it = t.Item(1);
+      SCOPED_TRACE(std::string(c.what) + (automatic ? ", automatic" : ""));
+      EXPECT_EQ(it.ResTekkinInf->n, 4);
+      if (c.stirrups) {
+        EXPECT_FLOAT_EQ(it.ResMoment->Syousa_Mud, c.ratio);
+        EXPECT_EQ(it.ResMoment->Syousa_Mud_Fugou, c.sign);
+        EXPECT_FLOAT_EQ(it.ResMageHibi->Syousaw, 0.56f);
+      } else {
+        EXPECT_FLOAT_EQ(it.ResSendanHibi->Vcd7, 33.36f);
+        EXPECT_EQ(it.ResSendanHibi->Vcd7Hantei, c.vcd7);
+        EXPECT_EQ(it.ResSendanHibi->Vcd7Fugou, c.sign);
+        if (c.pass) EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, c.ratio);
+      }
+      EXPECT_EQ(it.IsSougouHantei, c.pass);
+      EXPECT_EQ(t.autoResult.HanOK, c.pass);
+    }
+  }
+
+  // The bar ratio at 0.75 pb: four D19 bars (As 1146.0, put in by the user) in
+  // a beam 348 wide give p = R(1146 / 83520) = R(0.0137213) = 0.01372, equal to
+  // 0.75 pb: "≦"; 347 wide R(1146 / 83280) = 0.01376: "＞".
+  for (const auto& [b, sign, hantei] : {std::tuple{348.0f, "≦", 1}, std::tuple{347.0f, "＞", 0}}) {
+    Beam t;
+    t.h.DanmenKeijou[1][1] = b;
+    t.Run();
+    t.Item(1).ResTekkinInf->YobikeiIndex = 4;
+    t.Item(1).ResTekkinInf->n = 4;
+    t.Run(1);
+    const CResMoment& mo = *t.Item(1).ResMoment;
+    EXPECT_FLOAT_EQ(mo.pb75, 0.01372f);
+    EXPECT_FLOAT_EQ(mo.p, b == 348.0f ? 0.01372f : 0.01376f);
+    EXPECT_EQ(mo.Syousa_p_Fugou, sign) << b;
+    EXPECT_EQ(mo.Syousa_p_Hantei, hantei) << b;
+  }
 }
 
 // No step of the check reads γs of the serviceability limit state (the
