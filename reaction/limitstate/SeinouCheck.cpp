@@ -23,15 +23,17 @@ const int16_t kKajyuuDec = ProjectFormat::GetDecimalPoint(f::Kajyuu);
 
 bool Positive(float v) { return v > 0; }
 
-// The factors and material values the check divides by. A project whose
+// The factors and material values the check works with. A project whose
 // limit-state values are not all entered and positive has nothing to verify:
-// its candidates fail without values.
+// its candidates fail without values. γs enters only at the ultimate limit
+// state; the serviceability γs is no input, so it is not asked for.
 bool Usable(const CDataSeinouKeisuu& k, const CResWakuInf& w) {
   const CDataGammaKeisuu* g = k.GammaKeisuu.get();
   if (!g) return false;
+  if (!Positive(g->GammaS(1))) return false;
   for (int16_t i = 1; i <= 2; ++i)
-    if (!Positive(g->GammaC(i)) || !Positive(g->GammaS(i)) || !Positive(g->Gammai(i)) ||
-        !Positive(g->Gammaf(i)) || !Positive(g->Gammaa(i)))
+    if (!Positive(g->GammaC(i)) || !Positive(g->Gammai(i)) || !Positive(g->Gammaf(i)) ||
+        !Positive(g->Gammaa(i)))
       return false;
   for (int16_t i = 1; i <= 5; ++i)
     if (!Positive(g->Gammab(i))) return false;

@@ -5,6 +5,11 @@
 // rounded up to two decimals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+
 #include "reaction/limitstate/tests/SeinouFixture.h"
 
 namespace {
@@ -460,6 +465,103 @@ TEST(LimitStateCheck, ChecksThatEndEarly) {
   EXPECT_FALSE(zero.Item(1).IsSougouHantei);
 }
 
+// Verdicts at their limits, in the interactive and in the automatic search
+// (which decides a candidate before checking it in full), the fixture's
+// D13 x 4 (Mud 32.73, Vcd 33.83, 0.7 Vcd of the serviceability 33.36).
+TEST(LimitStateCheck, VerdictsAtTheirLimits) {
+  // Bending with γf 1.0, γa 1.0 and γi 1.0 (M'd = Md = M) and a serviceability
+  // γf of 0.3 (Md = R(0.3 M) = 9.82, crack width ⌈0.151 / 0.27⌉₂ = 0.56):
+  // M = 32.73 gives 32.73 / 32.73 = 1.00 "≦"; 32.74 gives ⌈1.0003⌉₂ = 1.01 "＞".
+  // Without stirrups, with γf 1.0 and γi 1.0 for the shear (Vd = V): V = 33.36
+  // equals 0.7 Vcd, so the shear crack would have to be checked ("≧", 1) and
+  // the beam fails; V = 33.35 stays below it ("＜", 0) and passes, its shear
+  // ⌈33.35 / 33.83⌉₂ = ⌈0.9858⌉₂ = 0.99.
+  const struct {
+    const char* what;
+    bool stirrups;
+    float M, V;
+    float gf1, gi1, gf2;
+    float ratio;        // Syousa_Mud, or SyousaVd without stirrups
+    const char* sign;   // its sign, or that of the 0.7 Vcd test
+    int16_t vcd7;       // Vcd7Hantei without stirrups
+    bool pass;
+  } cases[] = {
+      {"bending at 1.00", true, 32.73f, 48, 1.0f, 1.0f, 0.3f, 1.00f, "≦", 0, true},
+      {"bending just above", true, 32.74f, 48, 1.0f, 1.0f, 0.3f, 1.01f, "＞", 0, false},
+      {"shear force at 0.7 Vcd", false, 9, 33.36f, 1.0f, 1.0f, 1.0f, 1.0f, "≧", 1, false},
+      {"shear force just below", false, 9, 33.35f, 1.0f, 1.0f, 1.0f, 0.99f, "＜", 0, true},
+  };
+  for (const auto& c : cases) {
+    for (const bool automatic : {false, true}) {
+      Beam t;
+      t.autoCalc = automatic;
+      t.stirrup.IsSelect = c.stirrups ? vb::vbTrue : vb::vbFalse;
+      t.max.GoverningMmax = c.M;
+      t.max.GoverningSmax = c.V;
+      t.k.GammaKeisuu->SetGammaf(1, c.gf1);
+      t.k.GammaKeisuu->SetGammai(1, c.gi1);
+      t.k.GammaKeisuu->SetGammaf(2, c.gf2);
+      t.Run();
+      ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+      const CResSeinouItem& it = t.Item(1);
+      SCOPED_TRACE(std::string(c.what) + (automatic ? ", automatic" : ""));
+      EXPECT_EQ(it.ResTekkinInf->n, 4);
+      if (c.stirrups) {
+        EXPECT_FLOAT_EQ(it.ResMoment->Syousa_Mud, c.ratio);
+        EXPECT_EQ(it.ResMoment->Syousa_Mud_Fugou, c.sign);
+        EXPECT_FLOAT_EQ(it.ResMageHibi->Syousaw, 0.56f);
+      } else {
+        EXPECT_FLOAT_EQ(it.ResSendanHibi->Vcd7, 33.36f);
+        EXPECT_EQ(it.ResSendanHibi->Vcd7Hantei, c.vcd7);
+        EXPECT_EQ(it.ResSendanHibi->Vcd7Fugou, c.sign);
+        if (c.pass) EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, c.ratio);
+      }
+      EXPECT_EQ(it.IsSougouHantei, c.pass);
+      EXPECT_EQ(t.autoResult.HanOK, c.pass);
+    }
+  }
+
+  // The bar ratio at 0.75 pb: four D19 bars (As 1146.0, put in by the user) in
+  // a beam 348 wide give p = R(1146 / 83520) = R(0.0137213) = 0.01372, equal to
+  // 0.75 pb: "≦"; 347 wide R(1146 / 83280) = 0.01376: "＞".
+  for (const auto& [b, sign, hantei] : {std::tuple{348.0f, "≦", 1}, std::tuple{347.0f, "＞", 0}}) {
+    Beam t;
+    t.h.DanmenKeijou[1][1] = b;
+    t.Run();
+    t.Item(1).ResTekkinInf->YobikeiIndex = 4;
+    t.Item(1).ResTekkinInf->n = 4;
+    t.Run(1);
+    const CResMoment& mo = *t.Item(1).ResMoment;
+    EXPECT_FLOAT_EQ(mo.pb75, 0.01372f);
+    EXPECT_FLOAT_EQ(mo.p, b == 348.0f ? 0.01372f : 0.01376f);
+    EXPECT_EQ(mo.Syousa_p_Fugou, sign) << b;
+    EXPECT_EQ(mo.Syousa_p_Hantei, hantei) << b;
+  }
+}
+
+// No step of the check reads γs of the serviceability limit state (the
+// stirrups' and bars' design strengths take the ultimate γs), and the input
+// check of the frame does not ask for it: left empty or 0, the beam is
+// verified as with 1.0 (the fixture's D13 x 4, OK), in both searches.
+TEST(LimitStateCheck, ServiceabilityGammaSIsNotAnInputOfTheCheck) {
+  for (const bool automatic : {false, true}) {
+    for (const float gs2 : {vb::kNotEnteredSng, 0.0f}) {
+      Beam t;
+      t.autoCalc = automatic;
+      t.k.GammaKeisuu->SetGammaS(2, gs2);
+      t.Run();
+      ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+      const CResSeinouItem& it = t.Item(1);
+      EXPECT_TRUE(it.IsSougouHantei) << automatic << " " << gs2;
+      EXPECT_EQ(it.ResTekkinInf->n, 4);
+      EXPECT_FLOAT_EQ(it.ResMoment->Mud, 32.73f);
+      EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, 0.98f);
+      EXPECT_FLOAT_EQ(it.ResMageHibi->Syousaw, 0.53f);
+      EXPECT_TRUE(t.autoResult.HanOK);
+    }
+  }
+}
+
 TEST(LimitStateCheck, SmallFunctions) {
   using namespace basCalcSeinou;
   EXPECT_FLOAT_EQ(GetK4(0), 0.005f);
@@ -485,6 +587,138 @@ TEST(LimitStateCheck, SmallFunctions) {
   u.Run();
   EXPECT_FLOAT_EQ(u.Item(1).ResMageHibi->wa, 0.243f);
   EXPECT_EQ(u.Item(1).ResMageHibi->waBikou, "とする。");
+}
+
+
+// A cast-in-place frame beam of a gravitational project, b 400, h 400,
+// d 330, its placement width worked out (400 − 2 x 70 + 15.9 = 275.9),
+// D16 bars beside a box-out of 120 mm with 30 mm clear spacing; f'ck 24
+// (Ec 25), stirrups of SD295 (2 legs of D13, 100 to 250 mm in steps of 50),
+// corrosive environment, σa 100; γa(1) 1.05 and γi(1) 1.1, the guideline's
+// factors otherwise. M 3.2 tf.m and V 9.1 tf. Worked by hand:
+//   M = R(3.2 x 9.80665) = R(31.381) = 31.38, V = R(89.2405) = 89.24;
+//   M'd = R(37.656) = 37.66, V'd = R(107.088) = 107.09; Md = R(37.66 x 1.05) = 39.54,
+//   Vd = R(112.4445) = 112.44; serviceability 31.38 and 89.24.
+//   w = (275.9 − 120) / 2 − 15.9 = 62.05, nMax = Int((62.05 / 45.9 + 1) x 2) = Int(4.70) = 4;
+//   c = R(400 − 7.95 − 330) = 62; Aw = 100 x 2 x 1.267 = 253.4.
+//   f'cd = R(24 / 1.3) = 18.46; α 0.78 -> 0.68; ε'cu R(131 / 30000) = 0.0044 -> 0.0035;
+//   pb = 0.0035 / 0.005225 x 0.68 x 18.46 / 345 = R(0.024373) = 0.02437, 0.75 pb = R(0.018278) = 0.01828;
+//   k1 = 1 − 0.072 = 0.928 -> 0.85; fvcd = R(0.2 x 18.46^(1/3)) = R(0.5286) = 0.53;
+//   βd = R(3.0303^(1/4)) = R(1.3194) = 1.32; z = R(286.957) = 287.0; n' = 8.00;
+//   fwcd = R(1.25 x 4.2965) = 5.37, Vwcd = R(5.37 x 132000 / 1.3 / 1000) = 545.26;
+//   serviceability f'cd 24.00, fvcd = R(0.2 x 2.8845) = 0.58; fbod = R(0.28 x 8.3203 / 1.3) = 1.792.
+// Two bars (As 397.2, p = R(0.0030091) = 0.00301): Mu = R(45.2349 x (1 − 0.588235 x 0.056254)) = 43.74,
+//   Mud = R(38.035) = 38.03, ⌈1.1 x 39.54 / 38.03⌉₂ = ⌈1.1437⌉₂ = 1.15 fails; cs = 260,
+//   k = R(0.19669) = 0.197, j = 0.934, σse = R(31.38e6 / 122426.6) = 256.32,
+//   w = R(0.0014316 x 0.99 x (248 + 0.7 x 244.1)) = R(0.59366) = 0.594, ⌈0.594 / 0.248⌉₂ = 2.40 fails.
+// Four bars, below.
+void CastInPlaceBeam(Beam& t) {
+  t.unitFlag = 0;
+  t.h.Type_Han = 0;
+  t.h.Type_CalcHaitiLen = 1;
+  for (int j = 1; j <= 2; ++j) {
+    t.h.DanmenKeijou[1][j] = 400;
+    t.h.DanmenKeijou[2][j] = 400;
+    t.h.DanmenKeijou[3][j] = 330;
+    t.h.HaitiLenKeijyou[2][j] = 70;
+  }
+  t.max.GoverningMmax = 3.2f;
+  t.max.GoverningSmax = 9.1f;
+  t.D1 = 120;
+  t.common.SuiheiAki = 30;
+  t.common.StirrupMarume = 50;
+  t.range.IndexMin = 3;
+  t.range.IndexMax = 3;
+  t.stirrup.IndexTekkin = 2;
+  t.stirrup.MaxLen = 250;
+  t.k.fck = 24;
+  t.k.Ec = 25;
+  t.k.Stirrup = "SD295";
+  t.k.fwyk = 295;
+  t.k.TypeWa = 1;
+  t.k.Sigmaa = 100;
+  t.k.GammaKeisuu->SetGammaa(1, 1.05f);
+  t.k.GammaKeisuu->SetGammai(1, 1.1f);
+}
+
+TEST(LimitStateCheck, CastInPlaceBeamOfAGravitationalProject) {
+  Beam t;
+  CastInPlaceBeam(t);
+  t.Run();
+  EXPECT_FLOAT_EQ(t.res.Mdash_Moment, 37.66f);
+  EXPECT_FLOAT_EQ(t.res.Vdash_Sendan, 107.09f);
+  EXPECT_FLOAT_EQ(t.res.Md_Moment, 39.54f);
+  EXPECT_FLOAT_EQ(t.res.Vd_Sendan, 112.44f);
+  EXPECT_FLOAT_EQ(t.res.Md_MageHibi, 31.38f);
+  EXPECT_FLOAT_EQ(t.res.Vd_SendanHibi, 89.24f);
+
+  ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+  const CResSeinouItem& it = t.Item(1);
+  const CResTekkinInf& bar = *it.ResTekkinInf;
+  const CResStirrupInf& st = *it.ResStirrupInf;
+  const CResMoment& mo = *it.ResMoment;
+  const CResSendan& se = *it.ResSendan;
+  const CResMageHibi& mh = *it.ResMageHibi;
+  const CResSendanHibi& sh = *it.ResSendanHibi;
+  const CResTugite& tg = *it.ResTugite;
+  EXPECT_EQ(bar.Yobikei(), "D16");
+  EXPECT_EQ(bar.nMax, 4);
+  EXPECT_EQ(bar.n, 4);
+  EXPECT_EQ(st.Zaishitu, "SD295");
+  EXPECT_EQ(st.Yobikei, "D13");
+  // Four bars: As = 794.4, p = R(0.0060182) = 0.00602; βp = R(0.602^(1/3)) = R(0.8443) = 0.84;
+  // s1 = ⌊253.4 x 295 x 287 / (1000 x (1.1 x 112.44 − 59.67) x 1.1)⌋ = ⌊21453851 / 70415.4⌋
+  //   = ⌊304.68⌋ = 304 -> 300 in steps of 50 -> the largest 250;
+  // s2 = ⌊100 x 253.4 x 287 / (1000 x (89.24 − 84.89))⌋ = 1671 -> 250.
+  const struct {
+    const char* what;
+    float got, want;
+  } values[] = {
+      {"HaitiLen", bar.HaitiLen, 275.9f}, {"As", bar.TekkinAs(), 794.4f}, {"c", bar.c, 62},
+      {"cs = R(260 / 3) = R(86.67)", bar.cs, 87}, {"a = 87 − 15.9", bar.a, 71.1f}, {"Aw", st.StirrupAs, 253.4f},
+      {"s", st.s, 250}, {"AlphaCalc", mo.AlphaCalc, 0.78f}, {"Alpha", mo.Alpha, 0.68f},
+      {"EcuCalc", mo.EcuCalc, 0.0044f}, {"Ecu", mo.Ecu, 0.0035f}, {"fyd", mo.fyd, 345}, {"fcd", mo.fcd, 18.46f},
+      {"p", mo.p, 0.00602f}, {"pb", mo.pb, 0.02437f}, {"pb75", mo.pb75, 0.01828f}, {"beta", mo.beta, 0.8f},
+      {"k1Calc", mo.k1Calc, 0.928f}, {"k1", mo.k1, 0.85f}, {"k2", mo.k2, 0.4f},
+      // Mu = 0.4 x 0.1089 x 0.00602 x 345000 x (1 − 0.588235 x 2.0769 / 18.46) = 90.4697 x 0.933819 = 84.48
+      {"Mu", mo.Mu, 84.48f}, {"Mud = R(73.461)", mo.Mud, 73.46f},
+      {"⌈43.494 / 73.46⌉₂ = ⌈0.5921⌉₂", mo.Syousa_Mud, 0.60f}, {"fvcdCalc", se.fvcdCalc, 0.53f},
+      {"fvcd", se.fvcd, 0.53f}, {"BetadCalc", se.BetadCalc, 1.32f}, {"Betad", se.Betad, 1.32f},
+      {"BetapCalc", se.BetapCalc, 0.84f}, {"Betap", se.Betap, 0.84f},
+      {"Vcd = 1.32 x 0.84 x 0.53 x 132000 / 1.3 = 59670.46 N", se.Vcd, 59.67f}, {"fwyd", se.fwyd, 295},
+      {"Z", se.Z, 287.0f}, {"Vsd = R(253.4 x 295 / 250 x 287 / 1.1 / 1000) = R(78.014)", se.Vsd, 78.01f},
+      {"Vyd", se.Vyd, 137.68f}, {"fwcdCalc", se.fwcdCalc, 5.37f}, {"Vwcd", se.Vwcd, 545.26f},
+      {"⌈112.44 / 137.68 x 1.1⌉₂ = ⌈0.89836⌉₂", se.SyousaVd, 0.90f}, {"nDash", mh.nDash, 8.0f},
+      {"K = R(√(0.04816² + 0.09632) − 0.04816) = R(0.26591)", mh.K, 0.266f}, {"j", mh.j, 0.911f},
+      {"σse = R(31.38e6 / (794.4 x 0.911 x 330)) = R(131.395)", mh.Sigmase, 131.40f},
+      {"w = R(0.000807 x 0.99 x (248 + 0.7 x 71.1)) = R(0.23790)", mh.w, 0.238f}, {"waKeisuu", mh.waKeisuu, 0.004f},
+      {"wa = 0.004 x 62", mh.wa, 0.248f}, {"⌈0.238 / 0.248⌉₂ = ⌈0.9597⌉₂", mh.Syousaw, 0.96f},
+      {"fcd (serviceability)", sh.fcd, 24.0f}, {"fvcd (serviceability)", sh.fvcd, 0.58f},
+      {"Vcd = 1.1088 x 0.58 x 132000 = 84889.73 N", sh.Vcd, 84.89f}, {"Vcd7 = R(59.423)", sh.Vcd7, 59.42f},
+      {"σwpd = R(1000 x 4.35 x 250 / (253.4 x 287)) = R(14.9535)", sh.Sigmawpd, 14.95f},
+      {"⌈14.95 / 100⌉₂", sh.SyousaSigmawpd, 0.15f}, {"fbodCalc", tg.fbodCalc, 1.792f}, {"fbod", tg.fbod, 1.792f},
+      {"c = min(62, R(35.55) = 36)", tg.c, 36}, {"kc = R(36 / 15.9 + 15 x 253.4 / (250 x 15.9)) = R(3.22038)", tg.kc, 3.22f},
+      {"Alpha (lap)", tg.Alpha, 0.6f}, {"ld = ⌈0.6 x 345 x 15.9 / (4 x 1.792)⌉ = ⌈459.17⌉", tg.ld, 460},
+  };
+  for (const auto& v : values) EXPECT_NEAR(v.got, v.want, 1e-5f * std::max(1.0f, std::fabs(v.want))) << v.what;
+  EXPECT_EQ(mh.waBikou, "を用いて、「腐食性環境」として求める。");
+  EXPECT_EQ(sh.Vcd7Hantei, 1);  // 89.24 ≧ 59.42
+  EXPECT_EQ(se.SyousaVwcdFugou, "≦");
+  // Fit: (30 + 12.7) x 2 + 275.9 = 361.3 ≦ 400; 7.95 + 330 + 12.7 + 30 = 380.65 ≦ 400.
+  EXPECT_TRUE(it.IsSougouHantei);
+
+  // The automatic design finds the same candidate with the same values.
+  Beam a;
+  CastInPlaceBeam(a);
+  a.autoCalc = true;
+  a.Run();
+  ASSERT_EQ(a.res.ResSeinouList->Count(), 1);
+  EXPECT_TRUE(a.autoResult.HanOK);
+  EXPECT_EQ(a.autoResult.BarCnt, 4);
+  EXPECT_EQ(a.autoResult.StirrupSpc, 250);
+  CResSeinouItem copy;  // a copy keeps the derived bar values to compare
+  copy.Copy(a.Item(1));
+  EXPECT_FALSE(copy.CheckModify(it));
 }
 
 }  // namespace

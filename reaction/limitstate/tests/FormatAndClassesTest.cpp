@@ -26,7 +26,9 @@ TEST(ProjectFormat, TextsAndDecimals) {
   for (const auto& [got, want] : expected) EXPECT_EQ(got, want);
 
   const std::pair<const char*, int> dec[] = {{"###0.00", 2}, {"0.00000", 5}, {"##0", 0}, {"", 0},
-                                             {"0.", 0},      {".00", 2},     {"0.0.00", 4}};
+                                             {"0.", 0},      {".00", 2},     {"0.0.00", 4},
+                                             // characters, not bytes: a unit in Japanese after the point
+                                             {"0.00ｍ", 3},   {"０.0", 1}};
   for (const auto& [fmt, n] : dec) EXPECT_EQ(ProjectFormat::GetDecimalPoint(fmt), n) << fmt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/geometry/UnitFactors.h"
 #include "platform/vb/vb.h"
 #include "reaction/limitstate/ProjectFormat.h"
 #include "reaction/limitstate/basCalcSeinou.h"
@@ -80,7 +81,7 @@ void frmResSeinouCore::Fill() {
     const CResSendan& sd = *it.ResSendan;
     const CResMageHibi& mh = *it.ResMageHibi;
     const CResSendanHibi& sh = *it.ResSendanHibi;
-    c[7] = N(m.p, "0.00000", Verdict(m.Syousa_p_Hantei));
+    c[7] = m.p == kNE ? T("", kRed) : N(m.p, "0.00000", Verdict(m.Syousa_p_Hantei));
     if (m.Syousa_p_Hantei == 1)
       c[8] = N(m.Syousa_Mud, lsfmt::Mud, Verdict(m.Syousa_Mud_Hantei));
     else if (m.Syousa_p_Hantei == 0)
@@ -115,7 +116,12 @@ void frmResSeinouCore::Fill() {
   }
 }
 
-std::string frmResSeinouCore::TdText() const { return vb::Format(h_.SekkeiAnchor, "0.0"); }
+// Every force of this screen is in kN, as the check works in kN: a
+// gravitational project's Td (tf) is shown in kN as well.
+std::string frmResSeinouCore::TdText() const {
+  const double td = st_.UnitFlag == 0 ? h_.SekkeiAnchor * units::kKiloNewtonPerTonneForce : h_.SekkeiAnchor;
+  return vb::Format(td, "0.0");
+}
 
 std::array<std::string, 3> frmResSeinouCore::SectionTexts() const {
   const CResWakuInf& w = *res_.WakuInfo;

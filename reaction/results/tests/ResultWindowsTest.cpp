@@ -890,6 +890,68 @@ TEST_F(Screens, LimitStateScreenListsTheCandidatesWithTheirCheckValues) {
   EXPECT_EQ(Lines(cost.file)[2], "1") << "the limit-state screen hands code 1 for a sprayed frame";
 }
 
+// Without stirrups the stirrup and diagonal-compression cells hold hyphens,
+// and the shear-crack cell tells whether the check would be needed. Td 90:
+// Vd = 37.01 serviceability; D13 x 4 (p 0.00704, βp 0.89) has 0.7 Vcd =
+// R(0.7 x 47.65) = 33.36 ≦ 37.01: "要検討 " in red; D16 x 4 (p = 794.4 / 72000
+// = 0.01103, βp = R(1.1033^(1/3)) = 1.03) has 0.7 x R(1.43 x 1.03 x 0.52 x
+// 72000 / 1000) = 0.7 x 55.15 = 38.61 > 37.01: "省略 ".
+TEST_F(Screens, LimitStateScreenWithoutStirrups) {
+  LimitStateFrame(90, 300);
+  box.StirrupRange->IsSelect = vb::vbFalse;
+  Calculate([&](QWidget* w) {
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "SprdRes");
+    ASSERT_EQ(Cell(s, 2, 2), "D16");
+    EXPECT_EQ(Cell(s, 4, 1), "-");
+    EXPECT_EQ(Cell(s, 5, 1), "-");
+    EXPECT_EQ(Cell(s, 6, 1), "-  ");
+    EXPECT_EQ(Cell(s, 9, 1), "-    ");
+    EXPECT_EQ(Cell(s, 12, 1), "要検討 ");
+    EXPECT_EQ(Fore(s, 12, 1), hanresults::kRed);
+    EXPECT_EQ(Cell(s, 12, 2), "省略 ");
+    EXPECT_EQ(Cell(s, 9, 13), "-");
+    EXPECT_EQ(Cell(s, 10, 1), "1.58");  // ⌈44.41 / 33.83 x 1.2⌉₂ = ⌈1.5753⌉₂, Vyd = Vcd
+    EXPECT_EQ(Cell(s, 13, 1), "OUT");
+  });
+}
+
+// The limit-state screen shows every force in kN, as the check works in kN:
+// a gravitational project's Td of 6.12 tf reads 6.12 x 9.80665 = 60.02 ->
+// "60.0" beside its caption "(kN/本)", not 6.1 kN. A project whose mortar
+// factor is 0 (the input check asks only that it is entered) has nothing
+// verified: the bar ratio that was never worked out shows as an empty cell.
+TEST_F(Screens, LimitStateScreenShowsTdInKiloNewtonsAndNoValueItDidNotWorkOut) {
+  han.SIunit(false);
+  LimitStateFrame(6.12f, 300);
+  Calculate([&](QWidget* w) {
+    auto* f = qobject_cast<frmResSeinou*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->LblTd->text(), "60.0");
+    const QStringList labels = [&] {
+      QStringList l;
+      for (auto* q : w->findChildren<QLabel*>()) l << q->text();
+      return l;
+    }();
+    EXPECT_TRUE(labels.contains(QStringLiteral("(kN/本)")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("(tf/本)")));
+  });
+  han.SIunit(true);
+  LimitStateFrame(60, 300);
+  box.SeinouKeisuu->GammaKeisuu->SetGammaC(1, 0);
+  Calculate([&](QWidget* w) {
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "SprdRes");
+    EXPECT_EQ(ft::ChildAs<QLabel>(w, "LblTd")->text(), "60.0");
+    ASSERT_EQ(g.ResSeinou->ResSeinouList->Count(), 4);
+    // Every count tried, the last kept: nMax = Int(((220 − 90) / 2 − φ) / (φ + 25) + 1) x 2)
+    // is 4 for D13 to D19 and Int(3.81) = 3 for D22, which tries 2 only.
+    for (int r = 1; r <= 4; ++r) {
+      EXPECT_EQ(Cell(s, 3, r), r < 4 ? "4" : "2") << r;
+      EXPECT_EQ(Cell(s, 7, r), "") << r;
+      EXPECT_EQ(Cell(s, 13, r), "OUT") << r;
+    }
+  });
+}
+
 // The limit-state screen hands "鉄筋の変更" its candidate's bars and 0, 0 for
 // the compression side; the dialog shows that side by the working record's
 // reinforcement, as it does for the allowable-stress screen.
@@ -1880,3 +1942,4 @@ TEST_F(Screens, EveryConditionWindowShowsItsTextsWhole) {
 }
 
 }  // namespace
+
