@@ -46,6 +46,8 @@ class OldFileWriter {
   uint8_t method = 0;
   int16_t typeHan = 1, typeFFU = 2;
   std::function<void(typANCINF&)> tendons;  // on the slope record (current form)
+  // The flat-block (older form) and cross-block records of 4.00 to 14.001.
+  std::function<void(typOLDAutoCalcHanH&, typAutoCalcHanJ&)> blockRecords;
 
   std::string Bytes(const std::string& path) {
     scratch_ = path + ".part";
@@ -223,8 +225,10 @@ class OldFileWriter {
       WriteRecord(f, typAutoCalcHanN{});
       typOLDAutoCalcHanH h{};
       h.D1 = 2.25f;
+      typAutoCalcHanJ j{};
+      if (blockRecords) blockRecords(h, j);
       WriteRecord(f, h);
-      WriteRecord(f, typAutoCalcHanJ{});
+      WriteRecord(f, j);
       WriteRecord(f, typAutoCalcHanR{});
     } else if (n_ >= h400) {
       typOLDAutoCalcHanN fr{};
@@ -232,8 +236,10 @@ class OldFileWriter {
       WriteRecord(f, fr);
       typOLDAutoCalcHanH h{};
       h.TateLen.Ritu = 5;  // out of range: becomes 0.5
+      typAutoCalcHanJ j{};
+      if (blockRecords) blockRecords(h, j);
       WriteRecord(f, h);
-      WriteRecord(f, typAutoCalcHanJ{});
+      WriteRecord(f, j);
       WriteRecord(f, typOLDAutoCalcHanR{});
     } else {
       Zeros(f, 120 + 76 + 92 + 86);
@@ -670,6 +676,49 @@ TEST_F(OldFileTest, ACoordinateOffTheRangeRefusesTheFileNamingThePoint) {
                                                "\n地形線 5 の 8 点目の X 座標の値が範囲外です。ファイルが壊れている可能性があります。");
       EXPECT_TRUE(CurrentEquals(kept));
     }
+  }
+}
+
+// Files of 4.00 to 8.001 bring the eight spacing ratios of the flat-block and
+// cross-block records into range: the four length ratios from 0.01 to 1
+// inclusive, the four gap ratios from 0.01 up to 1 exclusive; a value
+// outside becomes 0.5. Later files keep what they hold.
+TEST_F(OldFileTest, SpacingRatiosOfTheBlockRecordsAreBroughtIntoRangeFor400To8001) {
+  // Written value and the value 4.00 to 8.001 keep, per position.
+  struct Case {
+    double written, kept;
+  };
+  const Case hTateLen{0.01, 0.01}, hYokoLen{1.0, 1.0}, jTateLen{0.009, 0.5}, jYokoLen{1.0001, 0.5};
+  const Case hTateAki{1.0, 0.5}, hYokoAki{0.999, 0.999}, jTateAki{0.01, 0.01}, jYokoAki{0.0, 0.5};
+  for (int n : {h400, h8001, h8002}) {
+    SCOPED_TRACE(fileheader::Text(n));
+    ResetAll();
+    OldFileWriter gen(n);
+    gen.blockRecords = [&](typOLDAutoCalcHanH& h, typAutoCalcHanJ& j) {
+      h.TateLen.Ritu = hTateLen.written;
+      h.YokoLen.Ritu = hYokoLen.written;
+      h.TateAki.Ritu = hTateAki.written;
+      h.YokoAki.Ritu = hYokoAki.written;
+      j.TateLen.Ritu = jTateLen.written;
+      j.YokoLen.Ritu = jYokoLen.written;
+      j.TateAki.Ritu = jTateAki.written;
+      j.YokoAki.Ritu = jYokoAki.written;
+    };
+    const std::string path = PathIn("ratios.kw8");
+    WriteAll(path, gen.Bytes(PathIn("gen.bin")));
+    msgbox::Recorder rec;
+    ASSERT_TRUE(Open(path, rec));
+    const bool ranged = n <= h8001;
+    auto expect = [&](const Case& c) { return ranged ? c.kept : c.written; };
+    const LayoutConditions& lc = ProjectState::Current().lc;
+    EXPECT_EQ(lc.AutoCalcHanH.TateLen.Ritu, expect(hTateLen));
+    EXPECT_EQ(lc.AutoCalcHanH.YokoLen.Ritu, expect(hYokoLen));
+    EXPECT_EQ(lc.AutoCalcHanH.TateAki.Ritu, expect(hTateAki));
+    EXPECT_EQ(lc.AutoCalcHanH.YokoAki.Ritu, expect(hYokoAki));
+    EXPECT_EQ(lc.AutoCalcHanJ.TateLen.Ritu, expect(jTateLen));
+    EXPECT_EQ(lc.AutoCalcHanJ.YokoLen.Ritu, expect(jYokoLen));
+    EXPECT_EQ(lc.AutoCalcHanJ.TateAki.Ritu, expect(jTateAki));
+    EXPECT_EQ(lc.AutoCalcHanJ.YokoAki.Ritu, expect(jYokoAki));
   }
 }
 
