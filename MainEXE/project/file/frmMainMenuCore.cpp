@@ -599,6 +599,7 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
   }
   RemoveLeftoverTemps(path, linked);
   SetFileCaption(path);
+  if (ShowCaption) ShowCaption(Caption);
   if (!IsNewerThan_17_00(header) && PostLoadChecks) PostLoadChecks(unitConversion, header);
   if (SetUnit) SetUnit(s.p.SIUnitFlag);
   SetGenbaText();

@@ -37,6 +37,9 @@ class frmMainMenuCore {
   std::function<bool(int16_t& interval, int16_t& on, int16_t& confirm)> AutosaveSettingsDialog;
   // The notice window shown after a file of an earlier version was read.
   std::function<void()> ShowOldFileNotice;
+  // Puts the caption on the window at once: the checks after an open tell
+  // their changes under the caption of the file just read.
+  std::function<void(const std::string& caption)> ShowCaption;
   std::function<void(const std::string& path)> AddRecentFile;
   // The unit system handed to the anchor and reaction-body components.
   std::function<void(int16_t unitFlag)> SetUnit;

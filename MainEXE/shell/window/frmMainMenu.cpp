@@ -607,6 +607,7 @@ void frmMainMenu::AttachFileSide() {
     return frmSet::ShowForm(interval, on, confirm, this) != 0;
   };
   file_.ShowOldFileNotice = [this] { DlgMsgBoxVer1800::ShowForm(this); };
+  file_.ShowCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
   file_.AddRecentFile = [this](const std::string& path) {
     shellsettings::AddRecentFile(path, recent_);
     LoadRecentFiles();

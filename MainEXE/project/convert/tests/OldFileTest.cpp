@@ -46,6 +46,10 @@ class OldFileWriter {
   uint8_t method = 0;
   int16_t typeHan = 1, typeFFU = 2;
   std::function<void(typANCINF&)> tendons;  // on the slope record (current form)
+  // On the reaction-body record as written (after the values set below).
+  std::function<void(typHanInf&)> han;
+  // The flat-block (older form) and cross-block records of 4.00 to 14.001.
+  std::function<void(typOLDAutoCalcHanH&, typAutoCalcHanJ&)> blockRecords;
 
   std::string Bytes(const std::string& path) {
     scratch_ = path + ".part";
@@ -108,6 +112,7 @@ class OldFileWriter {
     h.KH_Td = 12000;
     h.KH_n = 2.5f;
     h.Shiatsu[1][3] = 45.5f;
+    if (han) han(h);
     WriteRecord(f, h);
   }
 
@@ -223,8 +228,10 @@ class OldFileWriter {
       WriteRecord(f, typAutoCalcHanN{});
       typOLDAutoCalcHanH h{};
       h.D1 = 2.25f;
+      typAutoCalcHanJ j{};
+      if (blockRecords) blockRecords(h, j);
       WriteRecord(f, h);
-      WriteRecord(f, typAutoCalcHanJ{});
+      WriteRecord(f, j);
       WriteRecord(f, typAutoCalcHanR{});
     } else if (n_ >= h400) {
       typOLDAutoCalcHanN fr{};
@@ -232,8 +239,10 @@ class OldFileWriter {
       WriteRecord(f, fr);
       typOLDAutoCalcHanH h{};
       h.TateLen.Ritu = 5;  // out of range: becomes 0.5
+      typAutoCalcHanJ j{};
+      if (blockRecords) blockRecords(h, j);
       WriteRecord(f, h);
-      WriteRecord(f, typAutoCalcHanJ{});
+      WriteRecord(f, j);
       WriteRecord(f, typOLDAutoCalcHanR{});
     } else {
       Zeros(f, 120 + 76 + 92 + 86);
@@ -670,6 +679,104 @@ TEST_F(OldFileTest, ACoordinateOffTheRangeRefusesTheFileNamingThePoint) {
                                                "\n地形線 5 の 8 点目の X 座標の値が範囲外です。ファイルが壊れている可能性があります。");
       EXPECT_TRUE(CurrentEquals(kept));
     }
+  }
+}
+
+// Files of 4.00 to 8.001 bring the eight spacing ratios of the flat-block and
+// cross-block records into range: the four length ratios from 0.01 to 1
+// inclusive, the four gap ratios from 0.01 up to 1 exclusive; a value
+// outside becomes 0.5. Later files keep what they hold.
+TEST_F(OldFileTest, SpacingRatiosOfTheBlockRecordsAreBroughtIntoRangeFor400To8001) {
+  // Written value and the value 4.00 to 8.001 keep, per position.
+  struct Case {
+    double written, kept;
+  };
+  const Case hTateLen{0.01, 0.01}, hYokoLen{1.0, 1.0}, jTateLen{0.009, 0.5}, jYokoLen{1.0001, 0.5};
+  const Case hTateAki{1.0, 0.5}, hYokoAki{0.999, 0.999}, jTateAki{0.01, 0.01}, jYokoAki{0.0, 0.5};
+  for (int n : {h400, h8001, h8002}) {
+    SCOPED_TRACE(fileheader::Text(n));
+    ResetAll();
+    OldFileWriter gen(n);
+    gen.blockRecords = [&](typOLDAutoCalcHanH& h, typAutoCalcHanJ& j) {
+      h.TateLen.Ritu = hTateLen.written;
+      h.YokoLen.Ritu = hYokoLen.written;
+      h.TateAki.Ritu = hTateAki.written;
+      h.YokoAki.Ritu = hYokoAki.written;
+      j.TateLen.Ritu = jTateLen.written;
+      j.YokoLen.Ritu = jYokoLen.written;
+      j.TateAki.Ritu = jTateAki.written;
+      j.YokoAki.Ritu = jYokoAki.written;
+    };
+    const std::string path = PathIn("ratios.kw8");
+    WriteAll(path, gen.Bytes(PathIn("gen.bin")));
+    msgbox::Recorder rec;
+    ASSERT_TRUE(Open(path, rec));
+    const bool ranged = n <= h8001;
+    auto expect = [&](const Case& c) { return ranged ? c.kept : c.written; };
+    const LayoutConditions& lc = ProjectState::Current().lc;
+    EXPECT_EQ(lc.AutoCalcHanH.TateLen.Ritu, expect(hTateLen));
+    EXPECT_EQ(lc.AutoCalcHanH.YokoLen.Ritu, expect(hYokoLen));
+    EXPECT_EQ(lc.AutoCalcHanH.TateAki.Ritu, expect(hTateAki));
+    EXPECT_EQ(lc.AutoCalcHanH.YokoAki.Ritu, expect(hYokoAki));
+    EXPECT_EQ(lc.AutoCalcHanJ.TateLen.Ritu, expect(jTateLen));
+    EXPECT_EQ(lc.AutoCalcHanJ.YokoLen.Ritu, expect(jYokoLen));
+    EXPECT_EQ(lc.AutoCalcHanJ.TateAki.Ritu, expect(jTateAki));
+    EXPECT_EQ(lc.AutoCalcHanJ.YokoAki.Ritu, expect(jYokoAki));
+  }
+}
+
+// The steel-wale values of files up to 6.03 that these versions did not
+// check come into range after the conversion (the two coefficients are held
+// in thousands up to 6.03, so 10 reads 10000): spacing count 1 to 99, the two
+// coefficients 1 to 9999, a spacing or angle of 0 not entered, a force of 0
+// not entered; the calculation type becomes 1 and, up to 5.00, the second
+// PUC type 0. 7.002 keeps what it holds (only the force's upper cap of
+// every old file applies).
+TEST_F(OldFileTest, SteelWaleValuesOfFilesUpTo603ComeIntoRange) {
+  constexpr float kNotSng = vb::kNotEnteredSng;
+  constexpr int16_t kNotInt = vb::kNotEnteredInt;
+  struct Case {
+    int header;
+    int16_t ln;
+    float n, m, l, alfa, td;
+    // after reading
+    int16_t lnAfter;
+    float nAfter, mAfter, lAfter, alfaAfter, tdAfter;
+    int16_t pucAfter, calcTypeAfter;
+  } cases[] = {
+      {h500, 0, 10, 9, 0, 30, 0, kNotInt, kNotSng, 9000, kNotSng, 30, kNotSng, 0, 1},
+      {h603, 99, 1, 0, 2.5f, 0, 15, 99, 1000, kNotSng, 2.5f, kNotSng, 15, 2, 1},
+      {h600, 100, 9.999f, 0.0005f, 1, 1, 10000, kNotInt, 9999.0f, kNotSng, 1, 1, 9999.9f, 2, 1},
+      {h600, 1, 0, 0, 0, 0, 9999.9f, 1, kNotSng, kNotSng, kNotSng, kNotSng, 9999.9f, 2, 1},
+      {h7002, 0, 10, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fileheader::Text(c.header) + " ln " + std::to_string(c.ln));
+    ResetAll();
+    OldFileWriter gen(c.header);
+    gen.han = [&](typHanInf& h) {
+      h.KH_ln = c.ln;
+      h.KH_n = c.n;
+      h.KH_m = c.m;
+      h.KH_l = c.l;
+      h.KH_alfa = c.alfa;
+      h.KH_Td = c.td;
+      h.Type_PUC[1] = 2;
+      h.KH_nmCalcType = 0;
+    };
+    const std::string path = PathIn("wale.kw6");
+    WriteAll(path, gen.Bytes(PathIn("gen.bin")));
+    msgbox::Recorder rec;
+    ASSERT_TRUE(Open(path, rec));
+    const typHanInf& h = ProjectState::Current().r.HanInf;
+    EXPECT_EQ(h.KH_ln, c.lnAfter);
+    EXPECT_EQ(h.KH_n, c.nAfter);
+    EXPECT_EQ(h.KH_m, c.mAfter);
+    EXPECT_EQ(h.KH_l, c.lAfter);
+    EXPECT_EQ(h.KH_alfa, c.alfaAfter);
+    EXPECT_EQ(h.KH_Td, c.tdAfter);
+    EXPECT_EQ(h.Type_PUC[1], c.pucAfter);
+    EXPECT_EQ(h.KH_nmCalcType, c.calcTypeAfter);
   }
 }
 

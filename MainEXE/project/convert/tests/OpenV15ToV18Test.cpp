@@ -144,9 +144,18 @@ TEST_F(OpenV15ToV18Test, EachFileShowsTheNoticesOfItsAge) {
     Attach(w);
     int windows = 0;
     w.ShowOldFileNotice = [&] { ++windows; };
+    std::string shown = "(none)", shownAtChecks = "(no checks)";
+    w.ShowCaption = [&](const std::string& caption) { shown = caption; };
     oldfile::Attach(w, {});
+    // The checks tell their changes under the caption of the file just read.
+    w.PostLoadChecks = [&, checks = w.PostLoadChecks](uint8_t unit, const std::string& header) {
+      shownAtChecks = shown;
+      checks(unit, header);
+    };
     msgbox::Recorder rec;
     ASSERT_TRUE(w.Load_AncFile(oldPath));
+    EXPECT_EQ(shown, w.AppTitle + " - [old.kw]");
+    EXPECT_EQ(shownAtChecks, row.header <= 32 ? shown : "(no checks)");
     EXPECT_TRUE(w.OldFormatFile);
     EXPECT_EQ(windows, row.noticeWindow ? 1 : 0);
     EXPECT_EQ(Notices(rec), row.boxes);
