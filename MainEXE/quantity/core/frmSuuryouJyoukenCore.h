@@ -47,6 +47,9 @@ class ICatalogue {
 // cannot be opened shows the connection message and gives empty lists.
 std::unique_ptr<ICatalogue> MakeDbCatalogue();
 
+inline constexpr const char* kNumbersMessage = "計算できない数値が入力されています。入力値を確認してください。";
+inline constexpr const char* kNumbersTitle = "入力条件エラー";
+
 // Fixed lists of the window.
 extern const std::vector<std::string> kSakukouTypes, kKumitateTypes, kTeityakuTypes, kDaizaTypes, kHanryokuTypes,
     kInjectionTypes;
@@ -92,6 +95,10 @@ class frmSuuryouJyoukenCore {
   void GetData();
   // costFiles: whether the unit-price and labour-rate files are set.
   bool CheckInput(bool costFiles);
+  // Whether every number in use lies within its box's or cell's range; a
+  // damaged project can bring values no box takes (not finite, or far out),
+  // on which the cost component overflows. False after kNumbersMessage.
+  bool CheckNumbers() const;
   CalcInputs Inputs() const;
   void CalcRowValues() { SprdAnchorInf.CalcRowValues(Inputs()); }
   // "全削除" after the user confirmed.
