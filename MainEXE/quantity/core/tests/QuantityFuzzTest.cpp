@@ -187,6 +187,47 @@ TEST_F(QuantityFuzzTest, AnAnchorBodyLengthOfTheSingleMarkerIsRefused) {
   EXPECT_FALSE(c.IsAccepted);
 }
 
+// The largest take-off the boxes and the grid allow: 100 anchor types of 999
+// anchors, each 9.9 m in 粘性土・砂質土 with 0.3 m on top, 99.9 relocations
+// and 99999.9 m3 of scaffolding. By hand: drilling 9.9 x 999 x 100 =
+// 989010.0 m; 99900 anchors, all of class 1; grout per anchor 0.115^2 x pi/4
+// x 9.9 x 3.2 = 0.3291 -> 0.33, all anchors 0.33 x 99900 = 32967.00 m3;
+// relocation per anchor 99.9 / 99900 = 0.001 -> 0.00, per type 0.999 ->
+// 1.00, the work 99.90.
+TEST_F(QuantityFuzzTest, TheLargestTakeOff) {
+  CDataSuuryouJyouken q = Complete();
+  q.Isetu = 99.9f, q.Ashiba = 99999.9f;
+  q.AnctyouList->Clear();
+  for (int r = 1; r <= 100; ++r) {
+    auto row = q.AnctyouList->AddNew();
+    row->AncName = "T" + std::to_string(r);
+    row->AncHonsuu = 999;
+    row->HanPlateAtusa = 0.3;
+    row->SetSakukouList({9.9, U(), U(), U(), U()});
+  }
+  msgbox::Recorder rec;
+  frmSuuryouJyoukenCore c(MakeDbCatalogue());
+  c.Begin(q);
+  c.Load();
+  const auto s = c.MakeSheets(choice);
+  ASSERT_TRUE(s) << (rec.Boxes().empty() ? "" : rec.Boxes()[0].prompt);
+  EXPECT_EQ(s->costProblem, "");
+  EXPECT_EQ(BadLine(*s), "");
+  const clsSuuryouCollect& a = *s->Syukei;
+  EXPECT_EQ(a.Item(1)->SuryouString, "989010.0");
+  EXPECT_EQ(a.Item(1)->Bikou, "ΣL=989010.0m");
+  EXPECT_EQ(a.Item(7)->SuryouString, "99900.0");
+  EXPECT_EQ(a.Item(8)->SuryouString, "－");
+  EXPECT_EQ(a.Item(11)->SuryouString, "32967.00");
+  EXPECT_EQ(a.Item(13)->SuryouString, "99900.0");
+  EXPECT_EQ(a.Item(15)->SuryouString, "99.90");
+  EXPECT_EQ(s->Keisansyo->Item(100)->Item(13)->SuryouString, "0.00");
+  ASSERT_EQ(s->Ichiran->Count(), 100);
+  EXPECT_EQ(s->Ichiran->Item(100)->Item(15)->SuryouString, "1.00");
+  EXPECT_EQ(s->Ichiran->Item(100)->AncNum, "999本");
+  EXPECT_EQ(s->Soukatu->Item(s->Soukatu->Count())->SuryouString, "99999.9");
+}
+
 TEST_F(QuantityFuzzTest, DamagedNumbersAreRefusedOrGiveFiniteSheets) {
   std::mt19937 rng(testsupport::FuzzSeed(8510));
   const auto& bad = testsupport::DamagedNumbers();
