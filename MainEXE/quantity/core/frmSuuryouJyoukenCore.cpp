@@ -368,6 +368,24 @@ bool frmSuuryouJyoukenCore::CheckInput(bool costFiles) {
   return true;
 }
 
+std::vector<frmSuuryouJyoukenCore::NumberInput> frmSuuryouJyoukenCore::NumbersInUse() const {
+  std::vector<NumberInput> in = {{"imNTd", &imNTd, 0.1, 9999.9},
+                                 {"imNYotyou", &imNYotyou, 0, 9.999},
+                                 {"imNLa", &imNLa, 0.1, 99.9},
+                                 {"imNSakukoukei", &imNSakukoukei, 1, 999},
+                                 {"imNLoss", &imNLoss, 0.1, 9.9}};
+  if (IsPlateInputNeeded()) {
+    in.push_back({"imNPlateH", &imNPlateH, 0, 999});
+    in.push_back({"imNPlateThick", &imNPlateThick, 0, 999});
+  }
+  if (ChkIsetu) in.push_back({"imNIsetu", &imNIsetu, 0.1, 99.9});
+  if (ChkAshiba) in.push_back({"imNAshiba", &imNAshiba, 0.1, 99999.9});
+  if (IsExtensionUsed) in.push_back({"imNExtenshion", &imNExtenshion, 0, 99});
+  if (IsHeisokuUsed) in.push_back({"imNHeisokutyou", &imNHeisokutyou, 0, 2.0});
+  if (IsKusabiUsed) in.push_back({"imNKusabiKousokugu", &imNKusabiKousokugu, 0, 9.9});
+  return in;
+}
+
 bool frmSuuryouJyoukenCore::CheckNumbers() const {
   // An empty text is not entered (the checks before saw to the required
   // ones); anything else must be a number of the box's range.
@@ -377,13 +395,9 @@ bool frmSuuryouJyoukenCore::CheckNumbers() const {
     const double v = vb::CDbl(text);
     return std::isfinite(v) && v >= min && v <= max;
   };
-  const bool plate = IsPlateInputNeeded();
-  bool ok = within(imNTd, 0.1, 9999.9) && within(imNYotyou, 0, 9.999) && within(imNLa, 0.1, 99.9) &&
-            within(imNSakukoukei, 1, 999) && (!plate || within(imNPlateH, 0, 999)) &&
-            (!plate || within(imNPlateThick, 0, 999)) && within(imNLoss, 0.1, 9.9) &&
-            (!ChkIsetu || within(imNIsetu, 0.1, 99.9)) && (!ChkAshiba || within(imNAshiba, 0.1, 99999.9)) &&
-            (!IsExtensionUsed || within(imNExtenshion, 0, 99)) && (!IsHeisokuUsed || within(imNHeisokutyou, 0, 2.0)) &&
-            (!IsKusabiUsed || within(imNKusabiKousokugu, 0, 9.9));
+  bool ok = true;
+  for (const NumberInput& b : NumbersInUse())
+    ok = ok && DamagedBoxes.count(b.name) == 0 && within(*b.text, b.min, b.max);
   const AncGrid& g = SprdAnchorInf;
   for (int r = 1; ok && r <= g.RowCount(); ++r) {
     ok = within(g.Text(kColCount, r), 0, 999) && within(g.Text(kColThick, r), 0, 9.9);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,17 @@ class frmSuuryouJyoukenCore {
   void GetData();
   // costFiles: whether the unit-price and labour-rate files are set.
   bool CheckInput(bool costFiles);
+  // The number boxes in use for the chosen method and options, each with
+  // its name and range.
+  struct NumberInput {
+    const char* name;
+    const std::string* text;
+    double min, max;
+  };
+  std::vector<NumberInput> NumbersInUse() const;
+  // Boxes of the window that could not hold the number they were given
+  // (the box limited it to its range) and have not been entered since.
+  std::set<std::string> DamagedBoxes;
   // Whether every number in use lies within its box's or cell's range; a
   // damaged project can bring values no box takes (not finite, or far out),
   // on which the cost component overflows. False after kNumbersMessage.
