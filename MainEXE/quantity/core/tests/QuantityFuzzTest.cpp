@@ -36,10 +36,15 @@ int16_t Int(float v) {
 
 double U() { return vb::kNotEnteredDbl; }
 
-// The conditions of the hand-checked sample take-off, every input set.
-CDataSuuryouJyouken Complete() {
+// The conditions of the hand-checked sample take-off, every input set; with
+// method another strand method of the catalogue, its first tendon and the
+// inputs of its own (KTB with PC frames, whose plate boxes are not used;
+// SSL, SSL-MP, RSI, the wedge method).
+CDataSuuryouJyouken Complete(int16_t method = 1) {
   CDataSuuryouJyouken q;
   q.KouzaiIndex = 1, q.KouhouIndex = 1, q.KikakuIndex = 0, q.YobinaIndex = 2;
+  if (method != 1) q.KouhouIndex = method, q.KikakuIndex = -1, q.YobinaIndex = 0;
+  q.HanryokuType = 0, q.SSLExtention = 3, q.SSLHeisoutyou = 1.5, q.KusabiKousokugutyou = 1.0;
   q.Td = 412.5f;
   q.yotyou = 1.0, q.La = 4.5, q.fai = 115, q.PlateHaba = 230, q.PlateAtusa = 19;
   q.Sakukoutype = 1, q.KumitateType = 0, q.TeityakuMethodType = 0, q.IsDaiza = 1;
@@ -165,9 +170,11 @@ class QuantityFuzzTest : public testing::Test {
 
 // The fixture itself composes its sheets, with the cost component's lines.
 TEST_F(QuantityFuzzTest, TheCompleteConditionsComposeFiniteSheets) {
-  std::string note;
-  EXPECT_EQ(MakeSheets(Complete(), note), 0) << note;
-  EXPECT_EQ(note, "");
+  for (int16_t method : {1, 6, 7, 15, 17, 19}) {
+    std::string note;
+    EXPECT_EQ(MakeSheets(Complete(method), note), 0) << method << ": " << note;
+    EXPECT_EQ(note, "") << method;
+  }
 }
 
 // The anchor-body length of a damaged record read as the Single marker:
@@ -232,18 +239,22 @@ TEST_F(QuantityFuzzTest, DamagedNumbersAreRefusedOrGiveFiniteSheets) {
   std::mt19937 rng(testsupport::FuzzSeed(8510));
   const auto& bad = testsupport::DamagedNumbers();
   const std::vector<Field> fields = Fields();
+  const int16_t methods[] = {1, 6, 7, 15, 17, 19};
   struct Case {
+    int16_t method;
     std::vector<std::pair<size_t, float>> changes;
   };
   std::vector<Case> cases;
   for (int i = 0; i < testsupport::FuzzCases(1000); ++i) {
     Case c;
+    c.method = methods[rng() % 6];
     const int n = 1 + static_cast<int>(rng() % 2);
     for (int k = 0; k < n; ++k) c.changes.emplace_back(rng() % fields.size(), bad[rng() % bad.size()]);
     cases.push_back(c);
   }
   auto build = [&](const Case& c, std::string* what) {
-    CDataSuuryouJyouken q = Complete();
+    CDataSuuryouJyouken q = Complete(c.method);
+    if (what) *what += "method " + std::to_string(c.method) + ": ";
     for (const auto& [k, v] : c.changes) {
       fields[k].set(q, v);
       if (what) *what += fields[k].name + "=" + std::to_string(v) + " ";
