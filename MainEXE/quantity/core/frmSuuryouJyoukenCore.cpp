@@ -1,5 +1,7 @@
 #include "MainEXE/quantity/core/frmSuuryouJyoukenCore.h"
 
+#include <cmath>
+
 #include "MainEXE/quantity/CheckControl.h"
 #include "MainEXE/cost/bas_Gaisan.h"
 #include "common/dbxml/basDB.h"
@@ -366,6 +368,45 @@ bool frmSuuryouJyoukenCore::CheckInput(bool costFiles) {
   return true;
 }
 
+std::vector<frmSuuryouJyoukenCore::NumberInput> frmSuuryouJyoukenCore::NumbersInUse() const {
+  std::vector<NumberInput> in = {{"imNTd", &imNTd, 0.1, 9999.9},
+                                 {"imNYotyou", &imNYotyou, 0, 9.999},
+                                 {"imNLa", &imNLa, 0.1, 99.9},
+                                 {"imNSakukoukei", &imNSakukoukei, 1, 999},
+                                 {"imNLoss", &imNLoss, 0.1, 9.9}};
+  if (IsPlateInputNeeded()) {
+    in.push_back({"imNPlateH", &imNPlateH, 0, 999});
+    in.push_back({"imNPlateThick", &imNPlateThick, 0, 999});
+  }
+  if (ChkIsetu) in.push_back({"imNIsetu", &imNIsetu, 0.1, 99.9});
+  if (ChkAshiba) in.push_back({"imNAshiba", &imNAshiba, 0.1, 99999.9});
+  if (IsExtensionUsed) in.push_back({"imNExtenshion", &imNExtenshion, 0, 99});
+  if (IsHeisokuUsed) in.push_back({"imNHeisokutyou", &imNHeisokutyou, 0, 2.0});
+  if (IsKusabiUsed) in.push_back({"imNKusabiKousokugu", &imNKusabiKousokugu, 0, 9.9});
+  return in;
+}
+
+bool frmSuuryouJyoukenCore::CheckNumbers() const {
+  // An empty text is not entered (the checks before saw to the required
+  // ones); anything else must be a number of the box's range.
+  auto within = [](const std::string& text, double min, double max) {
+    if (vb::Trim(text).empty()) return true;
+    if (!vb::IsNumeric(text)) return false;
+    const double v = vb::CDbl(text);
+    return std::isfinite(v) && v >= min && v <= max;
+  };
+  bool ok = true;
+  for (const NumberInput& b : NumbersInUse())
+    ok = ok && DamagedBoxes.count(b.name) == 0 && within(*b.text, b.min, b.max);
+  const AncGrid& g = SprdAnchorInf;
+  for (int r = 1; ok && r <= g.RowCount(); ++r) {
+    ok = within(g.Text(kColCount, r), 0, 999) && within(g.Text(kColThick, r), 0, 9.9);
+    for (int c = kColSoil1; ok && c < kColSoil1 + 5; ++c) ok = within(g.Text(c, r), 0, 999.9);
+  }
+  if (!ok) msgbox::Show(kNumbersMessage, msgbox::vbExclamation, kNumbersTitle);
+  return ok;
+}
+
 CalcInputs frmSuuryouJyoukenCore::Inputs() const { return {imNYotyou, imNLa, imNSakukoukei, imNLoss}; }
 
 void frmSuuryouJyoukenCore::AllClear() {
@@ -400,7 +441,8 @@ suuryousheet::SheetTexts frmSuuryouJyoukenCore::Texts() const {
 std::optional<suuryousheet::QuantitySheets> frmSuuryouJyoukenCore::MakeSheets(const typCOND_CHOICE& projectChoice) {
   clsFrmSet set;
   set.SetCondChoice(projectChoice);
-  if (!CheckInput(set.MTFileListExist() != 0 && set.BugaFileListExist() != 0)) return std::nullopt;
+  const bool costFiles = set.MTFileListExist() != 0 && set.BugaFileListExist() != 0;
+  if (!CheckInput(costFiles) || !CheckNumbers()) return std::nullopt;
   IsAccepted = true;
   GetData();
   CDataSuuryouJyouken& q = *copy_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ class ICatalogue {
 // Over dbTMST.mdb and dbTENDON.mdb of the program folder; a database that
 // cannot be opened shows the connection message and gives empty lists.
 std::unique_ptr<ICatalogue> MakeDbCatalogue();
+
+inline constexpr const char* kNumbersMessage = "計算できない数値が入力されています。入力値を確認してください。";
+inline constexpr const char* kNumbersTitle = "入力条件エラー";
 
 // Fixed lists of the window.
 extern const std::vector<std::string> kSakukouTypes, kKumitateTypes, kTeityakuTypes, kDaizaTypes, kHanryokuTypes,
@@ -92,6 +96,21 @@ class frmSuuryouJyoukenCore {
   void GetData();
   // costFiles: whether the unit-price and labour-rate files are set.
   bool CheckInput(bool costFiles);
+  // The number boxes in use for the chosen method and options, each with
+  // its name and range.
+  struct NumberInput {
+    const char* name;
+    const std::string* text;
+    double min, max;
+  };
+  std::vector<NumberInput> NumbersInUse() const;
+  // Boxes of the window that could not hold the number they were given
+  // (the box limited it to its range) and have not been entered since.
+  std::set<std::string> DamagedBoxes;
+  // Whether every number in use lies within its box's or cell's range; a
+  // damaged project can bring values no box takes (not finite, or far out),
+  // on which the cost component overflows. False after kNumbersMessage.
+  bool CheckNumbers() const;
   CalcInputs Inputs() const;
   void CalcRowValues() { SprdAnchorInf.CalcRowValues(Inputs()); }
   // "全削除" after the user confirmed.

@@ -4,6 +4,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 #include "MainEXE/project/file/ProjectFile.h"
 #include "MainEXE/quantity/AncMerge.h"
@@ -358,6 +359,11 @@ void frmSuuryouJyouken::Build() {
     connect(b, &forms::InputBoxBase::LostFocus, this, [this] { Recalc(); });
   for (forms::NumberBox* b : {imNTd, imNSakukoukei, imNYotyou, imNLa, imNPlateH, imNPlateThick, imNLoss, imNIsetu,
                               imNAshiba, imNExtenshion, imNHeisokutyou, imNKusabiKousokugu})
+    connect(b, &forms::InputBoxBase::Change, this, [this, b] {
+      if (!pushing_) core_.DamagedBoxes.erase(b->objectName().toStdString());
+    });
+  for (forms::NumberBox* b : {imNTd, imNSakukoukei, imNYotyou, imNLa, imNPlateH, imNPlateThick, imNLoss, imNIsetu,
+                              imNAshiba, imNExtenshion, imNHeisokutyou, imNKusabiKousokugu})
     connect(b, &forms::NumberBox::KeyDown, this, [b](forms::KeyArgs& k) { CommonEvent::ClearOnDeleteKey(b, k.KeyCode); });
   // Delete empties the active cell or the unlocked cells of the block; the
   // computed cells follow when the cell is left.
@@ -492,18 +498,27 @@ void frmSuuryouJyouken::PushToScreen() {
   FillCombo(CmbKouhouName, c.CmbKouhouName);
   FillCombo(CmbKikaku, c.CmbKikaku);
   FillCombo(CmbYobina, c.CmbYobina);
-  imNTd->SetText(Q(c.imNTd));
-  imNYotyou->SetText(Q(c.imNYotyou));
-  imNLa->SetText(Q(c.imNLa));
-  imNSakukoukei->SetText(Q(c.imNSakukoukei));
-  imNPlateH->SetText(Q(c.imNPlateH));
-  imNPlateThick->SetText(Q(c.imNPlateThick));
-  imNExtenshion->SetText(Q(c.imNExtenshion));
-  imNHeisokutyou->SetText(Q(c.imNHeisokutyou));
-  imNKusabiKousokugu->SetText(Q(c.imNKusabiKousokugu));
-  imNLoss->SetText(Q(c.imNLoss));
-  imNIsetu->SetText(Q(c.imNIsetu));
-  imNAshiba->SetText(Q(c.imNAshiba));
+  // A number a box cannot hold (a damaged project's) the box limits to its
+  // range; "計算書作成" refuses it until the box is entered anew. A text the
+  // box already shows (read back and pushed again) keeps its mark.
+  const std::pair<forms::NumberBox*, const std::string*> boxes[] = {
+      {imNTd, &c.imNTd},         {imNYotyou, &c.imNYotyou},         {imNLa, &c.imNLa},
+      {imNSakukoukei, &c.imNSakukoukei}, {imNPlateH, &c.imNPlateH}, {imNPlateThick, &c.imNPlateThick},
+      {imNExtenshion, &c.imNExtenshion}, {imNHeisokutyou, &c.imNHeisokutyou},
+      {imNKusabiKousokugu, &c.imNKusabiKousokugu}, {imNLoss, &c.imNLoss}, {imNIsetu, &c.imNIsetu},
+      {imNAshiba, &c.imNAshiba}};
+  for (const auto& [b, t] : boxes) {
+    const bool fresh = b->Text() != Q(*t);
+    b->SetText(Q(*t));
+    if (!fresh) continue;
+    const std::string name = b->objectName().toStdString();
+    const bool empty = vb::Trim(*t).empty();
+    const double v = !empty && vb::IsNumeric(*t) ? vb::CDbl(*t) : std::nan("");
+    if (empty || (v >= b->MinValue() && v <= b->MaxValue()))
+      c.DamagedBoxes.erase(name);
+    else
+      c.DamagedBoxes.insert(name);
+  }
   CmbSakukouType->setCurrentIndex(c.CmbSakukouType);
   CmbKumitate->setCurrentIndex(c.CmbKumitate);
   CmbTeityaku->setCurrentIndex(c.CmbTeityaku);

@@ -179,6 +179,65 @@ TEST(SuuryouSheetsTest, RelocationWithoutAnchorsAndOptionsOff) {
   EXPECT_EQ(v.Ichiran->Item(1)->Item(15)->SuryouString, "－");
 }
 
+// Every limit of the classes met exactly, in a take-off by hand. Design load
+// 1300 kN, drilling 135 mm, K 2.2, tension allowance 1.25 m, thickness
+// 0.3 m, three relocations, 60 anchors in three types:
+//   A: 20 anchors, 3.3 + 3.3 + 3.4 in 粘性土・砂質土, レキ質土, 玉石混り土: ΣL 10.0,
+//      class 1 (10 m or less, the limit itself); anchor 10.3, tendon 11.55 m;
+//   B: 25 anchors, 12.0 レキ質土 + 8.0 軟岩: ΣL 20.0, class 2 (the limit itself);
+//      anchor 20.3, tendon 21.55 m;
+//   C: 15 anchors, 20.1 硬岩: class 3; anchor 20.4, tendon 21.65 m.
+// Grout per anchor 0.135^2 x pi/4 x ΣL x 3.2 = 0.0458044 x ΣL: 10.0 m 0.458
+// -> 0.46, 20.0 m 0.916 -> 0.92, 20.1 m 0.921 -> 0.92; all anchors 0.46 x 20
+// + 0.92 x 25 + 0.92 x 15 = 46.00 m3; row B's anchors 23.00.
+// Drilling of all anchors: 3.3 x 20 = 66.0; 3.3 x 20 + 12.0 x 25 = 366.0;
+// 3.4 x 20 = 68.0; 8.0 x 25 = 200.0; 20.1 x 15 = 301.5; ΣL 1001.5.
+// Relocation 3 / 60 = 0.05 per anchor; rows 1.00, 1.25, 0.75; the work 3.00.
+TEST(SuuryouSheetsTest, ClassLimitsMetExactly) {
+  CDataSuuryouJyouken q = SampleCase();
+  q.Td = 1300, q.fai = 135, q.yotyou = 1.25, q.Isetu = 3, q.IsAshiba = 0;
+  q.AnctyouList->Clear();
+  q.AnctyouList->Add(Row("A", 20, 0.3, {3.3, 3.3, 3.4, U, U}));
+  q.AnctyouList->Add(Row("B", 25, 0.3, {U, 12.0, U, 8.0, U}));
+  q.AnctyouList->Add(Row("C", 15, 0.3, {U, U, U, U, 20.1}));
+  SheetTexts t = Texts();
+  t.tdBox = 1300;
+  const QuantitySheets s = BuildSheets(q, t, clsSuuryouList{}, true);
+
+  const char* cls[] = {"削孔長(10m以下)", "削孔長(10m超過、20m以下)", "削孔長(20m超過)"};
+  const char* grout[] = {"0.46", "0.92", "0.92"};
+  const char* share[] = {"0.05", "0.05", "0.05"};
+  for (int r = 1; r <= 3; ++r) {
+    const auto& g = *s.Keisansyo->Item(r);
+    const std::string steel = g.Item(7)->Kikaku;
+    EXPECT_EQ(steel.substr(steel.rfind(" , ") + 3), cls[r - 1]) << r;
+    EXPECT_NE(steel.find("設計荷重(1300kN以上、2000kN未満)"), std::string::npos);
+    EXPECT_EQ(g.Item(9)->SuryouString, grout[r - 1]) << r;
+    EXPECT_EQ(g.Item(11)->Kikaku, "設計荷重(1300kN以上、2000kN未満)");
+    EXPECT_EQ(g.Item(11)->Bikou, "f=1300.0kN");
+    EXPECT_EQ(g.Item(13)->SuryouString, share[r - 1]) << r;
+  }
+  EXPECT_EQ(s.Keisansyo->Item(1)->Item(1)->Bikou, "ΣL=10.0m");
+  EXPECT_EQ(s.Keisansyo->Item(2)->Anctyou, "20.3m");
+
+  EXPECT_EQ(Texts(*s.Syukei), (std::vector<std::string>{"66.0", "366.0", "68.0", "200.0", "301.5", "", "20.0", "25.0",
+                                                        "15.0", "", "46.00", "", "60.0", "", "3.00", "", "－"}));
+  EXPECT_EQ(s.Syukei->Item(1)->Bikou, "ΣL=1001.5m");
+  EXPECT_EQ(s.Syukei->Item(1)->Kikaku, "単管 , φ135 , 粘性土・砂質土");
+
+  const char* tendon[] = {"11.55m", "21.55m", "21.65m"};
+  const char* relocation[] = {"1.00", "1.25", "0.75"};
+  for (int r = 1; r <= 3; ++r) {
+    const auto& g = *s.Ichiran->Item(r);
+    EXPECT_EQ(g.Tendontyou, tendon[r - 1]) << r;
+    EXPECT_EQ(g.Item(15)->SuryouString, relocation[r - 1]) << r;
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.Item(6 + k)->SuryouString, k == r ? g.Item(13)->SuryouString : "－");
+  }
+  EXPECT_EQ(Texts(*s.Ichiran->Item(2)),
+            (std::vector<std::string>{"－", "300.0", "－", "200.0", "－", "", "－", "25.0", "－", "", "23.00", "", "25.0",
+                                      "", "1.25", "", "－"}));
+}
+
 // The aggregate of a cost part sums the rows' quantities times their counts
 // and takes the total to a Single once, at the end:
 //   16.2 x 78 + 19.2 x 96 + 18.2 x 89 = 1263.6 + 1843.2 + 1619.8 = 4726.6.

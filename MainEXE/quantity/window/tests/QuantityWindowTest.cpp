@@ -19,6 +19,8 @@
 #include "MainEXE/quantity/window/SuuryouDialogs.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
+#include "MainEXE/project/file/ProjectFile.h"
+#include "cost/facade/clsFrmOut.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/sheet/Color.h"
 #include "platform/forms/MsgBox.h"
@@ -216,6 +218,53 @@ TEST_F(QuantityWindowTest, AnEntryInTheLastRowUpdatesTheTotalAndComputedCells) {
   type(8, "2");
   EXPECT_EQ(g.GetText(7, 3), "10.5");
   EXPECT_EQ(g.GetText(13, 3), "0.35");
+}
+
+// A damaged project's anchor-body length of -1e38: its box can only show
+// its lower limit 0.1, on which the take-off would go on unnoticed.
+// "計算書作成" refuses it, also after a list was chosen again, until the box
+// is entered anew; then the sheets are made.
+TEST_F(QuantityWindowTest, ANumberItsBoxCouldNotHoldIsRefusedUntilEntered) {
+  testsupport::TestProgramFolder folder;
+  const std::string saved = clsFrmOut::MainEXEPath();
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+  const typCOND_CHOICE savedChoice = projectfile::Records().CondChoice;
+  clsFrmSet().DataInit(projectfile::Records().CondChoice);
+  CDataSuuryouJyouken q = ThreeRows();
+  q.La = -1e38;
+  q.PlateHaba = 230, q.PlateAtusa = 19, q.TeityakuMethodType = 0, q.IsDaiza = 1;
+  q.IsIsetu = 0, q.IsAshiba = 0;
+  Window x(q);
+  frmSuuryouJyouken& w = x.w;
+  EXPECT_EQ(w.imNLa->Text(), "0.1");
+  const QString numbers = QString::fromUtf8(suuryou::kNumbersMessage);
+  forms::testing::ScriptMsgBox({0});
+  Click(&w, "CmdMakeSuuryouList");
+  ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, numbers);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QString::fromUtf8("入力条件エラー"));
+  w.CmbYobina->setCurrentIndex(1);
+  emit w.CmbYobina->activated(1);
+  forms::testing::ResetMsgBox();
+  forms::testing::ScriptMsgBox({0});
+  Click(&w, "CmdMakeSuuryouList");
+  ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, numbers);
+
+  w.imNLa->SetText("4.5");
+  forms::testing::ResetMsgBox();
+  forms::testing::ScriptMsgBox({0, 0});
+  bool shown = false;
+  forms::testing::OnNextModal([&](QWidget* results) {
+    shown = results->windowTitle() == QString::fromUtf8("数量計算結果");
+    Click(results, "CancelButton");
+  });
+  Click(&w, "CmdMakeSuuryouList");
+  EXPECT_TRUE(shown);
+  for (const auto& m : forms::testing::ShownMsgBoxes()) EXPECT_NE(m.text, numbers);
+  projectfile::Records().CondChoice = savedChoice;
+  clsFrmOut::SetMainEXEPath(saved);
 }
 
 // The row buttons and the pop-up items, each from rows A, B, C with the
