@@ -607,6 +607,31 @@ TEST_F(FrameWord, ShearAndStirrupLinesWorkTheDesignsFormulas) {
   }
 }
 
+// The head tables of two sections keep the rows of their case: both beam
+// directions when both are loaded, else the one loaded direction's row; no
+// empty row of the other case stays behind ("単一方向" with "-本").
+TEST_F(FrameWord, HeadTablesOfTwoSectionsKeepTheRowsOfTheirCase) {
+  for (const int16_t buntan : {1, 2}) {
+    SCOPED_TRACE(buntan);
+    Frame fr;
+    fr.p.PrnDanmen = 2;
+    fr.p.PrnBuntan = buntan;
+    framefix::Written r = framefix::Write(fr, w, prog, (prog.Path() / "head.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+    const size_t from = r.text.find("断面力および必要鉄筋量"), to = r.text.find("のり枠工の設計計算", from);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::string tables = r.text.substr(from, to - from);
+    const bool two = buntan == 1;
+    EXPECT_EQ(tables.find("縦梁") != std::string::npos, two) << tables;
+    EXPECT_EQ(tables.find("横梁") != std::string::npos, two) << tables;
+    EXPECT_EQ(tables.find("単一方向") != std::string::npos, !two) << tables;
+    EXPECT_EQ(tables.find("-本"), std::string::npos) << tables;
+    // the rows kept carry their values: 29.76 kN·m and D19 x 3 in each
+    reporttest::InOrder(tables, {"29.76", two ? "29.76" : "71.43", "D19-3本"});
+  }
+}
+
 // No stirrup arrangement fits: the Word page says "配置不可" as the screen
 // does and passes nothing.
 TEST_F(FrameWord, ShearReinforcementWithoutAFittingArrangementSaysSo) {
