@@ -474,19 +474,34 @@ P('　(M は ×10^#べき乗_1# N･mm として計算する)')
 for v in (1, 2, 3, 4):
     T(f'N15X_{v}.doc', 'shear and bond stresses')
     P('　せん断応力度および付着応力度')
-    P('　τc = Smax / (b × j × d) = #Smax_1# × 10^#べき乗_1# / (#b_1# × #j_1# × #d_1#) = #τc_1# N/mm²')
+    # 1 and 2 check the average shear stress S / (b d), 3 and 4 the maximum
+    # S / (b j d), as the design works them.
+    if v in (1, 2):
+        P('　τc = Smax / (b × d) = #Smax_1# × 10^#べき乗_1# / (#b_1# × #d_1#) = #τc_1# N/mm²')
+    else:
+        P('　τc = Smax / (b × j × d) = #Smax_1# × 10^#べき乗_1# / (#b_1# × #j_1# × #d_1#) = #τc_1# N/mm²')
     P('　　　#比較1#　τca = #τca_1# N/mm²　…　#判定1#')
+    # Stirrups are placed (1, 3) only where they carry the shear; the design
+    # then halves the bond stress of the n bars.
     if v in (1, 3):
         P('　(#Wakuzai#のせん断応力度がτcaを超える場合は、スターラップでせん断力を負担させる)')
-    P('　τo = Smax / (U × j × d) = #Smax_2# × 10^#べき乗_2# / (#U_1# × #j_2# × #d_2#) = #τo_1# N/mm²　(#本数_1# 本)')
+        P('　τo = Smax / (n × U × j × d) / 2 = #Smax_2# × 10^#べき乗_2# / (#本数_1# × #U_1# × #j_2# × #d_2#) / 2'
+          ' = #τo_1# N/mm²')
+    else:
+        P('　τo = Smax / (n × U × j × d) = #Smax_2# × 10^#べき乗_2# / (#本数_1# × #U_1# × #j_2# × #d_2#)'
+          ' = #τo_1# N/mm²')
     P('　　　#比較2#　τoa = #τoa_1# N/mm²　…　#判定2#')
 
 for v in (1, 2):
     T(f'N15y_{v}.doc', 'stirrups')
     P('#節_1#.#段_1#　スターラップの検討')
-    P('　#Wakuzai#が負担するせん断力　Sc = τca × b × j × d = #τca_1# × #b_1# × #j_1# × #d_1# = #Sc_1# N')
+    # The concrete carries half of τca b j d (1) or of τca b d (2).
+    if v == 1:
+        P('　#Wakuzai#が負担するせん断力　Sc = τca × b × j × d / 2 = #τca_1# × #b_1# × #j_1# × #d_1# / 2 = #Sc_1# N')
+    else:
+        P('　#Wakuzai#が負担するせん断力　Sc = τca × b × d / 2 = #τca_1# × #b_1# × #d_1# / 2 = #Sc_1# N')
     P('　スターラップが負担するせん断力　Sv = Smax × 10^#べき乗_1# − Sc = #Smax_1# × 10^#べき乗_2# − #Sc_2# = #Sv_1# N')
-    P('　必要断面積　asbar = Sv × Sp / (σsa × j × d) = #Sv_2# × #Sp_1# / (#σsa_1# × #j_2# × #d_2#) = #asbar_1# mm²')
+    P('　必要断面積　asbar = Sv × Sp / (σsa × j × d) = #Sv_2# × #Sp_1##Sp換算# / (#σsa_1# × #j_2# × #d_2#) = #asbar_1# mm²')
     P('　配置　#鉄筋径_1# − #本数_1# 本 (1本 #as_1# mm²)　As = #As_1# mm²　#比較1#　#asbar_2# mm²　…　#判定1#')
 
 # ====================================================== bearing stress and anchor plate

@@ -2,6 +2,7 @@
 // title page, the material table, the table of member forces and required
 // steel and the stress-check table.
 #include "platform/vb/vb.h"
+#include "platform/word/Word.h"
 #include "reaction/report/PrnNoriDoc.h"
 
 namespace PrnNoriDoc {
@@ -17,6 +18,20 @@ std::string Trim(const std::string& s) {
 }
 
 const char* kShearNote = "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。";
+
+// The tables of two sections hold a row for each beam direction and one for
+// a single loaded direction (rows 2, 3 and 4 under the heading); the rows the
+// case does not fill are taken out, as the printed table shows only its own.
+void KeepRowsOfTheCase(Ctx& c, bool inserted) {
+  word::KorvelWord& w = c.d.W();
+  if (!inserted || w.TableRowCount() != 4) return;
+  if (TwoDirections(c)) {
+    w.DeleteTableRow(4);
+  } else {
+    w.DeleteTableRow(3);
+    w.DeleteTableRow(2);
+  }
+}
 
 }  // namespace
 
@@ -43,7 +58,7 @@ void PrintMaterialTable(Ctx& c) {
 
 void PrintForceTable(Ctx& c) {
   const auto& p = c.p;
-  c.d.InsertTemplate(p.PrnDanmen == 1 ? "F100_3_2.doc" : "F100_3_1.doc");
+  const bool inserted = c.d.InsertTemplate(p.PrnDanmen == 1 ? "F100_3_2.doc" : "F100_3_1.doc");
   const auto row = [&](const std::string& pre, int i) {
     c.d.Num(pre + "Mmax", p.PrnMmax[i], "###0.00");
     c.d.Num(pre + "Smax", p.PrnSmax[i], "###0.00");
@@ -56,12 +71,13 @@ void PrintForceTable(Ctx& c) {
   } else {
     row("", c.B());
   }
+  if (p.PrnDanmen != 1) KeepRowsOfTheCase(c, inserted);
 }
 
 void PrintTekkinTable(Ctx& c) {
   const auto& p = c.p;
   static const char* kForms[2][2] = {{"F100_4_2.doc", "F100_4_1.doc"}, {"F100_4_4.doc", "F100_4_3.doc"}};
-  c.d.InsertTemplate(kForms[p.PrnHaikin == 2 ? 1 : 0][p.PrnDanmen == 2 ? 1 : 0]);
+  const bool inserted = c.d.InsertTemplate(kForms[p.PrnHaikin == 2 ? 1 : 0][p.PrnDanmen == 2 ? 1 : 0]);
   const bool two = TwoDirections(c);
   bool noted = false;
   const auto dir = [&](const std::string& pre, int i, const std::string& note, const std::string& verdict) {
@@ -103,6 +119,7 @@ void PrintTekkinTable(Ctx& c) {
     dir("", c.B(), "米印", "判定");
   }
   if (noted) c.d.Text("コメント", kShearNote);
+  if (p.PrnDanmen == 2) KeepRowsOfTheCase(c, inserted);
 }
 
 }  // namespace PrnNoriDoc

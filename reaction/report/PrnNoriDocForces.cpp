@@ -325,6 +325,9 @@ void ShearPages(Ctx& c, int d) {
   const bool placed = p.PrnStirrupFound[d] != 0;
   if (placed) c.d.NumAll("Sp", p.PrnStirrupPitch[d], "#0");
   else c.d.TextAll("Sp", "－");
+  // The spacing is held in mm in both systems; the gravitational formula
+  // works in cm.
+  c.d.Text("Sp換算", placed && g ? " / 10" : "");
   c.d.NumAll("σsa", p.PrnSigmaSa, "##0.0");
   c.d.NumAll("asbar", p.PrnAsbarReq[d], "###0.00");
   c.d.TextAll("鉄筋径", p.PrnStirrupName[d]);

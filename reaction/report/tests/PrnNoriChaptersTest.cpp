@@ -150,6 +150,16 @@ TEST_F(PrnNoriTest, LimitStateChapterPrintsTheVerifiedCandidateSectionBySection)
   for (const char* f : {"f", "Bd", "Bp"}) EXPECT_EQ(F(pl, "N15S06", f), "<unset>") << f;
   EXPECT_EQ(F(pl, "N15S08_1True", "f"), "<unset>");
   EXPECT_EQ(F(pl, "NTugiteSeinou1", "f"), "<unset>");
+  // A computed value is followed by its bound in brackets, never by "≦ 0.68"
+  // alone, which read "0.81 ≦ 0.68" for the α above its limit.
+  const std::pair<const char*, const char*> bounded[] = {
+      {"N15S04", "AlphaCalc"}, {"N15S05", "k1Calc"},       {"N15S06", "fvcdCalc"}, {"N15S06", "BetadCalc"},
+      {"N15S06", "BetapCalc"}, {"N15S08_1True", "fwcdCalc"}, {"N15S11", "fvcdCalc"}, {"NTugiteSeinou1", "fbod"}};
+  for (const auto& [form, field] : bounded) {
+    const std::string after = UnitAfter(pl, form, field);
+    EXPECT_NE(after.rfind("≦", 0), 0u) << form << " " << field << ": " << after;
+    EXPECT_NE(after.find("（"), std::string::npos) << form << " " << field << ": " << after;
+  }
   // Verdicts.
   EXPECT_EQ(F(pl, "N15S04", "Fugou"), "≦");
   EXPECT_EQ(F(pl, "N15S04", "Hantei"), "引張鉄筋が先に降伏することになる。　… OK");

@@ -539,6 +539,99 @@ TEST_F(FrameWord, GravitationalGroundPressureKeepsItsDecimal) {
   InOrder(r.text, {"許容支持力度　qa = 30.0 tf/m²", "q = Td / A = 20.39 / 0.88 = 23.2 tf/m²", "qa = 30.0 tf/m²", "OK"});
 }
 
+// The shear, bond and stirrup lines of a beam write the formula their
+// numbers come from, by the design's shear rules. The worked beam (SI): b 400,
+// d 340, j 0.889, Smax 85.04 kN, six D13 bars (U 40 mm), τca 0.39:
+//   average τc = 85040 / (400 x 340) = 0.6253 -> 0.626; maximum τc = 85040 /
+//   (400 x 0.889 x 340) = 0.7034 -> 0.704;
+//   τo = 85040 / (6 x 40 x 0.889 x 340) = 1.1723 -> 1.173, halved where the
+//   stirrups carry the shear: 0.5862 -> 0.587;
+//   Sc = 0.39 x 400 x 0.889 x 340 / 2 = 23576 (with j) or 0.39 x 400 x 340 / 2
+//   = 26520; Sv = 85040 - 23576 = 61464; asbar = 61464 x 120 / (180 x 0.889 x
+//   340) = 135.57 mm².
+// In tf (b 40.0, d 34.0 cm, τca 3.9, σsa 1800), the spacing held in mm:
+//   asbar = 6311 x 120 / 10 / (1800 x 0.889 x 34.0) = 1.392 -> 1.39 cm².
+TEST_F(FrameWord, ShearAndStirrupLinesWorkTheDesignsFormulas) {
+  struct Case {
+    int16_t unit, ouryoku, sendan;
+    bool stirrups;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {2, 1, 1, true,
+       {"τc = Smax / (b × d) = 85.04 × 10^3 / (400 × 340) = 0.626 N/mm²",
+        "τo = Smax / (n × U × j × d) / 2 = 85.04 × 10^3 / (6 × 40 × 0.889 × 340) / 2 = 0.587 N/mm²",
+        "Sc = τca × b × j × d / 2 = 0.390 × 400 × 0.889 × 340 / 2 = 23576 N",
+        "Sv = Smax × 10^3 − Sc = 85.04 × 10^3 − 23576 = 61464 N",
+        "asbar = Sv × Sp / (σsa × j × d) = 61464 × 120 / (180.0 × 0.889 × 340) = 135.57 mm²"}},
+      {2, 2, 2, true,
+       {"τc = Smax / (b × j × d) = 85.04 × 10^3 / (400 × 0.889 × 340) = 0.704 N/mm²",
+        "τo = Smax / (n × U × j × d) / 2 = 85.04 × 10^3 / (6 × 40 × 0.889 × 340) / 2 = 0.587 N/mm²",
+        "Sc = τca × b × d / 2 = 0.390 × 400 × 340 / 2 = 26520 N"}},
+      {2, 1, 1, false,
+       {"τc = Smax / (b × d) = 85.04 × 10^3 / (400 × 340) = 0.626 N/mm²",
+        "τo = Smax / (n × U × j × d) = 85.04 × 10^3 / (6 × 40 × 0.889 × 340) = 1.173 N/mm²"}},
+      {1, 1, 1, true, {"asbar = Sv × Sp / (σsa × j × d) = 6311 × 120 / 10 / (1800.0 × 0.889 × 34.0) = 1.39 cm²"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "unit " << k.unit << " rule " << k.ouryoku << k.sendan << " stirrups "
+                                    << k.stirrups);
+    Frame fr;
+    fr.st.Unit = k.unit;
+    auto& v = fr.p;
+    v.PrnSendanOuryoku = k.ouryoku;
+    v.PrnSendan = k.sendan;
+    const bool si = k.unit == 2;
+    v.PrnB = v.PrnH = {400, 400, 400};
+    v.PrnD = {340, 340, 340};
+    v.PrnTauCa = si ? 0.39 : 3.9;
+    v.PrnSigmaSa = si ? 180 : 1800;
+    for (int i : {0, 1, 2}) {
+      v.PrnSmax[i] = si ? 85.04f : 8.67f;
+      v.PrnJ[i] = 0.889;
+      v.PrnBarCount[i] = 6;
+      v.PrnU[i] = si ? 40 : 4;
+      v.PrnTauC[i] = k.ouryoku == 1 ? 0.626 : 0.704;
+      v.PrnTauO[i] = k.stirrups ? 0.587 : 1.173;
+      v.PrnStirrupName[i] = k.stirrups ? "D10" : "";
+      v.PrnStirrupPitch[i] = 120;
+      v.PrnSc[i] = si ? (k.sendan == 1 ? 23576 : 26520) : 2358;
+      v.PrnSv[i] = si ? 61464 : 6311;
+      v.PrnAsbarReq[i] = si ? 135.57 : 1.392;
+    }
+    framefix::Written r = framefix::Write(fr, w, prog, (prog.Path() / "shear.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+    reporttest::InOrder(r.text, k.lines);
+    if (!k.stirrups) {
+      EXPECT_EQ(r.text.find("スターラップの検討"), std::string::npos);
+    }
+  }
+}
+
+// The head tables of two sections keep the rows of their case: both beam
+// directions when both are loaded, else the one loaded direction's row; no
+// empty row of the other case stays behind ("単一方向" with "-本").
+TEST_F(FrameWord, HeadTablesOfTwoSectionsKeepTheRowsOfTheirCase) {
+  for (const int16_t buntan : {1, 2}) {
+    SCOPED_TRACE(buntan);
+    Frame fr;
+    fr.p.PrnDanmen = 2;
+    fr.p.PrnBuntan = buntan;
+    framefix::Written r = framefix::Write(fr, w, prog, (prog.Path() / "head.docx").string());
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+    const size_t from = r.text.find("断面力および必要鉄筋量"), to = r.text.find("のり枠工の設計計算", from);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::string tables = r.text.substr(from, to - from);
+    const bool two = buntan == 1;
+    EXPECT_EQ(tables.find("縦梁") != std::string::npos, two) << tables;
+    EXPECT_EQ(tables.find("横梁") != std::string::npos, two) << tables;
+    EXPECT_EQ(tables.find("単一方向") != std::string::npos, !two) << tables;
+    EXPECT_EQ(tables.find("-本"), std::string::npos) << tables;
+    // the rows kept carry their values: 29.76 kN·m and D19 x 3 in each
+    reporttest::InOrder(tables, {"29.76", two ? "29.76" : "71.43", "D19-3本"});
+  }
+}
+
 // No stirrup arrangement fits: the Word page says "配置不可" as the screen
 // does and passes nothing.
 TEST_F(FrameWord, ShearReinforcementWithoutAFittingArrangementSaysSo) {
