@@ -37,6 +37,7 @@
 #include "reaction/tables/basKikaku.h"
 #include "reaction/tables/editors/NijiCore.h"
 #include "reaction/tables/windows/DlgWakuDanmen.h"
+#include "reaction/tables/windows/frmKyoyo.h"
 #include "reaction/tables/windows/frmSettingProducts.h"
 
 namespace ft = forms::testing;
@@ -736,6 +737,26 @@ TEST_F(Editors, SteelSheetsNameTheirStressesAndLoadCases) {
     ft::CloseBox(w);
   });
   han.mnuSetKyoyo(1);
+}
+
+// The Delete key of the ground table clears the cell it is pressed on in
+// edit mode; in choose mode it changes nothing.
+TEST_F(Editors, DeleteKeyClearsAGroundCellOnlyInEditMode) {
+  for (const int16_t mode : {int16_t{1}, int16_t{0}}) {
+    SCOPED_TRACE(mode);
+    std::string after;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* g = ft::ChildAs<forms::Grid>(w, "spd1");
+      ASSERT_TRUE(g->MoveActiveCell(2, 3));
+      ASSERT_FALSE(g->GetText(2, 3).empty());
+      QTest::keyClick(g, Qt::Key_Delete);
+      after = g->GetText(2, 3);
+      ft::Click(w, "cmdCancel");
+    });
+    double qa = 0;
+    frmKyoyoJi::ShowForm(mode, qa);
+    EXPECT_EQ(after.empty(), mode != 0) << after;
+  }
 }
 
 }  // namespace
