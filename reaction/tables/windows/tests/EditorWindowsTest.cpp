@@ -759,4 +759,29 @@ TEST_F(Editors, DeleteKeyClearsAGroundCellOnlyInEditMode) {
   }
 }
 
+// Choose mode: the D1 box takes a diameter of the user's own, typed over
+// the one of the row moved to; an emptied box assigns nothing.
+TEST_F(Editors, BoxOutDiameterTypedIntoTheD1Box) {
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* g = ft::ChildAs<forms::Grid>(w, "SpdTable");
+    ASSERT_TRUE(g->MoveActiveCell(1, 2));
+    auto* box = ft::ChildAs<forms::NumberBox>(w, "imTD1");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ft::Click(w, "OKButton");
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClicks(box, QStringLiteral("57.5"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    ft::Click(w, "OKButton");
+  });
+  float d1 = 0;
+  EXPECT_TRUE(han.mnuSetAncHakonuki(d1, false));
+  EXPECT_FLOAT_EQ(d1, 57.5f);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("値が入力されていません。"));
+  EXPECT_EQ(script.Unused(), "");
+}
+
 }  // namespace
