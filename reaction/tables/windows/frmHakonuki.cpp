@@ -38,8 +38,8 @@ frmHakonuki::frmHakonuki(bool isChange, QWidget* owner) : forms::FormDialog(owne
   FrameText->setObjectName("FrameText");
   auto* fl = new QHBoxLayout(FrameText);
   fl->addWidget(new QLabel(QStringLiteral("アンカー箱抜径　D1 ＝"), FrameText));
+  // Filled from the row moved to; the user may also type a diameter of his own.
   imTD1 = hanform::NumberBox(FrameText, "imTD1", "###0.0", 0, 9999.9);
-  imTD1->setReadOnly(true);
   fl->addWidget(imTD1);
   fl->addWidget(new QLabel(QStringLiteral("(mm)"), FrameText));
   fl->addStretch();
@@ -104,6 +104,10 @@ int16_t frmHakonuki::ShowForm(float& D1, bool IsChange, QWidget* owner) {
 }
 
 void frmHakonuki::OKButton_Click() {
+  if (!imTD1->Value()) {
+    forms::MsgBox(QStringLiteral("値が入力されていません。"), forms::vbInformation, {}, this);
+    return;
+  }
   if (isChange_) {
     if (SpdTable->IsEditing()) SpdTable->CommitEdit();
     const hantables::SaveAnswer a = hantables::AskAndSave(this, [this] {
@@ -111,10 +115,6 @@ void frmHakonuki::OKButton_Click() {
     });
     if (a == hantables::SaveAnswer::Saved) accept();
     if (a == hantables::SaveAnswer::Discarded) reject();
-    return;
-  }
-  if (!imTD1->Value()) {
-    forms::MsgBox(QStringLiteral("値が入力されていません。"), forms::vbInformation, {}, this);
     return;
   }
   d1_ = static_cast<float>(*imTD1->Value());

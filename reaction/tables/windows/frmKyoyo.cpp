@@ -8,6 +8,7 @@
 
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Keys.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
@@ -143,7 +144,7 @@ frmKyoyoJi::frmKyoyoJi(int16_t mode, QWidget* owner) : forms::FormDialog(owner),
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(spd1, &forms::Grid::EditMode, this, [this](int c, int r, int, bool) { hantables::ReplaceRule(*spd1, c, r); });
   connect(spd1, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& a) {
-    if (mode_ && a.KeyCode == Qt::Key_Delete) CommonControl::SpreadDeleteKey(*spd1, 46);
+    if (mode_ && a.KeyCode == forms::vbKeyDelete) CommonControl::SpreadDeleteKey(*spd1, forms::vbKeyDelete);
   });
   connect(spd1, &forms::Grid::DblClick, this, [this](int, int) {
     if (!mode_) cmdOk_Click();

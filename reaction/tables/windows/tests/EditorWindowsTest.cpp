@@ -37,6 +37,7 @@
 #include "reaction/tables/basKikaku.h"
 #include "reaction/tables/editors/NijiCore.h"
 #include "reaction/tables/windows/DlgWakuDanmen.h"
+#include "reaction/tables/windows/frmKyoyo.h"
 #include "reaction/tables/windows/frmSettingProducts.h"
 
 namespace ft = forms::testing;
@@ -736,6 +737,51 @@ TEST_F(Editors, SteelSheetsNameTheirStressesAndLoadCases) {
     ft::CloseBox(w);
   });
   han.mnuSetKyoyo(1);
+}
+
+// The Delete key of the ground table clears the cell it is pressed on in
+// edit mode; in choose mode it changes nothing.
+TEST_F(Editors, DeleteKeyClearsAGroundCellOnlyInEditMode) {
+  for (const int16_t mode : {int16_t{1}, int16_t{0}}) {
+    SCOPED_TRACE(mode);
+    std::string after;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* g = ft::ChildAs<forms::Grid>(w, "spd1");
+      ASSERT_TRUE(g->MoveActiveCell(2, 3));
+      ASSERT_FALSE(g->GetText(2, 3).empty());
+      QTest::keyClick(g, Qt::Key_Delete);
+      after = g->GetText(2, 3);
+      ft::Click(w, "cmdCancel");
+    });
+    double qa = 0;
+    frmKyoyoJi::ShowForm(mode, qa);
+    EXPECT_EQ(after.empty(), mode != 0) << after;
+  }
+}
+
+// Choose mode: the D1 box takes a diameter of the user's own, typed over
+// the one of the row moved to; an emptied box assigns nothing.
+TEST_F(Editors, BoxOutDiameterTypedIntoTheD1Box) {
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* g = ft::ChildAs<forms::Grid>(w, "SpdTable");
+    ASSERT_TRUE(g->MoveActiveCell(1, 2));
+    auto* box = ft::ChildAs<forms::NumberBox>(w, "imTD1");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ft::Click(w, "OKButton");
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClicks(box, QStringLiteral("57.5"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    ft::Click(w, "OKButton");
+  });
+  float d1 = 0;
+  EXPECT_TRUE(han.mnuSetAncHakonuki(d1, false));
+  EXPECT_FLOAT_EQ(d1, 57.5f);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("値が入力されていません。"));
+  EXPECT_EQ(script.Unused(), "");
 }
 
 }  // namespace
