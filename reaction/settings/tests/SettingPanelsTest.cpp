@@ -550,6 +550,34 @@ TEST_F(Panels, EmptiedSkewAngleKeepsTheStoredAngle) {
   EXPECT_FLOAT_EQ(rec.Hosei_V, 12.5f);
 }
 
+// A stored value that its box cannot show is held to the box at opening, and
+// the record takes what the box shows: skew angles at most 45.0 with one
+// decimal, qa a whole number up to 99999, the check positions 0 to 9999,
+// ZIVOV's ground 0 to 9999. OK without a touch hands those back.
+TEST_F(Panels, StoredValuesComeBackAsTheirBoxesShowThem) {
+  // Hosei_H, Hosei_V, Siji, SmaxSyousa, MmaxSyousa, G_Jiban: stored, then
+  // handed back; a value the box shows as it is stays as it was.
+  const struct {
+    float in[6], out[6];
+  } cases[] = {
+      {{60, 30.26f, 150000, 12000, -5, 12000}, {45, 30.3f, 99999, 9999, 0, 9999}},
+      {{45, 12.5f, 150, 250, 0, 300}, {45, 12.5f, 150, 250, 0, 300}},
+  };
+  for (const auto& c : cases) {
+    rec.Type_Han = 2;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 0;
+    rec.Hosei = 1;
+    rec.IsSiji = vb::vbTrue;
+    rec.Type_SmaxSyousa = 0;
+    rec.Type_MmaxSyousa = 0;
+    float* f[6] = {&rec.Hosei_H, &rec.Hosei_V, &rec.Siji, &rec.SmaxSyousa, &rec.MmaxSyousa, &rec.G_Jiban};
+    for (int k = 0; k < 6; ++k) *f[k] = c.in[k];
+    EXPECT_TRUE(Settings([&](frmSetting* w) { ft::Click(w, "cmdButton(0)"); }));
+    for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(*f[k], c.out[k]) << k << " from " << c.in[k];
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -654,10 +682,10 @@ TEST_F(Panels, SubgradeCalculatorWorkedExampleAndEmptiedBox) {
     EXPECT_NEAR(n6->imnK->ValueOr(0), 3.8, 1e-6);
     n6->imnAv->UserEnter("");
     EXPECT_FALSE(n6->imnK->Value().has_value());
-    ft::Click(w, "cmdOK");  // K 0: refused with the range message
+    ft::Click(w, "cmdOk");  // K 0: refused with the range message
     ASSERT_TRUE(w->isVisible());
     n6->imnAv->UserEnter("1");
-    ft::Click(w, "cmdOK");
+    ft::Click(w, "cmdOk");
   });
   EXPECT_EQ(frmN6::ShowForm(av, bv, eo, al, kvo, k), -1);
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
