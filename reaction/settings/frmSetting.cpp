@@ -230,7 +230,10 @@ void frmSetting::FormLoad() {
   fraK->setVisible(work_.Kouzou == 0 && work_.Type_Han != 2 && work_.Type_Han != 3 && work_.Type_Han != 24);
   MarkCoefficientRows(km + 1, 0);
   // ZIVOV.
-  if (work_.G_TL_X != 0) txtG1_5->SetValue(work_.G_TL_X);
+  if (work_.G_TL_X != 0) {
+    txtG1_5->SetValue(work_.G_TL_X);
+    TtPercentChanged();
+  }
   if (work_.G_Jiban != 0) {
     mSubHanryoku::SetNumberBox(imnG1_8, work_.G_Jiban);
     work_.G_Jiban = 0;
@@ -239,7 +242,10 @@ void frmSetting::FormLoad() {
   }
   OptGraspd[work2_.Zivov_dType == 1 ? 1 : 0]->setChecked(true);
   ShowZivovDepthPicture(work2_.Zivov_dType == 1 ? 1 : 0);
-  if (work2_.Zivov_c != vb::kNotEnteredDbl) imNGraspc->SetValue(work2_.Zivov_c);
+  if (work2_.Zivov_c != vb::kNotEnteredDbl) {
+    imNGraspc->SetValue(work2_.Zivov_c);
+    if (imNGraspc->Value()) work2_.Zivov_c = *imNGraspc->Value();
+  }
   LoadZivovSteelStress();
   SetUragomeData();
   ApplyTabs();

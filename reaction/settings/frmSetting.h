@@ -217,6 +217,8 @@ class frmSetting : public forms::FormDialog {
   void ShowK4();
   void LoadZivovSteelStress();
   void ShowZivovDepthPicture(int index);
+  // Tt from the percentage of the design anchor force (txtG1_5 changed).
+  void TtPercentChanged();
   void SetUragomeData();
   void SetUragomeEnabled(bool on);
   void SetAddPlateEnabled(bool on);

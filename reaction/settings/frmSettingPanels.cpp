@@ -773,9 +773,7 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   jl->addWidget(hanform::Label(j, QStringLiteral("(tf/m²)"), "lblZivovJibanUnit"), 1, 3);
   jl->setColumnStretch(4, 1);
   connect(txtG1_5, &forms::NumberBox::Change, this, [this] {
-    if (loading_) return;
-    work_.G_TL_X = static_cast<int16_t>(std::lround(txtG1_5->ValueOr(0)));
-    if (work_.SekkeiAnchor != 0 && work_.G_TL_X != 0) work_.G_TL = work_.SekkeiAnchor * work_.G_TL_X / 100.0f;
+    if (!loading_) TtPercentChanged();
   });
   connect(imnG1_8, &forms::NumberBox::Change, this, [this] {
     if (loading_) return;
@@ -791,6 +789,11 @@ void frmSetting::BuildZivovTab(QWidget* page) {
     connect(box, &forms::NumberBox::KeyDown, this,
             [box](forms::KeyArgs& a) { CommonEvent::ClearOnDeleteKey(box, static_cast<int16_t>(a.KeyCode)); });
   lay->addStretch();
+}
+
+void frmSetting::TtPercentChanged() {
+  work_.G_TL_X = static_cast<int16_t>(std::lround(txtG1_5->ValueOr(0)));
+  if (work_.SekkeiAnchor != 0 && work_.G_TL_X != 0) work_.G_TL = work_.SekkeiAnchor * work_.G_TL_X / 100.0f;
 }
 
 void frmSetting::ShowZivovDepthPicture(int index) {

@@ -553,28 +553,41 @@ TEST_F(Panels, EmptiedSkewAngleKeepsTheStoredAngle) {
 // A stored value that its box cannot show is held to the box at opening, and
 // the record takes what the box shows: skew angles at most 45.0 with one
 // decimal, qa a whole number up to 99999, the check positions 0 to 9999,
-// ZIVOV's ground 0 to 9999. OK without a touch hands those back.
+// ZIVOV's ground 0 to 9999, its cover a whole number up to 200 and its
+// percentage 1 to 100, which also gives Tt = Td x % / 100 (400 x 100 / 100
+// = 400; 400 x 30 / 100 = 120). OK without a touch hands those back.
 TEST_F(Panels, StoredValuesComeBackAsTheirBoxesShowThem) {
   // Hosei_H, Hosei_V, Siji, SmaxSyousa, MmaxSyousa, G_Jiban: stored, then
   // handed back; a value the box shows as it is stays as it was.
   const struct {
     float in[6], out[6];
+    int16_t percentIn, percentOut;
+    double coverIn, coverOut;
+    float tt;
   } cases[] = {
-      {{60, 30.26f, 150000, 12000, -5, 12000}, {45, 30.3f, 99999, 9999, 0, 9999}},
-      {{45, 12.5f, 150, 250, 0, 300}, {45, 12.5f, 150, 250, 0, 300}},
+      {{60, 30.26f, 150000, 12000, -5, 12000}, {45, 30.3f, 99999, 9999, 0, 9999}, 150, 100, 250, 200, 400},
+      {{45, 12.5f, 150, 250, 0, 300}, {45, 12.5f, 150, 250, 0, 300}, 30, 30, 0, 0, 120},
+      {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, 0, 0, 12.4, 12, 7.5f},
   };
   for (const auto& c : cases) {
     rec.Type_Han = 2;
     rec.WakuCalcType = 1;
     rec.Kouzou = 0;
     rec.Hosei = 1;
-    rec.IsSiji = vb::vbTrue;
+    rec.IsSiji = c.in[2] != 0 ? vb::vbTrue : vb::vbFalse;
     rec.Type_SmaxSyousa = 0;
     rec.Type_MmaxSyousa = 0;
+    rec.SekkeiAnchor = 400;
+    rec.G_TL_X = c.percentIn;
+    rec.G_TL = 7.5f;
+    rec2.Zivov_c = c.coverIn;
     float* f[6] = {&rec.Hosei_H, &rec.Hosei_V, &rec.Siji, &rec.SmaxSyousa, &rec.MmaxSyousa, &rec.G_Jiban};
     for (int k = 0; k < 6; ++k) *f[k] = c.in[k];
     EXPECT_TRUE(Settings([&](frmSetting* w) { ft::Click(w, "cmdButton(0)"); }));
     for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(*f[k], c.out[k]) << k << " from " << c.in[k];
+    EXPECT_EQ(rec.G_TL_X, c.percentOut);
+    EXPECT_FLOAT_EQ(rec.G_TL, c.tt) << c.percentIn;
+    EXPECT_DOUBLE_EQ(rec2.Zivov_c, c.coverOut);
   }
 }
 
