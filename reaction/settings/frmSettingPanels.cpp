@@ -835,6 +835,11 @@ void StaticCell(forms::Grid& g, int col, int row, const char* text) {
   g.SetText(col, row, text);
 }
 
+// An emptied box is not entered; the leave checks name it.
+int16_t WholeOrNotEntered(const forms::NumberBox* b) {
+  return b->Value() ? static_cast<int16_t>(std::lround(*b->Value())) : static_cast<int16_t>(vb::kNotEnteredInt);
+}
+
 void SettingPanelsNumberCell(forms::Grid& g, int col, int row, int16_t type, int decimals, double max) {
   g.SetCol(col);
   g.SetRow(row);
@@ -1026,18 +1031,14 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
     uragome_->IsAddPlate = vb::ToBool16(on);
     SetAddPlateEnabled(on);
   });
-  // An emptied box is not entered; the leave checks name it.
-  auto whole = [](forms::NumberBox* b) {
-    return b->Value() ? static_cast<int16_t>(std::lround(*b->Value())) : static_cast<int16_t>(vb::kNotEnteredInt);
-  };
-  connect(imNRitu, &forms::NumberBox::Change, this, [this, whole] {
-    if (!loading_) uragome_->Ritu = whole(imNRitu);
+  connect(imNRitu, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->Ritu = WholeOrNotEntered(imNRitu);
   });
-  connect(imNMortarH, &forms::NumberBox::Change, this, [this, whole] {
-    if (!loading_) uragome_->MortarH = whole(imNMortarH);
+  connect(imNMortarH, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->MortarH = WholeOrNotEntered(imNMortarH);
   });
-  connect(imNUniH, &forms::NumberBox::Change, this, [this, whole] {
-    if (!loading_) uragome_->SetMortarH = whole(imNUniH);
+  connect(imNUniH, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->SetMortarH = WholeOrNotEntered(imNUniH);
   });
   for (forms::NumberBox* box : {imNRitu, imNMortarH, imNUniH})
     connect(box, &forms::NumberBox::KeyDown, this,
@@ -1102,21 +1103,26 @@ void frmSetting::SprdSet_LeaveCell() {
 void frmSetting::SetUragomeData() {
   const bool was = loading_;
   loading_ = true;
-  const CDataUragome& u = *uragome_;
+  CDataUragome& u = *uragome_;
   ChkZabuton->setChecked(vb::FromBool16(u.IsUragome));
   const int tanka = u.TankaType == 1 ? 1 : 0;
   OptZabutonTanka[tanka]->setChecked(true);
   OptZabutonTankaUni[tanka]->setChecked(true);
   if (u.Ritu == vb::kNotEnteredInt) imNRitu->SetNull();
   else mSubHanryoku::SetNumberBox(imNRitu, u.Ritu);
+  // The boxes' change handling stores what they show (a rate above 100
+  // comes back as 100).
+  u.Ritu = WholeOrNotEntered(imNRitu);
   ChkAddPlate->setChecked(vb::FromBool16(u.IsAddPlate));
   OptAddType[u.MortarHType == 1 ? 1 : 0]->setChecked(true);
   if (u.MortarH == vb::kNotEnteredInt) imNMortarH->SetNull();
   else mSubHanryoku::SetNumberBox(imNMortarH, u.MortarH);
+  u.MortarH = WholeOrNotEntered(imNMortarH);
   const int reg = u.RegMortarHIndex >= 0 && u.RegMortarHIndex < 8 ? u.RegMortarHIndex : -1;
   for (QComboBox* c : CmbMortarHIndex) c->setCurrentIndex(reg);
   if (u.SetMortarH == vb::kNotEnteredInt) imNUniH->SetNull();
   else mSubHanryoku::SetNumberBox(imNUniH, u.SetMortarH);
+  u.SetMortarH = WholeOrNotEntered(imNUniH);
   auto put = [this](int c, int r, const std::shared_ptr<VbCollection>& list, int k, bool single) {
     const VbVariant* v = list && list->Count() >= k ? &list->Item(k) : nullptr;
     const double x = v ? v->ToDouble() : 0;

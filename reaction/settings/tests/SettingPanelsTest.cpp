@@ -142,6 +142,31 @@ TEST_F(Panels, BackfillControlsWriteTheirOwnFields) {
   });
 }
 
+// The rate, the added thickness and the universal board's thickness are
+// held to their boxes at opening (rate 0 to 100, thicknesses 0 to 999) and
+// stored as the boxes show them; values inside stay, not entered stays.
+TEST_F(Panels, BackfillValuesComeBackAsTheirBoxesShowThem) {
+  const struct {
+    int16_t in[3], out[3];  // Ritu, MortarH, SetMortarH
+  } cases[] = {
+      {{150, 1200, 1500}, {100, 999, 999}},
+      {{-5, 40, 0}, {0, 40, 0}},
+      {{80, -32768, -32768}, {80, -32768, -32768}},
+  };
+  for (const auto& c : cases) {
+    rec.Type_Han = 24;
+    rec.IsSiji = vb::vbFalse;
+    box.Uragome->IsUragome = vb::vbFalse;
+    box.Uragome->Ritu = c.in[0];
+    box.Uragome->MortarH = c.in[1];
+    box.Uragome->SetMortarH = c.in[2];
+    EXPECT_TRUE(Settings([&](frmSetting* f) { ft::Click(f, "cmdButton(0)"); }));
+    EXPECT_EQ(box.Uragome->Ritu, c.out[0]) << c.in[0];
+    EXPECT_EQ(box.Uragome->MortarH, c.out[1]) << c.in[1];
+    EXPECT_EQ(box.Uragome->SetMortarH, c.out[2]) << c.in[2];
+  }
+}
+
 // The price grid: five classes in columns 3 to 7, sizes (cm) in row 2,
 // prices in row 4, outputs in row 5, the thickness in (1, 4).
 TEST_F(Panels, BackfillPriceGridGivesTheListsTheCostCompares) {
