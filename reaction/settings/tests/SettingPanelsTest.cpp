@@ -801,6 +801,34 @@ TEST_F(Panels, ElasticBoxesKeepValuesAtTheirBounds) {
   }
 }
 
+// 参考値 of E takes Ec of the strength row (kN/mm²) as E in 10⁷ kN/m² to one
+// decimal: 23.5 / 10 = 2.35 -> 2.4, 28 / 10 = 2.8; キャンセル keeps E.
+TEST_F(Panels, BeamModulusFromTheStrengthTable) {
+  rec.Type_Han = 0;
+  rec.WakuCalcType = 1;
+  rec.Kouzou = 1;
+  rec.IsSiji = vb::vbFalse;
+  const struct {
+    int row;
+    bool take;
+    float e;
+    const char* text;
+  } cases[] = {{2, true, 2.4f, "2.4"}, {4, true, 2.8f, "2.8"}, {4, false, 1.5f, "1.5"}};
+  for (const auto& c : cases) {
+    rec.HariDan = 1.5f;
+    Settings([&](frmSetting* f) {
+      ft::OnNextModal([&](QWidget* w) {
+        ft::ChildAs<forms::Grid>(w, "SprdValue")->SetActiveCell(1, c.row);
+        ft::Click(w, c.take ? "OKButton" : "CancelButton");
+      });
+      ft::Click(f, "CmdHariRef");
+      EXPECT_FLOAT_EQ(f->WorkRecord().HariDan, c.e) << c.row;
+      EXPECT_EQ(f->imnE->Text(), c.text);
+      ft::CloseBox(f);
+    });
+  }
+}
+
 TEST_F(Panels, CheckPositionFramesOfShearAndMoment) {
   rec.Type_Han = 2;
   rec.WakuCalcType = 1;
