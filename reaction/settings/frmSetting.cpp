@@ -178,8 +178,7 @@ void frmSetting::FormLoad() {
   // K and E: a K shown from the record keeps the calculator's values.
   calculator_ = {work_.J_Av, work_.J_Bv, work_.J_Eo, work_.J_Alfa, work_.J_Kvo};
   if (work_.Jiban != 0) {
-    imnK->SetValue(work_.Jiban);
-    ElasticBox_Change(imnK, work_.Jiban, true);
+    ShowElastic(imnK, work_.Jiban, work_.Jiban, true);
     work_.J_Av = calculator_[0];
     work_.J_Bv = calculator_[1];
     work_.J_Eo = calculator_[2];
@@ -187,8 +186,7 @@ void frmSetting::FormLoad() {
     work_.J_Kvo = calculator_[4];
   }
   if (work_.HariDan != 0) {
-    imnE->SetValue(work_.HariDan);
-    ElasticBox_Change(imnE, work_.HariDan, false);
+    ShowElastic(imnE, work_.HariDan, work_.HariDan, false);
   }
   optTypeLh[work_.Type_lh == 1 ? 1 : 0]->setChecked(true);
   optTypeLw[work_.Type_lw == 1 ? 1 : 0]->setChecked(true);

@@ -226,6 +226,8 @@ class frmSetting : public forms::FormDialog {
   void ApplyTabs();
   void ModelCombo_Click(int16_t type, int index);
   void ElasticBox_Change(forms::NumberBox* box, float& field, bool clearCalculator);
+  // A K or E put into its box from code (the record, the strength table).
+  void ShowElastic(forms::NumberBox* box, float& field, float v, bool clearCalculator);
 
   typHanInf work_{};
   typHan2Inf work2_{};

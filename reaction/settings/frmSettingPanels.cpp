@@ -260,9 +260,23 @@ void frmSetting::CmdHariRef_Click() {
   int16_t mode = 1;
   float fck = 0, ec = 0;
   if (DlgWakuKeisuu::ShowForm(mode, fck, ec, this) != -1 || ec == 0) return;
-  // Ec in kN/mm² is E in 10⁷ kN/m², to one decimal; the box's own check
-  // then takes it or empties it.
-  imnE->SetValue(vb::CSng(vb::Format(ec / 10, "0.0")));
+  // Ec in kN/mm² is E in 10⁷ kN/m², to one decimal.
+  ShowElastic(imnE, work_.HariDan, vb::CSng(vb::Format(ec / 10, "0.0")), false);
+}
+
+void frmSetting::ShowElastic(forms::NumberBox* box, float& field, float v, bool clearCalculator) {
+  // Put in from code, a K or E outside the box's range is not held to the
+  // range but refused: the field is not entered and the leave check asks.
+  if (!box->HoldsSingle(v)) {
+    field = 0;
+    box->SetText(QString());
+    return;
+  }
+  const bool was = loading_;
+  loading_ = true;
+  box->SetValue(v);
+  loading_ = was;
+  ElasticBox_Change(box, field, clearCalculator);
 }
 
 void frmSetting::ElasticBox_Change(forms::NumberBox* box, float& field, bool clearCalculator) {

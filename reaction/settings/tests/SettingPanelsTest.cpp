@@ -801,6 +801,44 @@ TEST_F(Panels, ElasticBoxesKeepValuesAtTheirBounds) {
   }
 }
 
+// A K or E of the record outside its box (K 0.1 to 9999.9, E 0.1 to 99.9) is
+// not held to the range: the field becomes 0, the box stays empty and OK
+// asks for the value; one inside is kept at the box's one decimal.
+TEST_F(Panels, ElasticValuesOutsideTheirBoxesAreRefusedAtOpening) {
+  const struct {
+    float k, e, kOut, eOut;
+    const char *kText, *eText, *message;
+  } cases[] = {
+      {12000, 2.5f, 0, 2.5f, "", "2.5", "地盤反力係数が入力されていません。"},
+      {0.05f, 2.5f, 0, 2.5f, "", "2.5", "地盤反力係数が入力されていません。"},
+      {3.8f, 150, 3.8f, 0, "3.8", "", "梁の弾性係数が入力されていません。"},
+      {9999.9f, 99.9f, 9999.9f, 99.9f, "9999.9", "99.9", nullptr},
+      {3.86f, 0.1f, 3.9f, 0.1f, "3.9", "0.1", nullptr},
+  };
+  for (const auto& c : cases) {
+    rec.Type_Han = 0;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 1;
+    rec.IsSiji = vb::vbFalse;
+    rec.Jiban = c.k;
+    rec.HariDan = c.e;
+    ft::ScriptMsgBox({forms::vbOK});
+    Settings([&](frmSetting* f) {
+      EXPECT_EQ(f->imnK->Text(), c.kText) << c.k;
+      EXPECT_EQ(f->imnE->Text(), c.eText) << c.e;
+      EXPECT_FLOAT_EQ(f->WorkRecord().Jiban, c.kOut) << c.k;
+      EXPECT_FLOAT_EQ(f->WorkRecord().HariDan, c.eOut) << c.e;
+      ft::Click(f, "cmdButton(0)");
+      EXPECT_EQ(f->isVisible(), c.message != nullptr) << c.k;
+      if (f->isVisible()) ft::CloseBox(f);
+    });
+    if (c.message) {
+      ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+      EXPECT_NE(ft::ShownMsgBoxes().back().text.indexOf(QString::fromUtf8(c.message)), -1) << c.k;
+    }
+  }
+}
+
 // 参考値 of E takes Ec of the strength row (kN/mm²) as E in 10⁷ kN/m² to one
 // decimal: 23.5 / 10 = 2.35 -> 2.4, 28 / 10 = 2.8; キャンセル keeps E.
 TEST_F(Panels, BeamModulusFromTheStrengthTable) {
