@@ -219,13 +219,13 @@ frmN6::frmN6(QWidget* owner) : forms::FormDialog(owner) {
   fl->addWidget(hanform::Label(f, QStringLiteral("平成29年11月 (日本道路協会)")), 5, 0, 1, 3);
   lay->addWidget(f);
   auto* bl = new QHBoxLayout;
-  auto* ok = new forms::CommandButton(QStringLiteral("代入"), this, "cmdOK");
+  auto* ok = new forms::CommandButton(QStringLiteral("代入"), this, "cmdOk");
   auto* cancel = new forms::CommandButton(QStringLiteral("キャンセル"), this, "cmdCancel");
   bl->addStretch();
   bl->addWidget(ok);
   bl->addWidget(cancel);
   lay->addLayout(bl);
-  connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   // A value is taken when the focus leaves its box; a negative Av is not.
   for (int i : {0, 2, 3}) {
@@ -261,7 +261,7 @@ void frmN6::Recalculate() {
   show(imnK, r.K);
 }
 
-void frmN6::cmdOK_Click() {
+void frmN6::cmdOk_Click() {
   const std::string msg = hansetting::SubgradeRangeMessage(v_[5]);
   if (!msg.empty()) {
     forms::MsgBox(Q(msg), forms::vbInformation | forms::vbOKOnly, QStringLiteral("Korvel Version 18"), this);

@@ -47,7 +47,7 @@ class frmN6 : public forms::FormDialog {
   static int16_t ShowForm(double& Av, double& Bv, double& Eo, double& Alfa, double& Kvo, double& K,
                           QWidget* owner = nullptr);
   void Recalculate();
-  void cmdOK_Click();
+  void cmdOk_Click();
 
   forms::NumberBox *imnAv = nullptr, *imnEo = nullptr, *imnAlfa = nullptr, *imnBv = nullptr, *imnKvo = nullptr,
                    *imnK = nullptr;

@@ -118,8 +118,20 @@ void frmSetting::FormLoad() {
                                                                   : g.HanTypeNames[static_cast<size_t>(i)])));
   // Correction of Td.
   chkHosei->setChecked(work_.Hosei == 1);
-  if (work_.Hosei_H != 0) mSubHanryoku::SetNumberBox(imnHosei[0], work_.Hosei_H);
-  if (work_.Hosei_V != 0) mSubHanryoku::SetNumberBox(imnHosei[1], work_.Hosei_V);
+  // A value put into a box runs the box's change handling, which stores
+  // what the box holds: one beyond the range or finer than the format comes
+  // back as the box shows it, so the calculation uses what the user sees.
+  auto shown = [](const forms::NumberBox* b, float& field) {
+    if (b->Value()) field = static_cast<float>(*b->Value());
+  };
+  if (work_.Hosei_H != 0) {
+    mSubHanryoku::SetNumberBox(imnHosei[0], work_.Hosei_H);
+    shown(imnHosei[0], work_.Hosei_H);
+  }
+  if (work_.Hosei_V != 0) {
+    mSubHanryoku::SetNumberBox(imnHosei[1], work_.Hosei_V);
+    shown(imnHosei[1], work_.Hosei_V);
+  }
   EnableTdReductionInputs(work_.Hosei == 1);
   // Product models.
   auto set = [](QComboBox* c, int i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1); };
@@ -166,8 +178,7 @@ void frmSetting::FormLoad() {
   // K and E: a K shown from the record keeps the calculator's values.
   calculator_ = {work_.J_Av, work_.J_Bv, work_.J_Eo, work_.J_Alfa, work_.J_Kvo};
   if (work_.Jiban != 0) {
-    imnK->SetValue(work_.Jiban);
-    ElasticBox_Change(imnK, work_.Jiban, true);
+    ShowElastic(imnK, work_.Jiban, work_.Jiban, true);
     work_.J_Av = calculator_[0];
     work_.J_Bv = calculator_[1];
     work_.J_Eo = calculator_[2];
@@ -175,8 +186,7 @@ void frmSetting::FormLoad() {
     work_.J_Kvo = calculator_[4];
   }
   if (work_.HariDan != 0) {
-    imnE->SetValue(work_.HariDan);
-    ElasticBox_Change(imnE, work_.HariDan, false);
+    ShowElastic(imnE, work_.HariDan, work_.HariDan, false);
   }
   optTypeLh[work_.Type_lh == 1 ? 1 : 0]->setChecked(true);
   optTypeLw[work_.Type_lw == 1 ? 1 : 0]->setChecked(true);
@@ -189,7 +199,10 @@ void frmSetting::FormLoad() {
   SetCalcBeams(work_.Buntan);
   // Ground bearing and allowable stresses.
   ChkSiji->setChecked(vb::FromBool16(work_.IsSiji));
-  if (work_.Siji != 0) mSubHanryoku::SetNumberBox(imnSiji, work_.Siji);
+  if (work_.Siji != 0) {
+    mSubHanryoku::SetNumberBox(imnSiji, work_.Siji);
+    work_.Siji = static_cast<float>(std::max(0.0, imnSiji->ValueOr(0)));
+  }
   EnableBearingInputs(vb::FromBool16(work_.IsSiji));
   for (int i = 1; i <= 6; ++i)
     if (work_.Kyoyou[1][i] != 0) spdKyoyou->SetFloat(i, 1, work_.Kyoyou[1][i]);
@@ -201,9 +214,11 @@ void frmSetting::FormLoad() {
   optSmax[sx]->setChecked(true);
   hanform::SetControlEnabled(imnSmax, sx == 0);
   mSubHanryoku::SetNumberBox(imnSmax, work_.SmaxSyousa);
+  work_.SmaxSyousa = static_cast<float>(imnSmax->ValueOr(0));
   optMmax[mx]->setChecked(true);
   hanform::SetControlEnabled(imnMmax, mx == 0);
   mSubHanryoku::SetNumberBox(imnMmax, work_.MmaxSyousa);
+  work_.MmaxSyousa = static_cast<float>(imnMmax->ValueOr(0));
   chkMHosei->setChecked(work_.MmaxHosei == 1);
   chkMHoseiLimit->setChecked(work_.MmaxHoseiLimit == 1);
   chkMHoseiLimit->setEnabled(chkMHosei->isChecked());
@@ -213,11 +228,22 @@ void frmSetting::FormLoad() {
   fraK->setVisible(work_.Kouzou == 0 && work_.Type_Han != 2 && work_.Type_Han != 3 && work_.Type_Han != 24);
   MarkCoefficientRows(km + 1, 0);
   // ZIVOV.
-  if (work_.G_TL_X != 0) txtG1_5->SetValue(work_.G_TL_X);
-  if (work_.G_Jiban != 0) mSubHanryoku::SetNumberBox(imnG1_8, work_.G_Jiban);
+  if (work_.G_TL_X != 0) {
+    txtG1_5->SetValue(work_.G_TL_X);
+    TtPercentChanged();
+  }
+  if (work_.G_Jiban != 0) {
+    mSubHanryoku::SetNumberBox(imnG1_8, work_.G_Jiban);
+    work_.G_Jiban = 0;
+    shown(imnG1_8, work_.G_Jiban);
+    if (work_.G_Jiban == 0) imnG1_8->SetText(QString());
+  }
   OptGraspd[work2_.Zivov_dType == 1 ? 1 : 0]->setChecked(true);
   ShowZivovDepthPicture(work2_.Zivov_dType == 1 ? 1 : 0);
-  if (work2_.Zivov_c != vb::kNotEnteredDbl) imNGraspc->SetValue(work2_.Zivov_c);
+  if (work2_.Zivov_c != vb::kNotEnteredDbl) {
+    imNGraspc->SetValue(work2_.Zivov_c);
+    if (imNGraspc->Value()) work2_.Zivov_c = *imNGraspc->Value();
+  }
   LoadZivovSteelStress();
   SetUragomeData();
   ApplyTabs();

@@ -217,6 +217,8 @@ class frmSetting : public forms::FormDialog {
   void ShowK4();
   void LoadZivovSteelStress();
   void ShowZivovDepthPicture(int index);
+  // Tt from the percentage of the design anchor force (txtG1_5 changed).
+  void TtPercentChanged();
   void SetUragomeData();
   void SetUragomeEnabled(bool on);
   void SetAddPlateEnabled(bool on);
@@ -224,6 +226,8 @@ class frmSetting : public forms::FormDialog {
   void ApplyTabs();
   void ModelCombo_Click(int16_t type, int index);
   void ElasticBox_Change(forms::NumberBox* box, float& field, bool clearCalculator);
+  // A K or E put into its box from code (the record, the strength table).
+  void ShowElastic(forms::NumberBox* box, float& field, float v, bool clearCalculator);
 
   typHanInf work_{};
   typHan2Inf work2_{};

@@ -260,9 +260,23 @@ void frmSetting::CmdHariRef_Click() {
   int16_t mode = 1;
   float fck = 0, ec = 0;
   if (DlgWakuKeisuu::ShowForm(mode, fck, ec, this) != -1 || ec == 0) return;
-  // Ec in kN/mm² is E in 10⁷ kN/m², to one decimal; the box's own check
-  // then takes it or empties it.
-  imnE->SetValue(vb::CSng(vb::Format(ec / 10, "0.0")));
+  // Ec in kN/mm² is E in 10⁷ kN/m², to one decimal.
+  ShowElastic(imnE, work_.HariDan, vb::CSng(vb::Format(ec / 10, "0.0")), false);
+}
+
+void frmSetting::ShowElastic(forms::NumberBox* box, float& field, float v, bool clearCalculator) {
+  // Put in from code, a K or E outside the box's range is not held to the
+  // range but refused: the field is not entered and the leave check asks.
+  if (!box->HoldsSingle(v)) {
+    field = 0;
+    box->SetText(QString());
+    return;
+  }
+  const bool was = loading_;
+  loading_ = true;
+  box->SetValue(v);
+  loading_ = was;
+  ElasticBox_Change(box, field, clearCalculator);
 }
 
 void frmSetting::ElasticBox_Change(forms::NumberBox* box, float& field, bool clearCalculator) {
@@ -773,9 +787,7 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   jl->addWidget(hanform::Label(j, QStringLiteral("(tf/m²)"), "lblZivovJibanUnit"), 1, 3);
   jl->setColumnStretch(4, 1);
   connect(txtG1_5, &forms::NumberBox::Change, this, [this] {
-    if (loading_) return;
-    work_.G_TL_X = static_cast<int16_t>(std::lround(txtG1_5->ValueOr(0)));
-    if (work_.SekkeiAnchor != 0 && work_.G_TL_X != 0) work_.G_TL = work_.SekkeiAnchor * work_.G_TL_X / 100.0f;
+    if (!loading_) TtPercentChanged();
   });
   connect(imnG1_8, &forms::NumberBox::Change, this, [this] {
     if (loading_) return;
@@ -791,6 +803,11 @@ void frmSetting::BuildZivovTab(QWidget* page) {
     connect(box, &forms::NumberBox::KeyDown, this,
             [box](forms::KeyArgs& a) { CommonEvent::ClearOnDeleteKey(box, static_cast<int16_t>(a.KeyCode)); });
   lay->addStretch();
+}
+
+void frmSetting::TtPercentChanged() {
+  work_.G_TL_X = static_cast<int16_t>(std::lround(txtG1_5->ValueOr(0)));
+  if (work_.SekkeiAnchor != 0 && work_.G_TL_X != 0) work_.G_TL = work_.SekkeiAnchor * work_.G_TL_X / 100.0f;
 }
 
 void frmSetting::ShowZivovDepthPicture(int index) {
@@ -830,6 +847,11 @@ void StaticCell(forms::Grid& g, int col, int row, const char* text) {
   g.SetTypeTextWordWrap(true);
   g.SetLock(true);
   g.SetText(col, row, text);
+}
+
+// An emptied box is not entered; the leave checks name it.
+int16_t WholeOrNotEntered(const forms::NumberBox* b) {
+  return b->Value() ? static_cast<int16_t>(std::lround(*b->Value())) : static_cast<int16_t>(vb::kNotEnteredInt);
 }
 
 void SettingPanelsNumberCell(forms::Grid& g, int col, int row, int16_t type, int decimals, double max) {
@@ -1023,18 +1045,14 @@ void frmSetting::BuildBackfillTab(QWidget* page) {
     uragome_->IsAddPlate = vb::ToBool16(on);
     SetAddPlateEnabled(on);
   });
-  // An emptied box is not entered; the leave checks name it.
-  auto whole = [](forms::NumberBox* b) {
-    return b->Value() ? static_cast<int16_t>(std::lround(*b->Value())) : static_cast<int16_t>(vb::kNotEnteredInt);
-  };
-  connect(imNRitu, &forms::NumberBox::Change, this, [this, whole] {
-    if (!loading_) uragome_->Ritu = whole(imNRitu);
+  connect(imNRitu, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->Ritu = WholeOrNotEntered(imNRitu);
   });
-  connect(imNMortarH, &forms::NumberBox::Change, this, [this, whole] {
-    if (!loading_) uragome_->MortarH = whole(imNMortarH);
+  connect(imNMortarH, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->MortarH = WholeOrNotEntered(imNMortarH);
   });
-  connect(imNUniH, &forms::NumberBox::Change, this, [this, whole] {
-    if (!loading_) uragome_->SetMortarH = whole(imNUniH);
+  connect(imNUniH, &forms::NumberBox::Change, this, [this] {
+    if (!loading_) uragome_->SetMortarH = WholeOrNotEntered(imNUniH);
   });
   for (forms::NumberBox* box : {imNRitu, imNMortarH, imNUniH})
     connect(box, &forms::NumberBox::KeyDown, this,
@@ -1099,21 +1117,26 @@ void frmSetting::SprdSet_LeaveCell() {
 void frmSetting::SetUragomeData() {
   const bool was = loading_;
   loading_ = true;
-  const CDataUragome& u = *uragome_;
+  CDataUragome& u = *uragome_;
   ChkZabuton->setChecked(vb::FromBool16(u.IsUragome));
   const int tanka = u.TankaType == 1 ? 1 : 0;
   OptZabutonTanka[tanka]->setChecked(true);
   OptZabutonTankaUni[tanka]->setChecked(true);
   if (u.Ritu == vb::kNotEnteredInt) imNRitu->SetNull();
   else mSubHanryoku::SetNumberBox(imNRitu, u.Ritu);
+  // The boxes' change handling stores what they show (a rate above 100
+  // comes back as 100).
+  u.Ritu = WholeOrNotEntered(imNRitu);
   ChkAddPlate->setChecked(vb::FromBool16(u.IsAddPlate));
   OptAddType[u.MortarHType == 1 ? 1 : 0]->setChecked(true);
   if (u.MortarH == vb::kNotEnteredInt) imNMortarH->SetNull();
   else mSubHanryoku::SetNumberBox(imNMortarH, u.MortarH);
+  u.MortarH = WholeOrNotEntered(imNMortarH);
   const int reg = u.RegMortarHIndex >= 0 && u.RegMortarHIndex < 8 ? u.RegMortarHIndex : -1;
   for (QComboBox* c : CmbMortarHIndex) c->setCurrentIndex(reg);
   if (u.SetMortarH == vb::kNotEnteredInt) imNUniH->SetNull();
   else mSubHanryoku::SetNumberBox(imNUniH, u.SetMortarH);
+  u.SetMortarH = WholeOrNotEntered(imNUniH);
   auto put = [this](int c, int r, const std::shared_ptr<VbCollection>& list, int k, bool single) {
     const VbVariant* v = list && list->Count() >= k ? &list->Item(k) : nullptr;
     const double x = v ? v->ToDouble() : 0;

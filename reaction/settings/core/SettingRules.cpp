@@ -187,7 +187,10 @@ SubgradeResult CalcSubgrade(const SubgradeInputs& in) {
 }
 
 std::string SubgradeRangeMessage(double K) {
-  if (K >= 0.1 && K <= 9999.9) return {};
+  // K is a rounded Single; against the Double 9999.9 the Single 9999.9 lies
+  // above and would be refused at the very limit the message names.
+  const float k = static_cast<float>(K);
+  if (k >= 0.1f && k <= 9999.9f) return {};
   return "算出された地盤反力係数 K が入力範囲を越えました。\r入力制限 ： 0.1～9999.9 (kN/m3)\r\r値を見直してください。";
 }
 

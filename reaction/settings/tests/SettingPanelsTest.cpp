@@ -142,6 +142,31 @@ TEST_F(Panels, BackfillControlsWriteTheirOwnFields) {
   });
 }
 
+// The rate, the added thickness and the universal board's thickness are
+// held to their boxes at opening (rate 0 to 100, thicknesses 0 to 999) and
+// stored as the boxes show them; values inside stay, not entered stays.
+TEST_F(Panels, BackfillValuesComeBackAsTheirBoxesShowThem) {
+  const struct {
+    int16_t in[3], out[3];  // Ritu, MortarH, SetMortarH
+  } cases[] = {
+      {{150, 1200, 1500}, {100, 999, 999}},
+      {{-5, 40, 0}, {0, 40, 0}},
+      {{80, -32768, -32768}, {80, -32768, -32768}},
+  };
+  for (const auto& c : cases) {
+    rec.Type_Han = 24;
+    rec.IsSiji = vb::vbFalse;
+    box.Uragome->IsUragome = vb::vbFalse;
+    box.Uragome->Ritu = c.in[0];
+    box.Uragome->MortarH = c.in[1];
+    box.Uragome->SetMortarH = c.in[2];
+    EXPECT_TRUE(Settings([&](frmSetting* f) { ft::Click(f, "cmdButton(0)"); }));
+    EXPECT_EQ(box.Uragome->Ritu, c.out[0]) << c.in[0];
+    EXPECT_EQ(box.Uragome->MortarH, c.out[1]) << c.in[1];
+    EXPECT_EQ(box.Uragome->SetMortarH, c.out[2]) << c.in[2];
+  }
+}
+
 // The price grid: five classes in columns 3 to 7, sizes (cm) in row 2,
 // prices in row 4, outputs in row 5, the thickness in (1, 4).
 TEST_F(Panels, BackfillPriceGridGivesTheListsTheCostCompares) {
@@ -550,6 +575,47 @@ TEST_F(Panels, EmptiedSkewAngleKeepsTheStoredAngle) {
   EXPECT_FLOAT_EQ(rec.Hosei_V, 12.5f);
 }
 
+// A stored value that its box cannot show is held to the box at opening, and
+// the record takes what the box shows: skew angles at most 45.0 with one
+// decimal, qa a whole number up to 99999, the check positions 0 to 9999,
+// ZIVOV's ground 0 to 9999, its cover a whole number up to 200 and its
+// percentage 1 to 100, which also gives Tt = Td x % / 100 (400 x 100 / 100
+// = 400; 400 x 30 / 100 = 120). OK without a touch hands those back.
+TEST_F(Panels, StoredValuesComeBackAsTheirBoxesShowThem) {
+  // Hosei_H, Hosei_V, Siji, SmaxSyousa, MmaxSyousa, G_Jiban: stored, then
+  // handed back; a value the box shows as it is stays as it was.
+  const struct {
+    float in[6], out[6];
+    int16_t percentIn, percentOut;
+    double coverIn, coverOut;
+    float tt;
+  } cases[] = {
+      {{60, 30.26f, 150000, 12000, -5, 12000}, {45, 30.3f, 99999, 9999, 0, 9999}, 150, 100, 250, 200, 400},
+      {{45, 12.5f, 150, 250, 0, 300}, {45, 12.5f, 150, 250, 0, 300}, 30, 30, 0, 0, 120},
+      {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, 0, 0, 12.4, 12, 7.5f},
+  };
+  for (const auto& c : cases) {
+    rec.Type_Han = 2;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 0;
+    rec.Hosei = 1;
+    rec.IsSiji = c.in[2] != 0 ? vb::vbTrue : vb::vbFalse;
+    rec.Type_SmaxSyousa = 0;
+    rec.Type_MmaxSyousa = 0;
+    rec.SekkeiAnchor = 400;
+    rec.G_TL_X = c.percentIn;
+    rec.G_TL = 7.5f;
+    rec2.Zivov_c = c.coverIn;
+    float* f[6] = {&rec.Hosei_H, &rec.Hosei_V, &rec.Siji, &rec.SmaxSyousa, &rec.MmaxSyousa, &rec.G_Jiban};
+    for (int k = 0; k < 6; ++k) *f[k] = c.in[k];
+    EXPECT_TRUE(Settings([&](frmSetting* w) { ft::Click(w, "cmdButton(0)"); }));
+    for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(*f[k], c.out[k]) << k << " from " << c.in[k];
+    EXPECT_EQ(rec.G_TL_X, c.percentOut);
+    EXPECT_FLOAT_EQ(rec.G_TL, c.tt) << c.percentIn;
+    EXPECT_DOUBLE_EQ(rec2.Zivov_c, c.coverOut);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -654,10 +720,10 @@ TEST_F(Panels, SubgradeCalculatorWorkedExampleAndEmptiedBox) {
     EXPECT_NEAR(n6->imnK->ValueOr(0), 3.8, 1e-6);
     n6->imnAv->UserEnter("");
     EXPECT_FALSE(n6->imnK->Value().has_value());
-    ft::Click(w, "cmdOK");  // K 0: refused with the range message
+    ft::Click(w, "cmdOk");  // K 0: refused with the range message
     ASSERT_TRUE(w->isVisible());
     n6->imnAv->UserEnter("1");
-    ft::Click(w, "cmdOK");
+    ft::Click(w, "cmdOk");
   });
   EXPECT_EQ(frmN6::ShowForm(av, bv, eo, al, kvo, k), -1);
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
@@ -730,6 +796,72 @@ TEST_F(Panels, ElasticBoxesKeepValuesAtTheirBounds) {
       EXPECT_FLOAT_EQ(c.k ? w.Jiban : w.HariDan, c.field) << c.text;
       EXPECT_EQ(box->Value().has_value(), c.field != 0) << c.text;
       if (c.k) EXPECT_EQ(w.J_Av, c.field != 0 ? 0.0f : 0.09f) << c.text;
+      ft::CloseBox(f);
+    });
+  }
+}
+
+// A K or E of the record outside its box (K 0.1 to 9999.9, E 0.1 to 99.9) is
+// not held to the range: the field becomes 0, the box stays empty and OK
+// asks for the value; one inside is kept at the box's one decimal.
+TEST_F(Panels, ElasticValuesOutsideTheirBoxesAreRefusedAtOpening) {
+  const struct {
+    float k, e, kOut, eOut;
+    const char *kText, *eText, *message;
+  } cases[] = {
+      {12000, 2.5f, 0, 2.5f, "", "2.5", "地盤反力係数が入力されていません。"},
+      {0.05f, 2.5f, 0, 2.5f, "", "2.5", "地盤反力係数が入力されていません。"},
+      {3.8f, 150, 3.8f, 0, "3.8", "", "梁の弾性係数が入力されていません。"},
+      {9999.9f, 99.9f, 9999.9f, 99.9f, "9999.9", "99.9", nullptr},
+      {3.86f, 0.1f, 3.9f, 0.1f, "3.9", "0.1", nullptr},
+  };
+  for (const auto& c : cases) {
+    rec.Type_Han = 0;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 1;
+    rec.IsSiji = vb::vbFalse;
+    rec.Jiban = c.k;
+    rec.HariDan = c.e;
+    ft::ScriptMsgBox({forms::vbOK});
+    Settings([&](frmSetting* f) {
+      EXPECT_EQ(f->imnK->Text(), c.kText) << c.k;
+      EXPECT_EQ(f->imnE->Text(), c.eText) << c.e;
+      EXPECT_FLOAT_EQ(f->WorkRecord().Jiban, c.kOut) << c.k;
+      EXPECT_FLOAT_EQ(f->WorkRecord().HariDan, c.eOut) << c.e;
+      ft::Click(f, "cmdButton(0)");
+      EXPECT_EQ(f->isVisible(), c.message != nullptr) << c.k;
+      if (f->isVisible()) ft::CloseBox(f);
+    });
+    if (c.message) {
+      ASSERT_FALSE(ft::ShownMsgBoxes().empty());
+      EXPECT_NE(ft::ShownMsgBoxes().back().text.indexOf(QString::fromUtf8(c.message)), -1) << c.k;
+    }
+  }
+}
+
+// 参考値 of E takes Ec of the strength row (kN/mm²) as E in 10⁷ kN/m² to one
+// decimal: 23.5 / 10 = 2.35 -> 2.4, 28 / 10 = 2.8; キャンセル keeps E.
+TEST_F(Panels, BeamModulusFromTheStrengthTable) {
+  rec.Type_Han = 0;
+  rec.WakuCalcType = 1;
+  rec.Kouzou = 1;
+  rec.IsSiji = vb::vbFalse;
+  const struct {
+    int row;
+    bool take;
+    float e;
+    const char* text;
+  } cases[] = {{2, true, 2.4f, "2.4"}, {4, true, 2.8f, "2.8"}, {4, false, 1.5f, "1.5"}};
+  for (const auto& c : cases) {
+    rec.HariDan = 1.5f;
+    Settings([&](frmSetting* f) {
+      ft::OnNextModal([&](QWidget* w) {
+        ft::ChildAs<forms::Grid>(w, "SprdValue")->SetActiveCell(1, c.row);
+        ft::Click(w, c.take ? "OKButton" : "CancelButton");
+      });
+      ft::Click(f, "CmdHariRef");
+      EXPECT_FLOAT_EQ(f->WorkRecord().HariDan, c.e) << c.row;
+      EXPECT_EQ(f->imnE->Text(), c.text);
       ft::CloseBox(f);
     });
   }

@@ -230,7 +230,7 @@ TEST_F(Windows, SubgradeCalculatorHandsKBack) {
     n6->imnAv->UserEnter("0.25");
     n6->imnEo->UserEnter("5600");
     n6->imnAlfa->UserEnter("4");
-    ft::Click(w, "cmdOK");
+    ft::Click(w, "cmdOk");
   });
   EXPECT_EQ(frmN6::ShowForm(av, bv, eo, al, kvo, k), -1);
   EXPECT_DOUBLE_EQ(bv, 0.5);

@@ -164,6 +164,27 @@ TEST(SubgradeCalculator, WorkedExampleAndEdges) {
             "算出された地盤反力係数 K が入力範囲を越えました。\r入力制限 ： 0.1～9999.9 (kN/m3)\r\r値を見直してください。");
 }
 
+// The limits 0.1 and 9999.9 themselves are taken. With Av = 0.09 (Bv 0.3,
+// factor 1) K is Kvo = alpha x Eo / 3000 to one decimal:
+// 30 x 999990 / 3000 = 9999.9; 30 x 999999 / 3000 = 9999.99 -> 10000.0;
+// 1 x 150 / 3000 = 0.05 -> 0.1; 1 x 120 / 3000 = 0.04 -> 0.0.
+TEST(SubgradeCalculator, RangeLimitsThemselvesAreTaken) {
+  const struct {
+    double eo, alfa, k;
+    bool taken;
+  } cases[] = {
+      {999990, 30, 9999.9, true},
+      {999999, 30, 10000.0, false},
+      {150, 1, 0.1, true},
+      {120, 1, 0, false},
+  };
+  for (const auto& c : cases) {
+    const SubgradeResult r = CalcSubgrade({0.09, c.eo, c.alfa, true, true, true});
+    EXPECT_FLOAT_EQ(static_cast<float>(r.K), static_cast<float>(c.k)) << c.eo;
+    EXPECT_EQ(SubgradeRangeMessage(r.K).empty(), c.taken) << c.eo;
+  }
+}
+
 TEST(ConditionForms, GroundBearingLine) {
   const std::string kN = "(kN/m2)";
   typHanInf h{};
