@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -1403,6 +1404,36 @@ TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
   EXPECT_EQ(l[15], "0.5");
   EXPECT_EQ(l[18], "8");
   EXPECT_EQ(l[19], "0.022");
+}
+
+// A damaged project whose allowable shear stress is no number: 計算 refuses
+// the record with the damaged-number message instead of a result screen of
+// zeros (before, the check let τ pass against NaN).
+TEST_F(Screens, ZivovWindowRefusesNumbersTheCheckCannotUse) {
+  rec.Type_Han = hantype::ZIVOV;
+  rec.Kyoyou[1] = {0, 24, 8, std::numeric_limits<float>::quiet_NaN(), 0.9f, 1.6f, 180};
+  rec.SekkeiAnchor = 200;
+  rec.G_Jiban = 1000;
+  rec.G_Ouryokudo[1][1] = 140;
+  rec.G_Ouryokudo[2][1] = 80;
+  bool result = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* c = qobject_cast<frmCalcZIVOV*>(calc);
+    ASSERT_NE(c, nullptr);
+    c->ComboBPHonsuu->setCurrentIndex(0);
+    ft::OnNextModal([&](QWidget* w) {
+      result = true;
+      ft::CloseBox(w);
+    });
+    ft::ScriptMsgBox({0});
+    ft::Click(calc, "cmdButton(0)");
+    ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QString::fromUtf8(hancalc::kNumbersMessage));
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QStringLiteral("入力条件エラー"));
+    ft::Click(calc, "cmdButton(2)");
+  });
+  han.ExecCalc(rec, rec2, box);
+  EXPECT_FALSE(result);
 }
 
 // The delivered anchor catalogues: steel kind 1 (PC鋼より線), method 1, its
