@@ -192,7 +192,8 @@ void AutoDesignZivov(typHanInf& h, const typHan2Inf& h2, ZivovState& z, int16_t 
   typHanAutoG& g = z.HanAutoG;
   h.SekkeiAnchor = g.AnchorPow;
   h.HoseiAnchor = h.Hosei == 1 ? CalcTdDash(h.SekkeiAnchor, h.Hosei_H, h.Hosei_V, unitFlag) : h.SekkeiAnchor;
-  h.G_TL = h.G_TL_X != 0 ? h.HoseiAnchor * h.G_TL_X / 100.0f : h.HoseiAnchor;
+  // The share is a Double, the product made a Single once.
+  h.G_TL = static_cast<float>((h.G_TL_X != 0 ? h.G_TL_X / 100.0 : 1.0) * h.HoseiAnchor);
 
   // The side the ground bearing needs; without a positive bearing capacity
   // there is nothing to size the plate by.

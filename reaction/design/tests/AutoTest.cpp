@@ -668,6 +668,16 @@ TEST(Zivov, AutomaticDesignOfOneTrialSize) {
   EXPECT_EQ(g.Bars, "D16");
   EXPECT_FLOAT_EQ(g.AnchorPowHosei, 200);
 
+  // Tt = 0.99 x 1999.9 = 1979.901 (the share a Double): the Single nearest
+  // to it, not 1999.9 x 99 / 100 in Singles (1979.9011).
+  typHanInf tt = ZivovRecord();
+  tt.G_TL_X = 99;
+  ZivovState zt;
+  zt.HanAutoG.value = {0, 1.5f, 1.5f};
+  zt.HanAutoG.AnchorPow = 1999.9f;
+  AutoDesignZivov(tt, h2, zt, 1, t);
+  EXPECT_EQ(tt.G_TL, 1979.901f);
+
   // With a first RC row of 1600 mm the trial 1.5 m is too small at once.
   basKikaku::KikakuTables big = t;
   big.RCPlateTable[1].Henchou = 1600;
