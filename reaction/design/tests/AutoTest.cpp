@@ -303,6 +303,57 @@ TEST(NijiChoice, DamagedNumbersChooseNoSize) {
   EXPECT_FALSE(vb::FromBool16(Choose(rows, RectangleRequest(200), true, 500).HanOK));
 }
 
+// The delivered PC table, semi-square series (rows 19 to 36) turned by 45
+// degrees, minimum mode, SI, Td' 300 kN, spacings 2.0 m, qa 150 kN/m2.
+// Sorted by size the series starts 100B, 112B, ...; the diagonals 0.80 ...
+// 1.27 m fit the spacing but their Ta (150.0 ... 282.4 kN) is below 300.
+// PC-171B (row 25, the 7th of the series): Ta 308.8, q = RU(300 / 2.193 =
+// 136.8, 0) = 137 <= 150, diagonal 1.37 m within the room: chosen.
+// With qa 136: 137 is too much (code 2), PC-182B: Ta 335.3, RU(300 / 2.484 =
+// 120.8) = 121: chosen, the 8th. With spacings 1.36 m the diagonal 1.37 m of
+// PC-171B stops the scan (code 2). Not turned, the side 1.71 m is the size.
+TEST(NijiChoice, DeliveredPcTableWorkedByHand) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = (prog.Path() / "HanData").string() + "/";
+  NijiSizeFiles files;
+  const std::vector<NijiSizeCells>& rows = files.Rows(dp, 6);
+  typHanInf h{};
+  typHan2Inf h2{};
+  h.Type_PC[0] = 1;
+  h.IsSiji = vb::vbTrue;
+  h.Siji = 150;
+  auto choose = [&](float spacing, bool turned) {
+    typHanAuto2 r = Request(1, spacing, 2.5f);
+    r.AnchorPow = 300;
+    r.Haridashi = 3;
+    r.IsSemiSquare45do = vb::ToBool16(turned);
+    SelectNiji(6, rows, r, h, h2, 1);
+    return r;
+  };
+  typHanAuto2 r = choose(2, true);
+  ASSERT_TRUE(vb::FromBool16(r.HanOK));
+  EXPECT_EQ(r.HanYobina, "PC-171B");
+  EXPECT_EQ(r.HanIndex, 7);
+  EXPECT_FLOAT_EQ(r.HanSize[1], 1.37f);
+  EXPECT_FLOAT_EQ(r.HanSize[2], 1.37f);
+  EXPECT_FLOAT_EQ(r.HanTate, 1.71f);
+  EXPECT_FLOAT_EQ(r.HanHeight, 0.2f);
+  EXPECT_FLOAT_EQ(r.HanArea, 2.193f);
+  EXPECT_FLOAT_EQ(r.Ta, 308.8f);
+  EXPECT_FLOAT_EQ(r.FrameW, 0.43f);
+  h.Siji = 136;
+  r = choose(2, true);
+  EXPECT_EQ(r.HanYobina, "PC-182B");
+  EXPECT_EQ(r.HanIndex, 8);
+  h.Siji = 150;
+  r = choose(1.36f, true);
+  EXPECT_FALSE(vb::FromBool16(r.HanOK));
+  EXPECT_EQ(r.ErrIndex, 2);
+  r = choose(2, false);
+  EXPECT_EQ(r.HanYobina, "PC-171B");
+  EXPECT_FLOAT_EQ(r.HanSize[1], 1.71f);
+}
+
 TEST(NijiChoice, SizeFileIsReadOncePerRunAndAgainOnlyWhenChanged) {
   testsupport::TestProgramFolder prog;
   const std::string dp = (prog.Path() / "HanData").string() + "/";
