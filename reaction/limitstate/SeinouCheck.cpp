@@ -42,7 +42,7 @@ bool Usable(const SeinouInput& in, const CResWakuInf& w) {
   if (k.TypeWa == 3 && !Given(k.k4)) return false;
   return Positive(k.fck) && Positive(k.fyk) && Positive(k.Es) && Positive(k.Ec) && Positive(k.fwyk) &&
          Positive(w.b) && Positive(w.d) && Given(w.h) && Given(in.DanmenCommon.MinKaburi) &&
-         Given(in.DanmenCommon.SuiheiAki) && Given(in.HakonukiKei);
+         Given(in.DanmenCommon.SuiheiAki) && std::isfinite(in.HakonukiKei);
 }
 
 // What the check reads besides (not part of a candidate context): the

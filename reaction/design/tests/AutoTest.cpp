@@ -266,6 +266,20 @@ TEST(NijiChoice, BoundariesWorkedByHand) {
   }
 }
 
+// The room is rounded half away from zero to three decimals: 1.0625 m
+// (exact in a Single) gives 1.063, which a 106.3 cm size fits; 1.0624 gives
+// 1.062 (code 3).
+TEST(NijiChoice, RoomIsRoundedHalfUpToMillimetres) {
+  const std::vector<NijiSizeCells> one = {Size(106.3, 300)};
+  for (const auto& [room, ok] : {std::pair{1.0625f, true}, std::pair{1.0624f, false}}) {
+    typHanAuto2 q = Request(0, 2, room);
+    q.Koteichi = {0, vb::vbFalse, vb::vbFalse};
+    const typHanAuto2 a = Choose(one, q);
+    EXPECT_EQ(vb::FromBool16(a.HanOK), ok) << room;
+    EXPECT_EQ(a.ErrIndex, ok ? 0 : 3) << room;
+  }
+}
+
 // Damaged numbers in a request or a size table: a size is chosen only by
 // tests that hold; before, a Td' or qa that is no number passed its test,
 // a negative bearing area gave a pressure that passed, and lengths that are
