@@ -77,7 +77,12 @@ typHanAuto2 PcRequest() {
   return r;
 }
 
+// The products with a size table; each case reads the PC table's rows
+// through the candidate block of its own type.
+const int16_t kNijiTypes[] = {6, 7, 8, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+
 struct NijiCase {
+  int16_t type = 6;
   std::vector<std::pair<int, float>> request;     // field, value
   std::vector<std::pair<int, float>> cells;       // row * 10 + column, value
   std::vector<std::pair<int, int16_t>> integers;  // field, value
@@ -91,9 +96,16 @@ std::vector<std::pair<std::string, float*>> RequestFloats(typHanAuto2& r, typHan
           {"value(2)", &r.value[2]},   {"AnchorPow", &r.AnchorPow},   {"Siji", &h.Siji}};
 }
 
-std::vector<std::pair<std::string, int16_t*>> RequestIntegers(typHanAuto2& r, typHanInf& h) {
-  return {{"Condition", &r.Condition},   {"Type_PC(0)", &h.Type_PC[0]},         {"IsMinSize", &r.IsMinSize},
-          {"IsNoneHaichi", &r.IsNoneHaichi}, {"IsSemiSquare45do", &r.IsSemiSquare45do}, {"IsSortPriorityTa", &r.IsSortPriorityTa}};
+std::vector<std::pair<std::string, int16_t*>> RequestIntegers(typHanAuto2& r, typHanInf& h, typHan2Inf& h2) {
+  return {{"Condition", &r.Condition},         {"IsMinSize", &r.IsMinSize},
+          {"IsNoneHaichi", &r.IsNoneHaichi},   {"IsSemiSquare45do", &r.IsSemiSquare45do},
+          {"IsSortPriorityTa", &r.IsSortPriorityTa}, {"Type_PC(0)", &h.Type_PC[0]},
+          {"Type_PUC(0)", &h.Type_PUC[0]},     {"Type_FIT", &h.Type_FIT},
+          {"Type_FFU", &h.Type_FFU},           {"Type_KTB", &h.Type_KTB},
+          {"Type_ACR", &h.Type_ACR},           {"Type_GET", &h.Type_GET},
+          {"Type_KAL(0)", &h.Type_KAL[0]},     {"Type_RCC", &h.Type_RCC},
+          {"Type_KIT", &h.Type_KIT},           {"Type_DSC", &h.Type_DSC},
+          {"Type_ASRC", &h2.Type_ASRC},        {"Type_ESCON", &h2.Type_ESCON}};
 }
 
 // 0: no size, or a size of finite values that meets the spacing, the force
@@ -140,10 +152,16 @@ TEST(AutoChoiceFuzz, DamagedPrecastRequestsGiveNoSizeOrASound) {
     typHanInf h{};
     return RequestFloats(r, h).size();
   }();
-  const size_t intCount = 6;
+  const size_t intCount = [] {
+    typHanAuto2 r;
+    typHanInf h{};
+    typHan2Inf h2{};
+    return RequestIntegers(r, h, h2).size();
+  }();
   std::vector<NijiCase> cases;
   for (int i = 0; i < testsupport::FuzzCases(900); ++i) {
     NijiCase c;
+    c.type = kNijiTypes[rng() % std::size(kNijiTypes)];
     c.isSiji = rng() % 2 == 0;
     c.unit = static_cast<int16_t>(rng() % 2);
     const int n = 1 + static_cast<int>(rng() % 3);
@@ -162,9 +180,11 @@ TEST(AutoChoiceFuzz, DamagedPrecastRequestsGiveNoSizeOrASound) {
   auto describe = [&](const NijiCase& c) {
     typHanAuto2 r;
     typHanInf h{};
+    typHan2Inf h2{};
     const auto floats = RequestFloats(r, h);
-    const auto ints = RequestIntegers(r, h);
-    std::string s = std::string(c.isSiji ? "bearing" : "no bearing") + ", unit " + std::to_string(c.unit) + ":";
+    const auto ints = RequestIntegers(r, h, h2);
+    std::string s = "type " + std::to_string(c.type) + ", " + (c.isSiji ? "bearing" : "no bearing") + ", unit " +
+                    std::to_string(c.unit) + ":";
     for (const auto& [k, v] : c.request) s += " " + floats[static_cast<size_t>(k)].first + "=" + std::to_string(v);
     for (const auto& [k, v] : c.cells) s += " cell(" + std::to_string(k / 10) + "," + std::to_string(k % 10) + ")=" + std::to_string(v);
     for (const auto& [k, v] : c.integers) s += " " + ints[static_cast<size_t>(k)].first + "=" + std::to_string(v);
@@ -175,18 +195,18 @@ TEST(AutoChoiceFuzz, DamagedPrecastRequestsGiveNoSizeOrASound) {
     typHanAuto2 r = PcRequest();
     typHanInf h{};
     typHan2Inf h2{};
-    h.Type_Han = 6;
+    h.Type_Han = c.type;
     h.IsSiji = vb::ToBool16(c.isSiji);
     h.Siji = 200;
     std::vector<NijiSizeCells> rows = PcTable();
     const auto floats = RequestFloats(r, h);
     for (const auto& [k, v] : c.request) *floats[static_cast<size_t>(k)].second = v;
-    const auto ints = RequestIntegers(r, h);
+    const auto ints = RequestIntegers(r, h, h2);
     for (const auto& [k, v] : c.integers) *ints[static_cast<size_t>(k)].second = v;
     for (const auto& [k, v] : c.cells) rows[static_cast<size_t>(k / 10)].col[static_cast<size_t>(k % 10)] = v;
     const typHanAuto2 asked = r;
     msgbox::Recorder rec;
-    SelectNiji(6, rows, r, h, h2, c.unit);
+    SelectNiji(c.type, rows, r, h, h2, c.unit);
     return CheckNiji(r, asked, c.isSiji, h.Siji, c.unit, note);
   });
   const int chosen = ReportFailing(results, [&](int i) { return describe(cases[static_cast<size_t>(i)]); }, "chosen");
