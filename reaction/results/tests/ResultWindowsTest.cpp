@@ -1229,6 +1229,30 @@ TEST_F(Screens, PrecastConditionWindowShowsTheProductOfItsTypeAndKeepsItsRecord)
   EXPECT_EQ(rec.Han_Title, HanTypeName(hantype::ACR));
 }
 
+// A damaged project's Td that is no number: the number box stays empty, and
+// 計算 refuses the record instead of a result screen that passes the ground
+// bearing of every size (NaN compares as not above qa).
+TEST_F(Screens, PrecastConditionWindowRefusesATdThatIsNoNumber) {
+  rec.Type_Han = hantype::ACR;
+  rec.Type_ACR = 0;
+  rec.SekkeiAnchor = std::numeric_limits<float>::quiet_NaN();
+  bool result = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    ft::OnNextModal([&](QWidget* w) {
+      result = true;
+      ft::CloseBox(w);
+    });
+    ft::ScriptMsgBox({0});
+    ft::Click(calc, "cmdButton(0)");
+    ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QString::fromUtf8(hancalc::kNumbersMessage));
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QStringLiteral("入力条件エラー"));
+    ft::Click(calc, "cmdButton(2)");
+  });
+  han.ExecCalc(rec, rec2, box);
+  EXPECT_FALSE(result);
+}
+
 // The three report buttons of the ZIVOV screen (the case below): the
 // preview begins with the selection sheets and reports the check on the
 // screen; Word writes it; after each output the record is as it was.
