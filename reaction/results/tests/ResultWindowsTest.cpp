@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -66,6 +67,27 @@ namespace {
 void Snap(QWidget* w, const char* name, bool whole = true) {
   EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name;
   if (whole) EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
+}
+
+// Opens a condition window (open), prepares it, clicks 計算 and expects the
+// damaged-number message and no result screen; then キャンセル.
+void ExpectCalcRefusesNumbers(const std::function<void(QWidget*)>& prepare, const std::function<void()>& open) {
+  bool result = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    prepare(calc);
+    ft::OnNextModal([&](QWidget* w) {
+      result = true;
+      ft::CloseBox(w);
+    });
+    ft::ScriptMsgBox({0});
+    ft::Click(calc, "cmdButton(0)");
+    ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QString::fromUtf8(hancalc::kNumbersMessage));
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QStringLiteral("入力条件エラー"));
+    ft::Click(calc, "cmdButton(2)");
+  });
+  open();
+  EXPECT_FALSE(result);
 }
 
 // Keeps what the reaction-body component hands to the cost part.
@@ -1236,21 +1258,7 @@ TEST_F(Screens, PrecastConditionWindowRefusesATdThatIsNoNumber) {
   rec.Type_Han = hantype::ACR;
   rec.Type_ACR = 0;
   rec.SekkeiAnchor = std::numeric_limits<float>::quiet_NaN();
-  bool result = false;
-  ft::OnNextModal([&](QWidget* calc) {
-    ft::OnNextModal([&](QWidget* w) {
-      result = true;
-      ft::CloseBox(w);
-    });
-    ft::ScriptMsgBox({0});
-    ft::Click(calc, "cmdButton(0)");
-    ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
-    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QString::fromUtf8(hancalc::kNumbersMessage));
-    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QStringLiteral("入力条件エラー"));
-    ft::Click(calc, "cmdButton(2)");
-  });
-  han.ExecCalc(rec, rec2, box);
-  EXPECT_FALSE(result);
+  ExpectCalcRefusesNumbers([](QWidget*) {}, [&] { han.ExecCalc(rec, rec2, box); });
 }
 
 // The three report buttons of the ZIVOV screen (the case below): the
@@ -1440,24 +1448,13 @@ TEST_F(Screens, ZivovWindowRefusesNumbersTheCheckCannotUse) {
   rec.G_Jiban = 1000;
   rec.G_Ouryokudo[1][1] = 140;
   rec.G_Ouryokudo[2][1] = 80;
-  bool result = false;
-  ft::OnNextModal([&](QWidget* calc) {
-    auto* c = qobject_cast<frmCalcZIVOV*>(calc);
-    ASSERT_NE(c, nullptr);
-    c->ComboBPHonsuu->setCurrentIndex(0);
-    ft::OnNextModal([&](QWidget* w) {
-      result = true;
-      ft::CloseBox(w);
-    });
-    ft::ScriptMsgBox({0});
-    ft::Click(calc, "cmdButton(0)");
-    ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
-    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QString::fromUtf8(hancalc::kNumbersMessage));
-    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QStringLiteral("入力条件エラー"));
-    ft::Click(calc, "cmdButton(2)");
-  });
-  han.ExecCalc(rec, rec2, box);
-  EXPECT_FALSE(result);
+  ExpectCalcRefusesNumbers(
+      [](QWidget* calc) {
+        auto* c = qobject_cast<frmCalcZIVOV*>(calc);
+        ASSERT_NE(c, nullptr);
+        c->ComboBPHonsuu->setCurrentIndex(0);
+      },
+      [&] { han.ExecCalc(rec, rec2, box); });
 }
 
 // The delivered anchor catalogues: steel kind 1 (PC鋼より線), method 1, its
