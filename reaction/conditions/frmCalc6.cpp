@@ -5,9 +5,12 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
+#include <cmath>
+
 #include "common/widgets/ClearOnDeleteKey.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/InputBoxes.h"
+#include "platform/forms/MsgBox.h"
 #include "reaction/conditions/HanForms.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
@@ -85,6 +88,13 @@ void frmCalc6::UpdateTdDash() {
 void frmCalc6::cmdButton_Click(int index) {
   if (index != 0) {
     hanform::LeaveConditionWindow(this, index, work_);
+    return;
+  }
+  // A damaged project's Td that is no number: the result screen would judge
+  // the bearing of every size as passed.
+  if (!std::isfinite(work_.SekkeiAnchor) || !std::isfinite(work_.HoseiAnchor)) {
+    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, QStringLiteral("入力条件エラー"),
+                  this);
     return;
   }
   g.HanInf = work_;

@@ -293,8 +293,21 @@ void frmCalcZIVOV::cmdButton_Click(int index) {
     forms::MsgBox(QString::fromUtf8(msg), forms::vbInformation, QStringLiteral("Korvel Version 18"), this);
     return;
   }
+  // A record the check cannot work with (a damaged project's numbers) is
+  // refused here rather than shown as a failed check of zeros.
+  basKikaku::KikakuTables& t = basKikaku::Tables();
+  const basKikaku::typZivovRow p =
+      hanresults::ZivovPlatesOf(work_, t, t.ZivovTable.size() > 1 ? t.ZivovTable[1] : basKikaku::typZivovRow{});
+  typHanInf trial = work_;
+  hancalc::ZivovState z;
+  hancalc::CalcZivov(p.RC_B, p.RC_t, p.BP_B, p.BP_t, p.KS_b, p.TekkinNum, trial, g.Han2Inf, z, g.UnitFlag, t);
+  if (z.Refused) {
+    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, QStringLiteral("入力条件エラー"),
+                  this);
+    return;
+  }
   g.HanInf = work_;
-  hanresults::StoreZivovPlates(work_, basKikaku::Tables());
+  hanresults::StoreZivovPlates(work_, t);
   frmGRRes3::ShowForm(this);
   // What the result window left in the record is not kept; the window stays.
   g.HanInf = work_;

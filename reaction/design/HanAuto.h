@@ -65,9 +65,10 @@ struct NijiCandidate {
   int16_t index = 0;
   const NijiSizeCells* cells = nullptr;
 };
-// The common selection over the candidates (in table order). A size that
-// carries the force and the ground pressure but does not fit the room is
-// passed over for the next size.
+// The common selection over the candidates (in table order). The first size
+// in the sorted order that fits the spacing and carries the force and the
+// ground pressure ends the scan: it is chosen when it fits the room, and
+// otherwise no size is.
 void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turned, bool isSiji, float siji,
                     int16_t unitFlag);
 
@@ -87,12 +88,16 @@ struct ZivovState {
   std::array<typZivovResult, 2> ZivovResult{};  // element 1 the latest check
   std::array<bool, 11> ZivovNG{};               // true: the check failed
   typHanAutoG HanAutoG;                         // AnchorPow 0: manual path
+  // The latest check could not be worked out from its numbers (a value that
+  // is no number, a size or divisor that is not positive, a result beyond
+  // the rounding): every check failed, the results 0.
+  bool Refused = false;
 };
 
 float CalcOverhang(float Lrc, float Bbp);
 bool CalcTekkinNum(float x, int16_t& nMin, int16_t& nMax);
 // One combination (sizes in mm); the verdict on the automatic path, false
-// on the manual path (the caller reads the flags).
+// on the manual path (the caller reads the flags) and when refused.
 bool CalcZivov(float L, float hRC, float u, float t, float ks, int16_t n, typHanInf& h, const typHan2Inf& h2,
                ZivovState& z, int16_t unitFlag, const basKikaku::KikakuTables& tables);
 std::string GetRCPlateName(const std::string& side, const std::string& thickness);

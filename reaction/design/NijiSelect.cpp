@@ -1,5 +1,7 @@
 // Automatic choice of a precast product size.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <system_error>
 
@@ -72,11 +74,22 @@ Block CandidateBlock(int16_t type, const typHanInf& h, const typHan2Inf& h2, int
   }
 }
 
+// A length that is no number (a damaged request) gives no room.
 float Limit(const typHanAuto2& r, int i) {
   const double v = vb::FromBool16(r.Koteichi[static_cast<size_t>(i)]) ? r.l[static_cast<size_t>(i)] - r.value[static_cast<size_t>(i)]
                                                                        : (1 - r.value[static_cast<size_t>(i)]) * r.l[static_cast<size_t>(i)];
-  return vb::CSng(vb::CDbl(vb::Format(static_cast<float>(v), "0.000")));
+  const float f = static_cast<float>(v);
+  if (!std::isfinite(f)) return std::numeric_limits<float>::quiet_NaN();
+  if (!(std::fabs(f) < 1e13f)) return f;  // whole already
+  return vb::CSng(vb::CDbl(vb::Format(f, "0.000")));
 }
+
+// A cell holds a number the choice can use: a damaged table's infinities
+// and NaN count as empty.
+bool Num(const std::optional<double>& c) { return c && std::isfinite(*c); }
+
+// At least size, within the tolerance; a limit that is no number passes nothing.
+bool Covers(float limit, float size) { return std::isfinite(limit) && CompareReal(limit, ">=", size); }
 
 // Sort key of a cell: empty cells go last whatever the order.
 struct Key {
@@ -88,8 +101,8 @@ bool Less(const NijiCandidate& a, const NijiCandidate& b, const std::vector<Key>
   for (const Key& k : keys) {
     const auto& x = a.cells->col[static_cast<size_t>(k.col)];
     const auto& y = b.cells->col[static_cast<size_t>(k.col)];
-    if (x.has_value() != y.has_value()) return x.has_value();
-    if (!x || *x == *y) continue;
+    if (Num(x) != Num(y)) return Num(x);
+    if (!Num(x) || *x == *y) continue;
     return k.ascending ? *x < *y : *x > *y;
   }
   return false;
@@ -204,34 +217,37 @@ void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turn
   const NijiCandidate* chosen = nullptr;
   float size1 = 0, size2 = 0;
 
+  // An overhang limit that is no number holds no size.
+  auto overhangs = [&](float s1) { return !(s1 <= req.Haridashi); };
   auto fits = [&](float s1, float s2) {
-    const bool room = CompareReal(lim1, ">=", s1) && CompareReal(lim2, ">=", s2);
+    const bool room = Covers(lim1, s1) && Covers(lim2, s2);
     if (minMode) {
       if (noneHaichi) return true;
-      if (s1 > req.Haridashi) {
+      if (overhangs(s1)) {
         req.ErrIndex = 1;
         return false;
       }
       if (!room) req.ErrIndex = 3;
       return room;
     }
-    if (!room) req.ErrIndex = s1 > req.Haridashi ? 1 : 3;
+    if (!room) req.ErrIndex = overhangs(s1) ? 1 : 3;
     return room;
   };
 
   for (size_t i = 0; i < rows.size(); ++i) {
     const NijiSizeCells& c = *rows[i].cells;
     req.ErrIndex = -1;
-    const bool complete = !c.Yobina.empty() && c.col[3] && c.col[4] && c.col[6] && c.col[7] && c.col[8] && c.col[9];
+    const bool complete = !c.Yobina.empty() && Num(c.col[3]) && Num(c.col[4]) && Num(c.col[6]) && Num(c.col[7]) &&
+                          Num(c.col[8]) && Num(c.col[9]);
     if (c.IsUse != "1" || !complete) continue;
     float s1 = static_cast<float>(*c.col[3] / 100), s2 = static_cast<float>(*c.col[4] / 100);
-    if (turned) s1 = s2 = c.col[5] ? static_cast<float>(*c.col[5] / 100) : 9999.0f;
+    if (turned) s1 = s2 = Num(c.col[5]) ? static_cast<float>(*c.col[5] / 100) : 9999.0f;
     if (minMode && vb::FromBool16(req.IsMinSize)) {
       const double m = req.minSize / 100;
       if (CompareReal(s1, "<=", m) || CompareReal(s2, "<=", m)) continue;
     }
     if (!noneHaichi) {
-      const bool span = CompareReal(req.ancSpan[1], ">=", s1) && CompareReal(req.ancSpan[2], ">=", s2);
+      const bool span = Covers(req.ancSpan[1], s1) && Covers(req.ancSpan[2], s2);
       if (!span) {
         req.ErrIndex = 3;
         if (minMode) {
@@ -242,13 +258,15 @@ void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turn
       }
     }
     spanPassed = true;
-    if (req.AnchorPow * toKn > *c.col[8]) continue;
+    // A Td' that is no number is carried by no size.
+    if (!(req.AnchorPow * toKn <= *c.col[8])) continue;
     if (isSiji) {
-      if (*c.col[7] == 0) continue;
-      const float pressure =
-          CommonEvent::RoundUp(static_cast<float>(req.AnchorPow / static_cast<float>(*c.col[7])),
-                               static_cast<int16_t>(1 - unitFlag));
-      if (pressure > siji) {
+      // A negative area (a damaged table) would give a pressure that passes.
+      if (!(*c.col[7] > 0)) continue;
+      const float q = static_cast<float>(req.AnchorPow / static_cast<float>(*c.col[7]));
+      // A pressure beyond what can be rounded, or a bearing that is no
+      // number, is not borne.
+      if (!(std::fabs(q) < 1e13f) || !(CommonEvent::RoundUp(q, static_cast<int16_t>(1 - unitFlag)) <= siji)) {
         req.ErrIndex = 2;
         continue;
       }

@@ -2,6 +2,7 @@
 // the limit on the reinforcement ratio, shear capacity, diagonal
 // compression), serviceability (crack width, shear cracking), the stirrup
 // spacing, the lap joint and the fit of the bars in the section.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -21,13 +22,16 @@ const int16_t kMudDec = ProjectFormat::GetDecimalPoint(f::Mud);
 const int16_t kVydDec = ProjectFormat::GetDecimalPoint(f::Vyd);
 const int16_t kKajyuuDec = ProjectFormat::GetDecimalPoint(f::Kajyuu);
 
-bool Positive(float v) { return v > 0; }
+bool Positive(float v) { return v > 0 && std::isfinite(v); }
+bool Given(float v) { return std::isfinite(v) && v != vb::kNotEnteredSng; }
 
 // The factors and material values the check works with. A project whose
 // limit-state values are not all entered and positive has nothing to verify:
-// its candidates fail without values. γs enters only at the ultimate limit
-// state; the serviceability γs is no input, so it is not asked for.
-bool Usable(const CDataSeinouKeisuu& k, const CResWakuInf& w) {
+// its candidates fail without values. So do a section, placement or crack
+// coefficient that is no number (a damaged project). γs enters only at the
+// ultimate limit state; the serviceability γs is no input, so it is not asked for.
+bool Usable(const SeinouInput& in, const CResWakuInf& w) {
+  const CDataSeinouKeisuu& k = in.SeinouKeisuu;
   const CDataGammaKeisuu* g = k.GammaKeisuu.get();
   if (!g) return false;
   if (!Positive(g->GammaS(1))) return false;
@@ -37,9 +41,24 @@ bool Usable(const CDataSeinouKeisuu& k, const CResWakuInf& w) {
       return false;
   for (int16_t i = 1; i <= 5; ++i)
     if (!Positive(g->Gammab(i))) return false;
+  if (k.TypeWa == 3 && !Given(k.k4)) return false;
   return Positive(k.fck) && Positive(k.fyk) && Positive(k.Es) && Positive(k.Ec) && Positive(k.fwyk) &&
-         Positive(w.b) && Positive(w.d) && w.h != vb::kNotEnteredSng;
+         Positive(w.b) && Positive(w.d) && Given(w.h) && Given(in.DanmenCommon.MinKaburi) &&
+         Given(in.DanmenCommon.SuiheiAki) && std::isfinite(in.HakonukiKei);
 }
+
+// What the check reads besides (not part of a candidate context): the
+// design forces and the crack coefficients.
+bool ForcesUsable(const SeinouInput& in, std::initializer_list<float> forces) {
+  for (float f : forces)
+    if (!Given(f)) return false;
+  const CDataSeinouKeisuu& k = in.SeinouKeisuu;
+  return Given(k.k1) && Given(k.k2) && Given(k.Ecsd) && std::isfinite(in.DanmenCommon.StirrupMarume);
+}
+
+// A bar of the table that can be placed: its area, diameter and placement
+// width numbers.
+bool BarUsable(double As, double phi, double L) { return As > 0 && phi > 0 && std::isfinite(As + phi + L); }
 
 // Stirrup spacing limits: to the rounding unit, into MinLen..MaxLen; a
 // spacing that is not positive (the concrete alone suffices) becomes MaxLen.
@@ -144,12 +163,14 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
 
   // 1, 2
   if (bar.n < 2) return false;
-  if (!Usable(k, waku)) return false;
+  if (!Usable(in, waku)) return false;
+  if (!ForcesUsable(in, {res.Md_Moment, res.Vd_Sendan, res.Md_MageHibi, res.Vd_SendanHibi})) return false;
   const CDataGammaKeisuu& g = *k.GammaKeisuu;
   const double phiW = stirrups ? st.Phaiw : 0.0;
   const double b = waku.b, d = waku.d;
   const double As = bar.TekkinAs(), phi = bar.Phai(), L = bar.HaitiLen;
   const int16_t n = bar.n;
+  if (!BarUsable(As, phi, L) || !(std::isfinite(phiW) && phiW >= 0)) return false;
   if (stirrups && !(st.StirrupAs > 0)) return false;
 
   // 3 bending capacity
@@ -276,7 +297,9 @@ bool CheckSeinouItem(int16_t ItemNo, const SeinouInput& in, CResSeinou& res) {
   bar.a = static_cast<float>(cs - phi);
   tg.fbodCalc = sv.fbodCalc;
   tg.fbod = sv.fbod;
-  const int16_t half = vb::CInt(R(bar.a / 2.0, "0"));
+  // Held within the Integer: a placement width beyond any section gives a
+  // spacing the fit test below fails anyway.
+  const int16_t half = vb::CInt(std::clamp(static_cast<double>(R(bar.a / 2.0, "0")), -32768.0, 32767.0));
   tg.c = bar.c < half ? bar.c : static_cast<float>(half);
   tg.kc = stirrups ? R(tg.c / phi + 15 * aw / (st.s * phi), f::kc) : R(tg.c / phi, f::kc);
   tg.Alpha = LapAlpha(tg.kc);
@@ -338,7 +361,7 @@ ContextKey CandidateContextKey(const SeinouInput& in, const CResWakuInf& w, bool
 void SetUpContext(CandidateContext& cx, const SeinouInput& in, const CResWakuInf& w, bool stirrups, float aw) {
   const CDataSeinouKeisuu& k = in.SeinouKeisuu;
   cx.usable = false;
-  if (!Usable(k, w)) return;
+  if (!Usable(in, w)) return;
   if (stirrups && !(aw > 0)) return;
   const SectionValues& sv = ValuesOf(k, *k.GammaKeisuu, w);
   if (!(sv.fyd > 0) || !(sv.fcd > 0)) return;
@@ -361,6 +384,7 @@ void WorkOutCandidate(CandidateValues& v, const CandidateContext& cx, const Size
   v.As = static_cast<float>(vb::FormatRound(100.0 * n * s.rowAs, 1));
   const float phiF = static_cast<float>(s.rowPhi);
   const double As = v.As, phi = phiF, L = s.L;
+  if (!BarUsable(As, phi, L) || !(std::isfinite(phiW) && phiW >= 0)) return;
   // 16 fit
   const CDataDanmenCommon& dc = in.DanmenCommon;
   if (!hancalc::CheckTekkinFit(dc.MinKaburi, phiW, w.d, phiF, w.h, w.b, s.L, in.HanInf.Type_Han, n, dc.SuiheiAki,
@@ -403,6 +427,7 @@ bool PassesUnder(const CandidateValues& v, const CandidateContext& cx, const Sei
   const CDataSeinouKeisuu& k = in.SeinouKeisuu;
   const CDataGammaKeisuu& g = *k.GammaKeisuu;
   const float Md_Moment = forces[4], Vd_Sendan = forces[5], Md_MageHibi = forces[6], Vd_SendanHibi = forces[7];
+  if (!ForcesUsable(in, {Md_Moment, Vd_Sendan, Md_MageHibi, Vd_SendanHibi})) return false;
   const double d = cx.d;
   // 4, 5 bending
   if (!RatioPasses(g.Gammai(1) * static_cast<double>(Md_Moment) / v.Mud, kMudDec)) return false;

@@ -28,12 +28,15 @@ inline float R(double x, std::string_view fmt) {
 }
 
 // Directed roundings through the shared fixed-point rule; values beyond its
-// range are whole numbers already.
+// range are whole numbers already, and a value that is no number stays one
+// (the verdicts fail it).
 inline float Up(double x, int16_t n) {
+  if (!std::isfinite(x)) return static_cast<float>(x);
   if (std::fabs(x) >= 1e9) return static_cast<float>(std::ceil(x));
   return CommonEvent::RoundUp(static_cast<float>(x), n);
 }
 inline float Down(double x, int16_t n) {
+  if (!std::isfinite(x)) return static_cast<float>(x);
   if (std::fabs(x) >= 1e9) return static_cast<float>(std::floor(x));
   return CommonEvent::RoundDown(static_cast<float>(x), n);
 }
@@ -44,6 +47,7 @@ inline float Down(double x, int16_t n) {
 // without it (0.9999 and less pass, 1.0001 and more fail, for 0 to 8
 // decimals).
 inline bool RatioPasses(double x, int16_t n) {
+  if (!std::isfinite(x)) return false;
   if (n >= 0 && n <= 8) {
     if (x <= 0.9999) return true;
     if (x >= 1.0001) return false;
@@ -62,9 +66,9 @@ inline void Sign(std::string& s, const char* v) {
   if (s != v) s = v;
 }
 
-// A ratio passes at 1.00 or less.
+// A ratio passes at 1.00 or less; one that is not finite fails.
 inline void Verdict(float ratio, std::string& fugou, int16_t& hantei) {
-  const bool ok = 1.0f >= ratio;
+  const bool ok = std::isfinite(ratio) && 1.0f >= ratio;
   Sign(fugou, ok ? kLe : kGt);
   hantei = ok ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "platform/msgbox/MsgBox.h"
 #include "platform/sheet/SheetFile.h"
@@ -9,6 +11,7 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/design/GaisanHandOff.h"
 #include "reaction/design/HanAuto.h"
+#include "reaction/design/tests/ZivovFixture.h"
 
 namespace fs = std::filesystem;
 using namespace hancalc;
@@ -187,6 +190,184 @@ TEST(NijiChoice, BearingAreaAndUnits) {
   EXPECT_FALSE(vb::FromBool16(Choose(one, max, true, 17.3f, 0).HanOK));
 }
 
+namespace {
+
+// 180 x 160, 160 x 160 and 140 x 120 cm in table order, bearing areas 2.56,
+// 2.0 and 1.44 m2, Ta 300, 250 and 200 kN.
+std::vector<NijiSizeCells> ThreeRectangles() {
+  std::vector<NijiSizeCells> rows = {Size(180, 300, 2.56), Size(160, 250, 2.0), Size(140, 200, 1.44)};
+  rows[0].col[4] = 160;
+  rows[2].col[4] = 120;
+  return rows;
+}
+
+// Maximum mode, spacings 1.8 and 1.5 m; room 1.4 m as 30 % off 2.0 m and
+// 1.2 m as 1.5 m less 0.3 m.
+typHanAuto2 RectangleRequest(float td) {
+  typHanAuto2 r = Request(0, 0, 0);
+  r.ancSpan = {0, 1.8f, 1.5f};
+  r.l = {0, 2.0f, 1.5f};
+  r.Koteichi = {0, vb::vbFalse, vb::vbTrue};
+  r.value = {0, 0.3f, 0.3f};
+  r.AnchorPow = td;
+  return r;
+}
+
+}  // namespace
+
+// Sorted 180, 160, 140 cm (descending): 180 x 160 and 160 x 160 are wider
+// than the 1.5 m spacing (code 3, the scan goes on); 140 x 120 fits both
+// spacings exactly. SI: Td' 200 = Ta 200 is carried; pressure
+// RU(200 / 1.44 = 138.9, 0) = 139 kN/m2; room lim1 = RHU(0.7 x 2.0, 3) = 1.4
+// and lim2 = 1.2, both equal to the size: chosen, the third of the table.
+// Gravitational: 20.39 tf = 199.96 kN is carried, 20.4 tf = 200.06 kN is
+// not; pressure RU(20.39 / 1.44 = 14.160, 1) = 14.2 tf/m2.
+TEST(NijiChoice, BoundariesWorkedByHand) {
+  const std::vector<NijiSizeCells> rows = ThreeRectangles();
+  const typHanAuto2 r = Choose(rows, RectangleRequest(200), true, 139);
+  ASSERT_TRUE(vb::FromBool16(r.HanOK));
+  EXPECT_EQ(r.ErrIndex, 0);
+  EXPECT_EQ(r.HanIndex, 3);
+  EXPECT_EQ(r.HanYobina, "S140");
+  EXPECT_FLOAT_EQ(r.HanSize[1], 1.4f);
+  EXPECT_FLOAT_EQ(r.HanSize[2], 1.2f);
+  EXPECT_FLOAT_EQ(r.HanYoko, 1.2f);
+  EXPECT_FLOAT_EQ(r.HanArea, 1.44f);
+  EXPECT_FLOAT_EQ(r.Ta, 200);
+
+  struct {
+    const char* what;
+    float td, siji;
+    int16_t unit;
+    float l1, haridashi, span2;
+    bool ok;
+    int16_t code;
+  } cases[] = {
+      {"pressure 139 above qa 138", 200, 138, 1, 2.0f, 5, 1.5f, false, 2},
+      {"Td' 200.1 above Ta 200", 200.1f, 500, 1, 2.0f, 5, 1.5f, false, 2},
+      {"room RHU(0.7 x 1.99) = 1.393 below 1.4", 200, 500, 1, 1.99f, 5, 1.5f, false, 3},
+      {"the same with the overhang limit 1.39 below 1.4", 200, 500, 1, 1.99f, 1.39f, 1.5f, false, 1},
+      {"room 0.7 x 1.9995 = 1.39965 rounds to 1.400", 200, 500, 1, 1.9995f, 5, 1.5f, true, 0},
+      {"overhang limit equal to the size", 200, 500, 1, 2.0f, 1.4f, 1.5f, true, 0},
+      {"spacing 1.19 below every size: none passed it", 200, 500, 1, 2.0f, 5, 1.19f, false, 3},
+      {"20.39 tf carried, 14.2 tf/m2 equal to qa", 20.39f, 14.2f, 0, 2.0f, 5, 1.5f, true, 0},
+      {"pressure 14.2 tf/m2 above qa 14.1", 20.39f, 14.1f, 0, 2.0f, 5, 1.5f, false, 2},
+      {"20.4 tf above Ta 200 kN", 20.4f, 500, 0, 2.0f, 5, 1.5f, false, 2},
+  };
+  for (const auto& c : cases) {
+    typHanAuto2 q = RectangleRequest(c.td);
+    q.l[1] = c.l1;
+    q.Haridashi = c.haridashi;
+    q.ancSpan[2] = c.span2;
+    const typHanAuto2 a = Choose(rows, q, true, c.siji, c.unit);
+    EXPECT_EQ(vb::FromBool16(a.HanOK), c.ok) << c.what;
+    EXPECT_EQ(a.ErrIndex, c.code) << c.what;
+    if (c.ok) EXPECT_EQ(a.HanIndex, 3) << c.what;
+  }
+}
+
+// The room is rounded half away from zero to three decimals: 1.0625 m
+// (exact in a Single) gives 1.063, which a 106.3 cm size fits; 1.0624 gives
+// 1.062 (code 3).
+TEST(NijiChoice, RoomIsRoundedHalfUpToMillimetres) {
+  const std::vector<NijiSizeCells> one = {Size(106.3, 300)};
+  for (const auto& [room, ok] : {std::pair{1.0625f, true}, std::pair{1.0624f, false}}) {
+    typHanAuto2 q = Request(0, 2, room);
+    q.Koteichi = {0, vb::vbFalse, vb::vbFalse};
+    const typHanAuto2 a = Choose(one, q);
+    EXPECT_EQ(vb::FromBool16(a.HanOK), ok) << room;
+    EXPECT_EQ(a.ErrIndex, ok ? 0 : 3) << room;
+  }
+}
+
+// Damaged numbers in a request or a size table: a size is chosen only by
+// tests that hold; before, a Td' or qa that is no number passed its test,
+// a negative bearing area gave a pressure that passed, and lengths that are
+// no number raised an error out of the choice.
+TEST(NijiChoice, DamagedNumbersChooseNoSize) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct {
+    const char* what;
+    float td, siji, area3, l1, span1;
+    int16_t code;
+  } cases[] = {
+      {"Td' NaN", nan, 500, 1.44f, 2.0f, 1.8f, 2},
+      {"qa NaN", 200, nan, 1.44f, 2.0f, 1.8f, 2},
+      {"bearing area -1 skipped", 200, 500, -1, 2.0f, 1.8f, 2},
+      {"pressure beyond the rounding", 1e30f, 500, 1.44f, 2.0f, 1.8f, 2},
+      {"length NaN", 200, 500, 1.44f, nan, 1.8f, 3},
+      {"length infinite", 200, 500, 1.44f, inf, 1.8f, 3},
+      {"spacing infinite", 200, 500, 1.44f, 2.0f, inf, 3},
+  };
+  for (const auto& c : cases) {
+    std::vector<NijiSizeCells> rows = ThreeRectangles();
+    rows[2].col[7] = c.area3;
+    rows[2].col[8] = 1e31;  // carries any finite force
+    typHanAuto2 q = RectangleRequest(c.td);
+    q.l[1] = c.l1;
+    q.ancSpan[1] = c.span1;
+    typHanAuto2 a;
+    ASSERT_NO_THROW(a = Choose(rows, q, true, c.siji)) << c.what;
+    EXPECT_FALSE(vb::FromBool16(a.HanOK)) << c.what;
+    EXPECT_EQ(a.ErrIndex, c.code) << c.what;
+  }
+  // Cells that are no number count as empty: the row is no candidate.
+  std::vector<NijiSizeCells> rows = ThreeRectangles();
+  rows[2].col[8] = nan;
+  EXPECT_FALSE(vb::FromBool16(Choose(rows, RectangleRequest(200), true, 500).HanOK));
+}
+
+// The delivered PC table, semi-square series (rows 19 to 36) turned by 45
+// degrees, minimum mode, SI, Td' 300 kN, spacings 2.0 m, qa 150 kN/m2.
+// Sorted by size the series starts 100B, 112B, ...; the diagonals 0.80 ...
+// 1.27 m fit the spacing but their Ta (150.0 ... 282.4 kN) is below 300.
+// PC-171B (row 25, the 7th of the series): Ta 308.8, q = RU(300 / 2.193 =
+// 136.8, 0) = 137 <= 150, diagonal 1.37 m within the room: chosen.
+// With qa 136: 137 is too much (code 2), PC-182B: Ta 335.3, RU(300 / 2.484 =
+// 120.8) = 121: chosen, the 8th. With spacings 1.36 m the diagonal 1.37 m of
+// PC-171B stops the scan (code 2). Not turned, the side 1.71 m is the size.
+TEST(NijiChoice, DeliveredPcTableWorkedByHand) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = (prog.Path() / "HanData").string() + "/";
+  NijiSizeFiles files;
+  const std::vector<NijiSizeCells>& rows = files.Rows(dp, 6);
+  typHanInf h{};
+  typHan2Inf h2{};
+  h.Type_PC[0] = 1;
+  h.IsSiji = vb::vbTrue;
+  h.Siji = 150;
+  auto choose = [&](float spacing, bool turned) {
+    typHanAuto2 r = Request(1, spacing, 2.5f);
+    r.AnchorPow = 300;
+    r.Haridashi = 3;
+    r.IsSemiSquare45do = vb::ToBool16(turned);
+    SelectNiji(6, rows, r, h, h2, 1);
+    return r;
+  };
+  typHanAuto2 r = choose(2, true);
+  ASSERT_TRUE(vb::FromBool16(r.HanOK));
+  EXPECT_EQ(r.HanYobina, "PC-171B");
+  EXPECT_EQ(r.HanIndex, 7);
+  EXPECT_FLOAT_EQ(r.HanSize[1], 1.37f);
+  EXPECT_FLOAT_EQ(r.HanSize[2], 1.37f);
+  EXPECT_FLOAT_EQ(r.HanTate, 1.71f);
+  EXPECT_FLOAT_EQ(r.HanHeight, 0.2f);
+  EXPECT_FLOAT_EQ(r.HanArea, 2.193f);
+  EXPECT_FLOAT_EQ(r.Ta, 308.8f);
+  EXPECT_FLOAT_EQ(r.FrameW, 0.43f);
+  h.Siji = 136;
+  r = choose(2, true);
+  EXPECT_EQ(r.HanYobina, "PC-182B");
+  EXPECT_EQ(r.HanIndex, 8);
+  h.Siji = 150;
+  r = choose(1.36f, true);
+  EXPECT_FALSE(vb::FromBool16(r.HanOK));
+  EXPECT_EQ(r.ErrIndex, 2);
+  r = choose(2, false);
+  EXPECT_EQ(r.HanYobina, "PC-171B");
+  EXPECT_FLOAT_EQ(r.HanSize[1], 1.71f);
+}
+
 TEST(NijiChoice, SizeFileIsReadOncePerRunAndAgainOnlyWhenChanged) {
   testsupport::TestProgramFolder prog;
   const std::string dp = (prog.Path() / "HanData").string() + "/";
@@ -232,43 +413,6 @@ TEST(Zivov, CountsOverhangsAndNames) {
   EXPECT_EQ(GetBasePlateName("600", "19"), "BP6019");
   EXPECT_EQ(GetBasePlateName("400", "16"), "BP4016");
 }
-
-namespace {
-
-basKikaku::KikakuTables ZivovTables() {
-  basKikaku::KikakuTables t;
-  t.KoIkeiTable[3] = {true, "D16", 1.56, 15.9, 1.986, 5.0};
-  t.RCPlateTable.resize(3);
-  t.RCPlateTable[1].Henchou = 1000;
-  t.RCPlateTable[2].Henchou = 1600;
-  t.BasePlateTable.resize(6);
-  for (int p = 1; p <= 5; ++p) {
-    t.BasePlateTable[static_cast<size_t>(p)].Henchou = static_cast<float>(300 + 100 * p);
-    t.BasePlateTable[static_cast<size_t>(p)].Atusa = {0, 16, 19, 22};
-  }
-  t.KabuShikiitaTable.resize(2);
-  t.KabuShikiitaTable[1] = {1, "KS-250", 250, 22, 60, 0, 0, ""};
-  return t;
-}
-
-typHanInf ZivovRecord() {
-  typHanInf h{};
-  typHan2Inf h2{};
-  HanInfDataInit(h, h2);
-  h.Type_Han = hantype::ZIVOV;
-  h.HoseiAnchor = 200;
-  h.G_TL = 60;
-  h.IsSiji = vb::vbTrue;
-  h.Siji = 200;
-  h.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
-  h.Type_SendanOuryoku = 1;
-  h.G_Jiban = 1000;
-  h.G_Ouryokudo[1][1] = 140;
-  h.G_Ouryokudo[2][1] = 80;
-  return h;
-}
-
-}  // namespace
 
 // RC plate 1500 x 300, base plate 400 x 19, sole plate 250, 8 bars D16, SI,
 // Td = 200 kN, Tt = 60 kN, cover 88 and the bar diameter:
@@ -393,6 +537,170 @@ TEST(Zivov, GravitationalUnitsAndTheAutomaticVerdict) {
   EXPECT_FLOAT_EQ(r.SigmaS, 670.6f);
 }
 
+namespace {
+
+// RC plate 2000 x 400, base plate 600 x 22, sole plate 300, 10 bars D16;
+// cover 88 and the bar diameter; τ divided by j. Each allowable value is the
+// result the hand working below gives, so every check sits on its limit.
+typHanInf BoundaryRecord(int16_t unit) {
+  typHanInf h = ZivovRecord();
+  h.Type_SendanOuryoku = 1;
+  if (unit == 1) {
+    h.HoseiAnchor = 400;
+    h.G_TL = 240;
+    h.Siji = 100;
+    h.Kyoyou[1] = {0, 24, 2.3f, 0.261f, 0.9f, 1.041f, 91.7f};
+    h.G_Jiban = 667;
+    h.G_Ouryokudo[1][1] = 93;
+    h.G_Ouryokudo[2][1] = 4.55f;
+  } else {
+    h.HoseiAnchor = 40;
+    h.G_TL = 24;
+    h.Siji = 10;
+    h.Kyoyou[1] = {0, 240, 23, 2.61f, 9, 10.41f, 917};
+    h.G_Jiban = 66.7f;
+    h.G_Ouryokudo[1][1] = 929.8f;
+    h.G_Ouryokudo[2][1] = 45.5f;
+  }
+  return h;
+}
+
+}  // namespace
+
+// By hand, SI (Td 400 kN, Tt 240 kN):
+//  d = RHU3((400 - 88 - 15.9) / 1000 = 0.2961) = 0.296; l = (2.0 - 0.6) / 2 = 0.7,
+//  lp = 0.3 - 0.15 = 0.15.
+//  ARC = 4.00, q = RU(100, 0) = 100; w = 200, M = RHU(0.49 x 200 / 2) = 49.00,
+//  S = 140.00.
+//  Asp = 0.360, qt = RU(666.67, 0) = 667; wt = 400, Msp = RHU(0.0225 x 200) = 4.50,
+//  Ssp = 60.00; σs1 = RU(27 / (0.6 x 0.022^2 x 1000) = 92.975, 1) = 93.0,
+//  τs1 = RU(60 / 13.2 = 4.545, 2) = 4.55.
+//  As = RHU(10 x 198.6, 1) = 1986.0; AsReq = RU(49000 / (91.7 x 7/8 x 0.296) = 2063.13, 1) = 2063.2;
+//  p = RHU(1986 / 592000 = 0.003355, 4) = 0.0034; k = RHU(sqrt(0.051^2 + 0.102)
+//  - 0.051 = 0.27242, 3) = 0.272; j = RHU(0.90933, 3) = 0.909; k/2p = 40.00.
+//  σs = RU(49000 / (1986 x 0.909 x 0.296) = 91.698, 1) = 91.7;
+//  σc = RU(91.7 / 40 = 2.2925, 2) = 2.30;
+//  τ = RU(140 / 592 / 0.909 = 0.26016, 3) = 0.261;
+//  τo = RU(140 / (50 x 10 x 0.296 x 0.909) = 1.04064, 3) = 1.041.
+// Gravitational (Td 40 tf, Tt 24 tf, bar area 1.986 cm2, perimeter 5.0 cm):
+//  q = 10.0, w = 20.000, M = 4.900, S = 14.000; qt = RU(66.667, 1) = 66.7,
+//  wt = 40.000, Msp = 0.450, Ssp = 6.000;
+//  σs1 = RU(2.7 / (10 x 0.6 x 0.022^2) = 929.75, 1) = 929.8;
+//  τs1 = RU(6 / 0.132 = 45.45, 1) = 45.5; As = 19.860;
+//  AsReq = RU(4900 / (917 x 7/8 x 0.296) = 20.6313, 3) = 20.632; p, k, j, k/2p as in SI;
+//  σs = RU(4900 / (19.86 x 0.909 x 0.296) = 916.98, 1) = 917.0;
+//  σc = RU(22.925, 1) = 23.0; τ = RU(14 / 5.92 / 0.909 = 2.6016, 2) = 2.61;
+//  τo = RU(140 / 13.4532 = 10.406, 2) = 10.41.
+TEST(Zivov, ChecksOnTheirLimitsWorkedByHand) {
+  const basKikaku::KikakuTables t = ZivovTables();
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  struct Expect {
+    float q, w, M, S, qt, wt, Msp, Ssp, s1, t1, As, AsReq, sS, sC, tau, tauO;
+  };
+  const Expect si = {100, 200, 49, 140, 667, 400, 4.5f, 60, 93, 4.55f, 1986, 2063.2f, 91.7f, 2.3f, 0.261f, 1.041f};
+  const Expect gr = {10, 20, 4.9f, 14, 66.7f, 40, 0.45f, 6, 929.8f, 45.5f, 19.86f, 20.632f, 917, 23, 2.61f, 10.41f};
+  for (int16_t unit : {int16_t{1}, int16_t{0}}) {
+    const Expect& e = unit == 1 ? si : gr;
+    typHanInf h = BoundaryRecord(unit);
+    ZivovState z;
+    z.HanAutoG.AnchorPow = h.HoseiAnchor;
+    EXPECT_TRUE(CalcZivov(2000, 400, 600, 22, 300, 10, h, h2, z, unit, t)) << unit;
+    const typZivovResult& r = z.ZivovResult[1];
+    EXPECT_FLOAT_EQ(r.RC_d, 0.296f);
+    EXPECT_FLOAT_EQ(r.RC_over, 0.7f);
+    EXPECT_FLOAT_EQ(r.BP_over, 0.15f);
+    EXPECT_FLOAT_EQ(r.ARC, 4);
+    EXPECT_FLOAT_EQ(r.Asp, 0.36f);
+    const float got[] = {r.q,      r.w,      r.MmaxRC, r.SmaxRC, r.qt, r.wt,   r.Mmaxsp, r.Smaxsp,
+                         r.SigmaS1, r.TauS1, r.As,     r.AsReq,  r.SigmaS, r.SigmaC, r.Tau, r.TauO};
+    const float want[] = {e.q, e.w, e.M, e.S, e.qt, e.wt, e.Msp, e.Ssp, e.s1, e.t1, e.As, e.AsReq, e.sS, e.sC, e.tau, e.tauO};
+    for (size_t i = 0; i < std::size(got); ++i) EXPECT_FLOAT_EQ(got[i], want[i]) << "unit " << unit << " value " << i;
+    EXPECT_FLOAT_EQ(r.p, 0.0034f);
+    EXPECT_FLOAT_EQ(r.k, 0.272f);
+    EXPECT_FLOAT_EQ(r.j, 0.909f);
+    EXPECT_FLOAT_EQ(r.kp, 40);
+    for (int i = 0; i <= 7; ++i) EXPECT_FALSE(z.ZivovNG[static_cast<size_t>(i)]) << "unit " << unit << " flag " << i;
+
+    // One step of the last decimal below each limit sets its flag alone.
+    struct {
+      float* field;
+      float below;
+      int flag;
+    } steps[] = {{&h.Siji, unit == 1 ? 99.9f : 9.9f, 0},
+                 {&h.Kyoyou[1][6], unit == 1 ? 91.6f : 916.9f, 1},
+                 {&h.Kyoyou[1][2], unit == 1 ? 2.29f : 22.9f, 2},
+                 {&h.Kyoyou[1][3], unit == 1 ? 0.26f : 2.6f, 3},
+                 {&h.Kyoyou[1][5], unit == 1 ? 1.04f : 10.4f, 4},
+                 {&h.G_Jiban, unit == 1 ? 666 : 66.6f, 5},
+                 {&h.G_Ouryokudo[1][1], unit == 1 ? 92.9f : 929.7f, 6},
+                 {&h.G_Ouryokudo[2][1], unit == 1 ? 4.54f : 45.4f, 7}};
+    for (const auto& s : steps) {
+      const float keep = *s.field;
+      *s.field = s.below;
+      EXPECT_FALSE(CalcZivov(2000, 400, 600, 22, 300, 10, h, h2, z, unit, t)) << unit << " flag " << s.flag;
+      for (int i = 0; i <= 7; ++i)
+        EXPECT_EQ(z.ZivovNG[static_cast<size_t>(i)], i == s.flag) << "unit " << unit << " flag " << s.flag << " " << i;
+      *s.field = keep;
+    }
+  }
+}
+
+// Numbers the check cannot work with refuse the combination: every check
+// failed, the results 0. Before, an allowable value or force that is no
+// number passed its comparison (the automatic verdict True), a kp of 0 gave
+// σc 0, and sizes beyond the rounding raised an error out of the check.
+TEST(Zivov, DamagedNumbersRefuseTheCombination) {
+  static constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  basKikaku::KikakuTables t = ZivovTables();
+  typHan2Inf h2{};
+  DataInitHan2Inf(h2);
+  struct {
+    const char* what;
+    std::function<void(typHanInf&, typHan2Inf&, basKikaku::KikakuTables&)> damage;
+    float L;
+  } cases[] = {
+      {"Td NaN", [](typHanInf& h, typHan2Inf&, basKikaku::KikakuTables&) { h.HoseiAnchor = nan; }, 1500},
+      {"τca NaN", [](typHanInf& h, typHan2Inf&, basKikaku::KikakuTables&) { h.Kyoyou[1][3] = nan; }, 1500},
+      {"σsa 0", [](typHanInf& h, typHan2Inf&, basKikaku::KikakuTables&) { h.Kyoyou[1][6] = 0; }, 1500},
+      {"cover beyond the plate", [](typHanInf&, typHan2Inf& h2, basKikaku::KikakuTables&) { h2.Zivov_c = 400; }, 1500},
+      {"D16 area 0", [](typHanInf&, typHan2Inf&, basKikaku::KikakuTables& t) { t.KoIkeiTable[3].As = 0; }, 1500},
+      {"Td beyond the rounding", [](typHanInf& h, typHan2Inf&, basKikaku::KikakuTables&) { h.HoseiAnchor = 1e30f; }, 1500},
+      {"RC side beyond the rounding", [](typHanInf&, typHan2Inf&, basKikaku::KikakuTables&) {}, 1e30f},
+      // 4 bars on a 3 km plate: p = RHU(794.4 / (1e6 x 3000 x 0.196), 4) = 0, so kp has no value.
+      {"steel ratio 0", [](typHanInf&, typHan2Inf&, basKikaku::KikakuTables&) {}, 3e6f},
+  };
+  for (const auto& c : cases) {
+    typHanInf h = ZivovRecord();
+    typHan2Inf h2c = h2;
+    basKikaku::KikakuTables tc = t;
+    c.damage(h, h2c, tc);
+    ZivovState z;
+    z.HanAutoG.AnchorPow = 200;
+    bool ok = true;
+    ASSERT_NO_THROW(ok = CalcZivov(c.L, 300, 400, 19, 250, c.L > 1e6f ? 4 : 8, h, h2c, z, 1, tc)) << c.what;
+    EXPECT_FALSE(ok) << c.what;
+    EXPECT_TRUE(z.Refused) << c.what;
+    for (int i = 0; i <= 7; ++i) EXPECT_TRUE(z.ZivovNG[static_cast<size_t>(i)]) << c.what << " flag " << i;
+    EXPECT_FLOAT_EQ(z.ZivovResult[1].SigmaS, 0) << c.what;
+    EXPECT_FLOAT_EQ(h.G_Tekkin[1], 0) << c.what;
+  }
+  // The next sound check is not refused.
+  typHanInf h = ZivovRecord();
+  ZivovState z;
+  z.Refused = true;
+  CalcZivov(1500, 300, 400, 19, 250, 8, h, h2, z, 1, t);
+  EXPECT_FALSE(z.Refused);
+  // Overhangs that are no number, or whose counts leave the Integer, offer no count.
+  int16_t lo = -1, hi = -1;
+  EXPECT_FALSE(CalcTekkinNum(nan, lo, hi));
+  EXPECT_FALSE(CalcTekkinNum(1e30f, lo, hi));
+  EXPECT_EQ(lo, 0);
+  EXPECT_EQ(hi, 0);
+  EXPECT_TRUE(CalcTekkinNum(3.1e6f, lo, hi));
+  EXPECT_EQ(hi, 2 * 15500 + 4);
+}
+
 TEST(Zivov, AutomaticDesignOfOneTrialSize) {
   const basKikaku::KikakuTables t = ZivovTables();
   typHan2Inf h2{};
@@ -424,6 +732,16 @@ TEST(Zivov, AutomaticDesignOfOneTrialSize) {
   EXPECT_FLOAT_EQ(g.BarKei, 15.9f);
   EXPECT_EQ(g.Bars, "D16");
   EXPECT_FLOAT_EQ(g.AnchorPowHosei, 200);
+
+  // Tt = 0.99 x 1999.9 = 1979.901 (the share a Double): the Single nearest
+  // to it, not 1999.9 x 99 / 100 in Singles (1979.9011).
+  typHanInf tt = ZivovRecord();
+  tt.G_TL_X = 99;
+  ZivovState zt;
+  zt.HanAutoG.value = {0, 1.5f, 1.5f};
+  zt.HanAutoG.AnchorPow = 1999.9f;
+  AutoDesignZivov(tt, h2, zt, 1, t);
+  EXPECT_EQ(tt.G_TL, 1979.901f);
 
   // With a first RC row of 1600 mm the trial 1.5 m is too small at once.
   basKikaku::KikakuTables big = t;

@@ -107,12 +107,10 @@ std::array<std::array<ResCell, 4>, 3> frmGRRes3Core::BasePlate() const {
   return g;
 }
 
-void StoreZivovPlates(const typHanInf& h, basKikaku::KikakuTables& t) {
+basKikaku::typZivovRow ZivovPlatesOf(const typHanInf& h, const basKikaku::KikakuTables& t, basKikaku::typZivovRow p) {
   auto number = [](const std::string& text) {
     return text.empty() || !vb::IsNumeric(text) ? 0.0f : static_cast<float>(vb::CDbl(text));
   };
-  if (t.ZivovTable.size() < 2) t.ZivovTable.resize(2);
-  basKikaku::typZivovRow& p = t.ZivovTable[1];
   p.RC = hancalc::GetRCPlateName(h.G_RC_B, h.G_RC_t);
   p.RC_B = number(h.G_RC_B);
   p.RC_t = number(h.G_RC_t);
@@ -125,6 +123,12 @@ void StoreZivovPlates(const typHanInf& h, basKikaku::KikakuTables& t) {
     p.KS_b = t.KabuShikiitaTable[ks].Henchou;
   }
   p.TekkinNum = static_cast<int16_t>(number(h.G_TekkinNum));
+  return p;
+}
+
+void StoreZivovPlates(const typHanInf& h, basKikaku::KikakuTables& t) {
+  if (t.ZivovTable.size() < 2) t.ZivovTable.resize(2);
+  t.ZivovTable[1] = ZivovPlatesOf(h, t, t.ZivovTable[1]);
 }
 
 void frmGRRes3Core::StageReport(bool plateSelect, typPrnHari& e, ZivovReportValues& zv, NijiReportValues& niji) {

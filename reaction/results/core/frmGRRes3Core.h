@@ -15,6 +15,8 @@ namespace hanresults {
 // plates and bar count chosen in the record (texts in mm), with the lower
 // sole plate of its drilling class, for the result screen to check.
 void StoreZivovPlates(const typHanInf& h, basKikaku::KikakuTables& t);
+// The row StoreZivovPlates makes of p, the row as it stands.
+basKikaku::typZivovRow ZivovPlatesOf(const typHanInf& h, const basKikaku::KikakuTables& t, basKikaku::typZivovRow p);
 
 class frmGRRes3Core {
  public:

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -65,6 +67,27 @@ namespace {
 void Snap(QWidget* w, const char* name, bool whole = true) {
   EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name;
   if (whole) EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
+}
+
+// Opens a condition window (open), prepares it, clicks 計算 and expects the
+// damaged-number message and no result screen; then キャンセル.
+void ExpectCalcRefusesNumbers(const std::function<void(QWidget*)>& prepare, const std::function<void()>& open) {
+  bool result = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    prepare(calc);
+    ft::OnNextModal([&](QWidget* w) {
+      result = true;
+      ft::CloseBox(w);
+    });
+    ft::ScriptMsgBox({0});
+    ft::Click(calc, "cmdButton(0)");
+    ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QString::fromUtf8(hancalc::kNumbersMessage));
+    EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QStringLiteral("入力条件エラー"));
+    ft::Click(calc, "cmdButton(2)");
+  });
+  open();
+  EXPECT_FALSE(result);
 }
 
 // Keeps what the reaction-body component hands to the cost part.
@@ -1290,6 +1313,16 @@ TEST_F(Screens, PrecastConditionWindowShowsTheProductOfItsTypeAndKeepsItsRecord)
   EXPECT_EQ(rec.Han_Title, HanTypeName(hantype::ACR));
 }
 
+// A damaged project's Td that is no number: the number box stays empty, and
+// 計算 refuses the record instead of a result screen that passes the ground
+// bearing of every size (NaN compares as not above qa).
+TEST_F(Screens, PrecastConditionWindowRefusesATdThatIsNoNumber) {
+  rec.Type_Han = hantype::ACR;
+  rec.Type_ACR = 0;
+  rec.SekkeiAnchor = std::numeric_limits<float>::quiet_NaN();
+  ExpectCalcRefusesNumbers([](QWidget*) {}, [&] { han.ExecCalc(rec, rec2, box); });
+}
+
 // The three report buttons of the ZIVOV screen (the case below): the
 // preview begins with the selection sheets and reports the check on the
 // screen; Word writes it; after each output the record is as it was.
@@ -1465,6 +1498,25 @@ TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
   EXPECT_EQ(l[15], "0.5");
   EXPECT_EQ(l[18], "8");
   EXPECT_EQ(l[19], "0.022");
+}
+
+// A damaged project whose allowable shear stress is no number: 計算 refuses
+// the record with the damaged-number message instead of a result screen of
+// zeros (before, the check let τ pass against NaN).
+TEST_F(Screens, ZivovWindowRefusesNumbersTheCheckCannotUse) {
+  rec.Type_Han = hantype::ZIVOV;
+  rec.Kyoyou[1] = {0, 24, 8, std::numeric_limits<float>::quiet_NaN(), 0.9f, 1.6f, 180};
+  rec.SekkeiAnchor = 200;
+  rec.G_Jiban = 1000;
+  rec.G_Ouryokudo[1][1] = 140;
+  rec.G_Ouryokudo[2][1] = 80;
+  ExpectCalcRefusesNumbers(
+      [](QWidget* calc) {
+        auto* c = qobject_cast<frmCalcZIVOV*>(calc);
+        ASSERT_NE(c, nullptr);
+        c->ComboBPHonsuu->setCurrentIndex(0);
+      },
+      [&] { han.ExecCalc(rec, rec2, box); });
 }
 
 // The delivered anchor catalogues: steel kind 1 (PC鋼より線), method 1, its
