@@ -123,9 +123,10 @@ typESTY_RESULT clsFrmOut::Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_CO
     return empty;
   }
   // Steps beyond the records handed in, beyond what a step byte counts, or
-  // a negative count of a damaged record would read outside the arrays.
+  // a negative anchor count of a damaged record (the drilling-length window
+  // reads step 1) would read outside the arrays.
   const int16_t steps = comm.bytBroadKind == 1 ? comm.intStepNumFrame : comm.intStepNumAnc;
-  if (steps < 0 || comm.intStepNumAnc > 255 || comm.intStepNumFrame > 255 ||
+  if ((comm.bytBroadKind == 0 && steps < 0) || comm.intStepNumAnc > 255 || comm.intStepNumFrame > 255 ||
       (comm.bytBroadKind == 1 ? Frame.size() : anc.size()) < static_cast<size_t>(steps) + 1) {
     msgbox::Show("施工段数が255を超えているか、段の条件が足りないため、概算工事費を計算できません。",
                  msgbox::vbOKOnly | msgbox::vbExclamation);

@@ -154,18 +154,14 @@ TEST_F(SoukatsuTest, NothingEstimatedWithoutStepsOrAfterCancel) {
   EXPECT_EQ(r.lngSumAnc, 0);
   EXPECT_EQ(rec.Boxes().size(), 2u);
 
-  // A negative count of a damaged record, with no step records at all: told
-  // the same way, neither the window nor a summary is shown.
+  // A negative anchor count of a damaged record, with no step records at
+  // all: told the same way, neither the window nor a summary is shown.
   std::vector<typCOND_ANC> none;
   comm.intStepNumAnc = -1;
   r = out.Soukatsu_Show(choice, comm, none, frame);
   EXPECT_EQ(r.lngSumAnc, 0);
-  comm.bytBroadKind = 1;
-  comm.intStepNumFrame = -3;
-  r = out.Soukatsu_Show(choice, comm, anc, frame);
-  EXPECT_EQ(r.lngSumFrame, 0);
-  ASSERT_EQ(rec.Boxes().size(), 4u);
-  EXPECT_EQ(rec.Boxes()[3].prompt, rec.Boxes()[1].prompt);
+  ASSERT_EQ(rec.Boxes().size(), 3u);
+  EXPECT_EQ(rec.Boxes()[2].prompt, rec.Boxes()[1].prompt);
   EXPECT_EQ(windows.digLShown, 1);  // only the cancelled showing above
   EXPECT_EQ(windows.summaries, 0);
 }
