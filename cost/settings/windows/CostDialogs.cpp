@@ -133,12 +133,11 @@ bool DlgDay::ShowForm(int16_t& rateType, int16_t& workDay, int16_t& calendarDay,
   d.ApplyType();
   forms::CenterOnOwner(&d, owner);
   forms::ExecModal(&d);
+  // Written back however it closed; the caller keeps them only after OK.
   rateType = d.type_;
-  if (d.result_) {
-    workDay = static_cast<int16_t>(d.imNWorkDay->ValueOr(workDay));
-    calendarDay = static_cast<int16_t>(d.imNCalendarDay->ValueOr(calendarDay));
-    rate = d.imNExchangeRate->IsNull() ? vb::kNotEnteredSng : static_cast<float>(d.imNExchangeRate->ValueOr(0));
-  }
+  workDay = static_cast<int16_t>(d.imNWorkDay->ValueOr(workDay));
+  calendarDay = static_cast<int16_t>(d.imNCalendarDay->ValueOr(calendarDay));
+  rate = d.imNExchangeRate->IsNull() ? vb::kNotEnteredSng : static_cast<float>(d.imNExchangeRate->ValueOr(0));
   return d.result_;
 }
 

@@ -386,6 +386,22 @@ TEST_F(SettingsWindows, ConstructionDaysDialog) {
   EXPECT_EQ(type, 0);
   EXPECT_EQ(rate, vb::kNotEnteredSng);
 
+  // Cancelled, the dialog still hands back what it shows, with False.
+  ft::OnNextModal([&](QWidget* w) {
+    ChildAs<forms::NumberBox>(w, "imNWorkDay")->SetValue(25);
+    ChildAs<QRadioButton>(w, "optType(1)")->click();
+    ChildAs<forms::NumberBox>(w, "imNExchangeRate")->SetValue(1.5);
+    ft::Click(w, "cmdCancel");
+  });
+  EXPECT_FALSE(DlgDay::ShowForm(type, work, calendar, rate));
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(work, 25);
+  EXPECT_EQ(calendar, 30);
+  EXPECT_FLOAT_EQ(rate, 1.5f);
+  type = 0;
+  work = 22;
+  rate = vb::kNotEnteredSng;
+
   // A cancel after switching: the cost conditions keep their day settings.
   clsFrmSet set;
   typCOND_CHOICE c = Defaults();
