@@ -80,6 +80,10 @@ float SumRange(const float* values, size_t count, int first, int last) {
 }
 
 int16_t GetPlateSizeClass(float width, float height) {
+  // A side that whole millimetres in a Long cannot hold (a damaged record)
+  // lies far above the largest class.
+  for (float side : {width, height})
+    if (!(std::fabs(static_cast<double>(side) * 1000) < 2147483647.0)) return 0;
   const double w = vb::CLng(static_cast<double>(width) * 1000);
   const double h = vb::CLng(static_cast<double>(height) * 1000);
   if (w <= 0 || h <= 0) return 0;

@@ -122,12 +122,12 @@ typESTY_RESULT clsFrmOut::Soukatsu_Show(const typCOND_CHOICE& choice, typCOND_CO
     msgbox::Show("施工段数が0になっています。1以上の値を入れてください。", msgbox::vbOKOnly);
     return empty;
   }
-  // Steps beyond the records handed in, or beyond what a step byte counts,
-  // would read outside the arrays.
-  const size_t need =
-      static_cast<size_t>(comm.bytBroadKind == 1 ? comm.intStepNumFrame : comm.intStepNumAnc) + 1;
-  if (comm.intStepNumAnc > 255 || comm.intStepNumFrame > 255 ||
-      (comm.bytBroadKind == 1 ? Frame.size() : anc.size()) < need) {
+  // Steps beyond the records handed in, beyond what a step byte counts, or
+  // a negative anchor count of a damaged record (the drilling-length window
+  // reads step 1) would read outside the arrays.
+  const int16_t steps = comm.bytBroadKind == 1 ? comm.intStepNumFrame : comm.intStepNumAnc;
+  if ((comm.bytBroadKind == 0 && steps < 0) || comm.intStepNumAnc > 255 || comm.intStepNumFrame > 255 ||
+      (comm.bytBroadKind == 1 ? Frame.size() : anc.size()) < static_cast<size_t>(steps) + 1) {
     msgbox::Show("施工段数が255を超えているか、段の条件が足りないため、概算工事費を計算できません。",
                  msgbox::vbOKOnly | msgbox::vbExclamation);
     return empty;

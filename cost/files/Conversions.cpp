@@ -302,7 +302,8 @@ void UpgradeBugaH22(typBUGA_DATA& d) {
 
 void UpgradeBugaV14(typBUGA_DATA& d) {
   typBUGA_FR11& f = d.Frame31;
-  if (f.Item.Hensei.intCnt < 10) SetValsCnt(f.Item.Hensei, 10);
+  // The edition's crew list has 11 values; those the file holds are kept.
+  SetValsCnt(f.Item.Hensei, 10);
   const float crew[] = {1.0f, kNS, 2.0f, kNS, kNS, 1.0f, kNS, kNS, kNS};
   for (size_t i = 0; i < 9; ++i) f.Item.Hensei.sglVal[i] = crew[i];
   f.Item.intBugaCnt = 2;

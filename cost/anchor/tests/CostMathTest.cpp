@@ -186,7 +186,9 @@ TEST(CostMathTest, PlateSizeClass) {
     float w, h;
     int16_t want;
   } cases[] = {{0.15f, 0.15f, 1}, {0.2f, 0.2f, 2}, {0.15f, 0.2f, 2},  // 30000 > 22500
-               {0.3f, 0.3f, 3},   {0.6f, 0.6f, 6}, {0.7f, 0.7f, 0},   {0, 0.3f, 0}, {0.3f, -0.1f, 0}};
+               {0.3f, 0.3f, 3},   {0.6f, 0.6f, 6}, {0.7f, 0.7f, 0},   {0, 0.3f, 0}, {0.3f, -0.1f, 0},
+               // sides whose millimetres a Long cannot hold lie above every class
+               {3.0e6f, 0.2f, 0}, {0.2f, -3.0e6f, 0}, {std::nanf(""), 0.2f, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
     EXPECT_EQ(basMath::GetPlateSizeClass(c.w, c.h), c.want);

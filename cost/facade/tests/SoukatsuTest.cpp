@@ -153,6 +153,17 @@ TEST_F(SoukatsuTest, NothingEstimatedWithoutStepsOrAfterCancel) {
   r = out.Soukatsu_Show(choice, comm, anc, frame);
   EXPECT_EQ(r.lngSumAnc, 0);
   EXPECT_EQ(rec.Boxes().size(), 2u);
+
+  // A negative anchor count of a damaged record, with no step records at
+  // all: told the same way, neither the window nor a summary is shown.
+  std::vector<typCOND_ANC> none;
+  comm.intStepNumAnc = -1;
+  r = out.Soukatsu_Show(choice, comm, none, frame);
+  EXPECT_EQ(r.lngSumAnc, 0);
+  ASSERT_EQ(rec.Boxes().size(), 3u);
+  EXPECT_EQ(rec.Boxes()[2].prompt, rec.Boxes()[1].prompt);
+  EXPECT_EQ(windows.digLShown, 1);  // only the cancelled showing above
+  EXPECT_EQ(windows.summaries, 0);
 }
 
 TEST_F(SoukatsuTest, DdeModeSkipsTheWindowAndEstimatesStepOne) {
@@ -305,6 +316,21 @@ TEST_F(FromHanTest, LinkEstimatesOnTheProjectsChoicesOfTheMoment) {
   EXPECT_EQ(windows.summaries, 0);
   ASSERT_EQ(rec.Boxes().size(), 1u);
   EXPECT_NE(rec.Boxes()[0].prompt.find("Renamed.t180"), std::string::npos) << rec.Boxes()[0].prompt;
+}
+
+// A sprayed frame 3,000 km wide (a damaged hand-over file) has no size
+// class: the request reaches the estimate, which tells that it cannot
+// calculate such numbers, instead of the overflow of the plate's
+// millimetres escaping to the reaction-body component.
+TEST_F(FromHanTest, OversizedSprayedFrameIsToldNotThrown) {
+  auto v = hanressample::Values();
+  v[12] = "3E+06";  // sglWidth, m
+  Write(hanressample::Text(v));
+  msgbox::Recorder rec;
+  EXPECT_NO_THROW(link.Soukatsu_Show_fromHan());
+  EXPECT_EQ(windows.summaries, 0);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("計算できない数値が入力されている"), std::string::npos) << rec.Boxes()[0].prompt;
 }
 
 TEST_F(FromHanTest, BackfillViewsOpenTheChosenFilesOrSaySoWhenNone) {

@@ -171,6 +171,12 @@ TEST_F(ConversionTest, LabourRatesOfH28GainTheCrewOfFrame31) {
   typBUGA_DATA& old = *buga_;
   old.Frame31.Item.intBugaCnt = 0;
   old.Frame31.Item.sglBuga = {0.0f};
+  // A crew list of 13 values: the edition's list has 11, values 9 and 10
+  // are kept.
+  old.Frame31.Item.Hensei.intCnt = 12;
+  old.Frame31.Item.Hensei.sglVal.assign(13, 5.0f);
+  old.Frame31.Item.Hensei.sglVal[9] = 9.5f;
+  old.Frame31.Item.Hensei.sglVal[10] = 10.5f;
   WriteOldBuga("B14.b180", "Sorvant BUGAFILE H28_06", old);
 
   const costconvert::Outcome o = costconvert::ConvertBugaFileV14("B14.b180");
@@ -183,6 +189,11 @@ TEST_F(ConversionTest, LabourRatesOfH28GainTheCrewOfFrame31) {
   EXPECT_FLOAT_EQ(f.Item.sglBuga[2], 8.0f);
   EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[0], 1.0f);
   EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[2], 2.0f);
+  EXPECT_EQ(f.Item.Hensei.intCnt, 10);
+  ASSERT_EQ(f.Item.Hensei.sglVal.size(), 11u);
+  EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[8], -9.0e10f);
+  EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[9], 9.5f);
+  EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[10], 10.5f);
   EXPECT_EQ(f.Item.Per.strUnit, "基");
 }
 

@@ -74,8 +74,8 @@ std::string StepTitle(const std::string& caption, int s, int totalDan, bool summ
   return caption + "(" + std::to_string(s) + "段/" + std::to_string(totalDan) + "段)";
 }
 
-std::string SummaryAtari(const std::string& ancAtari, int s) {
-  return s > 0 && ancAtari == "(1断面" ? std::string("(アンカー1本") : ancAtari;
+std::string SummaryAtari(const std::string& ancAtari, int s, int totalDan) {
+  return s > 0 && totalDan != 1 && ancAtari == "(1断面" ? std::string("(アンカー1本") : ancAtari;
 }
 
 bool CalendarDays(int16_t tableType) { return tableType == 3 || tableType == 6; }

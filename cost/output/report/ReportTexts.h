@@ -31,11 +31,12 @@ TESSEL_API std::string Subtitle(int16_t estyKind);
 // The title of step s of totalDan; summary: the all-steps total (s <= 0)
 // reads caption & " 総括表".
 TESSEL_API std::string StepTitle(const std::string& caption, int s, int totalDan, bool summary);
-// The per-quantity text of the summary of step s: the summary window's
-// caption of the total over all steps, "(1断面", stands for one section;
-// a step's table is per anchor there, so an all-steps report gives its
-// steps "(アンカー1本" as the window does.
-TESSEL_API std::string SummaryAtari(const std::string& ancAtari, int s);
+// The per-quantity text of the summary of step s of totalDan: the summary
+// window's caption of the total over several steps, "(1断面", stands for one
+// section; a step's table is per anchor there, so an all-steps report gives
+// its steps "(アンカー1本" as the window does. One step keeps the caption,
+// as the window shows it.
+TESSEL_API std::string SummaryAtari(const std::string& ancAtari, int s, int totalDan);
 // "当り施工日数)" for the day tables 3, 4 and 6, else "当り参考工費)".
 TESSEL_API std::string AtariSuffix(int16_t tableType);
 TESSEL_API bool CalendarDays(int16_t tableType);  // types 3 and 6

@@ -147,7 +147,7 @@ void clsPrintAmount::Summary(report::ReportEngine& e) {
   Place(e, y_, kTitleForm);
   e.SetFieldText("TITLE", StepTitle(caption_, s, TotalDan, true));
   e.SetFieldText("SUBTITLE", subtitle_);
-  e.SetFieldText("ATARI", SummaryAtari(AncAtari, s) + AtariSuffix(EstyTableType));
+  e.SetFieldText("ATARI", SummaryAtari(AncAtari, s, TotalDan) + AtariSuffix(EstyTableType));
   e.DrawForm();
   ColumnTitles(e);
   const int G = col_->GeneCount(s);

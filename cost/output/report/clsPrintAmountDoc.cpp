@@ -223,7 +223,7 @@ void clsPrintAmountDoc::Table(word::KorvelWord& w, int s, int g, int i, int coun
 
 void clsPrintAmountDoc::Summary(word::KorvelWord& w) {
   const int s = CurDan;
-  GiveTitle(w, EstyKind >= 1 && EstyKind <= 4 ? 3 : 0, SummaryAtari(AncAtari, s));
+  GiveTitle(w, EstyKind >= 1 && EstyKind <= 4 ? 3 : 0, SummaryAtari(AncAtari, s, TotalDan));
   if (CalendarDays(EstyTableType)) {
     Insert(w, "RowTitleCalenderDay.doc");
     w.ReplaceTag("#Comment#", "暦日換算率：" + vb::Format(ExchangeRate, "0.000"));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "common/spread/CommonControl.h"
 #include "cost/settings/JoukenCore.h"
@@ -132,12 +133,11 @@ bool DlgDay::ShowForm(int16_t& rateType, int16_t& workDay, int16_t& calendarDay,
   d.ApplyType();
   forms::CenterOnOwner(&d, owner);
   forms::ExecModal(&d);
+  // Written back however it closed; the caller keeps them only after OK.
   rateType = d.type_;
-  if (d.result_) {
-    workDay = static_cast<int16_t>(d.imNWorkDay->ValueOr(workDay));
-    calendarDay = static_cast<int16_t>(d.imNCalendarDay->ValueOr(calendarDay));
-    rate = d.imNExchangeRate->IsNull() ? vb::kNotEnteredSng : static_cast<float>(d.imNExchangeRate->ValueOr(0));
-  }
+  workDay = static_cast<int16_t>(d.imNWorkDay->ValueOr(workDay));
+  calendarDay = static_cast<int16_t>(d.imNCalendarDay->ValueOr(calendarDay));
+  rate = d.imNExchangeRate->IsNull() ? vb::kNotEnteredSng : static_cast<float>(d.imNExchangeRate->ValueOr(0));
   return d.result_;
 }
 
@@ -201,6 +201,9 @@ namespace {
 
 struct Table {
   std::vector<std::vector<const char*>> rows;  // first row: the headers
+  // Rows whose first cell holds "†" show these columns on this back colour.
+  std::vector<int> markCols = {};
+  int32_t markBack = -1;
 };
 
 // How an explanation window looks where its own form says: its size in
@@ -246,8 +249,15 @@ void Explain(const char* name, const char* caption, const QString& text, const T
       g->SetText(c, 0, table->rows[0][static_cast<size_t>(c - 1)]);
       g->SetColWidth(c, c == 1 ? 30 : 12);
     }
-    for (size_t r = 1; r < table->rows.size(); ++r)
+    for (size_t r = 1; r < table->rows.size(); ++r) {
       for (int c = 1; c <= cols; ++c) g->SetText(c, static_cast<int>(r), table->rows[r][static_cast<size_t>(c - 1)]);
+      if (std::string_view(table->rows[r][0]).find("†") == std::string_view::npos) continue;
+      for (int c : table->markCols) {
+        g->SetCol(c);
+        g->SetRow(static_cast<int>(r));
+        g->SetBackColor(table->markBack);
+      }
+    }
     // an empty heading belongs to the one left of it: "地盤形状" heads two columns
     for (int c = 1, from = 1; c <= cols; ++c) {
       const bool joins = c > 1 && !*table->rows[0][static_cast<size_t>(c - 1)];
@@ -304,7 +314,9 @@ void ShowKumitateType(float& top, float& left, QWidget* owner) {
 }
 
 void ShowTeityaku(QWidget* owner) {
-  static const Table t{{{"工法名", "くさび", "くさびナット", "ナット"},
+  // The anchorage heads its three columns; their names make the first row.
+  static const Table t{{{"工法名", "アンカー頭部の定着方式", "", ""},
+                        {"", "くさび", "くさびナット", "ナット"},
                         {"EHDアンカーHP", "", "○", ""},
                         {"KPアンカー †", "○", "○", ""},
                         {"KTB・引張型SCアンカー †", "○※1", "○", ""},
@@ -324,14 +336,20 @@ void ShowTeityaku(QWidget* owner) {
                         {"SEEEグラウンドアンカー F-UA型", "", "", "○"},
                         {"NMグラウンドアンカー", "", "", "○"},
                         {"仮設-残置式[KJS・KTB・SHS]", "○", "", ""},
-                        {"SEEEグラウンドアンカー F型", "", "", "○"}}};
+                        {"SEEEグラウンドアンカー F型", "", "", "○"}},
+                       {2, 3},
+                       0xB0FFFF};
   Explain("DlgTeityaku", "定着方式について",
           Q("くさび定着・くさびナット定着の選択により、下表の†の工法について、定着具・キャップの単価と"
             "防錆油の数量が切り替わります。詳しくは取り扱い説明書（概算工事費編）の「3.単価」「4.材料情報」を"
-            "ご覧ください。\n◆ アンカー頭部の定着方式\n"
-            "※1 「くさび」はL型（ナット付きですが、くさびとして扱います）を計上します。\n"
-            "※2 「くさび」は簡易調整型、「くさびナット」はシム付きの標準型を計上します。"),
-          &t, owner);
+            "ご覧ください。"),
+          &t, owner, nullptr, nullptr, [](QDialog& d, QVBoxLayout* body) {
+            auto* notes = new QLabel(Q("※1 「くさび」はL型（ナット付きですが、くさびとして扱います）を計上します。\n"
+                                       "※2 「くさび」は簡易調整型、「くさびナット」はシム付きの標準型を計上します。"),
+                                     &d);
+            notes->setObjectName(Q("lblNotes"));
+            body->addWidget(notes);
+          });
 }
 
 void ShowIsetu(QWidget* owner) {

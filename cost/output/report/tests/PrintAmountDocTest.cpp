@@ -109,6 +109,13 @@ TEST_F(PrintAmountDocTest, SummaryOfOneStepAndTheDayTable) {
   EXPECT_EQ(Count(text, "(1断面当り施工日数)\n"), 1u) << text;
   EXPECT_EQ(Count(text, "(アンカー1本当り施工日数)\n"), 2u) << text;
   EXPECT_LT(text.find("(1断面当り施工日数)"), text.find("アンカー工 (1段/2段)")) << text;
+
+  // One step for all its anchors: the window heads it per section, so does Word.
+  c.PrintAmountCol(costlines::Build(1, 3, [](int) { return 0; }, [](int, int) { return 0; }));
+  c.TotalDan = 1;
+  text = Write(c);
+  EXPECT_EQ(Count(text, "(1断面当り施工日数)\n"), 1u) << text;
+  EXPECT_EQ(text.find("アンカー1本"), std::string::npos) << text;
 }
 
 TEST_F(PrintAmountDocTest, FailedWriteIsReportedAndKeepsWhatStoodThere) {

@@ -222,6 +222,25 @@ TEST_F(PrintAmountTest, RowFieldsUnitsTotalsAndDays) {
   EXPECT_EQ(pages.pages[0].FormsNamed("RowTitleCalenderDay.jfm").size(), 1u);
 }
 
+// One step estimated for all its anchors: the summary window heads that
+// step per section ("(1断面", nothing to switch), and so do its prints; the
+// all-steps print starts at step 1 without a total page.
+TEST_F(PrintAmountTest, OneStepPerSectionKeepsTheWindowsCaption) {
+  for (int16_t type : {1, 5}) {
+    clsPrintAmount p;
+    p.PrintAmountCol(costlines::Build(1, 4, [](int) { return 0; }, [](int, int) { return 0; }));
+    p.EstyTableType = type;
+    p.EstyKind = 1;
+    p.TotalDan = 1;
+    p.CurDan = static_cast<int16_t>(type == 1 ? 1 : 0);
+    p.AncAtari = "(1断面";
+    const report::PageList pages = Print(p);
+    ASSERT_FALSE(pages.pages.empty()) << type;
+    EXPECT_EQ(*pages.pages[0].Field("TITLE.jfm", "TITLE"), "アンカー工 ") << type;
+    EXPECT_EQ(*pages.pages[0].Field("TITLE.jfm", "ATARI"), "(1断面当り参考工費)") << type;
+  }
+}
+
 TEST_F(PrintAmountTest, HandCheckedEstimatePrintsItsTotals) {
   auto col = costlines::HandChecked();
   ASSERT_TRUE(col);

@@ -386,6 +386,22 @@ TEST_F(SettingsWindows, ConstructionDaysDialog) {
   EXPECT_EQ(type, 0);
   EXPECT_EQ(rate, vb::kNotEnteredSng);
 
+  // Cancelled, the dialog still hands back what it shows, with False.
+  ft::OnNextModal([&](QWidget* w) {
+    ChildAs<forms::NumberBox>(w, "imNWorkDay")->SetValue(25);
+    ChildAs<QRadioButton>(w, "optType(1)")->click();
+    ChildAs<forms::NumberBox>(w, "imNExchangeRate")->SetValue(1.5);
+    ft::Click(w, "cmdCancel");
+  });
+  EXPECT_FALSE(DlgDay::ShowForm(type, work, calendar, rate));
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(work, 25);
+  EXPECT_EQ(calendar, 30);
+  EXPECT_FLOAT_EQ(rate, 1.5f);
+  type = 0;
+  work = 22;
+  rate = vb::kNotEnteredSng;
+
   // A cancel after switching: the cost conditions keep their day settings.
   clsFrmSet set;
   typCOND_CHOICE c = Defaults();
@@ -653,6 +669,35 @@ TEST_F(SettingsWindows, TheirDialogsShowTheirTextsWhole) {
     ft::CloseBox(w);
   });
   costdlg::ShowRSIRepeatPour(owner);
+
+  // The anchorage heads its three columns over a row of their names, then the
+  // 20 methods; a method marked † has its wedge and wedge-and-nut cells light
+  // yellow, the others and the nut column are not; the notes follow the table.
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "sprTable");
+    EXPECT_EQ(g->MaxRows(), 21);
+    EXPECT_EQ(g->GetText(2, 0), "アンカー頭部の定着方式");
+    int32_t c0 = 0, r0 = 0, nc = 0, nr = 0;
+    EXPECT_TRUE(g->GetCellSpan(3, 0, &c0, &r0, &nc, &nr));
+    EXPECT_EQ(c0, 2);
+    EXPECT_EQ(nc, 3);
+    EXPECT_EQ(g->GetText(2, 1), "くさび");
+    EXPECT_EQ(g->GetText(4, 1), "ナット");
+    EXPECT_EQ(g->GetText(1, 3), "KPアンカー †");
+    EXPECT_EQ(g->ShownBackColor(2, 3), 0xB0FFFF);
+    EXPECT_EQ(g->ShownBackColor(3, 3), 0xB0FFFF);
+    EXPECT_NE(g->ShownBackColor(4, 3), 0xB0FFFF);
+    EXPECT_EQ(g->GetText(1, 2), "EHDアンカーHP");
+    EXPECT_NE(g->ShownBackColor(3, 2), 0xB0FFFF);
+    EXPECT_EQ(g->GetText(1, 21), "SEEEグラウンドアンカー F型");
+    auto* text = ChildAs<QLabel>(w, "lblText");
+    auto* notes = ChildAs<QLabel>(w, "lblNotes");
+    EXPECT_EQ(text->text().indexOf(QStringLiteral("※1")), -1);
+    EXPECT_TRUE(notes->text().startsWith(QStringLiteral("※1 「くさび」はL型")));
+    EXPECT_GT(notes->mapTo(w, QPoint()).y(), g->mapTo(w, QPoint()).y() + g->height() - 1);
+    ft::CloseBox(w);
+  });
+  costdlg::ShowTeityaku(owner);
 }
 
 }  // namespace
