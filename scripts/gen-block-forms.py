@@ -239,15 +239,6 @@ form('H181', [[('f', '節_1', 12000, 'left')], '-', [('f', '節_2', 9000, 'left'
 WORD_HEADINGS = ('１．設計方針', '２．設計条件', '２．１　形状寸法', '３．地盤の許容支持力の検討')
 
 
-def ascii_heading(text):
-    """The heading's number in ASCII digits: "２．１　形状寸法" gives "2.1　形状寸法",
-    a chapter alone keeps its full-width point ("2．設計条件")."""
-    num = text.split('　')[0] if '　' in text else text
-    digits = ''.join(chr(ord(c) - 0xFEE0) if '０' <= c <= '９' else c for c in num)
-    if '　' in text and digits.count('．') > 0 and not digits.endswith('．'):
-        digits = digits.replace('．', '.')
-    return digits + text[len(num):]
-
 path = os.path.join(ROOT, 'data/program/HanData/form/block-report.forms')
 with open(path, 'w', encoding='utf-8') as f:
     f.write('# The printed and Word reports of the flat block, the universal board, the cross\n')
@@ -257,7 +248,7 @@ with open(path, 'w', encoding='utf-8') as f:
     # The Word form numbers its chapters and sections in ASCII digits, as the
     # slope-frame chapters of the same document do.
     for text in WORD_HEADINGS:
-        f.write(f'wordtext {text} => {ascii_heading(text)}\n')
+        f.write(f'wordtext {text} => {hanforms.ascii_heading(text)}\n')
     f.write('\n')
     f.write('\n'.join(out))
 print(path)

@@ -242,3 +242,13 @@ FIT = {
 # set by the generator.
 WIDE = ()
 
+
+def ascii_heading(text):
+    """The heading's number in ASCII digits: "２．１　形状寸法" gives "2.1　形状寸法",
+    a chapter alone keeps its full-width point ("2．設計条件"); a section after
+    the chapter counter's field ("．２　...") takes the ASCII point (".2　...")."""
+    num = text.split('　')[0] if '　' in text else text
+    digits = ''.join(chr(ord(c) - 0xFEE0) if '０' <= c <= '９' else c for c in num)
+    if '　' in text and digits.count('．') > 0 and not digits.endswith('．'):
+        digits = digits.replace('．', '.')
+    return digits + text[len(num):]

@@ -703,6 +703,39 @@ int32_t KorvelWord::TableCount() const {
   return n;
 }
 
+namespace {
+
+// The last block of a body, past its section properties.
+pugi::xml_node LastBlock(pugi::xml_node body) {
+  pugi::xml_node last = body.last_child();
+  while (last && std::string_view(last.name()) == "w:sectPr") last = last.previous_sibling();
+  return last;
+}
+
+// A paragraph that holds a page break and nothing else.
+bool IsPageBreak(pugi::xml_node p) {
+  if (!p || std::string_view(p.name()) != "w:p") return false;
+  const pugi::xml_node r = p.child("w:r");
+  const pugi::xml_node br = r.child("w:br");
+  return br && std::string_view(br.attribute("w:type").value()) == "page" && !r.next_sibling("w:r");
+}
+
+}  // namespace
+
+bool KorvelWord::AtPageStart() const {
+  const pugi::xml_node last = LastBlock(d_->body);
+  return !last || IsPageBreak(last);
+}
+
+void KorvelWord::DropTrailingPageBreaks() {
+  if (!Go()) return;
+  for (pugi::xml_node last = LastBlock(d_->body); IsPageBreak(last); last = LastBlock(d_->body)) {
+    // A template that ended in the break is no longer there to fill.
+    if (last == d_->firstOfLast || last == d_->lastOfLast) d_->firstOfLast = d_->lastOfLast = pugi::xml_node();
+    d_->body.remove_child(last);
+  }
+}
+
 void KorvelWord::NewPage() {
   if (!Go()) return;
   d_->body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";

@@ -112,6 +112,12 @@ class KorvelWord {
   void NewPage();
   void InsertPageBreak() { NewPage(); }
   void PageBreak() { NewPage(); }
+  // True when nothing follows the last page break (or nothing is written
+  // yet): a break now would leave an empty page.
+  bool AtPageStart() const;
+  // Takes back the page breaks that nothing follows: the last page of a
+  // document ends without one.
+  void DropTrailingPageBreaks();
   void FinishBlock() {}
   void FinishSentence() {}
   void SeparateBlocks() {}

@@ -168,7 +168,11 @@ void Doc::Picture(const std::string& name, const std::string& file, double wMm, 
   w_.ReplaceTagPicture("#" + name + "#", file, wMm, hMm);
 }
 
-void Doc::PageBreak() { w_.PageBreak(); }
+// A chapter that follows one ending its own page asks for a break again:
+// one break is enough, an empty page is not part of the report.
+void Doc::PageBreak() {
+  if (!w_.AtPageStart()) w_.PageBreak();
+}
 void Doc::Separator() { w_.InsertSeparator(1); }
 void Doc::PageNumbers() { w_.AddPageNumbers(1, 0); }
 
@@ -192,6 +196,9 @@ Outcome Write(Doc& doc, const std::function<void()>& report) {
     w.AbortDocument(99);
     return Outcome::Failed;
   }
+  // A report whose last chapter ends its page (as the bearing-stress pages
+  // do) leaves no empty page behind it.
+  w.DropTrailingPageBreaks();
   w.PageSetup(20, 20, 15, 15, 10, 10, 210, 297);
   return Outcome::Written;
 }

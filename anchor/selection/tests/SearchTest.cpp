@@ -80,6 +80,28 @@ TEST_F(SearchTest, CheckMarkSetsNarrowTheDeliveredMethods) {
        {18},
        {G::GKata}},
       {"every switch off", {{G::GZairyou, {true}}}, {}, {G::GZairyou, G::GKata, G::GTeityakugu, G::GKakou, G::GSyoumeisyo}},
+      // 5 or 6 (3, 9, 11, 12, 30), each also certified by 13.
+      {"5 or 6, and 13", {{G::GKata, {false, true, true}}, {G::GSyoumeisyo, {true}}}, {3, 9, 11, 12, 30}},
+      // 2 and 10 are 12 and 28; 28 is not factory-made (12).
+      {"2, 10 and 12",
+       {{G::GZairyou, {false, true}}, {G::GTeityakugu, {false, false, true}}, {G::GKakou, {false, true}}},
+       {12}},
+      // Five groups: 1 or 3, 4, 8 or 9, 14; of 18 and 19 only 18 is listed.
+      {"1 or 3, 4, 8 or 9, 14",
+       {{G::GZairyou, {true, false, true}},
+        {G::GKata, {true}},
+        {G::GTeityakugu, {true, true}},
+        {G::GSyoumeisyo, {false, true}}},
+       {18}},
+      // Every box: a method needs one property of each group; 28 has no
+      // processing or certifying property. The largest result.
+      {"every box",
+       {{G::GZairyou, {true, true, true}},
+        {G::GKata, {true, true, true, true}},
+        {G::GTeityakugu, {true, true, true}},
+        {G::GKakou, {true, true}},
+        {G::GSyoumeisyo, {true, true}}},
+       {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 21, 22, 23, 29, 30}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

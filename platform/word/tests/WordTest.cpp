@@ -117,6 +117,31 @@ TEST_F(WordFixture, ReplacementsKeepToTheTemplateInsertedLast) {
   w.AbortOutput(99);
 }
 
+// Where a page has just ended: at the start, right after a break, not
+// after a template; the breaks that nothing follows go at the end, and
+// the template inserted last can still be filled.
+TEST_F(WordFixture, PageStartAndTrailingBreaks) {
+  KorvelWord w;
+  Begin(w);
+  EXPECT_TRUE(w.AtPageStart());
+  w.InsertTemplate("Title.doc");
+  EXPECT_FALSE(w.AtPageStart());
+  w.NewPage();
+  EXPECT_TRUE(w.AtPageStart());
+  w.InsertTemplate("List.doc");
+  w.NewPage();
+  w.NewPage();
+  w.DropTrailingPageBreaks();
+  EXPECT_FALSE(w.AtPageStart());
+  EXPECT_EQ(w.ReplaceTag("#題名#", "一覧"), 1);
+  w.EndOutput();
+  const std::string xml = testsupport::ReadZipEntry(dir.Path() / "out.docx", "word/document.xml");
+  size_t breaks = 0;
+  for (size_t at = xml.find("w:type=\"page\""); at != std::string::npos; at = xml.find("w:type=\"page\"", at + 1))
+    ++breaks;
+  EXPECT_EQ(breaks, 1u);  // the one between the two templates
+}
+
 TEST_F(WordFixture, StatesOfMissingFilesCancelAndDamagedTemplates) {
   {
     KorvelWord w;

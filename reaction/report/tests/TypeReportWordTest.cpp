@@ -248,12 +248,13 @@ TEST_F(TypeWord, ZivovWritesItsPagesWithTheCheckedValues) {
   ASSERT_TRUE(typetest::StageZivov(z));
   InOrder(Write(z, "zivov"),
           {"ZIVOV　受圧板選定書", "ZIVOVの設計計算報告書", "Td ＝300.0kN/本", "RC-1630　辺長1600mm　厚さ300mm",
-           "BP4040　辺長400mm", "敷板-200　辺長200mm", "Mmax ＝33.75kN･m", "D16×10本", "σs ＝98.2", "１．設計条件",
-           "張出し n ＝ (L － u)／2 ＝0.600m", "d ＝ h － c-0.016 =0.196m", "m ＝ i ＋ j ＝0.200m", "１．３　許容応力度",
-           "σsa1 ＝140.0", "２．地盤の支持力の検討", "A ＝ L² ＝2.56m²", "q ＝Td／A ＝118≦qa ＝200", "3．RC受圧板の断面力",
+           "BP4040　辺長400mm", "敷板-200　辺長200mm", "Mmax ＝33.75kN･m", "D16×10本", "σs ＝98.2", "1．設計条件",
+           "1.1　設計アンカー力", "1.2　形状寸法",
+           "張出し n ＝ (L － u)／2 ＝0.600m", "d ＝ h － c-0.016 =0.196m", "m ＝ i ＋ j ＝0.200m", "1.3　許容応力度",
+           "σsa1 ＝140.0", "2．地盤の支持力の検討", "A ＝ L² ＝2.56m²", "q ＝Td／A ＝118≦qa ＝200", "3．RC受圧板の断面力",
            "w ＝Td／L ＝187.50", "4．応力度の照査", "p = As / (b × d) = 0.0063", "= 98.2 N/mm²", "5．一次緊張時",
            "Tt ＝ Td × 85／100 ＝ 300.0 × 0.85 ＝ 255.0", "qt ＝ Tt／Asp ＝ 1594 ≦ q20 ＝ 2000", "6．ベースプレートの検討",
-           "6．１　作用荷重", "6．２　ベースプレートの断面力", "7．ベースプレートの応力度の照査", "(400×40²)",
+           "6.1　作用荷重", "6.2　ベースプレートの断面力", "7．ベースプレートの応力度の照査", "(400×40²)",
            "＝30.0≦σsa1 ＝140.0", "＝3.99≦τsa1 ＝80.0(N/mm²)　OK"});
 }
 
@@ -317,10 +318,12 @@ TEST_F(TypeWord, EveryPrecastProductWritesItsCheck) {
       return s;
     };
     InOrder(t, std::vector<std::string>{std::string(c.title) + "　受圧板選定書", std::string(c.title) + "の設計計算報告書",
-                "Td ＝" + trim(c.td_), "タイプ　" + (c.v.Series.empty() ? std::string("-") : c.v.Series),
+                "1．設計条件", "Td ＝" + trim(c.td_), "2．使用製品",
+                "タイプ　" + (c.v.Series.empty() ? std::string("-") : c.v.Series),
                 c.type == 9 ? std::string("(B2×B1×厚さ)＝") + c.dims : std::string("(縦×横×厚さ)＝") + c.dims,
-                "W ＝" + trim(c.w_) + "kg", "Ta ＝" + trim(c.ta_), std::string(c.forceOk ? "≦" : "＞") + "Ta ＝",
-                "４．地盤の支持力の検討", "q ＝Td／A ＝" + trim(c.q_) + (c.groundOk ? "≦" : "＞"), c.conclusion});
+                "W ＝" + trim(c.w_) + "kg", "Ta ＝" + trim(c.ta_), "3．検討結果",
+                std::string(c.forceOk ? "≦" : "＞") + "Ta ＝",
+                "4．地盤の支持力の検討", "q ＝Td／A ＝" + trim(c.q_) + (c.groundOk ? "≦" : "＞"), c.conclusion});
     EXPECT_EQ(t.find(c.conclusion), t.rfind(c.conclusion)) << "the conclusion once";
     // The survey line is headed as on every other report ("側線名" is the
     // field's name, not its heading).

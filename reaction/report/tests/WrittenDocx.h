@@ -46,12 +46,38 @@ inline std::vector<std::string> Placeholders(const std::string& text) {
   return out;
 }
 
+// The pages of the document's body that hold nothing (no text, table or
+// picture between two page breaks, before the first or after the last), by
+// their number from 1.
+inline std::vector<int> DocxEmptyPages(const std::filesystem::path& docx) {
+  std::vector<int> out;
+  pugi::xml_document doc;
+  const std::string xml = testsupport::ReadZipEntry(docx, "word/document.xml");
+  if (xml.empty() || !doc.load_string(xml.c_str())) return out;
+  int page = 1;
+  bool filled = false;
+  for (pugi::xml_node n = doc.child("w:document").child("w:body").first_child(); n; n = n.next_sibling()) {
+    const std::string name = n.name();
+    if (name == "w:tbl" || n.select_node(".//w:drawing | .//w:pict")) filled = true;
+    for (const pugi::xpath_node& t : n.select_nodes(".//w:t"))
+      if (std::string(t.node().text().get()).find_first_not_of(" \t") != std::string::npos) filled = true;
+    if (name == "w:p" && n.select_node(".//w:br[@w:type='page']")) {
+      if (!filled) out.push_back(page);
+      ++page;
+      filled = false;
+    }
+  }
+  if (!filled && page > 1) out.push_back(page);
+  return out;
+}
+
 // What a written document must not show, each with its paragraph: a
-// placeholder left unfilled, an exponent set apart from its unit ("N/mm ²").
-// Empty when the document could not be read as a whole: a missing document
-// is for the caller to find.
+// placeholder left unfilled, an exponent set apart from its unit ("N/mm ²"),
+// an empty page. Empty when the document could not be read as a whole: a
+// missing document is for the caller to find.
 inline std::vector<std::string> DocxFaults(const std::filesystem::path& docx) {
   std::vector<std::string> out;
+  for (int page : DocxEmptyPages(docx)) out.push_back("empty page " + std::to_string(page));
   for (const std::string& p : DocxParagraphs(docx)) {
     for (const std::string& ph : Placeholders(p)) out.push_back(ph + " in \"" + p + "\"");
     for (const char* apart : {" ²", " ³", "　²", "　³"})
