@@ -186,7 +186,8 @@ TEST(CadImportEnds, RangeCheckMessages) {
                        {{}, "選択したレイヤーに線がないため、読み込めません。線のあるレイヤーを選択してください。"}}) {
     CadImporter c;
     c.SetLimit(100, 0, 50, 0);
-    c.correctedEnds = r.ends;
+    // At factor 1 the corrected ends are the read ones.
+    c.readEnds = c.correctedEnds = r.ends;
     EXPECT_EQ(c.CheckRange(), r.want);
   }
   // Without limits even unset ends pass; with the move the moved ends count.
@@ -196,11 +197,15 @@ TEST(CadImportEnds, RangeCheckMessages) {
   mv.SetLimit(0, 10, 5, 5);
   EXPECT_EQ(mv.xMin, 0);
   EXPECT_EQ(mv.yMax, 5);
-  mv.correctedEnds = {0, 5, 10, 5};
+  mv.readEnds = mv.correctedEnds = {0, 5, 10, 5};
   mv.movedEnds = {0, 5, 11, 5};
   EXPECT_EQ(mv.CheckRange(), "");
   mv.moveCoords = true;
   EXPECT_EQ(mv.CheckRange(), "X座標が0.000～10.000に収まるように尺度補正や座標移動を行ってください。");
+  // Ends found and the typed end left empty while moving: its unset values
+  // lie outside the range, on both axes; the layers do hold a line.
+  mv.movedEnds = {kUnset, kUnset, 10, 5};
+  EXPECT_EQ(mv.CheckRange(), RangeMessageX(0, 10) + "\n" + RangeMessageY(5, 5));
 }
 
 TEST(CadImportEnds, BottomBelowTheLayersByHalfTheirHeight) {
@@ -255,6 +260,15 @@ TEST(CadImportSlip, PiecesJoinedFromLeftToRight) {
   ASSERT_TRUE(a);
   EXPECT_EQ(a->style, (std::vector<int32_t>{0, 0, 1, 0, 0}));
   EXPECT_FALSE(c.BuildSlipSurface("X")) << "a layer without entities gives no slip surface";
+  // A first point wherever it lies is the first point of the line, even at
+  // (-999.9, -999.9) in the file's millimetres.
+  d.shapes = {Poly(0, {{-999.9, -999.9}, {5000, -800}})};
+  c.SetDrawing(d, "dxf", false);
+  const auto f = c.BuildSlipSurface("S");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->x, (std::vector<double>{-999.9, 5000}));
+  EXPECT_EQ(f->y, (std::vector<double>{-999.9, -800}));
+  EXPECT_EQ(f->style, (std::vector<int32_t>{0, 0}));
 }
 
 // Two pieces of the slip surface that overlap or leave a gap: the line
