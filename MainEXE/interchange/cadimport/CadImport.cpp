@@ -265,9 +265,10 @@ std::string CadImporter::CheckRange() const {
   const CadEndPoints& e = moveCoords ? movedEnds : correctedEnds;
   auto out = [](double v, double lo, double hi) { return v < lo || v > hi; };
   // No chosen layer has a line: there is nothing to correct, and the
-  // range's words would only mislead.
+  // range's words would only mislead. An end the user left empty while
+  // moving is a range matter, said as such.
   const bool limited = xMin > -kOpen || xMax < kOpen || yMin > -kOpen || yMax < kOpen;
-  if (limited && (Unset(e.leftX) || Unset(e.rightX)))
+  if (limited && (Unset(readEnds.leftX) || Unset(readEnds.rightX)))
     return "選択したレイヤーに線がないため、読み込めません。線のあるレイヤーを選択してください。";
   std::string msg;
   if (out(e.leftX, xMin, xMax) || out(e.rightX, xMin, xMax)) msg = RangeMessageX(xMin, xMax);
@@ -303,7 +304,9 @@ std::optional<ImportLine> CadImporter::BuildSlipSurface(const std::string& layer
     for (size_t j = i + 1; j < pieces.size(); ++j)
       if (MinEndX(pieces[i]) > MinEndX(pieces[j])) std::swap(pieces[i], pieces[j]);
   ImportLine line;
-  double px = -999.9, py = -999.9;
+  // The first point is always taken, wherever it lies.
+  bool first = true;
+  double px = 0, py = 0;
   std::string overlaps, gaps;
   // Where the pieces meet badly, in the x the import gives them (scaled and
   // moved, in metres), not in the file's units.
@@ -326,13 +329,13 @@ std::optional<ImportLine> CadImporter::BuildSlipSurface(const std::string& layer
       }
     }
     for (size_t k = from; k < p.size(); ++k) {
-      if (std::fabs(p.xs[k] - px) > 0.001 || std::fabs(p.ys[k] - py) > 0.001) {
+      if (first || std::fabs(p.xs[k] - px) > 0.001 || std::fabs(p.ys[k] - py) > 0.001) {
         line.x.push_back(p.xs[k]);
         line.y.push_back(p.ys[k]);
         line.style.push_back(0);
       }
       px = p.xs[k], py = p.ys[k];
-      if (line.style.empty()) continue;
+      first = false;
       // An arc starts here: an arc entity's first point, or the start of an
       // arc a polyline carries.
       const bool arc = (p.pieceType == 2 && k == 0) ||

@@ -122,7 +122,7 @@ class CadImporter {
   void StepScale(int change);
   void EstimateBottom();
   // Empty when the checked end points lie within the limits; with limits
-  // set and no end point found, says that the chosen layers hold no line.
+  // set and no end point read, says that the chosen layers hold no line.
   std::string CheckRange() const;
   double ConvertX(double x) const;
   double ConvertY(double y) const;

@@ -156,7 +156,8 @@ TEST(CadImportFuzz, DamagedFilesAreReadShownAndRewrittenOrRefused) {
   const auto data = testsupport::SourceDir();
   for (const char* f : {"platform/cad/tests/data/dxf-text-angle90.dxf", "platform/cad/tests/data/dxf-rewrite-unstable.dxf",
                         "platform/cad/tests/data/dxf-nan-accepted.dxf",
-                        "MainEXE/interchange/cadimport/tests/data/dxf-preview-overflow.dxf"})
+                        "MainEXE/interchange/cadimport/tests/data/dxf-preview-overflow.dxf",
+                        "MainEXE/interchange/cadimport/tests/data/dxf-awkward-section.dxf"})
     seeds.push_back(testsupport::ReadAll(data / f));
   seeds.push_back(cad::DxfText(cadtest::SampleDrawing()));
   seeds.push_back(testsupport::ReadAll(surveytest::OurSurvey(dir.Path())));

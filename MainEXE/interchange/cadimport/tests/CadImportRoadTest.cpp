@@ -67,7 +67,9 @@ TEST_F(CadImportRoad, TheSurveyReachesTheBufferThroughTheReader) {
     // Factor 0.5, the left end moved to (100, 50).
     script.act = [path = path](CadImporter& c, ImportResult& r) {
       bool stated = false;
-      c.SetDrawing(cad::ReadDxf(path, &stated), "dxf", stated);
+      // Read first: an argument beside the call may be taken before it sets stated.
+      cad::Drawing d = cad::ReadDxf(path, &stated);
+      c.SetDrawing(d, "dxf", stated);
       c.layers = {"GL", "STRATA", "WATER", "SLIP", "ORIG"};
       c.FindReferenceEnds();
       c.scaleFactor = 0.5;

@@ -186,7 +186,8 @@ TEST(CadImportEnds, RangeCheckMessages) {
                        {{}, "選択したレイヤーに線がないため、読み込めません。線のあるレイヤーを選択してください。"}}) {
     CadImporter c;
     c.SetLimit(100, 0, 50, 0);
-    c.correctedEnds = r.ends;
+    // At factor 1 the corrected ends are the read ones.
+    c.readEnds = c.correctedEnds = r.ends;
     EXPECT_EQ(c.CheckRange(), r.want);
   }
   // Without limits even unset ends pass; with the move the moved ends count.
@@ -196,11 +197,15 @@ TEST(CadImportEnds, RangeCheckMessages) {
   mv.SetLimit(0, 10, 5, 5);
   EXPECT_EQ(mv.xMin, 0);
   EXPECT_EQ(mv.yMax, 5);
-  mv.correctedEnds = {0, 5, 10, 5};
+  mv.readEnds = mv.correctedEnds = {0, 5, 10, 5};
   mv.movedEnds = {0, 5, 11, 5};
   EXPECT_EQ(mv.CheckRange(), "");
   mv.moveCoords = true;
   EXPECT_EQ(mv.CheckRange(), "X座標が0.000～10.000に収まるように尺度補正や座標移動を行ってください。");
+  // Ends found and the typed end left empty while moving: its unset values
+  // lie outside the range, on both axes; the layers do hold a line.
+  mv.movedEnds = {kUnset, kUnset, 10, 5};
+  EXPECT_EQ(mv.CheckRange(), RangeMessageX(0, 10) + "\n" + RangeMessageY(5, 5));
 }
 
 TEST(CadImportEnds, BottomBelowTheLayersByHalfTheirHeight) {
@@ -255,6 +260,15 @@ TEST(CadImportSlip, PiecesJoinedFromLeftToRight) {
   ASSERT_TRUE(a);
   EXPECT_EQ(a->style, (std::vector<int32_t>{0, 0, 1, 0, 0}));
   EXPECT_FALSE(c.BuildSlipSurface("X")) << "a layer without entities gives no slip surface";
+  // A first point wherever it lies is the first point of the line, even at
+  // (-999.9, -999.9) in the file's millimetres.
+  d.shapes = {Poly(0, {{-999.9, -999.9}, {5000, -800}})};
+  c.SetDrawing(d, "dxf", false);
+  const auto f = c.BuildSlipSurface("S");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->x, (std::vector<double>{-999.9, 5000}));
+  EXPECT_EQ(f->y, (std::vector<double>{-999.9, -800}));
+  EXPECT_EQ(f->style, (std::vector<int32_t>{0, 0}));
 }
 
 // Two pieces of the slip surface that overlap or leave a gap: the line
@@ -320,8 +334,9 @@ TEST(CadImportPreview, EndsThatNearlyMeetGiveBoundedPixels) {
   const std::string file = testsupport::ReadAll(testsupport::SourceDir() / "MainEXE/interchange/cadimport/tests/data/dxf-preview-overflow.dxf");
   ASSERT_FALSE(file.empty());
   bool stated = false;
+  const cad::Drawing drawn = cad::ParseDxf(file, &stated);
   CadImporter c;
-  c.SetDrawing(cad::ParseDxf(file, &stated), "dxf", stated);
+  c.SetDrawing(drawn, "dxf", stated);
   c.layers[kRoleTerrain] = "A";
   c.layers[kRoleStrata] = "0";
   c.FindReferenceEnds();
@@ -463,6 +478,92 @@ TEST(CadImportSurvey, PreviewFitsTheEndsAndDimensionsThem) {
   c.specifiedEnd = 1;
   EXPECT_EQ(DrawPreview(c, 0, 0, 400, 300).circles[1].r, 8);
   EXPECT_EQ(c.bottomElevation, -10) << "0 - 0.5 x 20";
+}
+
+// A drawing in millimetres without its unit, as the program imports it
+// (terrain, strata and slip surface offered, rounding on, the terrain's
+// limits), with the awkward cases of real drawings: the terrain drawn from
+// right to left, a zero-length stratum line, a repeated vertex, a slip
+// surface whose pieces stand right, middle, left in the file, one drawn
+// backwards and an arc of 270 to 0 degrees joined at both ends, and a line
+// a thousand kilometres away.
+TEST(CadImportFiles, AnAwkwardMillimetreSectionConvertedPointByPoint) {
+  const std::string file = testsupport::ReadAll(testsupport::SourceDir() / "MainEXE/interchange/cadimport/tests/data/dxf-awkward-section.dxf");
+  ASSERT_FALSE(file.empty());
+  bool stated = true;
+  cad::Drawing d = cad::ParseDxf(file, &stated);
+  CadImporter c;
+  c.SetDrawing(d, "dxf", stated);
+  EXPECT_FALSE(stated);
+  EXPECT_EQ(c.scaleFactor, 0.001);
+  EXPECT_EQ(c.LayerNames(), (std::vector<std::string>{"SL", "GL", "ST", "FAR"}));
+  c.roleShown = {true, true, false, true, false};
+  c.roundTo3 = true;
+  c.SetLimit(-9999.999, 9999.999, -9999.999, 9999.999);
+  c.layers[kRoleTerrain] = "GL";
+  c.layers[kRoleStrata] = "ST";
+  c.layers[kRoleSlip] = "SL";
+  c.FindReferenceEnds();
+  c.UpdateCorrected();
+  c.UpdateMoved();
+  // The terrain's first line gives the ends: (0, 20000) left, (60000, 12000) right.
+  EXPECT_EQ(c.readEnds, (CadEndPoints{0, 20000, 60000, 12000}));
+  EXPECT_EQ(c.correctedEnds, (CadEndPoints{0, 20, 60, 12}));
+  // 400 x 300: 0.8 x min(385 / 60000, 250 / 8000) = 0.0051333 pixels a
+  // millimetre about (30000, 16000); y 20000 lies 4000 x 0.0051333 = 20.53
+  // above the centre: 150 - 20 = 130, y 12000 at 170. The bottom: the lowest
+  // point 2000 (the arc's start), the highest 20000: 2000 - 9000 = -7000 mm.
+  const Preview v = DrawPreview(c, 0, 0, 400, 300);
+  ASSERT_FALSE(v.blank);
+  EXPECT_NEAR(v.scale, 0.8 * 385.0 / 60000, 1e-15);
+  ASSERT_EQ(v.circles.size(), 2u);
+  EXPECT_EQ(v.circles[0].y, 130);
+  EXPECT_EQ(v.circles[1].y, 170);
+  std::vector<std::string> texts;
+  for (const PreviewText& t : v.texts) texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"0.000", "60.000", "20.000", "12.000", "60.000", "8.000"}));
+  EXPECT_EQ(c.bottomElevation, -7);
+  EXPECT_EQ(c.modelBottom, -7);
+  EXPECT_EQ(c.CheckRange(), "");
+
+  const ImportResult r = c.ConvertToModel();
+  ASSERT_TRUE(r.terrain);
+  EXPECT_EQ(r.terrain->x, (std::vector<double>{60, 0})) << "the terrain keeps the file's direction";
+  EXPECT_EQ(r.terrain->y, (std::vector<double>{12, 20}));
+  ASSERT_EQ(r.strata.size(), 2u);
+  EXPECT_EQ(r.strata[0].x, (std::vector<double>{5, 5}));
+  EXPECT_EQ(r.strata[1].x, (std::vector<double>{0, 0, 30, 60}));
+  EXPECT_EQ(r.strata[1].y, (std::vector<double>{8, 8, 6, 4}));
+  // The slip surface from left to right: the line (10, 10)-(30, 2), the arc
+  // about (30, 12) of radius 10 from 270 degrees through 315 degrees,
+  // (30 + 7.0711, 12 - 7.0711), to 360 (6.2831853 rad: 7e-9 short of a
+  // turn), and the line to (60, 15). Both joints appear once; the arc's
+  // start carries code 1.
+  ASSERT_TRUE(r.slip);
+  EXPECT_EQ(r.slip->x, (std::vector<double>{10, 30, 37.071, 40, 60}));
+  EXPECT_EQ(r.slip->y, (std::vector<double>{10, 2, 4.929, 12, 15}));
+  EXPECT_EQ(r.slip->style, (std::vector<int32_t>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(r.notice, "");
+  EXPECT_FALSE(r.water);
+  EXPECT_FALSE(r.original);
+
+  // The line far away: 1e9 mm is 1e6 m, beyond the limits on both axes.
+  c.layers = {"FAR", kNoLayer, kNoLayer, kNoLayer, kNoLayer};
+  c.FindReferenceEnds();
+  c.UpdateCorrected();
+  c.UpdateMoved();
+  EXPECT_EQ(c.correctedEnds, (CadEndPoints{1e6, 1e6, 1000010, 1e6}));
+  EXPECT_EQ(c.CheckRange(), RangeMessageX(-9999.999, 9999.999) + "\n" + RangeMessageY(-9999.999, 9999.999));
+  // Moved with its left end to (100, 50): the right end follows to
+  // 0.001 x 10000 + 100 = 110 at 50, and OK passes.
+  c.moveCoords = true;
+  c.UpdateMoved({100, 50, kUnset, kUnset});
+  EXPECT_EQ(c.movedEnds, (CadEndPoints{100, 50, 110, 50}));
+  EXPECT_EQ(c.CheckRange(), "");
+  const ImportResult far = c.ConvertToModel();
+  ASSERT_TRUE(far.terrain);
+  EXPECT_EQ(far.terrain->x, (std::vector<double>{100, 110}));
+  EXPECT_EQ(far.terrain->y, (std::vector<double>{50, 50}));
 }
 
 TEST(CadImportFiles, MessagesOfFilesThatCannotBeOpened) {

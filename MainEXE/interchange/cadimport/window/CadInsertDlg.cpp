@@ -405,7 +405,9 @@ void CCadInsertDlg::OnOpenFile() {
 
 void CCadInsertDlg::OnLayerChange() {
   for (int i = 0; i < kRoles; ++i) c_.layers[static_cast<size_t>(i)] = CmbLayer[i]->currentText().toStdString();
-  if (!ReadFields()) return;
+  // A refused field is said and keeps its last value; the ends follow the
+  // layers chosen all the same, or OK would check other lines than it takes.
+  ReadFields();
   c_.FindReferenceEnds();
   c_.UpdateCorrected();
   c_.UpdateMoved(TypedMoved());

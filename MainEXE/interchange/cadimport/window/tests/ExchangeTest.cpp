@@ -449,6 +449,44 @@ TEST(CadInsertDialog, ScaleFieldSpinBottomAndASecondFile) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// A layer chosen while the factor field holds a refused value: the refusal
+// is said, the factor keeps its last value, and the ends follow the layer
+// just chosen, so that OK checks and converts the same lines.
+TEST(CadInsertDialog, ALayerChosenWhileTheFactorIsRefusedStillGivesItsEnds) {
+  ft::ScriptSession script;
+  const std::string file =
+      (testsupport::SourceDir() / "MainEXE/interchange/cadimport/tests/data/dxf-awkward-section.dxf").string();
+  cadimport::CadImporter imp;
+  imp.SetLimit(-9999.999, 9999.999, -9999.999, 9999.999);
+  cadimport::ImportResult result;
+  ft::OnNextModal([&](QWidget* d) {
+    auto* x = qobject_cast<CCadInsertDlg*>(d);
+    ASSERT_NE(x, nullptr);
+    ASSERT_TRUE(x->OpenFile(Q(file)));
+    ASSERT_EQ(x->TxtScale->text(), "0.001");
+    // The far line first: 1e9 mm lies beyond the limits.
+    x->CmbLayer[0]->setCurrentIndex(x->CmbLayer[0]->findText("FAR"));
+    EXPECT_EQ(x->GrdCorrected->GetText(1, 1), "1000000.0000");
+    x->TxtScale->setText("0");
+    ft::ScriptMsgBox({forms::vbOK});
+    x->CmbLayer[0]->setCurrentIndex(x->CmbLayer[0]->findText("GL"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("補正倍率には 1e-08 から 1e+07 までの数値を入力してください。"));
+    // The terrain's line from (60000, 12000) to (0, 20000) at 0.001.
+    EXPECT_EQ(x->GrdRead->GetText(1, 2), "60000.0000");
+    EXPECT_EQ(x->GrdCorrected->GetText(1, 2), "60.0000");
+    EXPECT_EQ(x->GrdCorrected->GetText(2, 1), "20.0000");
+    x->TxtScale->setText("0.001");
+    x->CmdOK->setFocus();
+    x->CmdOK->click();
+    EXPECT_FALSE(x->isVisible()) << "the chosen line lies within the limits";
+  });
+  ASSERT_EQ(CCadInsertDlg::ShowForm(imp, result), 1);
+  ASSERT_TRUE(result.terrain);
+  EXPECT_EQ(result.terrain->x, (std::vector<double>{60, 0}));
+  EXPECT_EQ(result.terrain->y, (std::vector<double>{12, 20}));
+  EXPECT_EQ(script.Unused(), "");
+}
+
 // An arc of a whole turn ends a few 1e-16 below y = 0: the grids and the
 // preview read 0, without a minus sign, and the preview says what it
 // cannot show.
