@@ -25,6 +25,8 @@ namespace autolayout {
 
 inline constexpr int kMaxCases = 501;  // case indices 0..500
 inline constexpr int kSoilColumns = 12;  // soil classes 0..10 and the allowance
+// The refusal of a run whose numbers cannot be computed.
+inline constexpr const char* kNumbersMessage = "計算できない数値が入力されています。入力値を確認してください。";
 
 // What changed in the case handed to a design since the case handed to the
 // same designer's design before it: anything, or (within one run, after its
