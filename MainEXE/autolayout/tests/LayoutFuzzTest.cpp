@@ -140,6 +140,29 @@ std::vector<Slot> RunSlots(RunInput& in) {
   return s;
 }
 
+// What the preparation takes from the project: the back-fill record, the
+// plate thickness per tendon, the boundary line, the reaction-body kind.
+std::vector<Slot> ProjectSlots(ProjectState& st) {
+  std::vector<Slot> s;
+  CDataUragome& u = *st.p.Uragome;
+  Collect("Uragome.IsUragome", u.IsUragome, s);
+  Collect("Uragome.TankaType", u.TankaType, s);
+  Collect("Uragome.RegMortarHIndex", u.RegMortarHIndex, s);
+  Collect("Uragome.SetMortarH", u.SetMortarH, s);
+  Collect("Uragome.IsAddPlate", u.IsAddPlate, s);
+  Collect("Uragome.MortarHType", u.MortarHType, s);
+  Collect("Uragome.MortarH", u.MortarH, s);
+  for (int i = 1; i <= st.p.ThicknessList->count(); ++i)
+    Collect("ThicknessList[" + std::to_string(i) + "]", st.p.ThicknessList->item(i)->Thickness, s);
+  for (int i = 1; i <= st.t.FutuukaList->count(); ++i) {
+    CDataXY& xy = *st.t.FutuukaList->item(i);
+    Collect("FutuukaList[" + std::to_string(i) + "].X", xy.Xvalue, s);
+    Collect("FutuukaList[" + std::to_string(i) + "].Y", xy.Yvalue, s);
+  }
+  Collect("HanInf.Type_Han", st.r.HanInf.Type_Han, s);
+  return s;
+}
+
 // What the reaction-body choice is handed of a case: its result row and
 // spacings.
 struct Request {
@@ -154,7 +177,7 @@ std::vector<Slot> RequestSlots(Request& q) {
   return s;
 }
 
-enum Group : uint8_t { kConditions, kTerrain, kRun, kRequest, kGroups };
+enum Group : uint8_t { kConditions, kTerrain, kProject, kRun, kRequest, kGroups };
 struct Hit {
   Group group;
   size_t slot;
@@ -250,8 +273,22 @@ struct Sample {
     lc.AutoCalcRangeM = {3, 4, 1};
     lc.AutoCalcRangeAlpha = {25, 30, 5};
     lc.AutoCalcHanN.D1 = 90;
-    // A thickness per tendon, used, so the damage reaches it.
+    // A plate thickness per tendon and a back-fill allowance, used, and a
+    // boundary line that the longer anchors cross, so the damage reaches
+    // them.
     lc.IsOtherThickness = 1;
+    ProjectData& pd = mdlMain::Project();
+    pd.ThicknessList->Clear();
+    pd.ThicknessList->AddNew()->Thickness = 0;
+    pd.ThicknessList->AddNew()->Thickness = 12;
+    pd.Uragome->IsUragome = 1;
+    pd.Uragome->IsAddPlate = 1;
+    pd.Uragome->MortarHType = 1;
+    pd.Uragome->MortarH = 20;
+    TerrainData& t = terrain::State();
+    t.FutuukaList->InitData();
+    t.FutuukaList->Add(CDataXY{55, -50});
+    t.FutuukaList->Add(CDataXY{55, 100});
     saved = std::make_unique<ProjectSnapshot>(ProjectSnapshot::Take());
   }
 };
@@ -263,7 +300,7 @@ Sample& TheSample() {
 
 // One case from the sample: 0 refused with a message or finished with
 // sound results (the note then says "finished"), else what failed.
-int RunCase(const Case& c, std::string& note) {
+int RunCase(const Case& c, std::string& note, RunResult* out = nullptr) {
   Sample& s = TheSample();
   s.saved->Restore();
   ProjectState st = ProjectState::Current();
@@ -271,9 +308,9 @@ int RunCase(const Case& c, std::string& note) {
   note = "prepare";
   Apply(c, kConditions, LayoutSlots(st.lc));
   Apply(c, kTerrain, TerrainSlots(st.t));
+  Apply(c, kProject, ProjectSlots(st));
   PreparedRun p;
-  if (!Prepare(p, st.t, st.lc, st.p, false, -10).empty()) return 0;
-  if (p.in.thickness.empty()) p.in.thickness = {0, 0};
+  if (!Prepare(p, st.t, st.lc, st.p, true, -10).empty()) return 0;
   Apply(c, kRun, RunSlots(p.in));
   note = "run";
   s.han.HanData(st.r.HanInf);
@@ -281,7 +318,7 @@ int RunCase(const Case& c, std::string& note) {
   HanSelection sel({&st.lc, &st.r.HanInf, &st.r.Han2Inf, st.p.SeinouKeisuu, st.p.GenbaFrameList, &comp});
   DamagingSelector damaging(sel, c);
   ClsAnchorDesigner designer;
-  const RunResult r = ExecAutoCalc(p.in, designer, &damaging, nullptr);
+  RunResult r = ExecAutoCalc(p.in, designer, &damaging, nullptr);
   if (!r.error.empty()) return 0;
   const std::string bad = Nonsense(r);
   if (!bad.empty()) {
@@ -289,6 +326,7 @@ int RunCase(const Case& c, std::string& note) {
     return 2;
   }
   note = "finished";
+  if (out) *out = std::move(r);
   return 0;
 }
 
@@ -301,7 +339,7 @@ struct Pristine {
     TheSample().saved->Restore();
     ProjectState st = ProjectState::Current();
     in.thickness = {0, 0};
-    slots = {LayoutSlots(st.lc), TerrainSlots(st.t), RunSlots(in), RequestSlots(q)};
+    slots = {LayoutSlots(st.lc), TerrainSlots(st.t), ProjectSlots(st), RunSlots(in), RequestSlots(q)};
   }
 };
 
@@ -318,9 +356,20 @@ TEST(AutoLayoutFuzz, DamagedInputsAreRefusedOrGiveSoundResults) {
   Sample& s = TheSample();
   ASSERT_TRUE(s.ok);
   {
+    // The sample itself runs, its boundary line crossing some anchors
+    // (code 11) and its frames fitting others.
     std::string note;
-    ASSERT_EQ(RunCase({}, note), 0);
+    RunResult r;
+    ASSERT_EQ(RunCase({}, note, &r), 0);
     ASSERT_EQ(note, "finished");
+    ASSERT_EQ(r.cases.size(), 16u);
+    int crossing = 0, fit = 0;
+    for (const LayoutCase& c : r.cases) {
+      crossing += c.kekka.ErrNo == 11;
+      fit += c.han.IsFit;
+    }
+    EXPECT_GT(crossing, 0);
+    EXPECT_GT(fit, 0);
   }
   const auto& reals = testsupport::DamagedNumbers();
   const std::vector<double> counts = {-1, 0, 1, 501, 32767, -32768};
