@@ -269,6 +269,8 @@ SoilMeter::SoilMeter(const SoilAt& at, const SoilCrossings& crossings, const Soi
 
 SoilMeter::~SoilMeter() { kept_->busy = false; }
 
+void SoilMeter::Forget() { kept_->held = false; }
+
 void SoilMeter::Reserve(size_t anchors) {
   kept_->anchors.Reserve(anchors);
   kept_->pieces.Reserve(anchors);
@@ -477,7 +479,7 @@ class LayoutRunner {
       placementScratch_ = PlacementScratch{};
       free_.clear();
       placed_->thetas = DrawnAverages{};
-      if (in_.soilKept) *in_.soilKept = SoilMeter::Kept{};
+      soils_.Forget();
       RunResult refused;
       refused.patterns = res_.patterns;
       refused.error = kNumbersMessage;

@@ -246,6 +246,9 @@ class SoilMeter {
   bool Measures() const { return at_ && crossings_; }
   // Room for about this many anchors without growing.
   void Reserve(size_t anchors);
+  // What it kept may be half made (a run refused on the way): the next
+  // meter of the same memos starts afresh.
+  void Forget();
   const Lengths& Of(const typZahyou& head, const typZahyou& tip);
   // The whole millimetres of the rounded length from p to q, as
   // WholeMillimetres(GetTwoPointLength(p, q)) gives them (and raises).

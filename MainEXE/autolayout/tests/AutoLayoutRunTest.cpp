@@ -1103,6 +1103,14 @@ TEST(SoilMeter, AMeterAskingInAnotherOrderMeasuresAsTheDirectRoute) {
   ask({order.begin(), order.begin() + 5});
   ask({3, 3, 1, 0, 2, 3, 9, 9, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1, 2});
   EXPECT_EQ(g.queries, measured);  // every one a kept anchor
+  // A meter that forgot (its run refused on the way) leaves nothing kept:
+  // the next one measures every anchor afresh.
+  {
+    SoilMeter meter(at, crossings, cells, nullptr, kept);
+    meter.Forget();
+  }
+  ask(order);
+  EXPECT_EQ(g.queries, 2 * measured);
 }
 
 namespace autolayoutruntest {
