@@ -89,6 +89,11 @@ std::vector<Slot> LayoutSlots(LayoutConditions& lc) {
   Collect("Suiheikaku", lc.Suiheikaku, s);
   Collect("IsOtherThickness", lc.IsOtherThickness, s);
   Collect("AutoCalcHanN", lc.AutoCalcHanN, s);
+  Collect("AutoCalcHanH", lc.AutoCalcHanH, s);
+  Collect("AutoCalcHanHU", lc.AutoCalcHanHU, s);
+  Collect("AutoCalcHanJ", lc.AutoCalcHanJ, s);
+  Collect("AutoCalcHanR", lc.AutoCalcHanR, s);
+  Collect("AutoCalcHan2", lc.AutoCalcHan2, s);
   for (size_t i = 0; i < 3; ++i) {
     typNoriHani& r = lc.NoriHani[i];
     const std::string n = "NoriHani[" + std::to_string(i) + "].";
@@ -160,6 +165,12 @@ std::vector<Slot> ProjectSlots(ProjectState& st) {
     Collect("FutuukaList[" + std::to_string(i) + "].Y", xy.Yvalue, s);
   }
   Collect("HanInf.Type_Han", st.r.HanInf.Type_Han, s);
+  // Other kinds of the component's, whatever the value, so the requests
+  // reach the other families of the choice: blocks, cross blocks, plates,
+  // the products.
+  int16_t& kind = st.r.HanInf.Type_Han;
+  for (int16_t k : {2, 3, 4, 5, 6, 12, 24})
+    s.push_back({"HanInf.Type_Han(" + std::to_string(k) + ")", [&kind, k](double) { kind = k; }, false});
   return s;
 }
 
