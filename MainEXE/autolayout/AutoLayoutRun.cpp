@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 
 #include "MainEXE/autolayout/BitMemo.h"
 #include "MainEXE/autolayout/HanSelection.h"
@@ -268,6 +269,8 @@ SoilMeter::SoilMeter(const SoilAt& at, const SoilCrossings& crossings, const Soi
 
 SoilMeter::~SoilMeter() { kept_->busy = false; }
 
+void SoilMeter::Forget() { kept_->held = false; }
+
 void SoilMeter::Reserve(size_t anchors) {
   kept_->anchors.Reserve(anchors);
   kept_->pieces.Reserve(anchors);
@@ -375,6 +378,57 @@ bool SameNoriList(const std::vector<NoriItem>& x, const std::vector<NoriItem>& y
   });
 }
 
+bool Finite(double v) { return std::isfinite(v); }
+
+// Every number of a record (its fields as VisitFields lists them) finite.
+template <class R>
+bool AllFinite(const R& r) {
+  bool ok = true;
+  const auto one = [&](const auto& self, const auto& f) -> void {
+    using T = std::remove_cvref_t<decltype(f)>;
+    if constexpr (std::is_floating_point_v<T>) {
+      ok = ok && Finite(static_cast<double>(f));
+    } else if constexpr (requires { VisitFields([](const auto&) {}, f); }) {
+      VisitFields([&](const auto& g) { self(self, g); }, f);
+    }
+  };
+  VisitFields([&](const auto& f) { one(one, f); }, r);
+  return ok;
+}
+
+// Why the run cannot be computed from its numbers, as a damaged but
+// readable project may hold them; empty when it can. Only what the run
+// reads is asked: the spacings, rows and inclinations it loops over, the
+// vertical spacing of each spacing, the fixed slip angle, the rounding
+// unit, the allowances, the slope ranges in use and (with a reaction-body
+// choice) its conditions.
+std::string NumbersFault(const RunInput& in, std::span<const double> as, std::span<const double> ms, bool han) {
+  const LayoutConditions& lc = *in.lc;
+  if (lc.ThetaType == 0 && lc.ThetaKotei == vb::kNotEnteredDbl) return "すべり面勾配が入力されていません。";
+  bool ok = lc.ThetaType != 0 || (lc.ThetaKotei >= -90 && lc.ThetaKotei <= 90);
+  for (double a : as) {
+    const double b = GetTateKankaku(lc, a);
+    ok = ok && a > 0 && Finite(b) && b > 0;
+  }
+  for (double m : ms) ok = ok && std::nearbyint(m) >= 1;
+  const float unit = GetJiyutyoRoundUnit(lc.JiyuutyouMarumeType, lc.JiyuutyouMarume);
+  ok = ok && Finite(unit) && unit >= 0;
+  ok = ok && Finite(in.uragomeAddH) && in.uragomeAddH >= 0;
+  if (lc.IsOtherThickness != 0)
+    for (double t : in.thickness) ok = ok && Finite(t) && t >= 0;
+  ok = ok && Finite(lc.Yoyuutyou) && Finite(lc.ToritukekakuLimit) && Finite(lc.Suiheikaku);
+  for (const typNoriHani& r : lc.NoriHani) {
+    if (r.Point[0] == 0 && r.Point[1] == 0) continue;
+    for (double v : r.Pich) ok = ok && Finite(v);
+    for (double v : r.Jyogai) ok = ok && Finite(v);
+    ok = ok && Finite(r.AncEndRitu) && Finite(r.AncEndLength);
+  }
+  if (han)
+    ok = ok && AllFinite(lc.AutoCalcHanN) && AllFinite(lc.AutoCalcHanH) && AllFinite(lc.AutoCalcHanHU) &&
+         AllFinite(lc.AutoCalcHanJ) && AllFinite(lc.AutoCalcHanR) && AllFinite(lc.AutoCalcHan2);
+  return ok ? std::string() : std::string(kNumbersMessage);
+}
+
 class LayoutRunner {
  public:
   LayoutRunner(const RunInput& in, IAnchorDesigner& anchor, IHanSelector* han, const ProgressFn& progress)
@@ -407,6 +461,34 @@ class LayoutRunner {
       res_.error = "パターン数が500件を超えてしまいました。もう少し範囲を限定してください。";
       return std::move(res_);
     }
+    const auto as = LoopValues(A[0], A[1], A[2], false);
+    const auto ms = LoopValues(M[0], M[1], M[2], true);
+    const auto als = LoopValues(L[0], L[1], L[2], false);
+    if (std::string why = NumbersFault(in_, as, ms, han_ != nullptr); !why.empty()) {
+      res_.error = std::move(why);
+      return std::move(res_);
+    }
+    // A number that passed but still overflows on the way (a size far
+    // beyond any product, a request the component cannot round) refuses
+    // the run as one it cannot compute.
+    try {
+      return Run(as, ms, als);
+    } catch (const vb::VbError&) {
+      anchor_.End();
+      // What the run kept for the next may be half made.
+      placementScratch_ = PlacementScratch{};
+      free_.clear();
+      placed_->thetas = DrawnAverages{};
+      soils_.Forget();
+      RunResult refused;
+      refused.patterns = res_.patterns;
+      refused.error = kNumbersMessage;
+      return refused;
+    }
+  }
+
+ private:
+  RunResult Run(const std::vector<double>& as, const std::vector<double>& ms, const std::vector<double>& als) {
     capacity_ = static_cast<size_t>(std::min<int64_t>(res_.patterns + 1, kMaxCases));
     res_.cases.reserve(capacity_);
     // Cases mostly hold a few rows, and many share their anchors.
@@ -438,9 +520,6 @@ class LayoutRunner {
     // Nothing of a case is made of the row number points.
     pin_.withLabels = false;
 
-    const auto as = LoopValues(A[0], A[1], A[2], false);
-    const auto ms = LoopValues(M[0], M[1], M[2], true);
-    const auto als = LoopValues(L[0], L[1], L[2], false);
     for (double a : as) {
       b_ = GetTateKankaku(lc_, a);
       anc_.tatekankaku = b_;
@@ -469,7 +548,6 @@ class LayoutRunner {
     return std::move(res_);
   }
 
- private:
   void Combination(double a, int m, double alpha) {
     anc_.sngGIncLow = static_cast<float>(alpha);
     anc_.sngGIncUpp = static_cast<float>(alpha);

@@ -25,6 +25,8 @@ namespace autolayout {
 
 inline constexpr int kMaxCases = 501;  // case indices 0..500
 inline constexpr int kSoilColumns = 12;  // soil classes 0..10 and the allowance
+// The refusal of a run whose numbers cannot be computed.
+inline constexpr const char* kNumbersMessage = "計算できない数値が入力されています。入力値を確認してください。";
 
 // What changed in the case handed to a design since the case handed to the
 // same designer's design before it: anything, or (within one run, after its
@@ -244,6 +246,9 @@ class SoilMeter {
   bool Measures() const { return at_ && crossings_; }
   // Room for about this many anchors without growing.
   void Reserve(size_t anchors);
+  // What it kept may be half made (a run refused on the way): the next
+  // meter of the same memos starts afresh.
+  void Forget();
   const Lengths& Of(const typZahyou& head, const typZahyou& tip);
   // The whole millimetres of the rounded length from p to q, as
   // WholeMillimetres(GetTwoPointLength(p, q)) gives them (and raises).

@@ -6,7 +6,9 @@
 #include <bit>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <set>
@@ -472,6 +474,21 @@ TEST(AutoLayoutRun, SelectionFailuresAndBoundaryGiveTheirCodes) {
   }
 }
 
+namespace {
+
+// A run of w (one row per design) that must be refused: no case, and the
+// component never asked.
+RunResult RefusedRun(const World& w) {
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  EXPECT_TRUE(r.cases.empty());
+  EXPECT_EQ(d.calls, 0);
+  return r;
+}
+
+}  // namespace
+
 TEST(AutoLayoutRun, RefusesRangesThatCannotRun) {
   struct Case {
     const char* what;
@@ -492,12 +509,138 @@ TEST(AutoLayoutRun, RefusesRangesThatCannotRun) {
     SCOPED_TRACE(c.what);
     World w;
     c.change(w);
-    FakeDesigner d;
+    EXPECT_FALSE(RefusedRun(w).error.empty());
+  }
+}
+
+// A damaged but readable project: numbers the run cannot compute refuse it
+// before the first design, each with the message, instead of cases with
+// negative spacings or rows, or a slip angle, allowance or free length that
+// is not finite.
+TEST(AutoLayoutRun, RefusesNumbersItCannotCompute) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    void (*change)(World&);
+    const char* message;
+  } cases[] = {
+      {"negative spacing", [](World& w) { w.lc.AutoCalcRangeA = {-1, 2, 1}; }, kNumbersMessage},
+      {"negative rows", [](World& w) { w.lc.AutoCalcRangeM = {-1, 3, 1}; }, kNumbersMessage},
+      {"no rows", [](World& w) { w.lc.AutoCalcRangeM = {0, 3, 1}; }, kNumbersMessage},
+      {"vertical spacing ratio infinite", [](World& w) { w.lc.TateKankakuRitu = inf; }, kNumbersMessage},
+      {"vertical spacing ratio negative", [](World& w) { w.lc.TateKankakuRitu = -1; }, kNumbersMessage},
+      {"fixed vertical spacing NaN",
+       [](World& w) {
+         w.lc.TateKankakuType = 1;
+         w.lc.TateKankakuKotei = nan;
+       },
+       kNumbersMessage},
+      {"fixed slip angle not entered",
+       [](World& w) {
+         w.lc.ThetaType = 0;
+         w.lc.ThetaKotei = vb::kNotEnteredDbl;
+       },
+       "すべり面勾配が入力されていません。"},
+      {"fixed slip angle past 90",
+       [](World& w) {
+         w.lc.ThetaType = 0;
+         w.lc.ThetaKotei = 1e30;
+       },
+       kNumbersMessage},
+      {"rounding unit NaN",
+       [](World& w) {
+         w.lc.JiyuutyouMarumeType = 2;
+         w.lc.JiyuutyouMarume = nan;
+       },
+       kNumbersMessage},
+      {"back-fill allowance NaN", [](World& w) { w.in.uragomeAddH = nan; }, kNumbersMessage},
+      {"back-fill allowance negative", [](World& w) { w.in.uragomeAddH = -1e30; }, kNumbersMessage},
+      {"plate thickness negative",
+       [](World& w) {
+         w.lc.IsOtherThickness = 1;
+         w.in.thickness = {0, -1};
+       },
+       kNumbersMessage},
+      {"start offset of a range NaN", [](World& w) { w.lc.NoriHani[0].Pich[4] = nan; }, kNumbersMessage},
+      {"end ratio of a range NaN", [](World& w) { w.lc.NoriHani[0].AncEndRitu = nan; }, kNumbersMessage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    c.change(w);
+    EXPECT_EQ(RefusedRun(w).error, c.message);
+  }
+  // What the run does not read refuses nothing: a thickness list without
+  // its flag, an unused range, a fixed angle of another mode, a fixed
+  // vertical spacing under the ratio.
+  World w;
+  w.in.thickness = {nan};
+  w.lc.NoriHani[5].Pich[0] = nan;
+  w.lc.ThetaKotei = vb::kNotEnteredDbl;
+  w.lc.TateKankakuKotei = inf;
+  FakeDesigner d;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.cases.size(), 1u);
+  // The conditions of the reaction bodies count only with a choice.
+  struct Fit : IHanSelector {
+    HanChoice Select(const HanRequest&) override { return {}; }
+  } fit;
+  w.lc.AutoCalcHanN.HaridashiUe.Ritu = nan;
+  EXPECT_EQ(ExecAutoCalc(w.in, d, nullptr, nullptr).error, "");
+  EXPECT_EQ(ExecAutoCalc(w.in, d, &fit, nullptr).error, kNumbersMessage);
+}
+
+// A number that passes yet overflows on the way (here in the reaction-body
+// choice of the second combination) refuses the whole run with the message
+// instead of ending the program; the component is closed, and the next run
+// of the same prepared input is what a fresh run gives.
+TEST(AutoLayoutRun, AnOverflowOnTheWayRefusesTheRun) {
+  struct Sel : IHanSelector {
+    int calls = 0, throwAt = -1;
+    HanChoice Select(const HanRequest&) override {
+      if (calls++ == throwAt) throw vb::VbError(6, "clsHanryoku", "オーバーフローしました。");
+      HanChoice h;
+      h.hanType = 1;
+      return h;
+    }
+  };
+  const auto run = [](World& w, Sel& sel, FakeDesigner& d) {
     d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 3)}; };
-    const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
-    EXPECT_FALSE(r.error.empty());
-    EXPECT_TRUE(r.cases.empty());
-    EXPECT_EQ(d.calls, 0);
+    return ExecAutoCalc(w.in, d, &sel, nullptr);
+  };
+  World w;
+  w.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  w.in.placementKept = std::make_shared<PlacementKept>();
+  Sel failing;
+  failing.throwAt = 1;
+  FakeDesigner d;
+  const RunResult refused = run(w, failing, d);
+  EXPECT_EQ(refused.error, kNumbersMessage);
+  EXPECT_TRUE(refused.cases.empty());
+  EXPECT_EQ(d.calls, 2);
+  EXPECT_EQ(d.ended, 1);
+  EXPECT_FALSE(w.in.placementKept->busy);
+
+  Sel again, fresh;
+  FakeDesigner d2, d3;
+  const RunResult after = run(w, again, d2);
+  World w2;
+  w2.lc.AutoCalcRangeAlpha = {20, 40, 10};
+  const RunResult alone = run(w2, fresh, d3);
+  ASSERT_EQ(after.error, "");
+  ASSERT_EQ(after.cases.size(), 3u);
+  ASSERT_EQ(alone.cases.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(after.cases[i].rows.size(), alone.cases[i].rows.size());
+    for (size_t k = 0; k < after.cases[i].rows.size(); ++k) {
+      EXPECT_EQ(after.cases[i].rows[k].tip.X, alone.cases[i].rows[k].tip.X);
+      EXPECT_EQ(after.cases[i].rows[k].freeLen, alone.cases[i].rows[k].freeLen);
+    }
+    EXPECT_EQ(after.cases[i].theta, alone.cases[i].theta);
   }
 }
 
@@ -960,6 +1103,14 @@ TEST(SoilMeter, AMeterAskingInAnotherOrderMeasuresAsTheDirectRoute) {
   ask({order.begin(), order.begin() + 5});
   ask({3, 3, 1, 0, 2, 3, 9, 9, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1, 2});
   EXPECT_EQ(g.queries, measured);  // every one a kept anchor
+  // A meter that forgot (its run refused on the way) leaves nothing kept:
+  // the next one measures every anchor afresh.
+  {
+    SoilMeter meter(at, crossings, cells, nullptr, kept);
+    meter.Forget();
+  }
+  ask(order);
+  EXPECT_EQ(g.queries, 2 * measured);
 }
 
 namespace autolayoutruntest {
