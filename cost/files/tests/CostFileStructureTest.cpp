@@ -35,6 +35,8 @@ std::string Meaning(typPRICE_DATA d, const History& h) {
   return basF_PRICE::PriceFileBytes(d, h);
 }
 
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 // Two lines of values of one kind (two numbers, two texts) exchanged: the
 // sequence of values still fits the layout.
 bool LikeValuesSwapped(const testsupport::DamagedFile& d) { return d.kind == testsupport::DamageKind::SwapLines; }
@@ -66,7 +68,11 @@ TEST(CostFileStructure, LineDamageIsRefusedWithTheFileAndLineNamed) {
       const bool loaded = o.result == basF_PRICE::kLoaded;
       if (!loaded) {
         EXPECT_NE(o.error.find("Tanka.t180"), std::string::npos) << d.what;
-        EXPECT_NE(o.error.find("行目"), std::string::npos) << d.what << ": " << o.error;
+        // A damaged version line makes it a file of no known version: no line to name.
+        const bool headerLost = FirstLine(d.bytes) != FirstLine(price);
+        if (!headerLost) {
+          EXPECT_NE(o.error.find("行目"), std::string::npos) << d.what << ": " << o.error;
+        }
       }
       const bool same = loaded && Meaning(data, h) == priceMeaning;
       if (loaded && !same && LikeValuesSwapped(d)) {
