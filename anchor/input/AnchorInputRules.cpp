@@ -25,6 +25,24 @@ std::string TrimLeft(const std::string& s) {
 // decimals shown.
 double RoundByFormat(double v, const char* format) { return vb::Val(vb::Format(v, format)); }
 
+// A number half typed: a sign, a point or a thousands comma still waiting
+// for its digits ("-", ".", "1,"). Emptying the box there loses what was
+// typed: ".5" would end as 5 and "1,200" as 200.
+bool IsNumberBeingTyped(const std::string& text) {
+  const std::string s = vb::NarrowNumberText(text);
+  size_t k = s.find_first_not_of(' ');
+  if (k == std::string::npos) return false;
+  if (s[k] == '+' || s[k] == '-') ++k;
+  bool point = false;
+  for (; k < s.size(); ++k) {
+    const char c = s[k];
+    if (c == '.' && !point) point = true;
+    else if (c == ',' && !point) continue;
+    else if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsBlank(const std::string& text) { return TrimRight(text).empty(); }
@@ -181,7 +199,7 @@ bool ChangeBox(const std::string& name, const std::string& text, typANCINF& a, i
   if (!r || r->aligned) return true;
   const bool number = vb::IsNumeric(text);
   SetField(name, a, unit == 0 ? 0 : 1, number ? static_cast<double>(vb::CSng(text)) : 0.0);
-  return number;
+  return number || IsNumberBeingTyped(text);
 }
 
 BoxResult LeaveBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit,

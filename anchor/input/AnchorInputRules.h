@@ -77,7 +77,8 @@ BoxResult LeaveBox(const std::string& name, const std::string& text, typANCINF& 
 
 // Typing into a required-horizontal-force box (imNumDodome): a number is
 // its field at once, as typed; anything else, an empty text included, makes
-// the field 0. False when the box is to be emptied.
+// the field 0. False when the box is to be emptied: not for a number still
+// being typed ("-", ".", "1,"), whose text stays for the next key.
 bool ChangeBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit);
 
 // The value of a box's field shown as the box shows it: "" for not entered,

@@ -532,15 +532,32 @@ frmBR2::frmBR2(QWidget* owner) : forms::FormDialog(owner) {
   for (int c : {1, 9, 13}) grdBRRes1->FitSpanToText(c, sheet::kSpreadHeader);
   for (int r : {sheet::kSpreadHeader, sheet::kSpreadHeader + 1, 0}) grdBRRes1->FitRowToText(r);
   yl->addWidget(grdBRRes1);
+  // The allowable stresses stand under the columns they belong to: the
+  // chords' under 9 and 13, the diagonals' "－" under 10, 11, 14 and 15;
+  // in a plain row they read as the values of the wrong members.
   auto* allow = new QHBoxLayout;
+  allow->setSpacing(0);
+  allow->setContentsMargins(grdBRRes1->frameWidth(), 0, 0, 0);
   lblBR2_0 = Label(FrameYamagata, {}, "lblBR2(0)");
+  int lead = 0;
+  for (int c = 1; c <= 8; ++c) lead += grdBRRes1->ColPixels(c);
+  lblBR2_0->setFixedWidth(lead);
   allow->addWidget(lblBR2_0);
+  const int underCol[6] = {9, 13, 10, 11, 14, 15};
   for (int i = 0; i < 6; ++i) {
     lblBR2_18[i] = Label(FrameYamagata, i >= 2 ? QStringLiteral("－") : QString(), QString("lblBR2_18(%1)").arg(i));
     lblBR2_18[i]->setFrameShape(QFrame::Box);
-    lblBR2_18[i]->setMinimumWidth(50);
-    allow->addWidget(lblBR2_18[i]);
+    lblBR2_18[i]->setFixedWidth(grdBRRes1->ColPixels(underCol[i]));
   }
+  for (int c = 9; c <= 15; ++c) {
+    if (c == 12) {
+      allow->addSpacing(grdBRRes1->ColPixels(12));
+      continue;
+    }
+    for (int i = 0; i < 6; ++i)
+      if (underCol[i] == c) allow->addWidget(lblBR2_18[i]);
+  }
+  allow->addStretch();
   yl->addLayout(allow);
   LblD = Label(FrameYamagata, {}, "LblD");
   yl->addWidget(LblD);

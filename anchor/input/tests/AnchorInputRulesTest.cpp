@@ -95,6 +95,49 @@ TEST(LeaveBox, FullWidthEntriesStoreTheirNumber) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// A force box typed into key by key, as the window does: after each key
+// ChangeBox runs on the box's text, and a false answer empties the box
+// before the next key. Returns the box's text at the end.
+std::string TypeKeys(const char* box, const std::string& keys, typANCINF& a) {
+  std::string text;
+  for (size_t i = 0; i < keys.size();) {
+    size_t n = 1;  // one UTF-8 character
+    const unsigned char c = static_cast<unsigned char>(keys[i]);
+    if (c >= 0xF0) n = 4;
+    else if (c >= 0xE0) n = 3;
+    else if (c >= 0xC0) n = 2;
+    text += keys.substr(i, n);
+    i += n;
+    if (!ChangeBox(box, text, a, 1)) text.clear();
+  }
+  return text;
+}
+
+// A sign, point or thousands comma waiting for its digits keeps the box's
+// text, so the number ends as typed; a letter still empties the box.
+TEST(ChangeBox, NumbersTypedKeyByKeyEndAsTyped) {
+  struct Case {
+    const char* box;
+    const char* keys;
+    const char* text;  // the box at the end
+    float field;
+  } cases[] = {
+      {"imNumDodome(1)", ".5", ".5", 0.5f},
+      {"imNumDodome(1)", "0.75", "0.75", 0.75f},
+      {"imNumDodome(0)", "1,200", "1,200", 1200.0f},
+      {"imNumDodome(0)", "-", "-", 0.0f},  // refused by the range check on leaving
+      {"imNumDodome(0)", "\xEF\xBC\x8E\xEF\xBC\x95", "\xEF\xBC\x8E\xEF\xBC\x95", 0.5f},  // "．５"
+      {"imNumDodome(1)", "a5", "5", 5.0f},                     // the letter emptied the box
+      {"imNumDodome(1)", "1.2.", "", 0.0f},                    // a second point is no number
+  };
+  for (const Case& c : cases) {
+    typANCINF a = SlopeCase();
+    EXPECT_EQ(TypeKeys(c.box, c.keys, a), c.text) << c.keys;
+    const float field = std::string(c.box) == "imNumDodome(0)" ? a.usrHor[1].sngHori : a.sngHInterval;
+    EXPECT_FLOAT_EQ(field, c.field) << c.keys;
+  }
+}
+
 TEST(LeaveBox, BlankStoresNotEntered) {
   typANCINF a = SlopeCase();
   LeaveBox("imTxt025(0)", "", a, 1);

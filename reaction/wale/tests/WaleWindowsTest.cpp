@@ -624,6 +624,32 @@ TEST_F(WaleWindows, BracketSectionListShowsOneDecimalInSI) {
   frmBR2::ShowForm(nullptr);
 }
 
+// The allowable stresses under the bracket results stand under their own
+// columns: the chords' under the upper and lower chord columns (9, 13), the
+// diagonals' "－" under 10, 11, 14 and 15. Side by side they read as the
+// values of the wrong members.
+TEST_F(WaleWindows, BracketAllowableStressesStandUnderTheirColumns) {
+  AngleBrackets(0, 6);
+  ft::OnNextModal([&](QWidget* br2) {
+    auto* grid = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+    const int underCol[6] = {9, 13, 10, 11, 14, 15};
+    for (int i = 0; i < 6; ++i) {
+      auto* lbl = ft::ChildAs<QLabel>(br2, QString("lblBR2_18(%1)").arg(i).toUtf8().constData());
+      const QRect cell = grid->CellRect(underCol[i], 1);
+      ASSERT_FALSE(cell.isEmpty()) << underCol[i];
+      const int left = grid->viewport()->mapTo(br2, cell.topLeft()).x();
+      const int mid = lbl->mapTo(br2, QPoint(lbl->width() / 2, 0)).x();
+      EXPECT_GE(mid, left) << i;
+      EXPECT_LT(mid, left + cell.width()) << i;
+    }
+    EXPECT_EQ(LabelText(br2, "lblBR2_18(2)"), QStringLiteral("－"));
+    EXPECT_FALSE(LabelText(br2, "lblBR2_18(1)").isEmpty());
+    EXPECT_EQ(NotWhole(br2), "");
+    ft::Click(br2, "cmdClose");
+  });
+  frmBR2::ShowForm(nullptr);
+}
+
 // The explanation windows and the pedestal's size calculator: each opens
 // inside the screen (the window tests' own check) with its texts whole.
 TEST_F(WaleWindows, ExplanationsAndTheSizeCalculatorOpenWhole) {
