@@ -49,7 +49,11 @@ bool IsBlank(const std::string& text) { return TrimRight(text).empty(); }
 
 int16_t CheckInputValue(const std::string& item, const std::string& text, float low, float high,
                         bool show, const std::string& format, std::string* message) {
-  int16_t r = basAnchor::CheckInputValue(item, text, low, high, show ? 1 : 0, format);
+  // The boxes keep Val of their text, which stops at a comma, while the check
+  // reads commas as thousands: "2,5" would pass as 25 and be kept as 2. A
+  // comma is therefore no part of a number here.
+  const bool comma = text.find(',') != std::string::npos || text.find("\xEF\xBC\x8C") != std::string::npos;
+  int16_t r = basAnchor::CheckInputValue(item, comma ? std::string("?") : text, low, high, show ? 1 : 0, format);
   if (r != 0 && message) *message = basAnchor::g.strChkMsg;
   return r;
 }

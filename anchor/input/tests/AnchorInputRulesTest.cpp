@@ -75,6 +75,34 @@ TEST(LeaveBox, TableOfEntries) {
   EXPECT_EQ(boxes.Boxes().size(), 3u);
 }
 
+// A comma typed for the point (or as a thousands separator) is refused with
+// the message of a text that is no number, instead of keeping Val's reading
+// up to the comma.
+TEST(LeaveBox, CommasAreRefusedNotCutOff) {
+  msgbox::Recorder boxes;
+  const struct {
+    const char* box;
+    const char* typed;
+  } cases[] = {{"imTextPr", "2,5"}, {"imTextPr", "1,500"}, {"imTextPr", "１，５"}, {"imTxt025(0)", "2,5"}};
+  for (const auto& c : cases) {
+    typANCINF a = SlopeCase();
+    a.sngGRest[1] = 150.0f;
+    ChangeBox(c.box, c.typed, a, 1);
+    const BoxResult r = LeaveBox(c.box, c.typed, a, 1);
+    EXPECT_EQ(r.code, 1) << c.box << " " << c.typed;
+    EXPECT_EQ(r.text, "") << c.box << " " << c.typed;
+    if (std::string(c.box) == "imTextPr") { EXPECT_EQ(a.sngGRest[1], 0.0f) << c.typed; }
+  }
+  ASSERT_EQ(boxes.Boxes().size(), 4u);
+  EXPECT_EQ(boxes.Boxes()[0].prompt, "Pr (抵抗加算)に数値以外の文字が入力されました。\r数値を入力してください。");
+  EXPECT_EQ(boxes.Boxes()[0].title, "入力エラー");
+  // Without a comma the same number is kept.
+  typANCINF a = SlopeCase();
+  ChangeBox("imTextPr", "25", a, 1);
+  EXPECT_EQ(LeaveBox("imTextPr", "25", a, 1).code, 0);
+  EXPECT_EQ(a.sngGRest[1], 25.0f);
+}
+
 // Typed with the input method: full-width digits and point are the number
 // they show, in the retaining-wall boxes too.
 TEST(LeaveBox, FullWidthEntriesStoreTheirNumber) {

@@ -336,6 +336,43 @@ TEST(NumberBox, FullWidthDigitsPointAndMinusReadAsTheirAsciiForms) {
   }
 }
 
+namespace {
+// A box of one decimal from 0 to max, holding 30.
+void HoldThirty(NumberBox& box, double max) {
+  box.SetFormat(QStringLiteral("#0.0"));
+  box.SetMinValue(0);
+  box.SetMaxValue(max);
+  box.SetValue(30.0);
+}
+}  // namespace
+
+// A comma that does not group thousands is refused when the edit ends: the
+// box keeps its value and says so, instead of reading "2,5" as 25.
+TEST(NumberBox, CommasOutsideThousandsGroupsAreRefused) {
+  const struct {
+    const char* typed;
+    bool accepted;
+    double value;
+  } cases[] = {{"2,5", false, 30.0}, {"1,50", false, 30.0}, {"1234,5", false, 30.0}, {"１，５", false, 30.0},
+               {"1,500", true, 1500.0}, {"12,345.5", true, 12345.5}, {"25", true, 25.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    forms::testing::ScriptSession s;
+    NumberBox box;
+    HoldThirty(box, 99999);
+    if (!c.accepted) forms::testing::ScriptMsgBox({forms::vbOK});
+    EXPECT_EQ(box.UserEnter(QString::fromUtf8(c.typed)), c.accepted);
+    EXPECT_EQ(box.Value(), c.value);
+    if (!c.accepted) {
+      ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+      EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text.toStdString(), "数値以外の文字が入力されました。\n数値を入力してください。");
+    } else {
+      EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
+    }
+    EXPECT_EQ(s.Unused(), QString());
+  }
+}
+
 // A commit of the input method the box cannot read is said at once, with
 // the box's range message where it has one, and the box keeps its value.
 TEST(NumberBox, InputMethodTextItCannotReadGetsTheMessageAtOnce) {
@@ -352,11 +389,8 @@ TEST(NumberBox, InputMethodTextItCannotReadGetsTheMessageAtOnce) {
     SCOPED_TRACE(c.committed);
     forms::testing::ScriptSession s;
     NumberBox box;
-    box.SetFormat(QStringLiteral("#0.0"));
-    box.SetMinValue(0);
-    box.SetMaxValue(90);
+    HoldThirty(box, 90);
     if (*c.rangeItem) box.SetRangeMessage(QString::fromUtf8(c.rangeItem));
-    box.SetValue(30.0);
     forms::testing::ScriptMsgBox({forms::vbOK});
     QInputMethodEvent e;
     e.setCommitString(QString::fromUtf8(c.committed));

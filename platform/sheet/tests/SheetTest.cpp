@@ -127,6 +127,39 @@ TEST(SheetContent, NumberCellsRoundToTheirDecimalsAndShowSeparators) {
   EXPECT_EQ(s.GetText(1, 1), "2.50");
 }
 
+TEST(SheetContent, ThousandsCommasOnlyInGroupsOfThree) {
+  Sheet s;
+  s.SetMaxCols(1);
+  s.SetMaxRows(1);
+  s.SetCol(1);
+  s.SetRow(1);
+  s.SetCellType(sheet::CellTypeFloat);
+  s.SetTypeFloatDecimalPlaces(3);
+  s.SetTypeFloatMin(-99999999);
+  s.SetTypeFloatMax(99999999);
+  const struct {
+    const char* typed;
+    const char* kept;  // what the cell shows afterwards; "" when refused
+  } cases[] = {
+      {"1,234", "1234.000"},
+      {"-12,345,678.5", "-12345678.500"},
+      {"１，２３４．５", "1234.500"},
+      {"10,0", ""},  // a comma typed for the point between X and Y
+      {"1,2345", ""},
+      {"1234,567", ""},
+      {"1,23.5", ""},
+      {"1,234,56", ""},
+  };
+  for (const auto& c : cases) {
+    s.SetText(1, 1, "");
+    const bool accepted = s.CommitUserText(1, 1, c.typed);
+    EXPECT_EQ(accepted, *c.kept != '\0') << c.typed;
+    EXPECT_EQ(s.GetText(1, 1), c.kept) << c.typed;
+    double v = 0;
+    EXPECT_EQ(sheet::ParseNumber(c.typed, &v), *c.kept != '\0') << c.typed;
+  }
+}
+
 TEST(SheetContent, DropDownListReadsBackAsItsIndexAndCheckBoxesAsOneOrZero) {
   Sheet s;
   s.SetMaxCols(2);
