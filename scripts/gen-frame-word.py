@@ -477,11 +477,18 @@ P('　(M は ×10^#べき乗_1# #kgf・cm# として計算する)')
 for v in (1, 2, 3, 4):
     T(f'N15X_{v}.doc', 'shear and bond stresses')
     P('　せん断応力度および付着応力度')
-    P('　τc = Smax / (b × j × d) = #Smax_1# × 10^#べき乗_1# / (#b_1# × #j_1# × #d_1#) = #τc_1# N/mm²')
+    # as the design works them: τc over b d, or over b j d for the second
+    # kind; τo over the bars' perimeters, halved where stirrups share the shear
+    if v in (1, 2):
+        P('　τc = Smax / (b × d) = #Smax_1# × 10^#べき乗_1# / (#b_1# × #d_1#) = #τc_1# N/mm²　(j = #j_1#)')
+    else:
+        P('　τc = Smax / (b × j × d) = #Smax_1# × 10^#べき乗_1# / (#b_1# × #j_1# × #d_1#) = #τc_1# N/mm²')
     P('　　　#比較1#　τca = #τca_1# N/mm²　…　#判定1#')
     if v in (1, 3):
         P('　(#Wakuzai#のせん断応力度がτcaを超える場合は、スターラップでせん断力を負担させる)')
-    P('　τo = Smax / (U × j × d) = #Smax_2# × 10^#べき乗_2# / (#U_1# × #j_2# × #d_2#) = #τo_1# N/mm²　(#本数_1# 本)')
+    half = ' / 2' if v in (1, 3) else ''
+    P(f'　τo = Smax / (n × U × j × d){half} = #Smax_2# × 10^#べき乗_2# / (#本数_1# × #U_1# × #j_2# × #d_2#){half}'
+      ' = #τo_1# N/mm²')
     P('　　　#比較2#　τoa = #τoa_1# N/mm²　…　#判定2#')
 
 for v in (1, 2):

@@ -353,7 +353,10 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
 // is 10^5 over d in cm); Sc = 3.9 x 40.0 x 0.889 x 34.0 / 2 = 2358 kgf, Sv =
 // 8670 - 2358 = 6312 kgf, and with the spacing in cm as b and d are, asbar =
 // 6312 x 12.0 / (1800 x 0.889 x 34.0) = 1.39 cm² (120 mm there gave 13.9).
-// Doubly reinforced, the page says the moment is M x 10^5 kgf·cm.
+// τc = 8.67 x 10^3 / (40.0 x 34.0) = 6.38 (the first kind, over b d); τo =
+// 8.67 x 10^3 / (6 x 4 x 0.889 x 34.0) / 2 = 5.98 (D13 perimeters of 4 cm,
+// halved as the stirrups share the shear). Doubly reinforced, the page says
+// the moment is M x 10^5 kgf·cm.
 TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   f.st.Unit = 1;
   auto& v = f.p;
@@ -372,6 +375,9 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
     v.PrnMmax[i] = 3.47;
     v.PrnSmax[i] = 8.67;
     v.PrnSigmaS[i] = 1510.6;
+    v.PrnTauC[i] = 6.38;
+    v.PrnU[i] = 4;
+    v.PrnTauO[i] = 5.98;
     v.PrnStirrupName[i] = "D10";
     v.PrnStirrupPitch[i] = 120;
     v.PrnStirrupFound[i] = 2;
@@ -385,6 +391,8 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"b = 40.0　d = 34.0　h = 40.0",
                    "σs = M / (As × j × d) = 3.47 × 10^6 / (7.6 × 0.889 × 340) = 1510.6 kgf/cm²",
+                   "τc = Smax / (b × d) = 8.67 × 10^3 / (40.0 × 34.0) = 6.380 kgf/cm²",
+                   "τo = Smax / (n × U × j × d) / 2 = 8.67 × 10^3 / (6 × 4 × 0.889 × 34.0) / 2 = 5.980 kgf/cm²",
                    "Sc = τca × b × j × d / 2 = 3.900 × 40.0 × 0.889 × 34.0 / 2 = 2358 kgf",
                    "Sv = Smax × 10^3 − Sc = 8.67 × 10^3 − 2358 = 6312 kgf",
                    "asbar = Sv × Sp / (σsa × j × d) = 6312 × 12.0 / (1800.0 × 0.889 × 34.0) = 1.39 cm²",
