@@ -46,8 +46,9 @@ def units(text):
             return m.group(1) + ' ' + label('cm²')
         for si, lab, tail in UNITS:
             if m.group(2) == si:
-                # a modulus "×10^#Eべき乗# kN/m²" is kgf/cm² in the gravitational system
-                if si == 'kN/m²' and re.search(r'べき乗(_\d+)?#$', m.group(1)): lab = 'kgf／cm1'
+                # a modulus ("×10^#Eべき乗# kN/m²", the ground's E0) is kgf/cm²
+                # in the gravitational system
+                if si == 'kN/m²' and re.search(r'(べき乗(_\d+)?|E0)#$', m.group(1)): lab = 'kgf／cm1'
                 return m.group(1) + ' ' + label(lab) + tail
         return m.group(0)
     alts = '|'.join(re.escape(u[0]) for u in UNITS)
@@ -298,7 +299,8 @@ for name, av in (('NS124_2.doc', True), ('NS124_4.doc', False)):
     P('　梁の弾性係数　E = #E_1# ×10^#Eべき乗_1# kN/m²')
     P('　変形係数　E0 = #E0# kN/m²　α = #アルファ#')
     if av:
-        P('　載荷幅　Bv = #Bv_1# m　載荷面積　Av = #Av_1##Av#')
+        # Bv and Av are held in cm and cm² in the gravitational system
+        P('　載荷幅　Bv = #Bv_1# #cm／m#)　載荷面積　Av = #Av_1##Av# #cm／m²#)')
         P('　K#soeji_1# = α × E0 / #30_2# × (Bv / #30_1#)^(-3/4) = #K_3# kN/m³')
     else:
         P('　K#soeji_1# = K0 = #K_3# kN/m³')
@@ -469,7 +471,8 @@ P("　#Mmax名_1# = #Mmax_1# kN･m　b = #b_1#　d = #d_1#　d' = #ddash_1#　p
 P('　#Wakuzai#の曲げ圧縮応力度　σc = #σc_1# N/mm²　#比較1#　σca = #σca_1# N/mm²　…　#判定1#')
 P("　圧縮鉄筋の応力度　σs' = #σsdash_1# N/mm²")
 P('　引張鉄筋の応力度　σs = #σs_1# N/mm²　#比較2#　σsa = #σsa_1# N/mm²　…　#判定2#')
-P('　(M は ×10^#べき乗_1# N･mm として計算する)')
+# the moment's unit beside its power: N･mm, or kgf･cm in the gravitational system
+P('　(M は ×10^#べき乗_1# #kgf・cm# として計算する)')
 
 for v in (1, 2, 3, 4):
     T(f'N15X_{v}.doc', 'shear and bond stresses')
@@ -501,7 +504,7 @@ for v in (1, 2):
     else:
         P('　#Wakuzai#が負担するせん断力　Sc = τca × b × d / 2 = #τca_1# × #b_1# × #d_1# / 2 = #Sc_1# N')
     P('　スターラップが負担するせん断力　Sv = Smax × 10^#べき乗_1# − Sc = #Smax_1# × 10^#べき乗_2# − #Sc_2# = #Sv_1# N')
-    P('　必要断面積　asbar = Sv × Sp / (σsa × j × d) = #Sv_2# × #Sp_1##Sp換算# / (#σsa_1# × #j_2# × #d_2#) = #asbar_1# mm²')
+    P('　必要断面積　asbar = Sv × Sp / (σsa × j × d) = #Sv_2# × #Sp_1# / (#σsa_1# × #j_2# × #d_2#) = #asbar_1# mm²')
     P('　配置　#鉄筋径_1# − #本数_1# 本 (1本 #as_1# mm²)　As = #As_1# mm²　#比較1#　#asbar_2# mm²　…　#判定1#')
 
 # ====================================================== bearing stress and anchor plate
@@ -544,21 +547,23 @@ for name, nut in (('N191_1.doc', False), ('N191_2.doc', True)):
     T(name, 'anchor plate in bending')
     H('#節_1#．アンカープレートの検討')
     P('　#Comment#')
-    P('　プレート一辺　u = #u_1# mm (#u_2#)　孔径 D1 = #D1_1# mm (#D1_2#)')
+    # the mm values as held; the formulas take them in the unit system's
+    # length (cm in the gravitational system, as the calculation works them)
+    P('　プレート一辺　u = #u_1# mm　孔径 D1 = #D1_1# mm')
     share = '4' if nut else '2'
     if nut:
-        P('　ナット径　D2 = #D2_1# mm (#D2_2#)　c = #c_1# mm (#c_2#)')
+        P('　ナット径　D2 = #D2_1# mm　c = #c_1# mm')
     P(f'　荷重　Px = #Td名_1# / {share} = #Td_1# × 10^#べき乗_1# / {share} = #Px_1# N　(#TdKigou#)')
     # the moment is worked from the lengths in cm in the gravitational system
     if nut:
-        P('　曲げモーメント　M = Px / 2 × (D1 − D2) = #M_1# #kgf・cm#')
-        P('　必要板厚　t = √(6 × M / ((u − c) × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#、c = #c_1#)')
+        P('　曲げモーメント　M = Px / 2 × (D1 − D2) = #M_1# #kgf・cm#　(D1 = #D1_2# #cm#、D2 = #D2_2# #cm_1#)')
+        P('　必要板厚　t = √(6 × M / ((u − c) × σsa))　(σsa = #σsa_1# N/mm²、u = #u_2# #cm_2#、c = #c_2# #cm_3#)')
     else:
-        P('　曲げモーメント　M = D1 × Px / 4 = #M_1# #kgf・cm#')
-        P('　必要板厚　t = √(6 × M / (u × σsa))　(σsa = #σsa_1# N/mm²、u = #u_3#)')
+        P('　曲げモーメント　M = D1 × Px / 4 = #M_1# #kgf・cm#　(D1 = #D1_2# #cm#)')
+        P('　必要板厚　t = √(6 × M / (u × σsa))　(σsa = #σsa_1# N/mm²、u = #u_2# #cm_1#)')
     P('　#tdash_1#')
     # a gravitational project holds the plate thickness in cm, as t'
-    P('　使用板厚　t = #t_1# #cm#　(u = #u_4# × #u_5#)')
+    P('　使用板厚　t = #t_1# #cm' + ('_4' if nut else '_2') + '#　(プレート #u_3# × #u_4# mm、一辺 #u_5# mm)')
 
 T('N191_KTB.doc', 'KTB anchor plate: shear')
 H('#節_1#．アンカープレートの検討')

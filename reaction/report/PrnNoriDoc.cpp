@@ -382,7 +382,8 @@ void PrintElasticBeam(Ctx& c) {
   const bool g = c.Gravity();
   c.d.Text("フィールド", g ? "" : "×10");
   c.d.Text("乗", g ? "" : "4");
-  c.d.TextAll("30", "0.3");
+  // E0 in kgf/cm² and Bv in cm take the plate of 30 cm there
+  c.d.TextAll("30", g ? "30" : "0.3");
   c.d.TextAll("Eべき乗", g ? "5" : "7");
   for (const char* n : {"Iべき乗", "I1べき乗", "I2べき乗"}) c.d.TextAll(n, "-3");
   c.d.Num("K_1", p.PrnJiban, "###0.0");

@@ -323,11 +323,9 @@ void ShearPages(Ctx& c, int d) {
   c.d.NumAll("Sv", p.PrnSv[d], "#####0");
   // No arrangement fits: as on the printed page.
   const bool placed = p.PrnStirrupFound[d] != 0;
-  if (placed) c.d.NumAll("Sp", p.PrnStirrupPitch[d], "#0");
+  // held in mm; the formula beside it takes b and d in cm in the gravitational system
+  if (placed) c.d.NumAll("Sp", g ? p.PrnStirrupPitch[d] / 10 : p.PrnStirrupPitch[d], g ? "##0.0" : "#0");
   else c.d.TextAll("Sp", "－");
-  // The spacing is held in mm in both systems; the gravitational formula
-  // works in cm.
-  c.d.Text("Sp換算", placed && g ? " / 10" : "");
   c.d.NumAll("σsa", p.PrnSigmaSa, "##0.0");
   c.d.NumAll("asbar", p.PrnAsbarReq[d], "###0.00");
   c.d.TextAll("鉄筋径", p.PrnStirrupName[d]);
@@ -417,7 +415,8 @@ void PrintBeamChecks(Ctx& c, int16_t direction, int16_t common) {
     c.d.NumAll("pdash", p.PrnRatioPdash[d], "0.0000");
     c.d.NumAll("k", p.PrnK[d], "0.000");
     c.d.NumAll("j", p.PrnJ[d], "0.000");
-    c.d.TextAll("べき乗", "6");
+    // the page names the moment's unit beside the power: tf･m is 10^5 kgf･cm
+    c.d.TextAll("べき乗", g ? "5" : "6");
     c.d.NumAll("σc", p.PrnSigmaC[d], "#0.00");
     c.d.NumAll("σca", p.PrnSigmaCa, "#0.0");
     Compare(c, 1, p.PrnSigmaC[d], p.PrnSigmaCa);

@@ -271,9 +271,20 @@ TEST_F(FrameWord, SubgradeReactionOfTheLoadedWidthStandsBesideItsFormula) {
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
   InOrder(r.text, {"地盤反力係数　K = 3.7 ×104 kN/m³ (= 37000 kN/m³)", "変形係数　E0 = 2800 kN/m²　α = 4",
-                   "載荷幅　Bv = 0.3000 m　載荷面積　Av = ", "0.0900",
+                   "載荷幅　Bv = 0.3000 (m)　載荷面積　Av = ", "0.0900", " (m²)",
                    "K = α × E0 / 0.3 × (Bv / 0.3)^(-3/4) = 37000 kN/m³"});
   EXPECT_EQ(r.text.find("K0"), std::string::npos);
+  // A gravitational project holds E0 in kgf/cm², Av in cm² and Bv in cm,
+  // and its K in kgf/cm³: 4 x 28 / 30 x (30 / 30)^(-3/4) = 3.73, kept as 3.7.
+  f.st.Unit = 1;
+  v.PrnJEo = 28;
+  v.PrnJAv = 900;
+  v.PrnJBv = 30;
+  const auto g = Run();
+  ASSERT_EQ(g.outcome, PrnRtnDoc::Outcome::Written) << (g.missing.empty() ? "" : g.missing.front());
+  InOrder(g.text, {"変形係数　E0 = 28 kgf/cm²　α = 4", "載荷幅　Bv = 30.00 (cm)　載荷面積　Av = 900", "(cm²)",
+                   "K = α × E0 / 30 × (Bv / 30)^(-3/4) = 3.7 kgf/cm³"});
+  EXPECT_EQ(g.text.find("E0 = 28 tf"), std::string::npos);
 }
 
 // The shear factor of the frame's material is named by that material, as the
@@ -305,7 +316,9 @@ TEST_F(FrameWord, GravitationalFrameLabelsItsValuesByItsSystem) {
 // = 8.92 N/mm², but 30.0 tf x 10⁵ / 33638 mm² = 89.18 kgf/cm² (the power is
 // a raised run, read here as "10" then its digit). The plate in bending is
 // worked in cm there: Px = 30.0 x 10³ / 4 = 7500 kgf on D1 = 9.0 cm and
-// D2 = 6.0 cm gives M = 7500 x (9.0 - 6.0) / 2 = 11250 kgf·cm.
+// D2 = 6.0 cm gives M = 7500 x (9.0 - 6.0) / 2 = 11250 kgf·cm, and the
+// thickness line takes u and c in cm beside it, so that its numbers give t':
+// √(6 x 11250 / ((20.0 - 2.0) x 1400)) = 1.637 cm, not the 0.52 of 200 and 20.
 TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   f.st.Unit = 1;
   f.p.PrnTdDash = 30;
@@ -325,10 +338,73 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"支圧面積", "= 33638 mm²", "σb = Td / Aa = 30.00 × 105 / 33638 = 89.18 kgf/cm²",
-                   "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "D1 = 90 mm (9.0)",
-                   "D2 = 60 mm (6.0)", "Px = Td / 4 = 30.00 × 10^3 / 4 = 7500 kgf",
-                   "M = Px / 2 × (D1 − D2) = 11250 kgf･cm", "=   1.6  (cm)", "使用板厚　t = 2.8 cm"});
+                   "＞　σba = 69.00 kgf/cm²　…　OUT", "アンカープレートの検討", "孔径 D1 = 90 mm",
+                   "D2 = 60 mm", "Px = Td / 4 = 30.00 × 10^3 / 4 = 7500 kgf",
+                   "M = Px / 2 × (D1 − D2) = 11250 kgf･cm　(D1 = 9.0 cm、D2 = 6.0 cm)",
+                   "t = √(6 × M / ((u − c) × σsa))　(σsa = 1400.0 kgf/cm²、u = 20.0 cm、c = 2.0 cm)", "=   1.6  (cm)",
+                   "使用板厚　t = 2.8 cm"});
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
+}
+
+// The stress checks of a gravitational beam (400 x 340 mm, D13 x 6 of 7.6
+// cm², j 0.889, Mmax 3.47 tf·m, Smax 8.67 tf, τca 3.9 and σsa 1800 kgf/cm²,
+// D10 x 2 stirrups at 120 mm), each line's numbers giving its result:
+// σs = 3.47 x 10^6 / (7.6 x 0.889 x 340) = 1510.6 kgf/cm² (10^6 over d in mm
+// is 10^5 over d in cm); Sc = 3.9 x 40.0 x 0.889 x 34.0 / 2 = 2358 kgf, Sv =
+// 8670 - 2358 = 6312 kgf, and with the spacing in cm as b and d are, asbar =
+// 6312 x 12.0 / (1800 x 0.889 x 34.0) = 1.39 cm² (120 mm there gave 13.9).
+// τc = 8.67 x 10^3 / (40.0 x 34.0) = 6.38 (the first kind, over b d); τo =
+// 8.67 x 10^3 / (6 x 4 x 0.889 x 34.0) / 2 = 5.98 (D13 perimeters of 4 cm,
+// halved as the stirrups share the shear). Doubly reinforced, the page says
+// the moment is M x 10^5 kgf·cm.
+TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
+  f.st.Unit = 1;
+  auto& v = f.p;
+  v.PrnSigmaCa = 80;
+  v.PrnTauCa = 3.9;
+  v.PrnSigmaSa = 1800;
+  v.PrnSendan = 1;  // the concrete's share over j d
+  for (int i : {0, 1, 2}) {
+    v.PrnB[i] = v.PrnH[i] = 400;
+    v.PrnD[i] = 340;
+    v.PrnDdash[i] = 60;
+    v.PrnBarName[i] = v.PrnBarName2[i] = "D13";
+    v.PrnBarCount[i] = v.PrnBarCount2[i] = 6;
+    v.PrnAs[i] = v.PrnAs2[i] = 7.6;
+    v.PrnJ[i] = 0.889;
+    v.PrnMmax[i] = 3.47;
+    v.PrnSmax[i] = 8.67;
+    v.PrnSigmaS[i] = 1510.6;
+    v.PrnTauC[i] = 6.38;
+    v.PrnU[i] = 4;
+    v.PrnTauO[i] = 5.98;
+    v.PrnStirrupName[i] = "D10";
+    v.PrnStirrupPitch[i] = 120;
+    v.PrnStirrupFound[i] = 2;
+    v.PrnAsReq[i] = 0.7133;
+    v.PrnStirrupArea[i] = 1.4266;
+    v.PrnAsbarReq[i] = 1.3922;
+    v.PrnSc[i] = 2358;
+    v.PrnSv[i] = 6312;
+  }
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(r.text, {"b = 40.0　d = 34.0　h = 40.0",
+                   "σs = M / (As × j × d) = 3.47 × 10^6 / (7.6 × 0.889 × 340) = 1510.6 kgf/cm²",
+                   "τc = Smax / (b × d) = 8.67 × 10^3 / (40.0 × 34.0) = 6.380 kgf/cm²",
+                   "τo = Smax / (n × U × j × d) / 2 = 8.67 × 10^3 / (6 × 4 × 0.889 × 34.0) / 2 = 5.980 kgf/cm²",
+                   "Sc = τca × b × j × d / 2 = 3.900 × 40.0 × 0.889 × 34.0 / 2 = 2358 kgf",
+                   "Sv = Smax × 10^3 − Sc = 8.67 × 10^3 − 2358 = 6312 kgf",
+                   "asbar = Sv × Sp / (σsa × j × d) = 6312 × 12.0 / (1800.0 × 0.889 × 34.0) = 1.39 cm²",
+                   "As = 1.43 cm²　≧　1.39 cm²　…　OK"});
+  v.PrnHaikin = 2;
+  v.PrnCompBarName = {"D13", "D13", "D13"};
+  v.PrnCompBarCount = {3, 3, 3};
+  v.PrnAsdash = {3.8, 3.8, 3.8};
+  const auto dbl = Run();
+  ASSERT_EQ(dbl.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(dbl.text, {"b = 40.0　d = 34.0　d' = 6.0", "(M は ×10^5 kgf･cm として計算する)"});
+  EXPECT_EQ(dbl.text.find("×10^6 kgf"), std::string::npos);
 }
 
 // The anchor plate by each formula set, SI, u 200, D1 90 mm, σsa 140 N/mm²
@@ -349,13 +425,14 @@ TEST_F(FrameWord, AnchorPlateWritesTheFormulasOfItsSet) {
     const char* absent;
   } cases[] = {
       {1, [](prndata::PrnValues& v) { v.PrnPp = 150000, v.PrnPM = 3375000, v.PrnPtd = 26.9; },
-       {"孔径 D1 = 90 mm (90 )", "荷重　Px = Td / 2 = 300.0 × 10^3 / 2 = 150000 N", "曲げモーメント　M = D1 × Px / 4 = 3375000 N･mm",
-        "必要板厚　t = √(6 × M / (u × σsa))　(σsa = 140.0 N/mm²、u = 200)", "=   26.9  (mm)"},
+       {"孔径 D1 = 90 mm", "荷重　Px = Td / 2 = 300.0 × 10^3 / 2 = 150000 N",
+        "曲げモーメント　M = D1 × Px / 4 = 3375000 N･mm　(D1 = 90  mm)",
+        "必要板厚　t = √(6 × M / (u × σsa))　(σsa = 140.0 N/mm²、u = 200 mm)", "=   26.9  (mm)"},
        "D2"},
       {2, [](prndata::PrnValues& v) { v.PrnPp = 75000, v.PrnPM = 1125000, v.PrnPtd = 16.4; },
-       {"ナット径　D2 = 60 mm (60)　c = 20 mm (20)", "荷重　Px = Td / 4 = 300.0 × 10^3 / 4 = 75000 N",
-        "曲げモーメント　M = Px / 2 × (D1 − D2) = 1125000 N･mm",
-        "必要板厚　t = √(6 × M / ((u − c) × σsa))　(σsa = 140.0 N/mm²、u = 200、c = 20)", "=   16.4  (mm)"},
+       {"ナット径　D2 = 60 mm　c = 20 mm", "荷重　Px = Td / 4 = 300.0 × 10^3 / 4 = 75000 N",
+        "曲げモーメント　M = Px / 2 × (D1 − D2) = 1125000 N･mm　(D1 = 90  mm、D2 = 60 mm)",
+        "必要板厚　t = √(6 × M / ((u − c) × σsa))　(σsa = 140.0 N/mm²、u = 200 mm、c = 20 mm)", "=   16.4  (mm)"},
        "D1 × Px"},
       {3,
        [](prndata::PrnValues& v) {
@@ -570,7 +647,7 @@ TEST_F(FrameWord, ShearAndStirrupLinesWorkTheDesignsFormulas) {
       {2, 1, 1, false,
        {"τc = Smax / (b × d) = 85.04 × 10^3 / (400 × 340) = 0.626 N/mm²",
         "τo = Smax / (n × U × j × d) = 85.04 × 10^3 / (6 × 40 × 0.889 × 340) = 1.173 N/mm²"}},
-      {1, 1, 1, true, {"asbar = Sv × Sp / (σsa × j × d) = 6311 × 120 / 10 / (1800.0 × 0.889 × 34.0) = 1.39 cm²"}},
+      {1, 1, 1, true, {"asbar = Sv × Sp / (σsa × j × d) = 6311 × 12.0 / (1800.0 × 0.889 × 34.0) = 1.39 cm²"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "unit " << k.unit << " rule " << k.ouryoku << k.sendan << " stirrups "
