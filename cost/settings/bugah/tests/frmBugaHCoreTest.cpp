@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "cost/files/BugaFile.h"
 #include "cost/files/CostFolder.h"
 #include "cost/settings/bugah/BugaHCells.h"
+#include "cost/settings/bugah/BugaHPanels2Core.h"
 #include "cost/settings/bugah/frmBugaHCore.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/sheet/Sheet.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -211,6 +215,32 @@ TEST_F(BugaHFiles, DeliveredRatesFitTheDecimalsOfTheirCells) {
     }
   }
   EXPECT_GT(looked, 100);
+}
+
+// The panels of the other methods show and read the delivered file back to
+// the same bytes: a rate with more decimals than its cell, or a run of the
+// ACR sizes whose elements differ (the cell writes its value over the run),
+// would change the costs at the first save without an edit.
+TEST_F(BugaHFiles, DeliveredBlocksPassAnUneditedSaveOfTheOtherPanels) {
+  typBUGA_DATA original;
+  costfile::History h;
+  ASSERT_EQ(basF_BUGA::ParseBugaFile(Delivered(), "Bugakari.b180", original, h).result, basF_BUGA::kLoaded);
+  for (int n : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22}) {
+    SCOPED_TRACE(n);
+    const bugahcells::PanelDef* p = bugahcells::FindPanel(n);
+    ASSERT_NE(p, nullptr);
+    std::map<std::string, sheet::Sheet> sheets;
+    for (const std::string& g : p->grids) sheets[g];
+    const bugahcells::Grids grids = [&sheets](std::string_view g) -> sheet::Sheet& {
+      return sheets.at(std::string(g));
+    };
+    p->design(grids);
+    p->headers(grids);
+    typBUGA_DATA d = original;
+    bugahcells::ShowPanel(*p, d, grids);
+    bugahcells::ReadPanel(*p, d, grids);
+    EXPECT_EQ(basF_BUGA::BugaFileBytes(d, {}), basF_BUGA::BugaFileBytes(original, {}));
+  }
 }
 
 }  // namespace
