@@ -620,17 +620,17 @@ def frames(o):
 
     # Labour classes (price code 28, part i + 1): 0 世話役, 1 特殊作業員, 2 普通作業員,
     # 3 軽作業員, 4 とび工, 5 特殊運転手. The kinds count the classes they take part with.
-    o.comment("現場打ち反力体: コンクリート損失係数, 数量係数 (打設, 生コン, 型枠), 諸雑費, 日当り施工量 (m3, m2, m3)")
-    o.put("Frame07.Hensei", vals([1.02]))
+    o.comment("現場打ち反力体: 1m3 当りの鉄筋量 (t), 補正係数 (コンクリート, 鉄筋, 型枠), 諸雑費, 日当り施工量 (m3, m2, t)")
+    o.put("Frame07.Hensei", vals([0.10]))
     o.put("Frame07.Zappi", 7, 2.0)
     o.put("Frame07.Buga", vals([1.0, 1.0, 1.0]))
     o.put("Frame07.sglVal", [8.0, 40.0, 20.0])
     o.comment("吹付枠: 諸雑費, 枠寸法 150, 200, 300, 400, 500, 600mm の日当り施工量 (m/日)")
     o.put("Frame08.Zappi", 7, 2.0)
     o.put("Frame08.sglVal", SPRAY_OUTPUT)
-    o.comment("十字ブロック, 平板ブロック, 連続板: 現場打ちと同じ形 (損失係数, 数量係数, 諸雑費, 日当り施工量)")
+    o.comment("十字ブロック, 平板ブロック, 連続板: 現場打ちと同じ形 (鉄筋量, 補正係数, 諸雑費, 日当り施工量)")
     for n, outputs in (("Frame09", [5.0, 30.0, 15.0]), ("Frame10", [6.0, 35.0, 18.0]), ("Frame11", [10.0, 50.0, 25.0])):
-        o.put(n + ".Hensei", vals([1.02]))
+        o.put(n + ".Hensei", vals([0.10]))
         o.put(n + ".Zappi", 7, 2.0)
         o.put(n + ".Buga", vals([1.0, 1.0, 1.0]))
         o.put(n + ".sglVal", outputs)
@@ -689,7 +689,12 @@ def frames(o):
     item(o, "Frame20.Item")
     o.put("Frame20.sglVal", [0.0] * 4)
     o.put("Frame20.Zappi", 0, 0.0)
-    rec("Frame21.Item", [1.0, 0.0, 2.0, 0.0, 1.0], [10.0 - 0.2 * i for i in range(27)], (1, 5.0), (1, "基"))
+    # The editor shows one whole number for each run of sizes (cross A200 1-4, A250 5-8,
+    # A300 9-13, semi-square 14-17, 18-21, 22-26) and writes it over the run: one value a run.
+    acr = [10.0]
+    for value, n in ((10.0, 4), (9.0, 4), (8.0, 5), (7.0, 4), (6.0, 4), (5.0, 5)):
+        acr += [value] * n
+    rec("Frame21.Item", [1.0, 0.0, 2.0, 0.0, 1.0], acr, (1, 5.0), (1, "基"))
     o.put("Frame21.sglVal", [-0.2, -0.1, 0.0, 0.1])
     o.put("Frame21.Zappi", 7, 1.0)
     rec("Frame22.Item", [1.0, 0.0, 2.0, 0.0, 0.0, 1.0], [12.0 - 0.2 * i for i in range(31)], (1, 5.0), (1, "基"))
@@ -1133,11 +1138,12 @@ def price_source():
             stdd.append("87, %d, %d, %s, %s" % (c, k, q(str(size)), q(str(size))))
             tanka.append("87, %d, %d, %s" % (c, k, prices([backfill_price(c, k - 1, j) for j in range(len(BACKFILL_THICK))])))
     # 19 cast-in-place reaction bodies (also the cross and flat blocks and continuous plates),
-    # grade (19, 1, 0): part 1 pouring work, 2 formwork, 3 ready-mixed concrete.
+    # grade (19, 1, 0): part 1 concrete work, 2 formwork, 3 reinforcement (the volume times
+    # the tonnes a m3 of the labour rates), the parts the estimate prices in that order.
     stdd.append("19, 1, 0, %s, %s" % (q("現場打ち反力体"), q("18-8-25")))
-    for i, (n, u) in enumerate([("コンクリート打設工", "m^3"), ("型枠工", "m^2"), ("生コンクリート", "m^3")], start=1):
+    for i, (n, u) in enumerate([("コンクリート打設工", "m^3"), ("型枠工", "m^2"), ("鉄筋工", "t")], start=1):
         parts.append("19, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
-    tanka.append("19, 1, 0, %s" % prices([13500, 7800, 16500]))
+    tanka.append("19, 1, 0, %s" % prices([13500, 7800, 125000]))
     # The pressure plates bought as products: grade (code, series, catalogue row), price 1
     # the plate; FFU part 1 its fittings, anchor panel part 2 its drainage sheet by the m2.
     for code, name, series, base, step in PLATE_PRODUCTS:

@@ -424,33 +424,33 @@ struct DeliveredRates : ::testing::Test {
 };
 
 // The reaction-body cost of each range of a frame case, from the delivered
-// cast-in-place rates: concrete loss factor 1.02, quantity factors 1.0, misc
-// 2 % of all; grade (19, 1, 0) pouring 13,500 yen/m3, formwork 7,800 yen/m2,
-// concrete 16,500 yen/m3. On the 10 m basis the frame length is
+// cast-in-place rates: reinforcement 0.10 t a m3, correction factors 1.0, misc
+// 2 % of all; grade (19, 1, 0) concrete work 13,500 yen/m3, formwork 7,800
+// yen/m2, reinforcement 125,000 yen/t. On the 10 m basis the frame length is
 // (above + below + b x spans) x 10 / a + (10 - 10 / a x width) x (spans + 1).
 //
 // Range 1, 300 x 300, 0.5 + 0.5, one span: 3.0 x 4 + (10 - 1.2) x 2 = 29.6 m.
 //   Formwork (29.6 - 2 x 4 x 0.3) x 2 x 0.3 + 29.6 x 0.3 = 16.32 + 8.88 = 25.2 m2,
 //   25.2 / 29.6 = 0.851 m2 a metre. A metre: 0.09 m3 x 13,500 = 1,215;
-//   0.851 x 7,800 = 6,637.8 -> 6,638; 0.09 x 1.02 = 0.092 m3 x 16,500 = 1,518;
-//   9,371 yen. 29.6 x 9,371 = 277,381.6 -> 277,382; misc 2 % = 5,547.64 ->
-//   5,548; range 282,930 yen.
+//   0.851 x 7,800 = 6,637.8 -> 6,638; 0.09 x 0.1 = 0.009 t x 125,000 = 1,125;
+//   8,978 yen. 29.6 x 8,978 = 265,748.8 -> 265,749; misc 2 % = 5,314.98 ->
+//   5,315; range 271,064 yen.
 // Range 2, 400 x 400, 0.6 + 0.4, no span: 1.0 x 4 + (10 - 1.6) x 1 = 12.4 m.
 //   Formwork (12.4 - 1 x 4 x 0.4) x 2 x 0.4 + 12.4 x 0.4 = 8.64 + 4.96 = 13.6 m2,
 //   13.6 / 12.4 = 1.097 a metre. A metre: 0.16 x 13,500 = 2,160; 1.097 x 7,800
-//   = 8,556.6 -> 8,557; 0.16 x 1.02 = 0.163 x 16,500 = 2,689.5 -> 2,690;
-//   13,407 yen. 12.4 x 13,407 = 166,246.8 -> 166,247; misc 3,324.94 -> 3,325;
-//   range 169,572 yen.
-// Case: 452,502 yen, 42.0 m of frame; 452 thousand yen in the list.
+//   = 8,556.6 -> 8,557; 0.16 x 0.1 = 0.016 t x 125,000 = 2,000; 12,717 yen.
+//   12.4 x 12,717 = 157,690.8 -> 157,691; misc 3,153.82 -> 3,154; range
+//   160,845 yen.
+// Case: 431,909 yen, 42.0 m of frame; 431 thousand yen in the list.
 TEST_F(DeliveredRates, FrameCaseCostedPerRange) {
   CaseCostPass pass(p.Setup(1));
   LayoutCase c = FrameCase();
   CaseCost g = pass.Estimate(c);
-  ExpectRanges(pass, g, {282930, 169572}, 452502, 42.0f);
+  ExpectRanges(pass, g, {271064, 160845}, 431909, 42.0f);
   EXPECT_GT(g.sglSumFrameDay, 0);
 
-  // The list: 452 in the reaction-body column; with an anchor amount of
-  // 1,234,567 yen (1,234) the total is 1,686 and the total days the sum.
+  // The list: 431 in the reaction-body column; with an anchor amount of
+  // 1,234,567 yen (1,234) the total is 1,665 and the total days the sum.
   // The reaction bodies are complete; the case carries no drill diameter,
   // so its own anchor estimate is not (the amount here is given by hand).
   EXPECT_EQ(pass.Problems()[1], "");
@@ -459,13 +459,13 @@ TEST_F(DeliveredRates, FrameCaseCostedPerRange) {
   g.sglSumAncDay = 10.5f;
   g.ancIncomplete = false;
   frmKekkaCore::ApplyCost(c, g, false);
-  EXPECT_EQ(c.len.HanKingaku, 452502);
+  EXPECT_EQ(c.len.HanKingaku, 431909);
   c.len.AncLen10m = 40;
   KekkaOptions o;
   const KekkaRow row = frmKekkaCore::FillRow(c, 0, o);
   EXPECT_EQ(row[15].text, "1,234");
-  EXPECT_EQ(row[17].text, "452");
-  EXPECT_EQ(row[18].text, "1,686");
+  EXPECT_EQ(row[17].text, "431");
+  EXPECT_EQ(row[18].text, "1,665");
   EXPECT_EQ(row[16].text, "42.00");
   EXPECT_FLOAT_EQ(c.len.GoukeiNissuu, 10.5f + g.sglSumFrameDay);
 }
@@ -488,20 +488,20 @@ TEST_F(DeliveredRates, PartlyFilledReactionBodyEntriesAreNotPriced) {
   frmKekkaCore::ApplyCost(listed, bareCost, false);
   EXPECT_EQ(listed.len.HanKingaku, -1);  // shown empty, not 0
   // The same case with its bodies is priced by the same pass afterwards.
-  EXPECT_EQ(pass.Estimate(FrameCase()).lngSumFrame, 452502);
+  EXPECT_EQ(pass.Estimate(FrameCase()).lngSumFrame, 431909);
 }
 
 // A flat-block case: one block design copied into both ranges, counted per
 // 10 m by the rows of each range, from the delivered rates of the flat
-// block (loss factor 1.02, factors 1.0, misc 2 % of all) and the
-// cast-in-place grade (19, 1, 0): pouring 13,500, formwork 7,800, concrete
-// 16,500 yen.
+// block (0.10 t of reinforcement a m3, factors 1.0, misc 2 % of all) and the
+// cast-in-place grade (19, 1, 0): concrete work 13,500 a m3, formwork 7,800
+// a m2, reinforcement 125,000 yen a t.
 // Block 1.2 x 1.0 m, 250 mm thick: volume 0.3 m3, formwork (1.2 + 1.0) x 2 x
 // 0.25 + 1.2 x 1.0 = 2.3 m2. One block: 0.3 x 13,500 = 4,050; 2.3 x 7,800 =
-// 17,940; 0.3 x 1.02 = 0.306 x 16,500 = 5,049; 27,039 yen.
-// Range 1, 2 rows at a = 2.5 m: 8 blocks, 216,312; misc 4,326.24 -> 4,326;
-// 220,638 yen. Range 2, 1 row: 4 blocks, 108,156; misc 2,163.12 -> 2,163;
-// 110,319 yen. Case 330,957 yen, 12 blocks.
+// 17,940; 0.3 x 0.1 = 0.03 t x 125,000 = 3,750; 25,740 yen.
+// Range 1, 2 rows at a = 2.5 m: 8 blocks, 205,920; misc 4,118.4 -> 4,118;
+// 210,038 yen. Range 2, 1 row: 4 blocks, 102,960; misc 2,059.2 -> 2,059;
+// 105,019 yen. Case 315,057 yen, 12 blocks.
 TEST_F(DeliveredRates, FlatBlockCaseCostedPerRange) {
   LayoutCase c = FrameCase();
   auto hani = std::make_shared<HaniKekkaSet>(*c.hani);
@@ -516,7 +516,7 @@ TEST_F(DeliveredRates, FlatBlockCaseCostedPerRange) {
   CaseCostPass pass(p.Setup(3));
   const CaseCost g = pass.Estimate(c);
   EXPECT_EQ(pass.Conditions().frame[1].intNo, 4);
-  ExpectRanges(pass, g, {220638, 110319}, 330957, 12.0f);
+  ExpectRanges(pass, g, {210038, 105019}, 315057, 12.0f);
 }
 
 // The same frames sprayed: priced by the metre of the grade of the beam

@@ -186,29 +186,30 @@ TEST(FrameDelivered, CastInPlaceFrameOnTheTenMetreBasis) {
 
 // ---------------------------------------------------------------- blocks and continuous plate
 
-// Grade (19, 1, 0): pouring 13,500 a m3, formwork 7,800 a m2, ready-mixed
-// concrete 16,500 a m3; each block loses 2 % of its concrete (factor 1.02),
-// misc 2 % of all. Sub-item days = quantity x 1 / output to 0.001.
+// Grade (19, 1, 0): concrete work 13,500 a m3, formwork 7,800 a m2,
+// reinforcement 125,000 a t; each block takes 0.10 t of reinforcement a m3 of
+// concrete, all correction factors 1.0, misc 2 % of all. Sub-item days =
+// quantity x 1 / output to 0.001.
 //
 // Step 1, cross block, arms 0.6 each, W 0.3, H 0.25, 4 bodies (Frame09
-// outputs 5 m3, 30 m2, 15 m3 a day): t = 2.4 - 0.3 = 2.1; V = 2.1 x 0.3 x
-// 0.25 = 0.1575 -> 0.158; F = 1.8 x 2 x 0.25 + 0.63 = 1.53; concrete 0.16065
-// -> 0.161. 0.158 x 13,500 = 2,133; 1.53 x 7,800 = 11,934; 0.161 x 16,500 =
-// 2,656.5 -> 2,657: 16,724 a body. Days 0.158 x 0.2 = 0.032, 1.53 x 0.033 =
-// 0.05, 0.161 x 0.067 = 0.011: 0.093. 4 bodies 66,896; 0.372 -> 0.4 -> 0.6
-// days. Misc 1,337.92 -> 1,338. Step 68,234.
+// outputs 5 m3, 30 m2, 15 t a day): t = 2.4 - 0.3 = 2.1; V = 2.1 x 0.3 x
+// 0.25 = 0.1575 -> 0.158; F = 1.8 x 2 x 0.25 + 0.63 = 1.53; reinforcement
+// 0.1575 x 0.1 = 0.01575 -> 0.016 t. 0.158 x 13,500 = 2,133; 1.53 x 7,800 =
+// 11,934; 0.016 x 125,000 = 2,000: 16,067 a body. Days 0.158 x 0.2 = 0.032,
+// 1.53 x 0.033 = 0.05, 0.016 x 0.067 = 0.001: 0.083. 4 bodies 64,268; 0.332
+// -> 0.3 -> 0.45 -> 0.5 days. Misc 1,285.36 -> 1,285. Step 65,553.
 //
 // Step 2, flat block 1.0 x 1.0 x 0.2, 2 bodies (Frame10: 6, 35, 18): V 0.2,
-// F 1.8, concrete 0.204. 2,700 + 14,040 + 3,366 = 20,106 a body. Days 0.2 x
-// 0.167 = 0.033, 1.8 x 0.029 = 0.052, 0.204 x 0.056 = 0.011: 0.096. 40,212;
-// 0.192 -> 0.2 -> 0.3 days. Misc 804.24 -> 804. Step 41,016.
+// F 1.8, reinforcement 0.02 t. 2,700 + 14,040 + 2,500 = 19,240 a body. Days
+// 0.2 x 0.167 = 0.033, 1.8 x 0.029 = 0.052, 0.02 x 0.056 = 0.001: 0.086.
+// 38,480; 0.172 -> 0.2 -> 0.3 days. Misc 769.6 -> 770. Step 39,250.
 //
 // Step 3, continuous plate on the 10 m basis (Frame11: 10, 50, 25): ends 0.5,
 // spans 2.0, three spans and two columns: 7 m x 10 m = 70 m2; plate 7 x 3 m,
 // 0.2 thick: formwork ((7 + 3) x 2 x 0.2 + 21) / 21 = 1.190 a m2.
-// 2,700 + 1.19 x 7,800 = 9,282 + 3,366 = 15,348 a m2. Days 0.2 x 0.1 = 0.02,
-// 1.19 x 0.02 = 0.024, 0.204 x 0.04 = 0.008: 0.052. 70 m2 1,074,360; 3.64 ->
-// 3.6 -> 5.4 days. Misc 21,487.2 -> 21,487. Step 1,095,847.
+// 2,700 + 1.19 x 7,800 = 9,282 + 0.02 x 125,000 = 2,500: 14,482 a m2. Days
+// 0.2 x 0.1 = 0.02, 1.19 x 0.02 = 0.024, 0.02 x 0.04 = 0.001: 0.045. 70 m2
+// 1,013,740; 3.15 -> 3.2 -> 4.8 days. Misc 20,274.8 -> 20,275. Step 1,034,015.
 TEST(FrameDelivered, BlocksAndContinuousPlate) {
   typCOND_FRAME cross = Step(3, 4, 1, 0);
   typFRAME_SIZE& c = cross.usrMainSize;
@@ -228,13 +229,13 @@ TEST(FrameDelivered, BlocksAndContinuousPlate) {
   plate.sglColNum = 2;
   FrameRun r;
   EstimateDelivered(r, {typCOND_FRAME{}, cross, flat, plate}, 1);
-  ExpectItems(r, 1, {{1, "十字ブロック工", "", 4, 16724, 66896, 0.093f}, {3, "諸雑費", "", 1, kNL, 1338, kNS}});
-  ExpectItems(r, 2, {{1, "平板ブロック工", "", 2, 20106, 40212, 0.096f}, {3, "諸雑費", "", 1, kNL, 804, kNS}});
+  ExpectItems(r, 1, {{1, "十字ブロック工", "", 4, 16067, 64268, 0.083f}, {3, "諸雑費", "", 1, kNL, 1285, kNS}});
+  ExpectItems(r, 2, {{1, "平板ブロック工", "", 2, 19240, 38480, 0.086f}, {3, "諸雑費", "", 1, kNL, 770, kNS}});
   ExpectItems(r, 3,
-              {{1, "連続板工", "200×1000", 70, 15348, 1074360, 0.052f}, {3, "諸雑費", "", 1, kNL, 21487, kNS}});
-  ExpectSteps(r, {{68234, 0.6f}, {41016, 0.3f}, {1095847, 5.4f}});
-  EXPECT_EQ(r.e.TotalKingaku(), 68234 + 41016 + 1095847);
-  EXPECT_FLOAT_EQ(r.e.TotalDay(), 6.3f);
+              {{1, "連続板工", "200×1000", 70, 14482, 1013740, 0.045f}, {3, "諸雑費", "", 1, kNL, 20275, kNS}});
+  ExpectSteps(r, {{65553, 0.5f}, {39250, 0.3f}, {1034015, 4.8f}});
+  EXPECT_EQ(r.e.TotalKingaku(), 65553 + 39250 + 1034015);
+  EXPECT_FLOAT_EQ(r.e.TotalDay(), 5.6f);
 
   // The cross block's breakdown: the three sub-items of one body.
   std::vector<AmountPtr> subs = framecase::StepLines(r, 1, 2);
@@ -243,9 +244,10 @@ TEST(FrameDelivered, BlocksAndContinuousPlate) {
   EXPECT_FLOAT_EQ(subs[0]->sglSuryo, 0.158f);
   EXPECT_EQ(subs[1]->strName, "型枠工");
   EXPECT_EQ(subs[1]->lngKingaku, 11934);
-  EXPECT_EQ(subs[2]->strName, "生コンクリート");
-  EXPECT_FLOAT_EQ(subs[2]->sglSuryo, 0.161f);
-  EXPECT_EQ(subs[2]->lngKingaku, 2657);
+  EXPECT_EQ(subs[2]->strName, "鉄筋工");
+  EXPECT_EQ(subs[2]->strTani, "t");
+  EXPECT_FLOAT_EQ(subs[2]->sglSuryo, 0.016f);
+  EXPECT_EQ(subs[2]->lngKingaku, 2000);
 }
 
 // The backfill of the flat block (class 3, "square"), 10 cm (thickness index
@@ -253,14 +255,14 @@ TEST(FrameDelivered, BlocksAndContinuousPlate) {
 // the daily output of FrameCommon set 3 at size position k, thickness 1.
 //
 // Step 1, two blocks 1.0 x 1.0 x 0.2 (L 100 cm: limit 150, k = 0): blocks
-// 40,212 and misc 804 as above; backfill 2 x 8,250 = 16,500; 38.4 a day:
-// 0.026, 0.052 -> 0.1 -> 0.2 days. Step 57,516 yen, 0.3 + 0.2 = 0.5 days.
+// 38,480 and misc 770 as above; backfill 2 x 8,250 = 16,500; 38.4 a day:
+// 0.026, 0.052 -> 0.1 -> 0.2 days. Step 55,750 yen, 0.3 + 0.2 = 0.5 days.
 // Step 2, one block 3.5 x 3.5 x 0.2 (L 350 cm: limit 400, k = 4): V 2.45, F
-// 7 x 2 x 0.2 + 12.25 = 15.05, concrete 2.499; 2.45 x 13,500 = 33,075,
-// 15.05 x 7,800 = 117,390, 2.499 x 16,500 = 41,233.5 -> 41,234: 191,699;
-// days 2.45 x 0.167 = 0.409 + 15.05 x 0.029 = 0.436 + 2.499 x 0.056 = 0.14
-// = 0.985 -> 1.0 -> 1.5. Misc 3,833.98 -> 3,834. Backfill 1 x 49,500; 8.8 a
-// day: 0.114 -> 0.1 -> 0.2 days. Step 245,033 yen, 1.7 days.
+// 7 x 2 x 0.2 + 12.25 = 15.05, reinforcement 0.245 t; 2.45 x 13,500 = 33,075,
+// 15.05 x 7,800 = 117,390, 0.245 x 125,000 = 30,625: 181,090; days 2.45 x
+// 0.167 = 0.409 + 15.05 x 0.029 = 0.436 + 0.245 x 0.056 = 0.014 = 0.859 ->
+// 0.9 -> 1.35 -> 1.4. Misc 3,621.8 -> 3,622. Backfill 1 x 49,500; 8.8 a
+// day: 0.114 -> 0.1 -> 0.2 days. Step 234,212 yen, 1.6 days.
 TEST(FrameDelivered, BackfillFromTheDeliveredTables) {
   typCOND_FRAME small = Step(4, 2, 1, 0);
   small.usrMainSize.sglVert = small.usrMainSize.sglHorz = 1.0f;
@@ -276,12 +278,12 @@ TEST(FrameDelivered, BackfillFromTheDeliveredTables) {
   }
   FrameRun r;
   EstimateDelivered(r, {typCOND_FRAME{}, small, large});
-  ExpectItems(r, 1, {{1, "平板ブロック工", "", 2, 20106, 40212, 0.096f}, {5, "裏込め工", "t=10cm", 2, 8250, 16500, 0.026f}});
-  ExpectItems(r, 2, {{1, "平板ブロック工", "", 1, 191699, 191699, 0.985f}, {3, "諸雑費", "", 1, kNL, 3834, kNS},
+  ExpectItems(r, 1, {{1, "平板ブロック工", "", 2, 19240, 38480, 0.086f}, {5, "裏込め工", "t=10cm", 2, 8250, 16500, 0.026f}});
+  ExpectItems(r, 2, {{1, "平板ブロック工", "", 1, 181090, 181090, 0.859f}, {3, "諸雑費", "", 1, kNL, 3622, kNS},
                      {5, "裏込め工", "t=10cm", 1, 49500, 49500, 0.114f}});
   EXPECT_EQ(Item(r, 1, 5)->strBikou, "L=150cm以下、施工率100%");
   EXPECT_EQ(Item(r, 2, 5)->strBikou, "L=400cm以下、施工率100%");
-  ExpectSteps(r, {{57516, 0.5f}, {245033, 1.7f}});
+  ExpectSteps(r, {{55750, 0.5f}, {234212, 1.6f}});
   EXPECT_EQ(r.e.DataError(), "");
 }
 
@@ -608,10 +610,11 @@ TEST(FrameDelivered, FFUAndSuperMetalFrame) {
 }
 
 // ACR frame (product 15), grade (65, 2, 3) 57,000: daily output at 3 + 13 =
-// 16 of the list, 6.8 a day, correction (position 2) 0: 0.147. Crew 世話役 +
-// 2 普通 + とび工 = 109,000: 16,023; crane 9,114; misc 801.15 -> 801: 25,938,
-// ten 259,380; 1.47 -> 1.5 -> 2.25 -> 2.3 days; frames 570,000; misc 1 %
-// 8,293.8 -> 8,294: step 837,674.
+// 16 of the list (the semi-square A200 run 14-17), 7 a day, correction
+// (position 2) 0: 1 / 7 = 0.143. Crew 世話役 + 2 普通 + とび工 = 109,000:
+// 15,587; crane 0.143 x 62,000 = 8,866; misc 779.35 -> 779: 25,232, ten
+// 252,320; 1.43 -> 1.4 -> 2.1 days; frames 570,000; misc 1 % 8,223.2 ->
+// 8,223: step 830,543.
 // Koala (product 17), type 1 (67, 1, 1) 52,000: 0.08 day a plate from the
 // list (no reciprocal). Crew 世話役 + 特殊 + 2 普通 = 106,100: 8,488; crane
 // 0.08 x 62,000 = 4,960; misc 424.4 -> 424: 13,872, ten 138,720; 0.8 -> 1.2
@@ -626,7 +629,7 @@ TEST(FrameDelivered, ACRFrameAndKoala) {
   FrameRun r;
   EstimateDelivered(r, {typCOND_FRAME{}, Step(15, 10, 2, 3), koala});
   ExpectItems(r, 1,
-              {{1, "据付工", "", 10, 25938, 259380, 0.147f},
+              {{1, "据付工", "", 10, 25232, 252320, 0.143f},
                {2, "ACRフレーム", "ACR-2-03", 10, 57000, 570000, -1}});
   ExpectItems(r, 2,
               {{1, "据付工", "", 10, 13872, 138720, 0.08f},
@@ -634,7 +637,7 @@ TEST(FrameDelivered, ACRFrameAndKoala) {
                {3, "コアラ受圧板(鋼製)", "KOALA-1-01", 10, 52000, 520000, -1}});
   EXPECT_EQ(Item(r, 1, 2)->strBikou, "セミスクエア");
   EXPECT_EQ(Item(r, 2, 2)->strBikou, "礫質土、砂及び砂質土、粘性土");
-  ExpectSteps(r, {{837674, 2.3f}, {715504, 1.5f}});
+  ExpectSteps(r, {{830543, 2.1f}, {715504, 1.5f}});
 }
 
 // The other plates set by the day, ten bodies each. Every block (Frame22 to

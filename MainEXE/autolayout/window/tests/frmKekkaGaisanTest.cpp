@@ -233,7 +233,7 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   EXPECT_EQ(ft::ShownMsgBoxes().back().text, "反力体が選定されていないため、反力体工の概算工事費は計算できません。");
   EXPECT_TRUE(handed.empty());
 
-  // The frame case: the summary of its two ranges, the total 452,502 yen.
+  // The frame case: the summary of its two ranges, the total 431,909 yen.
   Tick(k, RowOfCase(k, 1));
   std::string title, total, steps;
   ft::OnNextModal([&](QWidget* w) {
@@ -248,7 +248,7 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   ft::Click(&k, "CmdGaisan(1)");
   EXPECT_EQ(title, "反力体工");
   EXPECT_EQ(steps, "2");
-  EXPECT_EQ(total, "452,502");
+  EXPECT_EQ(total, "431,909");
   ASSERT_EQ(handed.size(), 1u);
   EXPECT_EQ(handed[0].comm.bytBroadKind, 1);
   EXPECT_EQ(handed[0].comm.intStepNumFrame, 2);
@@ -281,13 +281,13 @@ TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {
   ft::Click(&k, "CmdHanryokutai");
   const autolayout::HanReptCase& rept = autolayout::CurrentHanRept();
   EXPECT_EQ(rept.caseNo, 1);
-  EXPECT_EQ(rept.hani[1].ReportLong[1], 282930);
-  EXPECT_EQ(rept.hani[2].ReportLong[1], 169572);
+  EXPECT_EQ(rept.hani[1].ReportLong[1], 271064);  // the ranges of CaseCostTest
+  EXPECT_EQ(rept.hani[2].ReportLong[1], 160845);
 
   // The cost columns of the list carry the same case's amount.
   const int row = RowOfCase(k, 1);
   const autolayout::KekkaRow& listed = k.Rows()[static_cast<size_t>(row - 1)];
-  EXPECT_EQ(listed[17].text, "452");
+  EXPECT_EQ(listed[17].text, "431");
   EXPECT_EQ(listed[16].text, "42.00");
   // Its anchors cannot be priced (the case carries no drill diameter): the
   // anchor amount and the total are marked incomplete, not left blank (the

@@ -82,6 +82,19 @@ TEST_F(BugaARSICoreTest, ShowingAndReadingBackLeavesTheBlockAsItWas) {
   EXPECT_EQ(Bytes(ed.usrBugaARSI), before);
 }
 
+// The delivered block as it is, with values no cell could take: the first
+// drilling-length addition 0 (nothing added up to 10 m) and the repeated
+// injection's misc rate -1 under no cost base (the item has no misc line).
+TEST_F(BugaARSICoreTest, TheDeliveredBlockPassesAnUneditedSave) {
+  ed.usrBugaARSI = Data().Anc6;
+  ASSERT_EQ(ed.usrBugaARSI.Proc.sglCorr.at(1), 0.0f);
+  ASSERT_EQ(ed.usrBugaARSI.RepeatPour.Zappi.sglRate, -1.0f);
+  const std::string before = Bytes(ed.usrBugaARSI);
+  ed.ShowData(c);
+  ed.ReadData(c);
+  EXPECT_EQ(Bytes(ed.usrBugaARSI), before);
+}
+
 TEST_F(BugaARSICoreTest, BoxesOnLeavingAndAtSave) {
   struct Case {
     int box;

@@ -4,15 +4,21 @@
 // leaves the rest of the file as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "cost/files/BugaFile.h"
 #include "cost/files/CostFolder.h"
 #include "cost/settings/bugah/BugaHCells.h"
+#include "cost/settings/bugah/BugaHPanels2Core.h"
 #include "cost/settings/bugah/frmBugaHCore.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/sheet/Sheet.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -211,6 +217,85 @@ TEST_F(BugaHFiles, DeliveredRatesFitTheDecimalsOfTheirCells) {
     }
   }
   EXPECT_GT(looked, 100);
+}
+
+// The panels of the other methods show and read the delivered file back to
+// the same bytes: a rate with more decimals than its cell, or a run of the
+// ACR sizes whose elements differ (the cell writes its value over the run),
+// would change the costs at the first save without an edit.
+TEST_F(BugaHFiles, DeliveredBlocksPassAnUneditedSaveOfTheOtherPanels) {
+  typBUGA_DATA original;
+  costfile::History h;
+  ASSERT_EQ(basF_BUGA::ParseBugaFile(Delivered(), "Bugakari.b180", original, h).result, basF_BUGA::kLoaded);
+  for (int n : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22}) {
+    SCOPED_TRACE(n);
+    const bugahcells::PanelDef* p = bugahcells::FindPanel(n);
+    ASSERT_NE(p, nullptr);
+    std::map<std::string, sheet::Sheet> sheets;
+    for (const std::string& g : p->grids) sheets[g];
+    const bugahcells::Grids grids = [&sheets](std::string_view g) -> sheet::Sheet& {
+      return sheets.at(std::string(g));
+    };
+    p->design(grids);
+    p->headers(grids);
+    typBUGA_DATA d = original;
+    bugahcells::ShowPanel(*p, d, grids);
+    bugahcells::ReadPanel(*p, d, grids);
+    EXPECT_EQ(basF_BUGA::BugaFileBytes(d, {}), basF_BUGA::BugaFileBytes(original, {}));
+  }
+}
+
+// Every delivered value a number cell shows lies within the cell's range,
+// so that the editor could have written it. The exceptions are values the
+// estimate takes for "none" or never reads: a craft that is not in its crew
+// (0 persons), the blocks of the cross beam and KKE plates, which no
+// reaction-body type prices, and the ZIVOV plate crew (see below).
+TEST_F(BugaHFiles, DeliveredValuesLieWithinTheirCells) {
+  typBUGA_DATA d;
+  costfile::History h;
+  ASSERT_EQ(basF_BUGA::ParseBugaFile(Delivered(), "Bugakari.b180", d, h).result, basF_BUGA::kLoaded);
+  std::vector<std::string> outside;
+  auto check = [&](const std::string& grid, int32_t col, int32_t row, const float* v, double min, double max) {
+    if (!v || *v == vb::kCostNotEnteredSng || (*v >= min && *v <= max)) return;
+    std::ostringstream o;
+    o << grid << " " << col << "," << row << " " << *v;
+    outside.push_back(o.str());
+  };
+  for (const bugah::Cells& cells :
+       {bugah::CastCells(), bugah::SprayCells(), bugah::UniversalCells(), bugah::PcCells(), bugah::PucCells(),
+        bugah::FitCells(), bugah::CrossBeamCells(false), bugah::CrossBeamCells(true), bugah::FfuCells()})
+    for (const bugah::Cell& c : cells)
+      if (c.kind == bugah::Cell::kNumber) check(c.grid, c.col, c.row, c.number.Get(d), c.min, c.max);
+  // The other panels keep their ranges in the designed grids.
+  for (int n : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22}) {
+    const bugahcells::PanelDef& p = *bugahcells::FindPanel(n);
+    std::map<std::string, sheet::Sheet> sheets;
+    for (const std::string& g : p.grids) sheets[g];
+    p.design([&sheets](std::string_view g) -> sheet::Sheet& { return sheets.at(std::string(g)); });
+    auto range = [&](const std::string& grid, int32_t col, int32_t row, const float* v) {
+      sheet::Sheet& g = sheets.at(grid);
+      g.SetCol(col);
+      g.SetRow(row);
+      if (g.CellType() == sheet::CellTypeFloat) check(grid, col, row, v, g.TypeFloatMin(), g.TypeFloatMax());
+    };
+    for (const bugah::Cell& c : p.cells)
+      if (c.kind == bugah::Cell::kNumber) range(c.grid, c.col, c.row, c.number.Get(d));
+    for (const bugahcells::ExtraCell& x : p.extras) range(x.grid, x.col, x.row, x.shown.Get(d));
+  }
+  const std::vector<std::string> none{
+      // cross beam and KKE plate: no reaction-body type estimates them
+      "sprConCB 1,1 0", "sprConCB 1,4 0", "sprConCB 1,5 0", "sprMorCB 1,1 0", "sprMorCB 1,5 0",
+      "sprConKKE 1,1 0", "sprConKKE 1,4 0", "sprConKKE 1,5 0", "sprMorKKE 1,1 0", "sprMorKKE 1,5 0",
+      // crafts outside the crew of their work
+      "sprZIVOVBasket 1,3 0", "sprZIVOVBasket 1,4 0", "sprZIVOVBasket 1,5 0", "sprZIVOVWaku 1,2 0",
+      "sprGRASPRC 1,2 0", "SprdKALDoshitu 2,1 0",
+      // 2 labourers a 10 places on the plates: above the cell's 1, kept as the
+      // crew of the delivered estimate (an unedited save keeps it)
+      "sprZIVOVPlate 1,3 2"};
+  std::vector<std::string> unexpected;
+  for (const std::string& o : outside)
+    if (std::find(none.begin(), none.end(), o) == none.end()) unexpected.push_back(o);
+  EXPECT_TRUE(unexpected.empty()) << testing::PrintToString(unexpected);
 }
 
 }  // namespace
