@@ -113,24 +113,25 @@ TEST(FrameDelivered, SprayedFrame) {
 // Product 1 on the 10 m basis: ends 0.5 + 0.5, spans 2.0 along and 2.0
 // across, five spans, beams 0.3 x 0.3; child beams 0.2 x 0.2
 // every 1.0 m; a user line; backfill of 10 cm from the files for half the 7
-// bodies. Grade (19, 1, 0) and Frame07 as for the blocks, outputs 8 m3, 40
-// m2, 20 m3 a day (0.125, 0.025, 0.05 a unit).
+// bodies. Grade (19, 1, 0) and Frame07 as for the blocks: 0.10 t of
+// reinforcement a m3, outputs 8 m3, 40 m2, 20 t a day (0.125, 0.025, 0.05 a
+// unit).
 // Frame: a0 = 0.5 + 0.5 + 2 x 5 = 11, a1 = 10 / 2 = 5, a2 = 10 - 5 x 0.3 =
 // 8.5, a3 = 6: 55 + 51 = 106 m. Formwork (106 - 6 x 5 x 0.3) x 2 x 0.3 +
 // 106 x 0.3 = 58.2 + 31.8 = 90 m2, 0.849 a metre. A metre: 0.09 m3 x 13,500
-// = 1,215; 0.849 x 7,800 = 6,622.2 -> 6,622; 0.0918 -> 0.092 x 16,500 =
-// 1,518: 9,355. Days 0.011 + 0.021 + 0.005 = 0.037; 106 m 991,630 yen,
-// 3.922 -> 3.9 -> 5.85 -> 5.9 days.
+// = 1,215; 0.849 x 7,800 = 6,622.2 -> 6,622; 0.09 x 0.10 = 0.009 t x 125,000
+// = 1,125: 8,962. Days 0.011 + 0.021 + 0.00045 -> 0.000 = 0.032; 106 m
+// 949,972 yen, 3.392 -> 3.4 -> 5.1 days.
 // Child beams: (11 - 0.3 x 6) x Int(2 / 1) x 5 + (8.5 - 10 x 0.2) x (0 + 0 +
 // 2 x 5) = 92 + 65 = 157 m. Formwork (157 - 10 x 10 x 0.2) x 2 x 0.2 + 157 x
 // 0.2 = 86.2 m2, 0.549 a metre. 0.04 x 13,500 = 540; 0.549 x 7,800 = 4,282;
-// 0.0408 -> 0.041 x 16,500 = 676.5 -> 677: 5,499. Days 0.005 + 0.014 +
-// 0.002 = 0.021; 157 m 863,343 yen, 3.297 -> 3.3 -> 4.95 -> 5.0 days.
+// 0.004 t x 125,000 = 500: 5,322. Days 0.005 + 0.014 + 0.000 = 0.019; 157 m
+// 835,554 yen, 2.983 -> 3.0 -> 4.5 days.
 // User line 2 x 25,000 = 50,000, 4 a day: 0.25, 0.5 -> 0.75 -> 0.8 days.
-// Misc 2 % of 1,904,973 = 38,099.46 -> 38,099. Backfill class 1, L = 200 cm
+// Misc 2 % of 1,835,526 = 36,710.52 -> 36,711. Backfill class 1, L = 200 cm
 // (limit 200, k = 1): (87, 1, 2) price 2 = 8,700; 3.5 bodies 30,450; FrameCommon
 // set 1 at size 200, 10 cm: 29.7 a day, 0.034; 0.119 -> 0.1 -> 0.15 -> 0.2.
-// Step 1,973,522 yen, 5.9 + 5.0 + 0.8 + 0.2 = 11.9 days.
+// Step 1,902,687 yen, 5.1 + 4.5 + 0.8 + 0.2 = 10.6 days.
 TEST(FrameDelivered, CastInPlaceFrameOnTheTenMetreBasis) {
   typCOND_FRAME f = Step(1, 7, 1, 0);
   typFRAME_SIZE& m = f.usrMainSize;
@@ -152,16 +153,16 @@ TEST(FrameDelivered, CastInPlaceFrameOnTheTenMetreBasis) {
   FrameRun r;
   EstimateDelivered(r, {typCOND_FRAME{}, f}, 1);
   ExpectItems(r, 1,
-              {{1, "現場打コンクリート枠工", "300×300", 106, 9355, 991630, 0.037f},
-               {2, "小梁工", "200×200", 157, 5499, 863343, 0.021f},
+              {{1, "現場打コンクリート枠工", "300×300", 106, 8962, 949972, 0.032f},
+               {2, "小梁工", "200×200", 157, 5322, 835554, 0.019f},
                {3, "運搬費", "", 2, 25000, 50000, 0.25f},
-               {4, "諸雑費", "", 1, kNL, 38099, kNS},
+               {4, "諸雑費", "", 1, kNL, 36711, kNS},
                {6, "裏込め工", "t=10cm", 3.5f, 8700, 30450, 0.034f}});
   EXPECT_EQ(Item(r, 1, 6)->strBikou, "L=200cm以下、施工率50%");
   EXPECT_EQ(Item(r, 1, 5)->strName, "      小　計");
-  EXPECT_EQ(Item(r, 1, 5)->lngKingaku, 1943072);
-  EXPECT_EQ(Item(r, 1, 7)->lngKingaku, 1973522);
-  ExpectSteps(r, {{1973522, 11.9f}});
+  EXPECT_EQ(Item(r, 1, 5)->lngKingaku, 1872237);
+  EXPECT_EQ(Item(r, 1, 7)->lngKingaku, 1902687);
+  ExpectSteps(r, {{1902687, 10.6f}});
   EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 106);
   EXPECT_EQ(r.e.lngKingakuIn, 50000);
   // The frame's breakdown for one metre.
@@ -169,18 +170,18 @@ TEST(FrameDelivered, CastInPlaceFrameOnTheTenMetreBasis) {
   ASSERT_GE(subs.size(), 4u);
   EXPECT_FLOAT_EQ(subs[1]->sglSuryo, 0.849f);
   EXPECT_EQ(subs[1]->lngKingaku, 6622);
-  EXPECT_FLOAT_EQ(subs[2]->sglSuryo, 0.092f);
-  EXPECT_EQ(subs[3]->lngKingaku, 9355);
+  EXPECT_FLOAT_EQ(subs[2]->sglSuryo, 0.009f);
+  EXPECT_EQ(subs[3]->lngKingaku, 8962);
   // The listing by step closes with the step lines and the misc: G + M, and
-  // the construction and calendar days of the listed items (3.9 + 3.3 + 0.5
-  // + 0.1, 5.9 + 5.0 + 0.8 + 0.2).
+  // the construction and calendar days of the listed items (3.4 + 3.0 + 0.5
+  // + 0.1, 5.1 + 4.5 + 0.8 + 0.2).
   std::vector<AmountPtr> sum = framecase::StepLines(r, 0);
   ASSERT_FALSE(sum.empty());
   EXPECT_EQ(sum[0]->strBikou, "1段/1段");
   EXPECT_EQ(sum.back()->strName, "      合　計");
-  EXPECT_EQ(sum.back()->lngKingaku, 1973522);
-  EXPECT_FLOAT_EQ(sum.back()->sglConstruct, 7.8f);
-  EXPECT_FLOAT_EQ(sum.back()->sglCalendar, 11.9f);
+  EXPECT_EQ(sum.back()->lngKingaku, 1902687);
+  EXPECT_FLOAT_EQ(sum.back()->sglConstruct, 7.0f);
+  EXPECT_FLOAT_EQ(sum.back()->sglCalendar, 10.6f);
   EXPECT_EQ(r.e.DataError(), "");
 }
 
