@@ -298,10 +298,7 @@ void frmCalcZIVOV::cmdButton_Click(int index) {
   basKikaku::KikakuTables& t = basKikaku::Tables();
   const basKikaku::typZivovRow p =
       hanresults::ZivovPlatesOf(work_, t, t.ZivovTable.size() > 1 ? t.ZivovTable[1] : basKikaku::typZivovRow{});
-  typHanInf trial = work_;
-  hancalc::ZivovState z;
-  hancalc::CalcZivov(p.RC_B, p.RC_t, p.BP_B, p.BP_t, p.KS_b, p.TekkinNum, trial, g.Han2Inf, z, g.UnitFlag, t);
-  if (z.Refused) {
+  if (hanresults::ZivovCheckRefused(work_, g.Han2Inf, p, t, g.UnitFlag)) {
     forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, QStringLiteral("入力条件エラー"),
                   this);
     return;

@@ -37,6 +37,11 @@ float RoundHalfUp(double x, int n);
 // Td' = Td cos(psi) cos(zeta), rounded half up to 1 decimal in SI, 2 in
 // gravitational units.
 float CalcTdDash(float Td, float psi, float zeta, int16_t unitFlag);
+// Td' of the record from its Td (corrected when Hosei is 1) for an
+// automatic design; false when Td or Td' is no positive number the design can
+// work with (a damaged request: the rounding would overflow on it, or a body
+// would be chosen for a force that is none). Td' is then left as Td.
+bool TakeDesignForce(typHanInf& h, int16_t unitFlag);
 // Types 2 (flat block) and 24 (universal board).
 bool IsHeibanUniversal(int16_t typeHan);
 inline bool IsUniversal(int16_t typeHan) { return typeHan == hantype::Universal; }

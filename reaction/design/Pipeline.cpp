@@ -99,6 +99,20 @@ float CalcTdDash(float Td, float psi, float zeta, int16_t unitFlag) {
   return RoundHalfUp(static_cast<float>(v), unitFlag == 1 ? 1 : 2);
 }
 
+bool TakeDesignForce(typHanInf& h, int16_t unitFlag) {
+  h.HoseiAnchor = h.SekkeiAnchor;
+  if (!std::isfinite(h.SekkeiAnchor) || !(h.SekkeiAnchor > 0)) return false;
+  if (h.Hosei == 1) {
+    try {
+      h.HoseiAnchor = CalcTdDash(h.SekkeiAnchor, h.Hosei_H, h.Hosei_V, unitFlag);
+    } catch (const vb::VbError&) {
+      h.HoseiAnchor = h.SekkeiAnchor;
+      return false;
+    }
+  }
+  return std::isfinite(h.HoseiAnchor) && h.HoseiAnchor > 0;
+}
+
 bool IsHeibanUniversal(int16_t typeHan) { return typeHan == hantype::Heiban || typeHan == hantype::Universal; }
 
 std::string GetWakuzaiName(int16_t typeHan, const std::string& fukitukeZai) {

@@ -191,9 +191,13 @@ void AutoDesignZivov(typHanInf& h, const typHan2Inf& h2, ZivovState& z, int16_t 
                      const basKikaku::KikakuTables& t) {
   typHanAutoG& g = z.HanAutoG;
   h.SekkeiAnchor = g.AnchorPow;
-  h.HoseiAnchor = h.Hosei == 1 ? CalcTdDash(h.SekkeiAnchor, h.Hosei_H, h.Hosei_V, unitFlag) : h.SekkeiAnchor;
+  const bool force = TakeDesignForce(h, unitFlag);
   // The share is a Double, the product made a Single once.
   h.G_TL = static_cast<float>((h.G_TL_X != 0 ? h.G_TL_X / 100.0 : 1.0) * h.HoseiAnchor);
+  if (!force) {
+    g.HanOK = vb::vbFalse;
+    return;
+  }
 
   // The side the ground bearing needs; without a positive bearing capacity
   // there is nothing to size the plate by.

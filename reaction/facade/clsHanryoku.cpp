@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "reaction/limitstate/basCalcSeinou.h"
+#include "reaction/results/core/frmGRRes3Core.h"
 #include "reaction/tables/HanryokuDb.h"
 #include "reaction/tables/basKikaku.h"
 
@@ -59,6 +60,16 @@ void FreshResSeinou() {
 
 float HoseiOf(const typHanInf& h) {
   return h.Hosei == 1 ? hancalc::CalcTdDash(h.SekkeiAnchor, h.Hosei_H, h.Hosei_V, g.UnitFlag) : h.SekkeiAnchor;
+}
+
+// The plate choice in row 1 of the ZIVOV table is one the result screen
+// checks (it checks nothing without plates) and the check refuses.
+bool ZivovRefused() {
+  const basKikaku::KikakuTables& t = basKikaku::Tables();
+  if (t.ZivovTable.size() < 2) return false;
+  const basKikaku::typZivovRow& p = t.ZivovTable[1];
+  if (p.RC_B == 0 || p.RC_t == 0 || p.BP_B == 0 || p.BP_t == 0) return false;
+  return hanresults::ZivovCheckRefused(g.HanInf, g.Han2Inf, p, t, g.UnitFlag);
 }
 
 // A text of the ZIVOV member lists as a number; nothing for an empty text
@@ -137,7 +148,10 @@ Req SectionDesign(Family fam, typHanInf& tempHanData, const typHan2Inf& tempHan2
     h.Type_Harihaba = req.KasouHari;
   }
   h.SekkeiAnchor = req.AnchorPow;
-  h.HoseiAnchor = HoseiOf(h);
+  if (!hancalc::TakeDesignForce(h, g.UnitFlag)) {
+    req.HanOK = vb::vbFalse;
+    return req;
+  }
   h.bolShiatuCalcONOFF = req.bolShiatuONOFF;
   st.AutoDesignResult.HanOK = false;
   st.IsAutoDesign = true;
@@ -145,27 +159,32 @@ Req SectionDesign(Family fam, typHanInf& tempHanData, const typHan2Inf& tempHan2
   const std::shared_ptr<CDataDanmenList> list =
       c.GenbaFrameTBL ? c.GenbaFrameTBL->DanmenList : std::make_shared<CDataDanmenList>();
   const int16_t count = list->Count();
-  for (int16_t i = 1; i <= count; ++i) {
-    const std::shared_ptr<CDataDanmen>& sec = list->item(i);
-    if (!vb::FromBool16(sec->IsSelect)) continue;
-    if (fam == Family::N || fam == Family::J) {
-      h.Shiatsu[1][4] = static_cast<float>(sec->b);
-      h.DanmenKeijou[1][dir] = static_cast<float>(sec->b);
-      if constexpr (std::is_same_v<decltype(req.b), int16_t>) req.b = static_cast<int16_t>(sec->b);
+  // Numbers that overflow on the way (a damaged request) design nothing.
+  try {
+    for (int16_t i = 1; i <= count; ++i) {
+      const std::shared_ptr<CDataDanmen>& sec = list->item(i);
+      if (!vb::FromBool16(sec->IsSelect)) continue;
+      if (fam == Family::N || fam == Family::J) {
+        h.Shiatsu[1][4] = static_cast<float>(sec->b);
+        h.DanmenKeijou[1][dir] = static_cast<float>(sec->b);
+        if constexpr (std::is_same_v<decltype(req.b), int16_t>) req.b = static_cast<int16_t>(sec->b);
+      }
+      req.h = static_cast<int16_t>(sec->h);
+      h.DanmenKeijou[2][dir] = static_cast<float>(sec->h);
+      h.DanmenKeijou[3][dir] = static_cast<float>(sec->d);
+      h.HaitiLenKeijyou[1][dir] = sec->HaitiLen;
+      h.HaitiLenKeijyou[2][dir] = sec->ShinKaburi;
+      req.HaitiLenKeijyou[1] = sec->HaitiLen;
+      req.HaitiLenKeijyou[2] = sec->ShinKaburi;
+      st.CurDanmenCommon = c.GenbaFrameTBL->DanmenCommon;
+      st.CurTekkinRange = sec->TekkinRange;
+      st.CurStirrupRange = sec->StirrupRange;
+      if (!hancalc::CalcHanryoku(h, g.Han2Inf, st, basKikaku::Tables())) continue;
+      hancalc::AutoDesignTekkin(h, st, basKikaku::Tables());
+      if (st.AutoDesignResult.HanOK) break;
     }
-    req.h = static_cast<int16_t>(sec->h);
-    h.DanmenKeijou[2][dir] = static_cast<float>(sec->h);
-    h.DanmenKeijou[3][dir] = static_cast<float>(sec->d);
-    h.HaitiLenKeijyou[1][dir] = sec->HaitiLen;
-    h.HaitiLenKeijyou[2][dir] = sec->ShinKaburi;
-    req.HaitiLenKeijyou[1] = sec->HaitiLen;
-    req.HaitiLenKeijyou[2] = sec->ShinKaburi;
-    st.CurDanmenCommon = c.GenbaFrameTBL->DanmenCommon;
-    st.CurTekkinRange = sec->TekkinRange;
-    st.CurStirrupRange = sec->StirrupRange;
-    if (!hancalc::CalcHanryoku(h, g.Han2Inf, st, basKikaku::Tables())) continue;
-    hancalc::AutoDesignTekkin(h, st, basKikaku::Tables());
-    if (st.AutoDesignResult.HanOK) break;
+  } catch (const vb::VbError&) {
+    st.AutoDesignResult.HanOK = false;
   }
   st.IsAutoDesign = false;
   req.DanmenCommon = st.CurDanmenCommon;
@@ -300,14 +319,18 @@ void clsHanryoku::ExecCalcFromAuto(const typHanInf& tempHanData, const typHan2In
   if (SelvoData) g.FrameDrawingData = std::move(SelvoData);
   // The case's Td comes with the record; its Td' is worked out here, not
   // taken from the project.
-  g.HanInf.HoseiAnchor = HoseiOf(g.HanInf);
-  if (!hancalc::RunGuarded([] { hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables()); })) {
-    hancalc::RefuseNumbers();
-    return;
-  }
+  const bool computed = hancalc::RunGuarded([] {
+    g.HanInf.HoseiAnchor = HoseiOf(g.HanInf);
+    hancalc::CalcHanryoku(g.HanInf, g.Han2Inf, g.Design, basKikaku::Tables());
+  });
   const int16_t type = g.HanInf.Type_Han;
-  if (type == hantype::ZIVOV) PrepareZivov(true);
-  if (type >= 0 && type < hantype::kCount && vandra::Windows()) vandra::Windows()->ShowAutoResult(type);
+  if (computed && type == hantype::ZIVOV) PrepareZivov(true);
+  // The result screen of a record its check cannot work out would show a
+  // failed check of zeros: the message of the condition window instead.
+  if (!computed || (type == hantype::ZIVOV && ZivovRefused()))
+    hancalc::RefuseNumbers();
+  else if (type >= 0 && type < hantype::kCount && vandra::Windows())
+    vandra::Windows()->ShowAutoResult(type);
   // The container's objects are no longer referenced.
   g.Design.CurDanmenCommon = std::make_shared<CDataDanmenCommon>();
   g.Design.CurTekkinRange = std::make_shared<CDataTekkinRange>();
@@ -349,7 +372,8 @@ typHanAutoG clsHanryoku::ExecCalcAG(typHanInf& tempHanData, typHan2Inf& tempHanD
   g.Han2Inf = tempHanData2;
   g.Zivov.HanAutoG = req;
   FreshResSeinou();
-  hancalc::AutoDesignZivov(g.HanInf, g.Han2Inf, g.Zivov, g.UnitFlag, basKikaku::Tables());
+  if (!hancalc::RunGuarded([] { hancalc::AutoDesignZivov(g.HanInf, g.Han2Inf, g.Zivov, g.UnitFlag, basKikaku::Tables()); }))
+    g.Zivov.HanAutoG.HanOK = vb::vbFalse;
   tempHanData = g.HanInf;
   tempHanData2 = g.Han2Inf;
   req = g.Zivov.HanAutoG;
@@ -361,14 +385,17 @@ typHanAuto2 clsHanryoku::ExecCalcA2(typHanInf& tempHanData, const typHan2Inf& te
   g.Han2Inf = tempHan2Data;
   typHanInf& h = g.HanInf;
   h.SekkeiAnchor = req.AnchorPow;
-  h.HoseiAnchor = HoseiOf(h);
+  const bool force = hancalc::TakeDesignForce(h, g.UnitFlag);
   req.AnchorPow = h.HoseiAnchor;
   req.AnchorPowHosei = h.HoseiAnchor;
   FreshResSeinou();
-  if (hancalc::HasNijiChoice(h.Type_Han))
-    hancalc::SelectNiji(h.Type_Han, g.NijiFiles.Rows(g.DataPath, h.Type_Han), req, h, g.Han2Inf, g.UnitFlag);
-  else
+  if (force && hancalc::HasNijiChoice(h.Type_Han)) {
+    const auto& rows = g.NijiFiles.Rows(g.DataPath, h.Type_Han);
+    if (!hancalc::RunGuarded([&] { hancalc::SelectNiji(h.Type_Han, rows, req, h, g.Han2Inf, g.UnitFlag); }))
+      req.HanOK = vb::vbFalse;
+  } else {
     req.HanOK = vb::vbFalse;
+  }
   tempHanData = h;
   return req;
 }

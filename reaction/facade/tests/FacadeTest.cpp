@@ -7,70 +7,14 @@
 #include "platform/sheet/SheetFile.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/clsHanryoku.h"
+#include "reaction/facade/tests/FacadeFixture.h"
 #include "reaction/limitstate/tests/SeinouFixture.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/basKikaku.h"
 
 namespace {
 
-struct Facade : ::testing::Test {
-  testsupport::TestProgramFolder prog;
-  clsHanryoku han;
-  typHanInf rec{};
-  typHan2Inf rec2{};
-  void SetUp() override {
-    vandra::DataInit();
-    basKikaku::DataInit();
-    han.MainEXEPath(prog.Path().string() + "/");
-    han.DataPath(prog.Path().string() + "/HanData\\");
-    han.DataInit(rec, rec2);
-    han.SIunit(true);
-  }
-};
-
-struct RecordingWindows : vandra::WindowHost {
-  std::vector<std::string> calls;
-  void ShowCalcWindow(int16_t t) override {
-    calls.push_back("calc " + std::to_string(t));
-    vandra::g.GoOtherFormFlag = true;  // the window's "反力体設定へ"
-    vandra::g.HanInf.SekkeiAnchor = 321;
-  }
-  int16_t ShowSettingWindow(int32_t l, int32_t t, int32_t h, int32_t w) override {
-    calls.push_back("setting " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(h) + "," +
-                    std::to_string(w));
-    if (settingResult == -1) vandra::g.HanInf.Type_Han = 4;  // the window stores only when left with OK
-    return settingResult;
-  }
-  int16_t settingResult = 0;
-  void ShowAutoResult(int16_t t) override { calls.push_back("result " + std::to_string(t)); }
-  bool ShowSteelWale() override { return true; }
-  void EndAutoRun(int16_t t) override { calls.push_back("end " + std::to_string(t)); }
-};
-
-// A standard frame of five square sections b = h = 300 to 700 mm, d = h - 60,
-// the bar sizes 1 to 6 and stirrups of size 1; sections 1 to 5 selected as
-// the predicate says.
-std::shared_ptr<CDataGenbaFrame> SquareSections(const std::function<bool(int)>& selected) {
-  auto frame = std::make_shared<CDataGenbaFrame>();
-  frame->DanmenCommon->MinKaburi = 40;
-  frame->DanmenCommon->SuiheiAki = 25;
-  frame->DanmenCommon->StirrupMarume = 10;
-  for (int k = 1; k <= 5; ++k) {
-    auto s = frame->DanmenList->AddNew();
-    s->IsSelect = vb::ToBool16(selected(k));
-    s->b = s->h = 200 + 100 * k;
-    s->d = s->h - 60;
-    s->ShinKaburi = 60;
-    s->TekkinRange->IndexMin = 1;
-    s->TekkinRange->IndexMax = 6;
-    s->StirrupRange->IsSelect = vb::vbTrue;
-    s->StirrupRange->IndexTekkin = 1;
-    s->StirrupRange->num = 2;
-    s->StirrupRange->MinLen = 50;
-    s->StirrupRange->MaxLen = 300;
-  }
-  return frame;
-}
+struct Facade : facadetest::FacadeFixture {};
 
 }  // namespace
 
@@ -127,7 +71,7 @@ TEST_F(Facade, WindowEntriesPassTheRecordsThrough) {
   r.Type_Han = 25;
   typHan2Inf r2 = rec2;
   EXPECT_EQ(han.ExecCalc(r, r2, c), r);  // no window for an unknown type
-  RecordingWindows w;
+  facadetest::RecordingWindows w;
   vandra::InstallWindows(&w);
   r.Type_Han = hantype::Genba;
   typHanInf back = han.ExecCalc(r, r2, c);
@@ -169,7 +113,7 @@ TEST_F(Facade, SectionSelectionTriesTheSelectedSectionsInOrder) {
   r.Kyoyou[1] = {0, 18, 6, 0.33f, 0.8f, 1.2f, 180};
   r.IsSiji = vb::vbFalse;
   r.Type_CalcHaitiLen = 1;
-  auto frame = SquareSections([](int k) { return k == 3 || k == 5; });
+  auto frame = facadetest::SquareSections([](int k) { return k == 3 || k == 5; });
   c.GenbaFrameTBL = frame;
   typHanAutoN req;
   req.ln = {0, 3, 3};
@@ -196,7 +140,7 @@ TEST_F(Facade, SectionSelectionTriesTheSelectedSectionsInOrder) {
   across.IsSiji = vb::vbFalse;
   across.Buntan = 2;
   DataContener one;
-  one.GenbaFrameTBL = SquareSections([](int k) { return k == 3; });
+  one.GenbaFrameTBL = facadetest::SquareSections([](int k) { return k == 3; });
   typHanAutoN req2 = req;
   han.ExecCalcAN(across, rec2, req2, one);
   EXPECT_FLOAT_EQ(across.DanmenKeijou[1][2], 500);
@@ -217,7 +161,7 @@ TEST_F(Facade, SectionSelectionTriesTheSelectedSectionsInOrder) {
 //     15.9 -> 400. Td 25.5: 24.6, 20.4 = qa -> 500. Td 25.51: 20.5 -> 600 (17.8).
 // Without the ground check a narrower section carries each force that moved.
 TEST_F(Facade, SectionSelectionPassesOverSectionsThatOverloadTheGround) {
-  auto frame = SquareSections([](int) { return true; });
+  auto frame = facadetest::SquareSections([](int) { return true; });
   DataContener c;
   c.GenbaFrameTBL = frame;
   const struct {
@@ -274,7 +218,7 @@ TEST_F(Facade, SectionSelectionPassesOverSectionsThatOverloadTheGround) {
 // smaller span x 1000 for a continuous plate on supports.
 TEST_F(Facade, PlateWidthFollowsTheRequestsFormulaAndLimit) {
   DataContener one;
-  one.GenbaFrameTBL = SquareSections([](int k) { return k == 1; });
+  one.GenbaFrameTBL = facadetest::SquareSections([](int k) { return k == 1; });
   const struct {
     int16_t type, formula, recordLimit, requestLimit;
     float edge, span1;
@@ -326,7 +270,7 @@ TEST_F(Facade, PlateWidthFollowsTheRequestsFormulaAndLimit) {
 // d = 240 under u = 200 gives u + d = 440 either way, and the same bars.
 TEST_F(Facade, PlateOnItsHorizontalBeamAloneKeepsItsWidthAndBars) {
   DataContener one;
-  one.GenbaFrameTBL = SquareSections([](int k) { return k == 1; });
+  one.GenbaFrameTBL = facadetest::SquareSections([](int k) { return k == 1; });
   const std::pair<int16_t, int16_t> kinds[] = {
       {hantype::Heiban, 0}, {hantype::Heiban, 1}, {hantype::Renzoku, 0}, {hantype::Renzoku, 1}};
   for (const auto& [type, model] : kinds) {
@@ -414,7 +358,7 @@ TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
 }
 
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
-  RecordingWindows w;
+  facadetest::RecordingWindows w;
   vandra::InstallWindows(&w);
   clsHanryoku han;
   DataContener c;

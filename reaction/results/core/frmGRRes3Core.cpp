@@ -126,6 +126,14 @@ basKikaku::typZivovRow ZivovPlatesOf(const typHanInf& h, const basKikaku::Kikaku
   return p;
 }
 
+bool ZivovCheckRefused(const typHanInf& h, const typHan2Inf& h2, const basKikaku::typZivovRow& p,
+                       const basKikaku::KikakuTables& t, int16_t unitFlag) {
+  typHanInf trial = h;
+  hancalc::ZivovState z;
+  hancalc::CalcZivov(p.RC_B, p.RC_t, p.BP_B, p.BP_t, p.KS_b, p.TekkinNum, trial, h2, z, unitFlag, t);
+  return z.Refused;
+}
+
 void StoreZivovPlates(const typHanInf& h, basKikaku::KikakuTables& t) {
   if (t.ZivovTable.size() < 2) t.ZivovTable.resize(2);
   t.ZivovTable[1] = ZivovPlatesOf(h, t, t.ZivovTable[1]);

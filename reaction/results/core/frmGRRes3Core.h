@@ -17,6 +17,12 @@ namespace hanresults {
 void StoreZivovPlates(const typHanInf& h, basKikaku::KikakuTables& t);
 // The row StoreZivovPlates makes of p, the row as it stands.
 basKikaku::typZivovRow ZivovPlatesOf(const typHanInf& h, const basKikaku::KikakuTables& t, basKikaku::typZivovRow p);
+// True when the check cannot work out the plates p for the record (a
+// damaged project's numbers): the screen would show a failed check of
+// zeros, so the record is refused with hancalc::kNumbersMessage instead.
+// The record and the component's results are left as they are.
+bool ZivovCheckRefused(const typHanInf& h, const typHan2Inf& h2, const basKikaku::typZivovRow& p,
+                       const basKikaku::KikakuTables& t, int16_t unitFlag);
 
 class frmGRRes3Core {
  public:
