@@ -711,3 +711,39 @@ TEST_F(SampleRun, ARunPreparedAgainMeasuresTheStrataOfNow) {
   EXPECT_NE(now, first);
   EXPECT_EQ(now, run(false));
 }
+
+// A ground line drawn from right to left (as a CAD import may bring it) with
+// its slope ranges on the same points: every case comes out as from the
+// line drawn from left to right.
+TEST_F(SampleRun, AGroundLineEnteredRightToLeftGivesTheSameLayout) {
+  ClsAnchorDesigner designer;
+  const auto run = [&]() {
+    PreparedRun p;
+    EXPECT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+    const RunResult r = ExecAutoCalc(p.in, designer, nullptr, nullptr);
+    EXPECT_EQ(r.error, "");
+    std::vector<std::vector<double>> out;
+    for (const LayoutCase& c : r.cases) {
+      std::vector<double> v{static_cast<double>(c.kekka.ErrNo), static_cast<double>(c.rows.size())};
+      for (const CaseRow& row : c.rows) {
+        v.push_back(row.totalLen);
+        v.insert(v.end(), row.soil.begin(), row.soil.end());
+      }
+      out.push_back(std::move(v));
+    }
+    return out;
+  };
+  const auto forward = run();
+  ASSERT_EQ(forward.size(), 90u);
+  TerrainData& t = terrain::State();
+  const int n = t.TikeiZahyouCount[0];
+  ASSERT_GE(n, 2);
+  std::reverse(t.TikeiZahyou[0].begin(), t.TikeiZahyou[0].begin() + n);
+  for (auto* ranges : {&layoutcond::State().NoriHani, &layoutcond::State().NoriHaniWork})
+    for (typNoriHani& h : *ranges)
+      for (int16_t& pt : h.Point)
+        if (pt > 0) pt = static_cast<int16_t>(n + 1 - pt);
+  const auto backward = run();
+  ASSERT_EQ(backward.size(), forward.size());
+  for (size_t i = 0; i < forward.size(); ++i) EXPECT_EQ(backward[i], forward[i]) << "case " << i + 1;
+}

@@ -743,6 +743,9 @@ void frmMainMenu::mnuRecentFile_Click(int index) {
   if (file_.Load_AncFile(path)) {
     file_.CurrentFilePath = path;
     file_.DialogFileName = path;
+    // As after File > Open: the automatic calculation reads the section
+    // shapes and the bearing capacity without clearing them itself.
+    if (file_.ClearNegativeHanValues) file_.ClearNegativeHanValues(s.r.HanInf);
     if (file_.HandHanData) file_.HandHanData(s.r.HanInf);
     projectfile::InitCondAncList();
     if (file_.NewSelvoData) file_.NewSelvoData();

@@ -785,6 +785,40 @@ TEST_F(MainWindowTest, AnOpenedProjectsReactionBodyReachesTheComponent) {
   EXPECT_EQ(clsHanryoku().HanData().AlfaLimit1, s.r.HanInf.AlfaLimit1);
 }
 
+// A file may hold negative section shapes and bearing capacity (a not-entered
+// one, -1e38): the automatic calculation reads them as they stand, so both
+// File > Open and a recent file set them to 0 before anything runs.
+TEST_F(MainWindowTest, AnOpenedProjectsNegativeReactionBodyValuesAreCleared) {
+  const fs::path file = folder.Path() / "negative.kw18";
+  ProjectState s = ProjectState::Current();
+  s.r.HanInf.IsSiji = 0;
+  s.r.HanInf.Siji = vb::kNotEnteredSng;
+  s.r.HanInf.DanmenKeijou[1][2] = vb::kNotEnteredSng;
+  s.r.HanInf.DanmenKeijou[4][1] = -5;
+  s.r.HanInf.DanmenKeijou[3][1] = 400;
+  s.r.HanInf.DanmenKeijou[5][1] = -7;  // outside the cleared rows
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(5)")->trigger();
+  ASSERT_TRUE(fs::exists(file));
+
+  auto expectCleared = [&](const typHanInf& h, const char* how) {
+    EXPECT_EQ(h.Siji, 0) << how;
+    EXPECT_EQ(h.DanmenKeijou[1][2], 0) << how;
+    EXPECT_EQ(h.DanmenKeijou[4][1], 0) << how;
+    EXPECT_EQ(h.DanmenKeijou[3][1], 400) << how;
+    EXPECT_EQ(h.DanmenKeijou[5][1], -7) << how;
+  };
+  forms::testing::ScriptFileDialog({QString::fromStdString(file.string())});
+  w->Action("mnuFileX(1)")->trigger();
+  expectCleared(s.r.HanInf, "File > Open");
+  expectCleared(clsHanryoku().HanData(), "File > Open, the component's copy");
+
+  ASSERT_EQ(w->Action("mnuRecentFile(1)")->text().toStdString(), file.string());
+  w->Action("mnuRecentFile(1)")->trigger();
+  expectCleared(s.r.HanInf, "recent file");
+  expectCleared(clsHanryoku().HanData(), "recent file, the component's copy");
+}
+
 // The frame-drawing data names the last anchor handed over; File > Open, a
 // recent file and File > New start it afresh, so the last project's anchor
 // is not drawn under the next one.
