@@ -105,8 +105,9 @@ State& Module() { return S(); }
 void DataInit() { S() = State{}; }
 
 void FillLine(InLine& in, const TerrainData& t, int line) {
-  in.Count = t.TikeiZahyouCount[line];
-  for (int k = 0; k < in.Count && k < kLinePoints; ++k) {
+  // A damaged count above the table hands the reader only the points held.
+  in.Count = std::min<int16_t>(t.TikeiZahyouCount[line], kLinePoints);
+  for (int k = 0; k < in.Count; ++k) {
     in.X[k] = t.TikeiZahyou[line][k].X;
     in.Y[k] = t.TikeiZahyou[line][k].Y;
     in.Type[k] = line == kSlipLine ? t.SuberiPointType[k] : line == kAnchorageLine ? t.TeityakuPointType[k] : 0;
