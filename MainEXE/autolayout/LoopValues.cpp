@@ -19,7 +19,9 @@ std::vector<double> LoopValues(double from, double to, double step, bool exactEn
                                  : Anchor_DrawModule::RangeCount(from, to, step);
   if (count <= 0 || !std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step)) return out;
   if (std::fabs(from) >= 9999 || std::fabs(to) >= 9999) return out;
-  const int64_t s = Fixed(step);
+  // Any step beyond the span of the range acts alike; a damaged huge one
+  // is held where its fixed point cannot overflow.
+  const int64_t s = Fixed(std::fabs(step) > 1e6 ? std::copysign(1e6, step) : step);
   if (s == 0) return out;
   const int64_t t = Fixed(to);
   constexpr int64_t kEnd = 9999 * 10000LL;

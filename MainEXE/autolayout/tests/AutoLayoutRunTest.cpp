@@ -45,6 +45,10 @@ TEST(LoopValues, RangesReachTheirEndExactly) {
       {1, 3, 0, false, {}},
       {1, 3, -1, false, {}},
       {3, 1, 1, true, {}},
+      // A step beyond the range takes its start and its end; a damaged huge
+      // one the same (its fixed point overflowed).
+      {1, 5, 100, false, {1, 5}},
+      {1, 5, 1e30, false, {1, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << ".." << c.to << " by " << c.step);
