@@ -73,20 +73,6 @@ class NumberTextValidator : public QValidator {
  private:
   const NumberBox* box_;
 };
-// Commas only between groups of three digits of the integer part: "2,5" is
-// a slip for the point, not twenty-five.
-bool CommasGroupThousands(const QString& text) {
-  QString s = NarrowNumber(text).trimmed();
-  if (!s.contains(u',')) return true;
-  if (s.startsWith(u'-') || s.startsWith(u'+')) s.remove(0, 1);
-  const QString whole = s.section(u'.', 0, 0);
-  const QStringList groups = whole.split(u',');
-  for (qsizetype i = 0; i < groups.size(); ++i) {
-    const qsizetype n = groups[i].size();
-    if (i == 0 ? (n < 1 || n > 3) : n != 3) return false;
-  }
-  return true;
-}
 }  // namespace
 
 // ------------------------------------------------------------ InputBoxBase
@@ -382,7 +368,7 @@ bool NumberBox::CommitEdit() {
   editing_ = false;
   typing_ = false;
   const std::optional<double> typed = Parse(text());
-  if (OutOfRange(typed) || !CommasGroupThousands(text())) {
+  if (OutOfRange(typed) || !vb::CommasGroupThousands(text().toStdString())) {
     SetValue(valueBeforeEdit_);
     Render();
     ShowEntryRefused();

@@ -142,31 +142,21 @@ bool ParseNumber(std::string_view text, double* value) {
   std::string clean;
   clean.reserve(s.size());
   bool seenPoint = false, seenExp = false, seenDigit = false;
-  // Thousands commas only between digits of the integer part, in groups of
-  // three: "10,0" is a slip of the keyboard, not one hundred.
-  bool grouped = false;
-  int groupDigits = 0;
-  const auto groupEnds = [&] { return !grouped || groupDigits == 3; };
   for (size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
     if (c == ',') {
+      // thousands commas only between digits of the integer part
       if (seenPoint || seenExp || !seenDigit || i + 1 >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i + 1])))
         return false;
-      if (groupDigits > 3 || !groupEnds()) return false;
-      grouped = true;
-      groupDigits = 0;
       continue;
     }
-    if ((c == '.' || c == 'e' || c == 'E') && !seenPoint && !seenExp && !groupEnds()) return false;
     if (c == '.') seenPoint = true;
     if (c == 'e' || c == 'E') seenExp = true;
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      seenDigit = true;
-      if (!seenPoint && !seenExp) ++groupDigits;
-    }
+    if (std::isdigit(static_cast<unsigned char>(c))) seenDigit = true;
     clean += c;
   }
-  if (!seenPoint && !seenExp && !groupEnds()) return false;
+  // in groups of three: "10,0" is a slip of the keyboard, not one hundred
+  if (!vb::CommasGroupThousands(s)) return false;
   if (!clean.empty() && clean[0] == '+') clean.erase(0, 1);
   if (clean.empty()) return false;
   double v = 0;

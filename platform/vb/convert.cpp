@@ -188,6 +188,26 @@ double RoundHalfEven(double v) {
 
 }  // namespace
 
+bool CommasGroupThousands(std::string_view text) {
+  const std::string s = NarrowNumberText(text);
+  if (s.find(',') == std::string::npos) return true;
+  size_t k = s.find_first_not_of(" \t");
+  if (k != std::string::npos && (s[k] == '+' || s[k] == '-')) ++k;
+  const size_t end = s.find_first_of(".eEdD", k);
+  const std::string_view whole = std::string_view(s).substr(k, end == std::string::npos ? std::string::npos : end - k);
+  size_t digits = 0, groups = 0;
+  for (const char c : whole) {
+    if (c == ',') {
+      if (groups == 0 ? digits < 1 || digits > 3 : digits != 3) return false;
+      ++groups;
+      digits = 0;
+    } else if (c != ' ' && c != '\t') {
+      ++digits;
+    }
+  }
+  return groups == 0 || digits == 3;
+}
+
 std::string NarrowNumberText(std::string_view s) {
   std::string r;
   r.reserve(s.size());

@@ -214,6 +214,10 @@ double Val(std::string_view s);
 // Every reader of typed numbers (Val, CDbl, IsNumeric, number boxes and
 // cells) goes through this one rule.
 std::string NarrowNumberText(std::string_view s);
+// Whether the commas of a typed number stand only between groups of three
+// digits of its integer part ("1,234" yes, "2,5" and "10,0" no: slips for the
+// point); a text without commas passes.
+bool CommasGroupThousands(std::string_view s);
 // Text to number as the original accepts it (blanks around, sign, decimal,
 // exponent E or D, thousands commas, "&H"/"&O", full-width digits and signs);
 // anything else raises errTypeMismatch, a value out of range errOverflow.

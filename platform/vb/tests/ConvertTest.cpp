@@ -92,6 +92,20 @@ TEST(Val, ReadsFullWidthNumbersAsTheChecksDo) {
   EXPECT_EQ(vb::NarrowNumberText("\xEF\xBC"), "\xEF\xBC");  // cut character kept as it is
 }
 
+// Commas of a typed number only between groups of three digits of its
+// integer part; a comma typed for the point is a slip.
+TEST(CommasGroupThousands, OnlyGroupsOfThreeBeforeThePoint) {
+  const struct {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {"1234.5", true},     {"1,234", true},   {"-12,345,678.25", true}, {" 1,234 ", true},
+      {"１，２３４", true},  {"999,000e3", true}, {"2,5", false},         {"10,0", false},
+      {"1,2345", false},    {",123", false},   {"1234,567", false},      {"1,234.5,6", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::CommasGroupThousands(c.text), c.ok) << c.text;
+}
+
 TEST(CDbl, AcceptsWhatTheOriginalAccepts) {
   struct {
     const char* text;
