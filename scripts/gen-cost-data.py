@@ -52,7 +52,7 @@ def zero_vals():
 
 # ---------------------------------------------------------------- Anc1
 # Labour classes (price code 28, part i + 1): 0 世話役, 1 特殊作業員,
-# 2 普通作業員, 3 軽作業員, 4 とび工 ...
+# 2 普通作業員, 3 法面工, 4 とび工 ... (the trades of the labour-rate editors)
 SOILS = 11  # soil classes 0..10
 DIG_RATE_SINGLE = [0.0, 0.0, 0.26, 0.28, 0.33, 0.38, 0.42, 0.55, 0.40, 0.55, 0.80]
 DIA_FACTOR = [0.0, 0.9, 1.0, 1.1, 1.15, 1.25, 1.4]  # drill-diameter classes 0..6
@@ -619,7 +619,8 @@ def frames(o):
         o.put(n + ".Zappi", 7, 1.0)
 
     # Labour classes (price code 28, part i + 1): 0 世話役, 1 特殊作業員, 2 普通作業員,
-    # 3 軽作業員, 4 とび工, 5 特殊運転手. The kinds count the classes they take part with.
+    # 3 法面工, 4 とび工, 5 ブロック工, 6 特殊運転工, 7 一般運転工, 8 鉄筋工, the trades
+    # the reaction-body labour-rate editor shows. The kinds count the classes they take part with.
     o.comment("現場打ち反力体: 1m3 当りの鉄筋量 (t), 補正係数 (コンクリート, 鉄筋, 型枠), 諸雑費, 日当り施工量 (m3, m2, t)")
     o.put("Frame07.Hensei", vals([0.10]))
     o.put("Frame07.Zappi", 7, 2.0)
@@ -634,7 +635,7 @@ def frames(o):
         o.put(n + ".Zappi", 7, 2.0)
         o.put(n + ".Buga", vals([1.0, 1.0, 1.0]))
         o.put(n + ".sglVal", outputs)
-    # Setting crew of the plates bought as products: 世話役 1, 普通作業員 2, 特殊運転手 1.
+    # Setting crew of the plates bought as products: 世話役 1, 普通作業員 2, ブロック工 1.
     plate_crew = [1.0, 0.0, 2.0, 0.0, 0.0, 1.0]
     o.comment("PCフレーム: 据付の編成, 形状区分 (0 既定, 1 クロス, 2 セミスクエア, 3 スクエア) の日当り据付基数, "
               "基数補正 (20未満, 20-30, 30以上), 特許料 (全体の %), 諸雑費")
@@ -663,18 +664,20 @@ def frames(o):
     o.comment("FFU受圧板: 設置の編成 (人/日), 寸法区分 0..4 の日当り設置基数, 諸雑費")
     rec("Frame17.Item", [1.0, 1.0, 2.0], [10.0, 12.0, 10.0, 8.0, 9.0], (1, 5.0), (1, "基"))
     o.put("Frame17.Zappi", 7, 1.0)
-    # ZIVOV crews by labour class (0 世話役, 1 特殊作業員, 2 普通作業員, 6 一般運転手, 7 鉄筋工,
-    # 8 型わく工); machine rows 1 crane, 2-7 sprayer, compressor, generator, weigher,
+    # ZIVOV crews by labour class (0 世話役, 1 特殊作業員, 2 普通作業員, 3 法面工, 7 一般運転工,
+    # 8 鉄筋工); each list runs at least to the trades its editor grid shows (guide pipes
+    # 法面工, bearing plate 特殊運転工), so that typing one there leaves no unset person
+    # before it. Machine rows 1 crane, 2-7 sprayer, compressor, generator, weigher,
     # loader, pump (days per basis).
     o.comment("ZIVOV: 金網材料の諸雑費, ガイドパイプ・鋼製支圧板 (10箇所当り), 鉄筋籠 (1t 当り), "
               "金網型枠 (100m2 当り), RC受圧板吹付け (10m3 当り), 全体の諸雑費, 下地処理・伝達筒内防食 (10箇所当り), "
               "係数 (コンクリート, モルタル, 鉄筋, 型枠), 日当り施工量")
     o.put("Frame18.Zappi0", 3, 5.0)
-    rec("Frame18.Item1", [0.5, 1.0, 1.0], [0.0], (1, 5.0), (10, "箇所"))
-    rec("Frame18.Item2", [0.5, 1.0, 2.0], [0.5], (1, 5.0), (10, "箇所"))
-    rec("Frame18.Item3", [1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 4.0], [0.3], (1, 5.0), (1, "基"))
-    rec("Frame18.Item4", [2.0, 0.0, 4.0, 0.0, 0.0, 0.0, 0.0, 0.0, 6.0], [0.0], (1, 2.0), (100, "m^2"))
-    rec("Frame18.Item5", [1.0, 2.0, 3.0, 0.0, 0.0, 0.0, 1.0], [2.0, 2.0, 2.0, 2.0, 1.0, 2.0], (1, 4.0), (10, "m^3"))
+    rec("Frame18.Item1", [0.5, 1.0, 1.0, 0.0], [0.0], (1, 5.0), (10, "箇所"))
+    rec("Frame18.Item2", [0.5, 1.0, 2.0, 0.0, 0.0, 0.0, 0.0], [0.5], (1, 5.0), (10, "箇所"))
+    rec("Frame18.Item3", [1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 4.0], [0.3], (1, 5.0), (1, "基"))
+    rec("Frame18.Item4", [2.0, 0.0, 4.0, 6.0], [0.0], (1, 2.0), (100, "m^2"))
+    rec("Frame18.Item5", [1.0, 2.0, 3.0, 0.0, 0.0, 0.0, 0.0, 1.0], [2.0, 2.0, 2.0, 2.0, 1.0, 2.0], (1, 4.0), (10, "m^3"))
     o.put("Frame18.Zappi", 7, 1.0)
     rec("Frame18.Item7", [0.2, 0.0, 0.6], [0.0], (1, 3.0), (10, "箇所"))
     rec("Frame18.Item6", [0.2, 0.5, 0.5], [0.0], (1, 3.0), (10, "箇所"))
@@ -1225,11 +1228,11 @@ def price_source():
     tanka.append("93, 1, 0, %s" % prices([38000, 46000, 58000, 72000, 88000, 105000, 3800, 42000]))
     tanka.append("93, 1, 1, %s" % prices([6000, 7500, 9000, 11000, 13000, 15000]))
     # 28 labour: part i + 1 = labour class i; the row (28, 0, 0) holds the daily wages.
-    # Classes 9 and 10 are the maintenance crew's 技師B and 技術員, the names the
-    # labour-rate file and its editor give those crew elements.
-    labour = [("土木一般世話役", 31000), ("特殊作業員", 27500), ("普通作業員", 23800), ("軽作業員", 18600),
-              ("とび工", 30400), ("特殊運転手", 28300), ("一般運転手", 24700), ("鉄筋工", 30200),
-              ("型わく工", 30700), ("技師B", 29800), ("技術員", 17100)]
+    # Each class is the trade the labour-rate editors name for that crew element: 3 to 8
+    # those of the reaction-body editor's crew grids, 9 and 10 the maintenance crew's.
+    labour = [("土木一般世話役", 31000), ("特殊作業員", 27500), ("普通作業員", 23800), ("法面工", 29200),
+              ("とび工", 30400), ("ブロック工", 28600), ("特殊運転工", 28300), ("一般運転工", 24700),
+              ("鉄筋工", 30200), ("技師B", 29800), ("技術員", 17100)]
     stdd.append("28, 0, 0, %s, %s" % (q("労務費"), q("")))
     for i, (n, _) in enumerate(labour, start=1):
         parts.append("28, %d, %s, %s, %s" % (i, q(n), q(n), q("人")))

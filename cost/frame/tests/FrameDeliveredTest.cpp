@@ -19,9 +19,10 @@ using framecase::Item;
 using framecase::kNL;
 using framecase::kNS;
 
-// Wages of row (28, 0, 0) by labour class: 0 世話役 31,000, 1 特殊作業員
-// 27,500, 2 普通作業員 23,800, 5 特殊運転手 28,300, 6 一般運転手 24,700,
-// 7 鉄筋工 30,200, 8 型わく工 30,700.
+// Wages of row (28, 0, 0) by labour class, the trades of the labour-rate
+// editors: 0 世話役 31,000, 1 特殊作業員 27,500, 2 普通作業員 23,800, 3 法面工
+// 29,200, 4 とび工 30,400, 5 ブロック工 28,600, 6 特殊運転工 28,300, 7 一般運転工
+// 24,700, 8 鉄筋工 30,200.
 
 void EstimateDelivered(FrameRun& r, std::vector<typCOND_FRAME> steps, uint8_t unit = 0) {
   framecase::Estimate(r, costcase::Data().price, costcase::Data().buga, std::move(steps), unit);
@@ -325,23 +326,24 @@ TEST(FrameDelivered, BackfillOfEachRegisteredThickness) {
 // ---------------------------------------------------------------- PC frame, PUC plate, fit frame
 
 // Setting crew of the PC frame and the PUC plate (classes 0, 2, 5): 世話役 1,
-// 普通作業員 2, 特殊運転手 1 = 31,000 + 47,600 + 28,300 = 106,900 a day;
+// 普通作業員 2, ブロック工 1 = 31,000 + 47,600 + 28,600 = 107,200 a day;
 // crane (45, 3) 70,000 a day; count correction of the 20-30 class 0; misc 5 %
 // of labour. Misc of the work items 1 % of the items but the patent fee.
 //
 // Step 1, PC frame, size 2 (cross: 10 frames a day), catalogue row 5, 10
-// frames: 0.1 days a frame; labour 10,690, crane 7,000, misc 534.5 -> 534
-// (halves to even): 18,224 a frame, 182,240; 1.0 -> 1.5 days. Product (58, 2,
-// 5) 85,000 + 4 x 4,000 + 8,000 = 109,000 x 10 = 1,090,000. Patent fee 3 % of
-// the items so far, 1,272,240: 38,167.2 -> 38,167. Misc 12,722.4 -> 12,722.
-// Step 1,323,129 yen, 1.5 days.
+// frames: 0.1 days a frame; labour 10,720, crane 7,000, misc 536: 18,256 a
+// frame, 182,560; 1.0 -> 1.5 days. Product (58, 2, 5) 85,000 + 4 x 4,000 +
+// 8,000 = 109,000 x 10 = 1,090,000. Patent fee 3 % of the items so far,
+// 1,272,560: 38,176.8 -> 38,177. Misc 12,725.6 -> 12,726.
+// Step 1,323,463 yen, 1.5 days.
 //
 // Step 2, PUC plate, size 11 (cross, lightweight concrete: 12 plates a day),
-// row 3, 30 plates: 1 / 12 -> 0.083 days; labour 0.083 x 106,900 = 8,872.7 ->
-// 8,873, crane 5,810, fittings (part 2) 1,800, misc 443.65 -> 444: 16,927 a
-// plate, 507,810; 2.49 -> 2.5 -> 3.75 -> 3.8 days. Product (22, 11, 3) 42,000
+// row 3, 30 plates: 1 / 12 -> 0.083 days; labour 0.083 x 107,200 = 8,897.6 ->
+// 8,898, crane 5,810, fittings (part 2) 1,800, misc 444.9 -> 445: 16,953 a
+// plate, 508,590; 2.49 -> 2.5 -> 3.75 -> 3.8 days. Product (22, 11, 3) 42,000
 // + 2 x 2,500 + 10 x 3,000 = 77,000 x 30 = 2,310,000. Patent 30 x 77,000 x 3
-// % = 69,300. Misc 28,178.1 -> 28,178. Step 2,915,288 yen, 3.8 days.
+// % = 69,300. Misc 1 % of 2,818,590 = 28,185.9 -> 28,186. Step 2,916,076 yen,
+// 3.8 days.
 //
 // Step 3, fit frame, size 3 (WEB型), row 2, 4 frames. Setting: crew 世話役 1,
 // 特殊作業員 1, 普通作業員 2 = 106,100 a day, 12 frames a day: 0.083 days;
@@ -358,17 +360,17 @@ TEST(FrameDelivered, PcFramePucPlateAndFitFrame) {
   FrameRun r;
   EstimateDelivered(r, {typCOND_FRAME{}, Step(6, 10, 2, 5), Step(7, 30, 11, 3), Step(8, 4, 3, 2)});
   ExpectItems(r, 1,
-              {{1, "据付工", "", 10, 18224, 182240, 0.1f},
+              {{1, "据付工", "", 10, 18256, 182560, 0.1f},
                {2, "PCフレーム", "PC-218A", 10, 109000, 1090000, kNS},
-               {3, "特許権使用料", "", 1, kNL, 38167, kNS},
-               {5, "諸雑費", "", 1, kNL, 12722, kNS}});
+               {3, "特許権使用料", "", 1, kNL, 38177, kNS},
+               {5, "諸雑費", "", 1, kNL, 12726, kNS}});
   EXPECT_EQ(Item(r, 1, 2)->strBikou, "クロス");
   EXPECT_EQ(Item(r, 1, 3)->strBikou, "全体の3%");
   ExpectItems(r, 2,
-              {{1, "据付工", "", 30, 16927, 507810, 0.083f},
+              {{1, "据付工", "", 30, 16953, 508590, 0.083f},
                {2, "PUC受圧板", "PUC-187A", 30, 77000, 2310000, kNS},
                {3, "特許権使用料", "", 1, kNL, 69300, kNS},
-               {5, "諸雑費", "", 1, kNL, 28178, kNS}});
+               {5, "諸雑費", "", 1, kNL, 28186, kNS}});
   EXPECT_EQ(Item(r, 2, 2)->strBikou, "クロス(軽量コンクリート)");
   EXPECT_EQ(Item(r, 2, 3)->strBikou, "受圧板価格の3%");
   ExpectItems(r, 3,
@@ -377,8 +379,8 @@ TEST(FrameDelivered, PcFramePucPlateAndFitFrame) {
                {3, "フィットフレーム", "FIT-122B", 4, 47000, 188000, kNS},
                {5, "諸雑費", "", 1, kNL, 2638, kNS}});
   EXPECT_EQ(Item(r, 3, 3)->strBikou, "WEB型");
-  ExpectSteps(r, {{1323129, 1.5f}, {2915288, 3.8f}, {266469, 0.5f}});
-  EXPECT_EQ(r.e.TotalKingaku(), 1323129 + 2915288 + 266469);
+  ExpectSteps(r, {{1323463, 1.5f}, {2916076, 3.8f}, {266469, 0.5f}});
+  EXPECT_EQ(r.e.TotalKingaku(), 1323463 + 2916076 + 266469);
 
   // The fit frame's pouring breakdown names its concrete and its pump.
   bool concrete = false, pump = false;
@@ -409,18 +411,19 @@ TEST(FrameDelivered, PcFramePucPlateAndFitFrame) {
 //    20 a day 0.05: 0.5 -> 0.8                                      440,130
 //  6 anti-corrosion per 10: 0.2, 0.5, 0.5 = 31,850 + 3 % 955.5 -> 956 ->
 //    3,281; 30 a day: 0.5                                          32,810
-//  7 cage work per t: 世話役 1 + 鉄筋工 4 = 151,800 -> 152 a kg, crane 0.3 d
+//  7 cage work per t: 世話役 1 + 鉄筋工 (class 8) 4 = 151,800 -> 152 a kg, crane 0.3 d
 //    16,200 -> 16 a kg; 47.16 x 1.03 = 48.575 kg: 7,383 + 777 + 5 % of labour
 //    369 = 8,529; 47.16 / 800 = 0.059 a body: 0.59 -> 0.6 -> 0.9    85,290
-//  8 mesh formwork per 100 m2: 世話役 2, 普通 4, 型わく工 6 = 341,400 + 2 %
-//    6,828 -> 3,482 a m2; 4 x 1.5 x 0.25 x 1.10 = 1.65 x 10 = 16.5 m2; 40 m2
-//    a day 0.025: 0.4125 -> 0.4 -> 0.6                              57,453
-//  9 spraying per 10 m3: 1, 2, 3, 一般運転手 1 = 182,100; sprayer 2 x 18,000,
+//  8 mesh formwork per 100 m2: 世話役 2, 普通 4, 法面工 6 = 62,000 + 95,200 +
+//    175,200 = 332,400 + 2 % 6,648 -> 3,390.48 -> 3,390 a m2; 4 x 1.5 x 0.25
+//    x 1.10 = 1.65 x 10 = 16.5 m2; 40 m2 a day 0.025: 0.4125 -> 0.4 -> 0.6
+//                                                                    55,935
+//  9 spraying per 10 m3: 1, 2, 3, 一般運転工 (class 7) 1 = 182,100; sprayer 2 x 18,000,
 //    compressor 2 x 16,000, generator 2 x 11,000, weigher 2 x 1,200, loader
 //    14,000, pump 2 x 800 = 108,000; concrete 10 x 18,000 = 180,000; 4 % of
 //    labour 7,284: 477,384 -> 47,738 a m3; 1.5² x 0.25 x 1.10 = 0.619 x 10 =
 //    6.19 m3: 295,498.22 -> 295,498; 8 m3 a day 0.125: 0.774 -> 0.8 -> 1.2
-// Items 1,092,051, misc 1 % 10,920.51 -> 10,921: step 1,102,972 yen,
+// Items 1,090,533, misc 1 % 10,905.33 -> 10,905: step 1,101,438 yen,
 // 0.5 + 0.5 + 0.8 + 0.5 + 0.9 + 0.6 + 1.2 = 5.0 days.
 TEST(FrameDelivered, Zivov) {
   typCOND_FRAME f = Step(12, 10, 1, 0);
@@ -441,11 +444,29 @@ TEST(FrameDelivered, Zivov) {
                {5, "鋼製支圧板設置工", "BP5022", 10, 44013, 440130, 0.05f},
                {6, "伝達筒内防触工", "", 10, 3281, 32810, 0.033f},
                {7, "鉄筋籠工", "", 10, 8529, 85290, 0.059f},
-               {8, "金網型枠組立据付工", "", 16.5f, 3482, 57453, 0.025f},
+               {8, "金網型枠組立据付工", "", 16.5f, 3390, 55935, 0.025f},
                {9, "RC受圧板吹付け工", "RC-1525", 6.19f, 47738, 295498, 0.125f},
-               {11, "諸雑費", "", 1, kNL, 10921, kNS}});
-  EXPECT_EQ(r.e.StepKingaku(1), 1102972);
+               {11, "諸雑費", "", 1, kNL, 10905, kNS}});
+  EXPECT_EQ(r.e.StepKingaku(1), 1101438);
   EXPECT_NEAR(r.e.StepDay(1), 5.0f, 1e-4);
+
+  // The crafts beyond the labourers: each crew line is named by its trade and
+  // priced at that trade's wage (persons per basis quantity x wage).
+  const struct {
+    const char* trade;
+    float persons;
+    int32_t wage;
+  } crafts[] = {{"鉄筋工", 4, 30200}, {"法面工", 6, 29200}, {"一般運転工", 1, 24700}};
+  for (const auto& c : crafts) {
+    SCOPED_TRACE(c.trade);
+    std::vector<AmountPtr> found;
+    for (const AmountPtr& l : r.lines)
+      if (l->intStepCode == 1 && l->strName == c.trade) found.push_back(l);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FLOAT_EQ(found[0]->sglSuryo, c.persons);
+    EXPECT_EQ(found[0]->lngTanka, c.wage);
+    EXPECT_EQ(found[0]->lngKingaku, static_cast<int32_t>(c.persons) * c.wage);
+  }
 
   // The bearing plate's parts: the base plate by its size, the crane by the day.
   AmountPtr base, crane;
@@ -569,22 +590,21 @@ TEST(FrameDelivered, NegativeQuantityIsRefused) {
 
 // ---------------------------------------------------------------- plates set by the day, anchor panel
 
-// Wages besides those above: 3 軽作業員 18,600, 4 とび工 30,400. Crane (45, 2,
-// 0) 62,000 a day at price 10.
+// Crane (45, 2, 0) 62,000 a day at price 10.
 // FFU (product 11, grade (26, 1, 1) FFU-1-01 38,000), square, V 1.5 m: size
 // class 1, 12 a day: 0.083 a plate. Crew 世話役 + 特殊 + 2 普通 = 106,100:
 // 8,806.3 -> 8,806; crane 0.083 x 62,000 = 5,146; the plate 38,000; misc 5 %
 // of labour 440.3 -> 440: 52,392 a plate, ten 523,920; 0.83 -> 0.8 -> 1.2
 // days. Misc 1 % 5,239.2 -> 5,239: step 529,159.
 // Super metal frame (product 13), type 1 (57, 1, 1) 62,000: 12 a day,
-// correction 0: 0.083. Crew 世話役 + 2 普通 + 特殊運転手 = 106,900: 8,872.7 ->
-// 8,873; crane 5,146; misc 443.65 -> 444: 14,463, ten 144,630, 1.2 days;
-// plates 620,000; misc 1 % 7,646.3 -> 7,646: step 772,276.
+// correction 0: 0.083. Crew 世話役 + 2 普通 + ブロック工 = 107,200: 8,897.6 ->
+// 8,898; crane 5,146; misc 444.9 -> 445: 14,489, ten 144,890, 1.2 days;
+// plates 620,000; misc 1 % 7,648.9 -> 7,649: step 772,539.
 // Type 3 (57, 3, 15) 128,800, V 1.5: the crew by the size (V <= 1.52: 8 a
-// day, 0.125), the crane by the grade (15 > 14: 7 a day, 0.143). 13,362.5 ->
-// 13,363; 0.143 x 62,000 = 8,866; misc 668.15 -> 668: 22,897, ten 228,970;
-// 1.25 -> 1.3 -> 1.95 -> 2.0 days; plates 1,288,000; misc 15,169.7 ->
-// 15,170: step 1,532,140.
+// day, 0.125), the crane by the grade (15 > 14: 7 a day, 0.143). 13,400;
+// 0.143 x 62,000 = 8,866; misc 670: 22,936, ten 229,360; 1.25 -> 1.3 ->
+// 1.95 -> 2.0 days; plates 1,288,000; misc 15,173.6 -> 15,174: step
+// 1,532,534.
 TEST(FrameDelivered, FFUAndSuperMetalFrame) {
   typCOND_FRAME ffu = Step(11, 10, 1, 1);
   ffu.usrMainSize.sglVert = 1.5f;
@@ -594,15 +614,15 @@ TEST(FrameDelivered, FFUAndSuperMetalFrame) {
   EstimateDelivered(r, {typCOND_FRAME{}, ffu, Step(13, 10, 1, 1), smf3});
   ExpectItems(r, 1, {{1, "FFU受圧板設置工", "FFU-1-01", 10, 52392, 523920, 0.083f}});
   ExpectItems(r, 2,
-              {{1, "据付工", "", 10, 14463, 144630, 0.083f},
+              {{1, "据付工", "", 10, 14489, 144890, 0.083f},
                {2, "スーパーメタルフレーム", "SMF-1-01", 10, 62000, 620000, -1}});
   ExpectItems(r, 3,
-              {{1, "据付工", "", 10, 22897, 228970, 0.125f},
+              {{1, "据付工", "", 10, 22936, 229360, 0.125f},
                {2, "スーパーメタルフレーム", "SMF-3-15", 10, 128800, 1288000, -1}});
   EXPECT_EQ(Item(r, 1, 1)->strBikou, "スクエア");
   EXPECT_EQ(Item(r, 2, 1)->strBikou, "");
   EXPECT_EQ(Item(r, 3, 2)->strBikou, "スクエア(全面緑化型)");
-  ExpectSteps(r, {{529159, 1.2f}, {772276, 1.2f}, {1532140, 2.0f}});
+  ExpectSteps(r, {{529159, 1.2f}, {772539, 1.2f}, {1532534, 2.0f}});
   // The type-3 crane is priced on its own days.
   int32_t crane = 0;
   for (const AmountPtr& l : r.lines)
@@ -642,27 +662,26 @@ TEST(FrameDelivered, ACRFrameAndKoala) {
 }
 
 // The other plates set by the day, ten bodies each. Every block (Frame22 to
-// Frame31) delivers the crew 世話役 1, 普通作業員 2, 特殊運転手 1 = 106,900 a
+// Frame31) delivers the crew 世話役 1, 普通作業員 2, ブロック工 1 = 107,200 a
 // day, misc 5 % of labour, the correction 0 at the 20-30 band and misc 1 % of
 // all; outputs 10, 8, 6 a day (GET by model: 12 down to 6). Cranes (45, 2)
 // 62,000 and (45, 3) 70,000 a day. A metre of output o: d = 1 / o to 0.001.
-// GET 1-3: model 3 11.4 a day, d 0.088: 9,407.2 -> 9,407 + 5,456 + 470.35 ->
-//   470 = 15,333; 153,330, 0.88 -> 0.9 -> 1.35 -> 1.4 days; plates 440,000;
-//   misc 5,933.3 -> 5,933: 599,263.
-// RC block 2-1: grade 2 takes output 8, d 0.125: 13,362.5 -> 13,363 + 8,750
-//   + 668.15 -> 668 = 22,781; 227,810, 1.25 -> 1.3 -> 1.95 -> 2.0 days;
-//   432,000; misc 6,598.1 -> 6,598: 666,408.
-// KIT 1-1, width 0.3 (not below 0.3: output 8): 13,363 + 7,750 + 668 =
-//   21,781; 217,810, 2.0 days; 390,000; misc 6,078.1 -> 6,078: 613,888.
-// D&S 1-2, diameter 1.75: output 8: 22,781; 227,810; 355,000; misc 5,828.1
-//   -> 5,828: 588,638.
-// AS 1-1, width 0.5: output 10, d 0.1: 10,690 + 6,200 + 534.5 -> 534 (halves
-//   to even) = 17,424; 174,240, 1.0 -> 1.5 days; 470,000; misc 6,442.4 ->
-//   6,442: 650,682.
-// ASRC 1-1: grade 1 takes output 10: 10,690 + 7,000 + 534 = 18,224; 182,240;
-//   430,000; misc 6,122.4 -> 6,122: 618,362.
-// ESCON 1-1, width 1.0 (not below 1.0: output 8): 21,781; 217,810; 400,000;
-//   misc 6,178.1 -> 6,178: 623,988.
+// GET 1-3: model 3 11.4 a day, d 0.088: 9,433.6 -> 9,434 + 5,456 + 471.7 ->
+//   472 = 15,362; 153,620, 0.88 -> 0.9 -> 1.35 -> 1.4 days; plates 440,000;
+//   misc 5,936.2 -> 5,936: 599,556.
+// RC block 2-1: grade 2 takes output 8, d 0.125: 13,400 + 8,750 + 670 =
+//   22,820; 228,200, 1.25 -> 1.3 -> 1.95 -> 2.0 days; 432,000; misc 6,602:
+//   666,802.
+// KIT 1-1, width 0.3 (not below 0.3: output 8): 13,400 + 7,750 + 670 =
+//   21,820; 218,200, 2.0 days; 390,000; misc 6,082: 614,282.
+// D&S 1-2, diameter 1.75: output 8: 22,820; 228,200; 355,000; misc 5,832:
+//   589,032.
+// AS 1-1, width 0.5: output 10, d 0.1: 10,720 + 6,200 + 536 = 17,456;
+//   174,560, 1.0 -> 1.5 days; 470,000; misc 6,445.6 -> 6,446: 651,006.
+// ASRC 1-1: grade 1 takes output 10: 10,720 + 7,000 + 536 = 18,256; 182,560;
+//   430,000; misc 6,125.6 -> 6,126: 618,686.
+// ESCON 1-1, width 1.0 (not below 1.0: output 8): 21,820; 218,200; 400,000;
+//   misc 6,182: 624,382.
 TEST(FrameDelivered, OtherPlatesSetByTheDay) {
   const struct {
     int no, s1, s2;
@@ -672,14 +691,14 @@ TEST(FrameDelivered, OtherPlatesSetByTheDay) {
     int32_t price, plate, misc, step;
     float days;
   } cases[] = {
-      {16, 1, 3, 0, 0, "GET受圧板", "GET-1-03", "ポリゴンタイプ   (球座ｾｯﾄ価格)", 0.088f, 15333, 44000, 5933, 599263,
+      {16, 1, 3, 0, 0, "GET受圧板", "GET-1-03", "ポリゴンタイプ   (球座ｾｯﾄ価格)", 0.088f, 15362, 44000, 5936, 599556,
        1.4f},
-      {18, 2, 1, 0, 0, "RCクロアブロック", "RCC-2-01", "スクエア", 0.125f, 22781, 43200, 6598, 666408, 2.0f},
-      {19, 1, 1, 0.3f, 0, "KIT受圧板", "KIT-1-01", "クロス", 0.125f, 21781, 39000, 6078, 613888, 2.0f},
-      {20, 1, 2, 0, 1.75f, "D&S円形受圧板", "DS-1-02", "Dタイプ", 0.125f, 22781, 35500, 5828, 588638, 2.0f},
-      {22, 1, 1, 0.5f, 0, "AS鋼製受圧板", "AS-1-01", "", 0.1f, 17424, 47000, 6442, 650682, 1.5f},
-      {23, 1, 1, 0, 0, "ASRC受圧板", "ASRC-1-01", "クロス", 0.1f, 18224, 43000, 6122, 618362, 1.5f},
-      {24, 1, 1, 1.0f, 0, "ESCON受圧板", "ESCON-1-01", "クロス", 0.125f, 21781, 40000, 6178, 623988, 2.0f},
+      {18, 2, 1, 0, 0, "RCクロアブロック", "RCC-2-01", "スクエア", 0.125f, 22820, 43200, 6602, 666802, 2.0f},
+      {19, 1, 1, 0.3f, 0, "KIT受圧板", "KIT-1-01", "クロス", 0.125f, 21820, 39000, 6082, 614282, 2.0f},
+      {20, 1, 2, 0, 1.75f, "D&S円形受圧板", "DS-1-02", "Dタイプ", 0.125f, 22820, 35500, 5832, 589032, 2.0f},
+      {22, 1, 1, 0.5f, 0, "AS鋼製受圧板", "AS-1-01", "", 0.1f, 17456, 47000, 6446, 651006, 1.5f},
+      {23, 1, 1, 0, 0, "ASRC受圧板", "ASRC-1-01", "クロス", 0.1f, 18256, 43000, 6126, 618686, 1.5f},
+      {24, 1, 1, 1.0f, 0, "ESCON受圧板", "ESCON-1-01", "クロス", 0.125f, 21820, 40000, 6182, 624382, 2.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.product);
@@ -709,12 +728,12 @@ TEST(FrameDelivered, OtherPlatesSetByTheDay) {
 
 // Anchor panel (product 21), grade (76, 1, 1): the panel 28,000 (price 1),
 // the sheet 1,200 (price 2). Twelve panels with 2.5 m2 of sheet each.
-// Sheet per m2: 0.01 世話役 + 0.03 軽作業員 = 868; the sheet 1,200; misc 5 %
-// of labour 43.4 -> 43: 2,111 a m2, 30 m2 63,330; 150 m2 a day 0.007: 0.21 ->
-// 0.2 -> 0.3 days. Installation per panel: 0.05 世話役 + 0.1 特殊 + 0.2 普通 =
+// Sheet per m2: 0.01 世話役 + 0.03 法面工 = 310 + 876 = 1,186; the sheet 1,200;
+// misc 5 % of labour 59.3 -> 59: 2,445 a m2, 30 m2 73,350; 150 m2 a day 0.007:
+// 0.21 -> 0.2 -> 0.3 days. Installation per panel: 0.05 世話役 + 0.1 特殊 + 0.2 普通 =
 // 9,060; crane 0.03 x 62,000 = 1,860; misc 453: 11,373, twelve 136,476; 25
-// a day 0.04: 0.48 -> 0.5 -> 0.75 -> 0.8 days. Panels 336,000; misc 1 %
-// 5,358.06 -> 5,358: step 541,164, 1.1 days.
+// a day 0.04: 0.48 -> 0.5 -> 0.75 -> 0.8 days. Panels 336,000; misc 1 % of
+// 545,826 = 5,458.26 -> 5,458: step 551,284, 1.1 days.
 TEST(FrameDelivered, AnchorPanelWithTheSheet) {
   typCOND_FRAME f = Step(21, 12, 1, 1);
   f.IsAPLSheetEsty = -1;
@@ -722,8 +741,8 @@ TEST(FrameDelivered, AnchorPanelWithTheSheet) {
   FrameRun r;
   EstimateDelivered(r, {typCOND_FRAME{}, f});
   ExpectItems(r, 1,
-              {{1, "透水シート敷設工", "", 30, 2111, 63330, 0.007f},
+              {{1, "透水シート敷設工", "", 30, 2445, 73350, 0.007f},
                {2, "据付工", "", 12, 11373, 136476, 0.04f},
                {3, "アンカーパネル", "APL-1-01", 12, 28000, 336000, -1}});
-  ExpectSteps(r, {{541164, 1.1f}});
+  ExpectSteps(r, {{551284, 1.1f}});
 }

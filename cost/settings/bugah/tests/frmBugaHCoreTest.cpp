@@ -287,8 +287,8 @@ TEST_F(BugaHFiles, DeliveredValuesLieWithinTheirCells) {
       "sprConCB 1,1 0", "sprConCB 1,4 0", "sprConCB 1,5 0", "sprMorCB 1,1 0", "sprMorCB 1,5 0",
       "sprConKKE 1,1 0", "sprConKKE 1,4 0", "sprConKKE 1,5 0", "sprMorKKE 1,1 0", "sprMorKKE 1,5 0",
       // crafts outside the crew of their work
-      "sprZIVOVBasket 1,3 0", "sprZIVOVBasket 1,4 0", "sprZIVOVBasket 1,5 0", "sprZIVOVWaku 1,2 0",
-      "sprGRASPRC 1,2 0", "SprdKALDoshitu 2,1 0",
+      "sprZIVOVPipe 1,1 0", "sprZIVOVPlate 1,1 0", "sprZIVOVPlate 1,2 0", "sprZIVOVBasket 1,3 0",
+      "sprZIVOVBasket 1,4 0", "sprZIVOVBasket 1,5 0", "sprGRASPRC 1,2 0", "SprdKALDoshitu 2,1 0",
       // 2 labourers a 10 places on the plates: above the cell's 1, kept as the
       // crew of the delivered estimate (an unedited save keeps it)
       "sprZIVOVPlate 1,3 2"};

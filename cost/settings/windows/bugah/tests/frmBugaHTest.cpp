@@ -11,10 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "cost/facade/TesselWindows.h"
 #include "cost/files/BugaFile.h"
 #include "cost/files/CostFolder.h"
+#include "cost/files/PriceFile.h"
+#include "cost/settings/bugah/BugaHCells.h"
+#include "cost/settings/bugah/BugaHPanels2Core.h"
 #include "cost/settings/windows/bugah/frmBugaH.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Modal.h"
@@ -283,6 +290,68 @@ TEST_F(BugaHWindow, PanelsShowTheDeliveredRatesAndSaveTheirEdits) {
   bugah::CopyFrameBlocks(b, a);
   costfile::History h;
   EXPECT_EQ(basF_BUGA::BugaFileBytes(a, h), basF_BUGA::BugaFileBytes(b, h));
+}
+
+// Every crew cell of the editor heads a trade, and on the delivered files the
+// labour part its element prices (price code 28, part element + 1) is that
+// trade: what a grid shows under 鉄筋工 is what the estimate pays 鉄筋工 for.
+// A cell counts as a crew cell when its column heading names a trade, or its
+// row label does with the unit "人". Three labels of the editor are other
+// spellings of the part names.
+TEST_F(BugaHWindow, EveryCrewCellPricesTheTradeItShows) {
+  typPRICE_DATA price;
+  costfile::History h;
+  ASSERT_EQ(basF_PRICE::ReadPriceFile(Sorvant("Tanka.t180").string(), "Tanka.t180", price, h).result,
+            basF_PRICE::kLoaded);
+  const std::map<std::string, std::string> trades = {
+      {"世話役", "土木一般世話役"}, {"特殊作業員", "特殊作業員"}, {"特殊作業工", "特殊作業員"},
+      {"普通作業員", "普通作業員"}, {"法面工", "法面工"},         {"のり面工", "法面工"},
+      {"とび工", "とび工"},         {"ブロック工", "ブロック工"},   {"特殊運転工", "特殊運転工"},
+      {"一般運転工", "一般運転工"}, {"鉄筋工", "鉄筋工"}};
+  const int part1 = basF_PRICE::FindPartsIndex(price, 28, 1);
+  ASSERT_GT(part1, 0);
+  std::vector<bugah::Cell> cells;
+  for (const bugah::Cells& c : {bugah::CastCells(), bugah::SprayCells(), bugah::UniversalCells(), bugah::PcCells(),
+                                bugah::PucCells(), bugah::FitCells(), bugah::CrossBeamCells(false),
+                                bugah::CrossBeamCells(true), bugah::FfuCells()})
+    cells.insert(cells.end(), c.begin(), c.end());
+  for (int n : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22}) {
+    const bugah::Cells& c = bugahcells::FindPanel(n)->cells;
+    cells.insert(cells.end(), c.begin(), c.end());
+  }
+  std::set<std::string> seen;
+  ft::OnNextModal([&](QWidget* w) {
+    for (const bugah::Cell& c : cells) {
+      if (c.kind != bugah::Cell::kNumber || !c.number.list) continue;
+      forms::Grid* g = GridOf(w, c.grid.c_str());
+      ASSERT_TRUE(g) << c.grid;
+      std::string label = g->GetText(c.col, 0);
+      if (!trades.count(label) && g->GetText(-999, c.row) == "人") label = g->GetText(sheet::kSpreadHeader, c.row);
+      if (!trades.count(label)) continue;
+      SCOPED_TRACE(c.grid + " " + std::to_string(c.col) + "," + std::to_string(c.row) + " " + label);
+      const size_t part = static_cast<size_t>(part1 + c.number.index);
+      ASSERT_LT(part, price.Parts.size());
+      EXPECT_EQ(price.Parts[part].intMtCode, 28);
+      EXPECT_EQ(price.Parts[part].strPartsName, trades.at(label));
+      seen.insert(trades.at(label));
+    }
+    // The delivered crews under their trades: the ZIVOV cage's 4 鉄筋工, the
+    // mesh formwork's 6 法面工, the spraying's 一般運転工, the PC frame's ブロック工.
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "ZIVOV(1)");
+    EXPECT_EQ(GridOf(w, "sprZIVOVBasket")->GetText(1, 2), "4.0");
+    EXPECT_EQ(GridOf(w, "sprZIVOVWaku")->GetText(1, 2), "6.0");
+    Shot(w, "frmBugaH-panel8.png");
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "ZIVOV(2)");
+    EXPECT_EQ(GridOf(w, "sprGRASPRC")->GetText(1, 4), "1.0");
+    Pick(ChildAs<QComboBox>(w, "cboKouhou"), "PCフレーム");
+    EXPECT_EQ(GridOf(w, "sprHenseiPC")->GetText(3, 1), "1");
+    ft::CloseBox(w);
+  });
+  std::string name = "Bugakari.b180";
+  frmBugaH::ShowForm(name);
+  // Every trade beyond the labourers is met, so no crew grid went unchecked by its heading.
+  for (const char* t : {"法面工", "とび工", "ブロック工", "特殊運転工", "一般運転工", "鉄筋工"})
+    EXPECT_TRUE(seen.count(t)) << t;
 }
 
 TEST_F(BugaHWindow, YesSavesThePreviousFileFirstAndAnInvalidChoiceClearsTheListedGrids) {
