@@ -1,0 +1,219 @@
+// One long anchor drilled into hard rock, estimated in gravitational units
+// under each labour-rate standard that has work items, on the delivered
+// Bugakari.b180 and Tanka.t180. Every expected figure is worked by hand in
+// the comments from the delivered rows, which are quoted.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cost/anchor/tests/CostCase.h"
+
+namespace {
+
+using namespace costcase;
+
+// ---------------------------------------------------------------- ministry standard
+
+// Product 1 (E5-1, 4 strands), one anchor, Td 130 tf (element 1 holds
+// 1,274 kN, which would be the class below in SI), φ146 (class 4), drilled
+// 8 m in sandy gravel (soil class 6) and 17 m in hard rock (10): 25 m, so
+// drilling-length class 3 and double-pipe drilling although the settings say
+// single pipe. Frame 0.5 m, anchorage 8 m, extra tendon 1.5 m: anchor
+// 25.5 m, free 17.5 m, tendon 27.0 m. Factory assembly, relocation every
+// 40 m of one row 3 m apart, scaffold 2.5 空m3 per m 1.2 m wide; 31 calendar
+// days to 22 work days: rate 1.409.
+Case LongHardRockCase() {
+  Case c(1);
+  c.comm.bytSI = 0;
+  c.choice.bytAssembleType = 1;
+  c.choice.CalendarDay = 31;
+  c.choice.WorkDay = 22;
+  typCOND_ANC& a = c.anc[1];
+  a.intDigFAI = 146;
+  a.sglFrameThick = 0.5f;
+  a.sglFixL = 8;
+  a.sglRestL = 1.5f;
+  a.sglPlateL = 0.25f;
+  a.sglPlateThick = 0.045f;
+  a.usrDigL.sglLength.fill(kNS);
+  a.usrDigL.sglLength[6] = 8;
+  a.usrDigL.sglLength[10] = 17;
+  a.usrComm.sglAncNum = 1;
+  a.usrComm.sglHorzSpace = 3;
+  a.usrComm.sglTd = {130, 1274};
+  a.usrComm.intSekouDan = 1;
+  a.AshibaArea = 2.5;
+  return c;
+}
+
+// Crews: drilling Dig.Hensei(4) = 1, 2, 1 = 31,000 + 55,000 + 23,800 = 109,800 a day;
+//   assembly, grouting and relocation 1, 1, 2 = 106,100; tensioning Fix.Hensei(1) 1, 1, 1 = 82,300.
+// Boring machine (31, 1) column 2 = 18,500 a day; crane (45, 3) column 10 = 70,000.
+// Drilling, double pipe, days per 10 m Dig.Buga(4, 1): soil 6 0.58, soil 10 1.104.
+//   Wear Sets(0).Vals(tool, 1) of the double-pipe tools 0, 1, 2, 4, 6, 7, 8, 9 (tool 9 priced as
+//   part 6), prices row (29, 4): 52,500 85,000 118,750 45,000 60,000 11,250 26,250 10,620 9,750.
+//   sandy gravel: labour 0.58 x 109,800 = 63,684; machine 10,730;
+//     wear 0.076 x 52,500 = 3,990; 0.025 x 85,000 = 2,125; 0.025 x 118,750 = 2,968.75 -> 2,969;
+//     0.038 x 60,000 = 2,280; 0.013 x 26,250 = 341.25 -> 341; 0.01 x 10,620 = 106.2 -> 106;
+//     0.008 x 9,750 = 78; 0.005 x 11,250 = 56.25 -> 56; 11,945 / 10 = 1,194.5 -> 1,195, line 11,950;
+//     misc 5 % of 74,414 = 3,720.7 -> 3,721; 90,085 / 10 = 9,008.5 -> 9,009 a metre;
+//     8 m: 72,072; 0.058 d/m, 0.464 -> 0.5 d, x 1.409 = 0.70 -> 0.7
+//   hard rock: labour 1.104 x 109,800 = 121,219.2 -> 121,219; machine 20,424;
+//     wear 0.124 x 52,500 = 6,510; 0.041 x 85,000 = 3,485; 0.041 x 118,750 = 4,868.75 -> 4,869;
+//     0.062 x 60,000 = 3,720; 0.021 x 26,250 = 551.25 -> 551; 0.017 x 10,620 = 180.54 -> 181;
+//     0.012 x 9,750 = 117; 0.008 x 11,250 = 90; 19,523 / 10 -> 1,952, line 19,520;
+//     misc 5 % of 141,643 = 7,082.15 -> 7,082; 168,245 / 10 = 16,824.5 -> 16,825 a metre;
+//     17 m: 286,025; 0.110 d/m, 1.87 -> 1.9 d, x 1.409 = 2.68 -> 2.7
+// Assembly: factory class 5 + force class 3 (130 tf is not below 130) = 8: Proc.sglBuga(8, 1) 1.2 +
+//   correction of class 3 0.6 = 1.8 d/10 anchors; 1.8 x 106,100 = 190,980; misc 3 % 5,729.4 -> 5,729;
+//   196,709 / 10 -> 19,671; 0.18 d -> 0.2, x 1.409 -> 0.3
+// Grouting: π/4 x 0.146² = 0.0167415 m2; sandy gravel x 8 x 1.5 = 0.2009 -> 0.201 m3, hard rock
+//   x 17 x 1.1 = 0.3131 -> 0.313 m3; 0.4 d x 106,100 = 42,440 + cement paste (30) column 3 24,500
+//   + misc 2 % of 66,940 = 1,338.8 -> 1,339: 68,279 a m3; 13,724.08 -> 13,724 and 21,371.33 -> 21,371;
+//   days 0.0804 and 0.1252 -> 0.1 each, calendar 0.1 each
+// Tensioning: Fix.sglBuga(3, 1) = 1.6 d/10; 131,680 + 3 % 3,950.4 -> 3,950 = 135,630 -> 13,563;
+//   0.16 -> 0.2, 0.3
+// Relocation: (1 + 1) / 1 x 3 / 40 = 0.15; 0.25 d: 26,525 + crane 17,500 + 1 % 440.25 -> 440 = 44,465;
+//   6,669.75 -> 6,670; 0.0375 -> 0.0 days
+// Scaffolding: 3 x 2.5 = 7.5 空m3; 3,241 + 350 + 162 = 3,753; 28,147.5 -> 28,148; 1/90 = 0.011 d,
+//   0.0825 -> 0.1, 0.1409 -> 0.1
+// Material, E5-1 (1, 1, 1): strand 27 m x 1,800 = 48,600; head 14,500; plate 9,800 (□250×45);
+//   wedge 3,200; cap 2,600; spacers whole(8 / pitch 1) = 8 x 450 = 3,600; binders 16 x 120 = 1,920;
+//   sheath 17.5 x 380 = 6,650; anti-corrosion 0.2 x 17.5 = 3.5 kg x 1,600 = 5,600;
+//   factory processing 27 m x 900 = 24,300: 120,770
+// Misc of the work 1 % of 72,072 + 286,025 + 19,671 + 13,724 + 21,371 + 13,563 + 6,670 + 28,148
+//   + 120,770 = 582,014: 5,820.14 -> 5,820; step 587,834.
+// Days: construction 0.5 + 1.9 + 0.2 + 0.1 + 0.1 + 0.2 + 0.0 + 0.1 = 3.1, calendar 0.7 + 2.7 + 0.3
+//   + 0.1 + 0.1 + 0.3 + 0.0 + 0.1 = 4.3.
+TEST(EstyAncLongAnchor, MinistryStandardInTf) {
+  Case c = LongHardRockCase();
+  Outcome r;
+  r.e.IsIsetu = true;
+  r.e.IsetuEntyou = 40;
+  r.e.IsAshiba = true;
+  r.e.AshibaHaba = 1.2;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+      {"削孔工(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+      {"削孔工(硬岩)", "φ146", 17, 16825, 286025, 1.9f, 2.7f},
+      {"アンカー加工・組立、挿入工", "200tf未満", 1, 19671, 19671, 0.2f, 0.3f},
+      {"注入打設工(砂礫)", "φ146", 0.201f, 68279, 13724, 0.1f, 0.1f},
+      {"注入打設工(硬岩)", "φ146", 0.313f, 68279, 21371, 0.1f, 0.1f},
+      {"緊張・定着・頭部処理工", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+      {"ボーリングマシン移設", "", 0.15f, 44465, 6670, 0, 0},
+      {"足場工", "", 7.5f, 3753, 28148, 0.1f, 0.1f},
+      {"材料費", "E5-1", 1, 120770, 120770, -1, -1},
+      {"諸雑費", "", 1, kNL, 5820, -1, -1},
+  }));
+  EXPECT_EQ(items[2]->strBikou, "20m＜削孔長");
+  EXPECT_EQ(items[6]->strBikou, "実施施工延長40.0m毎");
+  EXPECT_EQ(items[7]->strBikou, "足場幅1.2m");
+  const clsAmount& total = *items.back();
+  EXPECT_EQ(total.lngKingaku, 587834);
+  EXPECT_FLOAT_EQ(total.sglConstruct, 3.1f);
+  EXPECT_FLOAT_EQ(total.sglCalendar, 4.3f);
+  EXPECT_EQ(total.strBikou, "総アンカー長25.50m");
+  EXPECT_EQ(r.e.StepKingaku(1), 587834);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.3f);
+  EXPECT_EQ(r.e.TotalKingaku(), 587834);
+  EXPECT_FLOAT_EQ(r.e.sglFreeTyo, 17.5f);
+
+  // The breakdown lines that carry the hard-rock and factory choices.
+  int seen = 0;
+  for (const AmountPtr& l : r.lines) {
+    if (l->strName == "      合　計" && l->strKikaku == "φ146,硬岩,二重管削孔") seen += l->lngKingaku == 168245;
+    if (l->strName == "損耗材料費" && l->lngTanka == 1952) seen += l->lngKingaku == 19520;
+    if (l->strName == "労務費" && l->strBikou == "工場組立加工") seen += l->lngKingaku == 190980;
+    if (l->strName == "支圧板") seen += l->strKikaku == "□250×45";
+    if (l->strName == "工場組立加工費") seen += l->lngKingaku == 24300;
+  }
+  EXPECT_EQ(seen, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- NM standard
+
+// Product 17 (CF12.5-1, 4 strands), one anchor, Td 75 tf, φ115 (class 2),
+// drilled 35 m in hard rock (soil class 10), so double pipe; frame 0.3 m,
+// anchorage 6 m, extra tendon 1.5 m: anchor 35.3 m, free 29.3 m, tendon
+// 36.8 m; plate 200 x 40 mm.
+//
+// Force classes at 75 tf: three-class 3 and two-class 2 ("70tf超え"), jack class 3 (≤ 150 tf).
+// Drilling: days per 10 m DigLen(10) 0.7 x Buga(2)(10) 1.0 x length factor (0.013 x 35 + 0.87 =
+//   1.325) x double-pipe 1.15 = 1.066625 -> 1.067; labour x 109,800 = 117,156.6 -> 117,157;
+//   machines 1-6 (18,500 + 12,000 + 3,000 + 9,000 + 15,000 + 2,500 = 60,000) 64,020;
+//   wear: length class 3 (30 < 35 <= 40), coefficient Sonmo2(1)(10) 2.07 x sglCorr(3) 1.2 = 2.484
+//   on the double-pipe rates of Sets(3), prices row (29, 2):
+//   bit 0.06 -> 0.149 x 42,000 = 6,258; casing bit 0.02 -> 0.050 x 68,000 = 3,400; casing tube
+//   0.050 x 95,000 = 4,750; shank rod 0.03 -> 0.075 x 48,000 = 3,600; adapter 0.01 -> 0.025 x
+//   21,000 = 525; coupling 0.008 -> 0.020 x 8,500 = 170; inner coupling 0.006 -> 0.015 x 7,800 =
+//   117; tool 9 0.004 -> 0.010 x 9,000 (part 6) = 90: 18,910, 1,891 a m, line 18,910;
+//   misc 5 % of 181,177 = 9,058.85 -> 9,059; 209,146 per 10 m, 20,914.6 -> 20,915 a m; 35 m 732,025.
+// Relocation: 0.05 d: 5,305 + 925 + 1 % 62.3 -> 62 = 6,292.
+// Factory assembly, parts 1-8: strand 4 x 36.8 = 147.2 m x 420 = 61,824; body 12,000; tip cap
+//   1,500; sheath 29.3 + 1.5 - 0.6 = 30.2 m x 300 = 9,060; spacers int(30.8 - 0.04 - 0.4) = 30 x
+//   400 = 12,000; packer 2,000; bands 2 x 100 = 200; processing 36.8 m x 600 = 22,080: 120,664.
+// Site assembly: Proc.sglBuga(3, 17) 0.15 x 3.68 + 0.15 x 0.8 x 0.68 = 0.6336 -> 0.634 d;
+//   labour 67,267.4 -> 67,267; assembly stand 0.634 x 5,000 = 3,170; parts 9-15: hoses 1,200 + 700,
+//   rings int(5.7 + 1) = 6 x 350 = 2,100, grout cap 800, centralizers 6 x 250 = 1,500, fills
+//   30.2 x (π/4 x 0.02² - 1e-4) = 0.00647 -> 0.006 m3 x 50,000 = 300 twice: 6,900;
+//   misc 3 % of labour 2,018.01 -> 2,018; 79,355.
+// Insertion: tendon class 2 (36.8 m), Ins.sglBuga(2, 3, 0) 0.15 x 3.68 = 0.552 d; 58,567.2 -> 58,567;
+//   misc 1,757.01 -> 1,757; 60,324.
+// Grouting: π/4 x 0.115² x 35 x 1.1 = 0.39989 -> 0.400 m3; 42,440 + machines 42,000 x 0.4 = 16,800
+//   + cement paste 24,500 + misc 2 % 1,339 = 85,079; 34,031.6 -> 34,032.
+// Tensioning: 0.12 d; 9,876; jack 1500 kN 9,500 + hydraulic pump 2,000 + scaffold 1,000 = 12,500:
+//   1,500; parts 16-18 2,500 + 9,000 + 3,000 = 14,500; misc 296.28 -> 296; 26,172.
+// Head treatment: 0.06 d; 4,938; part 21 1,800; misc 148.14 -> 148; 6,886.
+// Misc of the work 1 % of 1,065,750 = 10,657.5, to the even yen 10,658; step 1,076,408.
+TEST(EstyAncLongAnchor, NmStandardInTf) {
+  Case c(1);
+  c.comm.bytSI = 0;
+  typCOND_ANC& a = c.anc[1];
+  a.intNo = 17;
+  a.intDigFAI = 115;
+  a.sglFixL = 6;
+  a.sglRestL = 1.5f;
+  a.sglPlateL = 0.2f;
+  a.sglPlateThick = 0.04f;
+  a.usrDigL.sglLength.fill(kNS);
+  a.usrDigL.sglLength[10] = 35;
+  a.usrComm.sglAncNum = 1;
+  a.usrComm.sglTd = {75, 735};
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+      {"削孔工(硬岩)", "φ115", 35, 20915, 732025, -1, -1},
+      {"移設工", "", 1, 6292, 6292},
+      {"テンドン工場組立・加工工", "CF12.5-1", 1, 120664, 120664},
+      {"テンドン現場組立・加工工", "70tf超え", 1, 79355, 79355},
+      {"テンドン挿入工", "70tf超え", 1, 60324, 60324},
+      {"注入打設工(硬岩)", "φ115", 0.4f, 85079, 34032},
+      {"緊張定着工", "70tf超え", 1, 26172, 26172},
+      {"頭部処理工", "70tf超え", 1, 6886, 6886},
+      {"諸雑費", "", 1, kNL, 10658},
+  }));
+  EXPECT_EQ(items[4]->strBikou, "テンドン長≧30m");
+  EXPECT_EQ(items.back()->lngKingaku, 1076408);
+  EXPECT_EQ(r.e.StepKingaku(1), 1076408);
+  EXPECT_EQ(r.e.TotalKingaku(), 1076408);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), -1);
+
+  int seen = 0;
+  for (const AmountPtr& l : r.lines) {
+    if (l->strName == "損耗材料費") seen += l->lngTanka == 1891;
+    if (l->strName == "センターホールジャッキ") seen += l->strKikaku == "1500kN用" && l->lngTanka == 9500;
+    if (l->strName == "労務費" && std::fabs(l->sglSuryo - 0.634f) < 1e-6f) seen += l->lngKingaku == 67267;
+    if (l->strName == "リング") seen += l->sglSuryo == 6;
+  }
+  EXPECT_EQ(seen, 4);
+}
+
+}  // namespace
