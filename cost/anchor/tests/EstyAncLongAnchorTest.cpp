@@ -217,3 +217,63 @@ TEST(EstyAncLongAnchor, NmStandardInTf) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- RSI standard
+
+// The ministry case's anchor as product 77 (RSI5-1, anchor type 28): the same
+// drilling, 8 m of sandy gravel and 17 m of hard rock with φ146 and a double
+// pipe, one anchor in tf, anchorage 8 m, free length 17.5 m; injection type
+// B through pipes of dt 65 mm, three injections, τR 1.6.
+//
+// Drilling and grouting take the same crews, rates, wear and grout as the
+// ministry standard in the delivered file (Anc6.Dig, Anc6.Pour equal Anc1's):
+//   9,009 and 16,825 a metre, 68,279 a m3 (figures above).
+// Injection pipes: IP65 is pipe class 1, InjPipe.sglBuga(1) 0.6 x sglCorr(class 3 of 25 m) 1.2 =
+//   0.72 d/10 pipes; crew 1, 1, 2 = 106,100: 76,392; misc 3 % 2,291.76 -> 2,292; 78,684 / 10 =
+//   7,868.4 -> 7,868; 0.072 d: 0.1, calendar 0.1409 -> 0.1.
+// Repeated injection: type B halves the step: 8 / 0.5 x 0.001 x 40 l (value 6 + 4 x τR class 1 +
+//   diameter code 4 = 14 of product 77's common row) x 3 injections x 1 anchor = 1.92 m3;
+//   day rate at 1 x 32 + 1 x 16 (anchorage 8 m) + (2 - 1) x 4 (free 17.5 m) + (4 - 1) = 55: 0.61 x 1;
+//   labour 0.61 x 106,100 = 64,721; machines 2, 5, 3, 6, 9, 7, 8, 4 (4,000 + 6,000 + 8,000 + 1,500
+//   + 12,000 + 500 + 3,000 + 9,000 = 44,000) 26,840; cement paste 24,500; consumables of product 79:
+//   0.5 x 2,000 + 0.2 x 5,000 + 1 x 800 + 2 x 300 + 1,200 + 600 + 400 = 5,600; no misc: 121,661 a m3;
+//   1.92 x 121,661 = 233,589.12 -> 233,589; 1.9 x 0.61 = 1.1712 -> 1.2 d, x 1.409 = 1.69 -> 1.7.
+TEST(EstyAncLongAnchor, RsiStandardInTf) {
+  Case c = LongHardRockCase();
+  c.choice.bytAssembleType = 0;
+  typCOND_ANC& a = c.anc[1];
+  a.intNo = 77;
+  a.sglInjectionKei = 65;
+  a.sglRSITauR = 1.6f;
+  Outcome r;
+  r.e.InjectionType = 1;
+  r.e.RepeatPourNum = 3;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_GE(items.size(), 6u);
+  const std::vector<AmountPtr> first(items.begin(), items.begin() + 6);
+  std::vector<AmountPtr> checked = first;
+  checked.push_back(items.back());  // ExpectItems takes the total line last
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(checked, {
+      {"削孔工(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+      {"削孔工(硬岩)", "φ146", 17, 16825, 286025, 1.9f, 2.7f},
+      {"注入打設工(砂礫)", "φ146", 0.201f, 68279, 13724, 0.1f, 0.1f},
+      {"注入打設工(硬岩)", "φ146", 0.313f, 68279, 21371, 0.1f, 0.1f},
+      {"ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "IP65(B)", 1, 7868, 7868, 0.1f, 0.1f},
+      {"繰り返し注入工", "注入回数：3", 1.92f, 121661, 233589, 1.2f, 1.7f},
+  }));
+  EXPECT_EQ(items[4]->strBikou, "20m＜削孔長");
+  EXPECT_EQ(items[4]->intGeoCode, 3);
+  EXPECT_EQ(items[5]->strBikou, "10m＜自由長≦20m");
+  EXPECT_EQ(items[5]->intGeoCode, 2);
+  EXPECT_EQ(r.e.Base().EstyKind, 6);
+  // The drilling breakdown is that of the double pipe here too.
+  bool hardRock = false;
+  for (const AmountPtr& l : r.lines)
+    hardRock |= l->strName == "      合　計" && l->strKikaku == "φ146,硬岩,二重管削孔" && l->lngKingaku == 168245;
+  EXPECT_TRUE(hardRock);
+}
+
+}  // namespace
