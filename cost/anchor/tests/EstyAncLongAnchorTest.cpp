@@ -277,3 +277,76 @@ TEST(EstyAncLongAnchor, RsiStandardInTf) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- SSL standard
+
+// The ministry case's anchor as product 5 (SSL-CE, no packer): same drilling,
+// one anchor in tf (130 tf), site assembly.
+//
+// Drilling days per 10 m Dig.Buga(4, double, 0) x sglZappiVal 1.0, rounded to 0.01:
+//   sandy gravel 0.58: as the ministry's, 9,009 a metre, 72,072;
+//   hard rock 1.104 -> 1.10: labour 120,780, boring machine 20,350, wear 19,520 (1,952 a m),
+//   misc 5 % of 141,130 = 7,056.5, to the even yen 7,056; 167,706 / 10 = 16,770.6 -> 16,771;
+//   17 m 285,107; 0.110 d/m: 1.87 -> 1.9, 2.68 -> 2.7.
+// Insertion: 0.6 d/10 anchors x 106,100 = 63,660, no misc; 6,366; 0.06 d: 0.1, 0.1.
+// Grouting without packer: π x 0.073² x 25 m x F0 1.2 = 0.50225 -> 0.502 m3; 0.4 d x 106,100
+//   = 42,440 + cement paste 24,500 + 2 % 1,339 = 68,279; 34,276.06 -> 34,276; 0.2008 -> 0.2,
+//   0.28 -> 0.3.
+// Tensioning: 130 tf is the class below 200 tf, Fix.sglBuga(3) 1.6 d/10: 131,680 + 3 % 3,950 =
+//   135,630; 13,563; 0.16 -> 0.2, 0.3.
+TEST(EstyAncLongAnchor, SslStandardInTf) {
+  Case c = LongHardRockCase();
+  c.choice.bytAssembleType = 0;
+  c.anc[1].intNo = 5;
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_GE(items.size(), 5u);
+  std::vector<AmountPtr> checked(items.begin(), items.begin() + 5);
+  checked.push_back(items.back());
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(checked, {
+      {"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+      {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
+      {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
+      {"注入打設工", "φ146", 0.502f, 68279, 34276, 0.2f, 0.3f},
+      {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+  }));
+  EXPECT_EQ(r.e.Base().EstyKind, 5);
+  bool misc = false, machine = false;
+  for (const AmountPtr& l : r.lines) {
+    misc |= l->strName == "諸雑費" && l->lngKingaku == 7056 && l->strBikou == "労務費+機械運転費・損料の5%";
+    machine |= l->strName == "ボーリングマシン運転" && std::fabs(l->sglSuryo - 1.1f) < 1e-6f && l->lngKingaku == 20350;
+  }
+  EXPECT_TRUE(misc);
+  EXPECT_TRUE(machine);
+}
+
+}  // namespace
+
+namespace {
+
+// The anchor count of a step is rounded half up to 0.01 after the binary
+// noise of the Single is cleaned: 1.005 (held as 1.00499999...) is 1.01.
+// The tensioning line carries the count as its quantity; its amount is the
+// count times the 13,563 of the ministry case.
+TEST(EstyAncLongAnchor, AnchorCountToTheHundredth) {
+  struct Row {
+    float given, count;
+    int32_t amount;
+  } rows[] = {{1.005f, 1.01f, 13699}, {0.994f, 0.99f, 13427}, {1, 1, 13563}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.given);
+    Case c = LongHardRockCase();
+    c.anc[1].usrComm.sglAncNum = row.given;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr fix = Find(r, 1, "緊張・定着・頭部処理工");
+    ASSERT_TRUE(fix);
+    EXPECT_FLOAT_EQ(fix->sglSuryo, row.count);
+    EXPECT_EQ(fix->lngKingaku, row.amount);  // 1.01 x 13,563 = 13,698.63; 0.99 x 13,563 = 13,427.37
+  }
+}
+
+}  // namespace
