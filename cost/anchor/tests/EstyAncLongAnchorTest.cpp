@@ -240,6 +240,17 @@ namespace {
 //   + 12,000 + 500 + 3,000 + 9,000 = 44,000) 26,840; cement paste 24,500; consumables of product 79:
 //   0.5 x 2,000 + 0.2 x 5,000 + 1 x 800 + 2 x 300 + 1,200 + 600 + 400 = 5,600; no misc: 121,661 a m3;
 //   1.92 x 121,661 = 233,589.12 -> 233,589; 1.9 x 0.61 = 1.1712 -> 1.2 d, x 1.409 = 1.69 -> 1.7.
+// Tendon assembly: 130 tf is class 3, Proc.sglBuga(3, 28) 2.4 + correction of drilling class 3 0.6
+//   = 3.0 d/10; 318,300 + 3 % 9,549 = 327,849; 32,784.9 -> 32,785; 0.3 d: 0.3, 0.42 -> 0.4.
+// Tensioning: Fix.sglBuga(3, 28) 1.6 d/10, crew 1, 1, 1: 131,680 + 3,950 = 135,630; 13,563; 0.2, 0.3.
+// Material, RSI5-1 (77, 1, 1), type B: strand 27 m x 1,800 = 48,600; sheath 27 - 8 - 1.5 = 17.5 m
+//   x 400 = 7,000; head 14,500; wedge 3,200; cap 2,600; spacers up(8 / 1.5) = 6 x 450 = 2,700;
+//   plate 9,800 (□250×45); seal 1,000; filler 0.5 kg x 1,600 = 800; IP joints (B) up(8 - 2 x 4)
+//   = 0; IP pipes (B) 4 - 1 = 3 x 5,500 = 16,500; tip cap (B) 1,600; free-length joints
+//   up(17.5 - 2 x 9) = 0; free-length pipes 9 x 1,200 = 10,800 (Half2(17.5) = int(9.24) = 9): 119,100.
+// Misc of the work 1 % of 800,097 = 8,000.97 -> 8,001; step 808,098 over 0.7 + 2.7 + 0.1 + 0.1 + 0.1
+//   + 1.7 + 0.4 + 0.3 = 6.1 calendar days (construction 0.5 + 1.9 + 0.1 + 0.1 + 0.1 + 1.2 + 0.3 +
+//   0.2 = 4.4).
 TEST(EstyAncLongAnchor, RsiStandardInTf) {
   Case c = LongHardRockCase();
   c.choice.bytAssembleType = 0;
@@ -247,33 +258,46 @@ TEST(EstyAncLongAnchor, RsiStandardInTf) {
   a.intNo = 77;
   a.sglInjectionKei = 65;
   a.sglRSITauR = 1.6f;
+  a.sglRSIMansL = 1500;
   Outcome r;
   r.e.InjectionType = 1;
   r.e.RepeatPourNum = 3;
   Estimate(r, c);
   const std::vector<AmountPtr> items = Level1(r, 1);
-  ASSERT_GE(items.size(), 6u);
-  const std::vector<AmountPtr> first(items.begin(), items.begin() + 6);
-  std::vector<AmountPtr> checked = first;
-  checked.push_back(items.back());  // ExpectItems takes the total line last
-  ASSERT_NO_FATAL_FAILURE(ExpectItems(checked, {
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
       {"削孔工(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
       {"削孔工(硬岩)", "φ146", 17, 16825, 286025, 1.9f, 2.7f},
       {"注入打設工(砂礫)", "φ146", 0.201f, 68279, 13724, 0.1f, 0.1f},
       {"注入打設工(硬岩)", "φ146", 0.313f, 68279, 21371, 0.1f, 0.1f},
       {"ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "IP65(B)", 1, 7868, 7868, 0.1f, 0.1f},
       {"繰り返し注入工", "注入回数：3", 1.92f, 121661, 233589, 1.2f, 1.7f},
+      {"鋼材組立加工・挿入工", "200tf未満", 1, 32785, 32785, 0.3f, 0.4f},
+      {"緊張・定着・頭部処理工", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+      {"材料費", "RSI5-1", 1, 119100, 119100, -1, -1},
+      {"諸雑費", "", 1, kNL, 8001, -1, -1},
   }));
+  EXPECT_EQ(items[6]->strBikou, "20m＜削孔長");
+  const clsAmount& total = *items.back();
+  EXPECT_EQ(total.lngKingaku, 808098);
+  EXPECT_FLOAT_EQ(total.sglConstruct, 4.4f);
+  EXPECT_FLOAT_EQ(total.sglCalendar, 6.1f);
+  EXPECT_EQ(r.e.StepKingaku(1), 808098);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 6.1f);
   EXPECT_EQ(items[4]->strBikou, "20m＜削孔長");
   EXPECT_EQ(items[4]->intGeoCode, 3);
   EXPECT_EQ(items[5]->strBikou, "10m＜自由長≦20m");
   EXPECT_EQ(items[5]->intGeoCode, 2);
   EXPECT_EQ(r.e.Base().EstyKind, 6);
-  // The drilling breakdown is that of the double pipe here too.
-  bool hardRock = false;
-  for (const AmountPtr& l : r.lines)
-    hardRock |= l->strName == "      合　計" && l->strKikaku == "φ146,硬岩,二重管削孔" && l->lngKingaku == 168245;
-  EXPECT_TRUE(hardRock);
+  // The drilling breakdown is that of the double pipe here too; the type-B
+  // parts that come to nothing still show with quantity 0.
+  int seen = 0;
+  for (const AmountPtr& l : r.lines) {
+    if (l->strName == "      合　計" && l->strKikaku == "φ146,硬岩,二重管削孔") seen += l->lngKingaku == 168245;
+    if (l->strName == "IP継手(B)" || l->strName == "自由長部継手") seen += l->sglSuryo == 0 && l->lngKingaku == 0;
+    if (l->strName == "IP継手(A)" || l->strName == "インジェクションパイプ(A)") seen += 10;
+    if (l->strName == "インジェクションパイプ(B)") seen += l->sglSuryo == 3;
+  }
+  EXPECT_EQ(seen, 4);
 }
 
 }  // namespace
