@@ -320,6 +320,13 @@ namespace {
 //   0.28 -> 0.3.
 // Tensioning: 130 tf is the class below 200 tf, Fix.sglBuga(3) 1.6 d/10: 131,680 + 3 % 3,950 =
 //   135,630; 13,563; 0.16 -> 0.2, 0.3.
+// Anchor steel, SSL5-1 (load body S(1) 3 m, S(2) 0.5 m, no extension, no packer, no secondary hose,
+//   the slip stop counted): load body 45,000 ("耐荷体=3.5m"); strand 25.5 - 3.5 = 22 m x 1,500 =
+//   33,000; end wire 800; standard head 9,500; cap 2,800; seal 1,200; oil 0.1 x 1,000 = 100;
+//   anti-corrosion 1.1 x 1,600 = 1,760; plate 250² x 45 / 10⁶ x 7.85 = 22.078 kg x 250 = 5,519.5
+//   -> 5,520 (□250×t45); slip stop 1,500: 101,180.
+// Misc of the work 1 % of 512,564 = 5,125.64 -> 5,126; step 517,690 over 0.7 + 2.7 + 0.1 + 0.3 +
+//   0.3 = 4.1 calendar days (construction 0.5 + 1.9 + 0.1 + 0.2 + 0.2 = 2.9).
 TEST(EstyAncLongAnchor, SslStandardInTf) {
   Case c = LongHardRockCase();
   c.choice.bytAssembleType = 0;
@@ -327,24 +334,33 @@ TEST(EstyAncLongAnchor, SslStandardInTf) {
   Outcome r;
   Estimate(r, c);
   const std::vector<AmountPtr> items = Level1(r, 1);
-  ASSERT_GE(items.size(), 5u);
-  std::vector<AmountPtr> checked(items.begin(), items.begin() + 5);
-  checked.push_back(items.back());
-  ASSERT_NO_FATAL_FAILURE(ExpectItems(checked, {
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
       {"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
       {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
       {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
       {"注入打設工", "φ146", 0.502f, 68279, 34276, 0.2f, 0.3f},
       {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+      {"アンカー鋼材", "SSL5-1", 1, 101180, 101180, -1, -1},
+      {"諸雑費", "", 1, kNL, 5126, -1, -1},
   }));
+  const clsAmount& total = *items.back();
+  EXPECT_EQ(total.lngKingaku, 517690);
+  EXPECT_FLOAT_EQ(total.sglConstruct, 2.9f);
+  EXPECT_FLOAT_EQ(total.sglCalendar, 4.1f);
+  EXPECT_EQ(r.e.StepKingaku(1), 517690);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.1f);
   EXPECT_EQ(r.e.Base().EstyKind, 5);
-  bool misc = false, machine = false;
+  bool misc = false, machine = false, plate = false, body = false;
   for (const AmountPtr& l : r.lines) {
+    plate |= l->strName == "支圧板" && l->strKikaku == "□250×t45" && l->strBikou == "比重=7.85" && l->lngKingaku == 5520;
+    body |= l->strName == "耐荷体" && l->strBikou == "耐荷体=3.5m";
     misc |= l->strName == "諸雑費" && l->lngKingaku == 7056 && l->strBikou == "労務費+機械運転費・損料の5%";
     machine |= l->strName == "ボーリングマシン運転" && std::fabs(l->sglSuryo - 1.1f) < 1e-6f && l->lngKingaku == 20350;
   }
   EXPECT_TRUE(misc);
   EXPECT_TRUE(machine);
+  EXPECT_TRUE(plate);
+  EXPECT_TRUE(body);
 }
 
 }  // namespace
