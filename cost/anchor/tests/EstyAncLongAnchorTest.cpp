@@ -131,6 +131,50 @@ TEST(EstyAncLongAnchor, MinistryStandardInTf) {
     if (l->strName == "工場組立加工費") seen += l->lngKingaku == 24300;
   }
   EXPECT_EQ(seen, 5);
+
+  // The summary after the one step repeats its lines: drilling and grouting
+  // by soil class, assembly under its drilling-length class, the material
+  // with its average price (\120,770 for the one anchor), the misc line
+  // with the step's note and the total with the anchor length.
+  struct Sum {
+    const char* name;
+    const char* kikaku;
+    float qty;
+    int32_t price, amount;
+    const char* note;
+    int16_t geo;
+    float calendar;
+  } want[] = {
+      {"削孔工(砂礫)", "φ146", 8, 9009, 72072, "ロータリーパーカッション式", 6, 0.7f},
+      {"削孔工(硬岩)", "φ146", 17, 16825, 286025, "ロータリーパーカッション式", 10, 2.7f},
+      {"アンカー加工・組立、挿入工", "200tf未満", 1, 19671, 19671, "20m＜削孔長", 3, 0.3f},
+      {"注入打設工(砂礫)", "φ146", 0.201f, 68279, 13724, "", 6, 0.1f},
+      {"注入打設工(硬岩)", "φ146", 0.313f, 68279, 21371, "", 10, 0.1f},
+      {"緊張・定着・頭部処理工", "200tf未満", 1, 13563, 13563, "", -1, 0.3f},
+      {"ボーリングマシン移設", "", 0.15f, 44465, 6670, "実施施工延長40.0m毎", -1, 0},
+      {"足場工", "", 7.5f, 3753, 28148, "足場幅1.2m", -1, 0.1f},
+      {"材料費", "E5-1", 1, kNL, 120770, "平均単価(\\120,770)", -1, -1},
+      {"諸雑費", "", 1, kNL, 5820, "全体の1%", -1, -1},
+      {"      合　計", "", kNS, kNL, 587834, "総アンカー長25.50m", -1, 4.3f},
+  };
+  std::vector<AmountPtr> summary;
+  for (const AmountPtr& l : r.lines)
+    if (l->intStepCode == 0) summary.push_back(l);
+  ASSERT_EQ(summary.size(), std::size(want));
+  for (size_t i = 0; i < summary.size(); ++i) {
+    const Sum& w = want[i];
+    const clsAmount& l = *summary[i];
+    SCOPED_TRACE(w.name);
+    EXPECT_EQ(l.strName, w.name);
+    EXPECT_EQ(l.strKikaku, w.kikaku);
+    EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
+    EXPECT_EQ(l.lngTanka, w.price);
+    EXPECT_EQ(l.lngKingaku, w.amount);
+    EXPECT_EQ(l.strBikou, w.note);
+    EXPECT_EQ(l.intGeoCode, w.geo);
+    EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar);
+    EXPECT_EQ(l.intGeneralCode, static_cast<int16_t>(i + 1));
+  }
 }
 
 }  // namespace
