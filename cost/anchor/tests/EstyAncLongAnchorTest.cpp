@@ -434,3 +434,43 @@ TEST(EstyAncLongAnchor, AnchorCountToTheHundredth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest estimate the step counter holds: 255 steps, each the small
+// ministry case (749,833 yen, worked by hand in EstyAncTest: 5
+// anchors drilled 4 m in sand and 6 m in gravel). Every step is numbered and
+// priced alike, the total is 255 x 749,833 = 191,207,415, and the summary
+// sums the steps: sand drilling 255 x 20 m = 5,100 m and 255 x 92,520 =
+// 23,592,600 yen; material 1,275 anchors, 73,452,750 yen, average 57,610;
+// anchor length 255 x 51.5 = 13,132.5 m.
+TEST(EstyAncLongAnchor, TheLargestStepCount) {
+  Case c(255);
+  Outcome r;
+  Estimate(r, c);
+  for (int s : {1, 128, 255}) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(r.e.StepKingaku(s), 749833);
+    EXPECT_FLOAT_EQ(r.e.StepDay(s), 5.1f);
+  }
+  EXPECT_EQ(r.e.TotalKingaku(), 191207415);
+  EXPECT_EQ(r.e.Base().GetAmtCol()->StepNum(), 255);
+  AmountPtr sand, material, total;
+  for (const AmountPtr& l : r.lines) {
+    if (l->intStepCode != 0) continue;
+    if (l->strName == "削孔工(砂質土)") sand = l;
+    if (l->strName == "材料費") material = l;
+    if (l->strName == "      合　計") total = l;
+  }
+  ASSERT_TRUE(sand && material && total);
+  EXPECT_FLOAT_EQ(sand->sglSuryo, 5100);
+  EXPECT_EQ(sand->lngKingaku, 23592600);
+  EXPECT_FLOAT_EQ(material->sglSuryo, 1275);
+  EXPECT_EQ(material->lngKingaku, 73452750);
+  EXPECT_EQ(material->strBikou, "平均単価(\\57,610)");
+  EXPECT_EQ(total->lngKingaku, 191207415);
+  EXPECT_EQ(total->strBikou, "総アンカー長13132.50m");
+  EXPECT_EQ(total->intItemNum, 255);
+}
+
+}  // namespace
