@@ -474,3 +474,43 @@ TEST(EstyAncLongAnchor, TheLargestStepCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quantity list of the long anchor with a pedestal and factory assembly,
+// and behind it the same product in a step that is not worked, drilled 10 m
+// in sand without a diameter (anchor 10.5 m, free 2.5 m, tendon 12 m). Every
+// record gets its group; the list keeps the diameter and pipe of the last.
+// The list shows the plate text even with a pedestal, and the pedestal parts.
+TEST(EstyAncLongAnchor, QuantityListWithAPedestal) {
+  Case c = LongHardRockCase();
+  c.choice.IsDaiza = 1;
+  c.comm.intStepNumAnc = 2;
+  c.anc.push_back(c.anc[1]);
+  typCOND_ANC& b = c.anc[2];
+  b.usrComm.bytIsWork = 0;
+  b.intDigFAI = 0;
+  b.usrDigL.sglLength.fill(kNS);
+  b.usrDigL.sglLength[3] = 10;
+  clsEstyAnc e;
+  e.SetCond(c.choice, c.comm, c.anc, 0);
+  e.Base().SetData({&Data().price, &Data().buga, false});
+  clsSuuryouList list;
+  e.MakeListAncSuuryou(c.anc, list);
+  ASSERT_EQ(list.Count(), 2);
+  const float want[2][12] = {{27, 1, 1, 1, 1, 8, 16, 17.5f, 3.5f, 27, 1, 1}, {12, 1, 1, 1, 1, 8, 16, 2.5f, 0.5f, 12, 1, 1}};
+  for (int g = 1; g <= 2; ++g) {
+    const clsSuuryouCollect& group = *list.Item(g);
+    ASSERT_EQ(group.Count(), 12);
+    for (int i = 1; i <= 12; ++i) {
+      SCOPED_TRACE(testing::Message() << "group " << g << " part " << i);
+      EXPECT_FLOAT_EQ(group.Item(i)->Suryou, want[g - 1][i - 1]);
+    }
+    EXPECT_EQ(group.Item(3)->Kikaku, "□250×45");
+  }
+  EXPECT_EQ(list.Item(1)->Item(11)->Koumoku, "角度調整台座");
+  EXPECT_EQ(list.Fai, -1);
+  EXPECT_EQ(list.SakukouType, 0);
+}
+
+}  // namespace
