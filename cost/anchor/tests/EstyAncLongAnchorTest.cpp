@@ -514,3 +514,36 @@ TEST(EstyAncLongAnchor, QuantityListWithAPedestal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step of no anchors costs nothing under every standard: each work item
+// has quantity 0 and amount 0 (its unit price stays that of one unit), the
+// misc cost of the work is 1 % of 0, and the step and the estimate are 0,
+// not "not set".
+TEST(EstyAncLongAnchor, NoAnchorsCostNothing) {
+  for (int16_t product : {1, 17, 5, 77}) {
+    SCOPED_TRACE(product);
+    Case c = LongHardRockCase();
+    c.anc[1].intNo = product;
+    c.anc[1].usrComm.sglAncNum = 0;
+    Outcome r;
+    r.e.InjectionType = 1;
+    r.e.RepeatPourNum = 3;
+    Estimate(r, c);
+    const std::vector<AmountPtr> items = Level1(r, 1);
+    ASSERT_GE(items.size(), 6u);
+    for (const AmountPtr& l : items) {
+      SCOPED_TRACE(l->strName);
+      EXPECT_EQ(l->lngKingaku, 0);
+      if (l->strName != "諸雑費" && l->strName != "      合　計") {
+        EXPECT_FLOAT_EQ(l->sglSuryo, 0);
+        EXPECT_GT(l->lngTanka, 0);
+      }
+    }
+    EXPECT_EQ(r.e.StepKingaku(1), 0);
+    EXPECT_EQ(r.e.TotalKingaku(), 0);
+  }
+}
+
+}  // namespace
