@@ -547,3 +547,73 @@ TEST(EstyAncLongAnchor, NoAnchorsCostNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The long anchor as product 70 (SSL-M, SSL5-1: bit class 2, enlarging crew 1,
+// 1.2 m enlarged to φ146, expanded diameter), closure 1.5 m, bearing 1.0 m,
+// anchorage soil hard rock; no secondary hose, the slip stop counted.
+//
+// Drilling as product 5: 72,072 and 285,107.
+// Bit change: 25 m drilled, int(25 / 1.5) = 16 and 1 m more: 17 changes, 3 x 17 + 20 = 71 minutes,
+//   71 / 372 = 0.19 d; crew Kakukou.Hensei(1) 1, 2, 1 = 109,800: 20,862; boring machine 3,515;
+//   misc 5 % of 24,377 = 1,218.85 -> 1,219; 25,596 an anchor; 0.2 d, 0.3.
+// Enlarging, hard rock: Kakukou.Buga(2, M type) 1.36 d/10 m; labour 149,328; machine 25,160;
+//   consumables Kakukou.Sonmo(tool, M type) of the double-pipe tools at the φ146 wear prices:
+//   0.216 x 52,500 = 11,340; 0.072 x 85,000 = 6,120; 0.072 x 118,750 = 8,550; 0.108 x 60,000
+//   = 6,480; 0.036 x 26,250 = 945; 0.029 x 10,620 = 307.98 -> 308; 0.022 x 9,750 = 214.5 -> 215;
+//   0.014 x 0 = 0: 33,958, 3,396 a m, line 33,960; misc 5 % of 174,488 = 8,724.4 -> 8,724;
+//   217,172 / 10 -> 21,717 a m; 1.2 m: 26,060.4 -> 26,060; 0.136 d/m: 0.2, 0.3.
+// Insertion as product 5: 6,366.
+// Expanded diameter: Kakukei.sglBuga(1) 0.5 d/10; crew 1, 1, 2: 53,050; expander 7,000 + hydraulic
+//   unit 4,000 = 11,000 a day: 5,500; no misc: 58,550 / 10 = 5,855; 0.05 -> 0.1, 0.1.
+// Grouting without hose: A = π x 0.073² = 0.0167415; A x 1 x 1.2 + A x 1.5 x F1 1.5 + enlarged
+//   π x 0.073² x 1.2 x 1.2 = 0.0200899 + 0.0376685 + 0.0241078 = 0.08187 -> 0.082 m3; 68,279:
+//   5,598.9 -> 5,599; 0.0328 -> 0.0 d.
+// Tensioning as product 5: 13,563.
+// Anchor steel: closure part 1.5 m 26,000; strand 25.5 - 1.5 - 1.0 = 23 m x 1,500 = 34,500; end wire
+//   800; head 9,500; cap 2,800; seal 1,200; oil 0.1 x 1,000 = 100; anti-corrosion 1.1 x 1,600 =
+//   1,760; plate 22.078 kg x 250 = 5,520; slip stop 1,500: 83,680.
+// Misc of the work 1 % of 523,898 = 5,238.98 -> 5,239; step 529,137 over 0.7 + 2.7 + 0.3 + 0.3 +
+//   0.1 + 0.1 + 0.0 + 0.3 = 4.5 calendar days (construction 3.2).
+TEST(EstyAncLongAnchor, SslMStandardInTf) {
+  Case c = LongHardRockCase();
+  c.choice.bytAssembleType = 0;
+  typCOND_ANC& a = c.anc[1];
+  a.intNo = 70;
+  a.intAncTaiGeo = 10;
+  a.sglHeisoku = 1.5f;
+  a.sglSSLShiatu = 1.0f;
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+      {"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+      {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
+      {"ビット交換", "", 1, 25596, 25596, 0.2f, 0.3f},
+      {"拡孔工(硬岩)", "拡孔長=1.2m", 1.2f, 21717, 26060, 0.2f, 0.3f},
+      {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
+      {"拡径工", "", 1, 5855, 5855, 0.1f, 0.1f},
+      {"注入打設工", "φ146", 0.082f, 68279, 5599, 0, 0},
+      {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+      {"アンカー鋼材", "SSL5-1", 1, 83680, 83680, -1, -1},
+      {"諸雑費", "", 1, kNL, 5239, -1, -1},
+  }));
+  EXPECT_EQ(items[6]->strBikou, "拡孔径=φ146");
+  const clsAmount& total = *items.back();
+  EXPECT_EQ(total.lngKingaku, 529137);
+  EXPECT_FLOAT_EQ(total.sglConstruct, 3.2f);
+  EXPECT_FLOAT_EQ(total.sglCalendar, 4.5f);
+  EXPECT_EQ(r.e.StepKingaku(1), 529137);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.5f);
+  int seen = 0;
+  for (const AmountPtr& l : r.lines) {
+    if (l->strName == "      合　計" && l->strKikaku == "削孔長=25.000m") seen += l->lngKingaku == 25596;
+    if (l->strName == "損耗材料費") seen += l->lngTanka == 3396 && l->lngKingaku == 33960;
+    if (l->strName == "拡径工運転") seen += l->lngTanka == 11000 && l->lngKingaku == 5500;
+    if (l->strName == "閉塞部材(1.5m)") seen += l->strBikou == "芯抜き閉塞長=1.5m" && l->lngKingaku == 26000;
+  }
+  EXPECT_EQ(seen, 4);
+}
+
+}  // namespace
