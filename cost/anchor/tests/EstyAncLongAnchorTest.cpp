@@ -617,3 +617,101 @@ TEST(EstyAncLongAnchor, SslMStandardInTf) {
 }
 
 }  // namespace
+
+namespace {
+
+// The long anchor as product 71 (SSL-P, SSL6-1: bit class 5, enlarging crew 4,
+// 1.0 m enlarged to φ400 by the P method, no expanded diameter), closure
+// 2.0 m, bearing 1.0 m, anchorage in soft rock (soil class 8).
+//
+// Drilling, bit change (crew 4 is 1, 2, 1 as crew 1), insertion and tensioning as product 70.
+// Enlarging, soft rock: Kakukou.Buga(5, P type) 0.8 d/10 m; labour 87,840; machine 14,800;
+//   consumables: 0.12 x 52,500 = 6,300; 0.04 x 85,000 = 3,400; 0.04 x 118,750 = 4,750; 0.06 x
+//   60,000 = 3,600; 0.02 x 26,250 = 525; 0.016 x 10,620 = 169.92 -> 170; 0.012 x 9,750 = 117;
+//   0.008 x 0 = 0: 18,862, 1,886 a m, line 18,860; misc 5 % of 102,640 = 5,132; 126,632 / 10 ->
+//   12,663 a m; 1.0 m: 12,663; 0.08 -> 0.1 d, 0.1.
+// Grouting without hose: A x h 2.0 x F1 1.5 + π x 0.2² x 1.0 x 1.5 = 0.0502246 + 0.1884956 =
+//   0.23872 -> 0.239 m3; 16,318.7 -> 16,319; 0.0956 -> 0.1, 0.1.
+// Anchor steel: closure part 2.0 m 44,800; strand 25.5 - 2 - 1 = 22.5 m x 2,100 = 47,250; end wire
+//   1,120; head 13,300, wedge 2,520, cap 3,920; oil 0.1 x 1,400 = 140; anti-corrosion 1.1 x 2,240 =
+//   2,464; plate 22.078 kg x 350 = 7,727.3 -> 7,727; slip stop 2,100: 125,341.
+// Misc of the work 1 % of 557,027 = 5,570.27 -> 5,570; step 562,597 over 4.3 calendar days
+//   (construction 3.1).
+TEST(EstyAncLongAnchor, SslPStandardInTf) {
+  Case c = LongHardRockCase();
+  c.choice.bytAssembleType = 0;
+  typCOND_ANC& a = c.anc[1];
+  a.intNo = 71;
+  a.intStdd1 = 2;
+  a.intAncTaiGeo = 8;
+  a.sglHeisoku = 2.0f;
+  a.sglSSLShiatu = 1.0f;
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+      {"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+      {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
+      {"ビット交換", "", 1, 25596, 25596, 0.2f, 0.3f},
+      {"拡孔工(軟岩)", "拡孔長=1.0m (風化が進んだ軟岩)", 1, 12663, 12663, 0.1f, 0.1f},
+      {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
+      {"注入打設工", "φ146", 0.239f, 68279, 16319, 0.1f, 0.1f},
+      {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+      {"アンカー鋼材", "SSL6-1", 1, 125341, 125341, -1, -1},
+      {"諸雑費", "", 1, kNL, 5570, -1, -1},
+  }));
+  EXPECT_EQ(items[5]->strBikou, "拡孔径=φ400");
+  const clsAmount& total = *items.back();
+  EXPECT_EQ(total.lngKingaku, 562597);
+  EXPECT_FLOAT_EQ(total.sglConstruct, 3.1f);
+  EXPECT_FLOAT_EQ(total.sglCalendar, 4.3f);
+  EXPECT_EQ(r.e.StepKingaku(1), 562597);
+  int seen = 0;
+  for (const AmountPtr& l : r.lines) {
+    if (l->strName == "閉塞部材(2.0m)") seen += l->strBikou == "芯抜き閉塞長=2.0m" && l->lngKingaku == 44800;
+    if (l->strName == "閉塞部材(1.5m)") seen += 10;  // not this closure
+    if (l->strName == "支圧板") seen += l->strKikaku == "□250×t45" && l->lngKingaku == 7727;
+  }
+  EXPECT_EQ(seen, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The delivered file gives the M and P methods the same enlarging rows, so
+// this fixture parts them: the P rows of bit class 5 in soft rock take 0.9 d
+// per 10 m and 0.2 enlarging bits. Product 71 (P) reads them:
+//   labour 0.9 x 109,800 = 98,820; machine 16,650; bits 0.2 x 52,500 = 10,500 and the other
+//   consumables as above 12,562: 23,062, 2,306 a m, line 23,060; misc 5 % of 115,470 = 5,773.5,
+//   to the even yen 5,774; 144,304 / 10 -> 14,430 a m.
+// Product 70 (M) keeps its rows: 21,717 a m in hard rock as above.
+TEST(EstyAncLongAnchor, EnlargingReadsTheRowsOfItsMethod) {
+  typBUGA_DATA buga = Data().buga;
+  typBUGA_KAKUKOU& k = buga.Anc5.Kakukou;
+  ASSERT_GT(k.Buga.size(), 5u);
+  k.Buga[5][1].Lists[0].sglVal[8] = 0.9f;
+  k.Sonmo.Vals[0][1].sglVal[8] = 0.2f;
+  struct Row {
+    int16_t product, stdd1, soil;
+    const char* name;
+    int32_t perM;
+  } rows[] = {{71, 2, 8, "拡孔工(軟岩)", 14430}, {70, 1, 10, "拡孔工(硬岩)", 21717}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.product);
+    Case c = LongHardRockCase();
+    typCOND_ANC& a = c.anc[1];
+    a.intNo = row.product;
+    a.intStdd1 = row.stdd1;
+    a.intAncTaiGeo = row.soil;
+    a.sglHeisoku = 1.5f;
+    a.sglSSLShiatu = 1.0f;
+    Outcome r;
+    Estimate(r, c, &buga);
+    AmountPtr enlarge = Find(r, 1, row.name);
+    ASSERT_TRUE(enlarge);
+    EXPECT_EQ(enlarge->lngTanka, row.perM);
+  }
+}
+
+}  // namespace
