@@ -715,3 +715,36 @@ TEST(EstyAncLongAnchor, EnlargingReadsTheRowsOfItsMethod) {
 }
 
 }  // namespace
+
+namespace {
+
+// The long anchor as product 89 (QSA, SSL5-1, no packer, no slip stop): the
+// work items of product 5 (drilling 357,179, insertion 6,366, grout 34,276,
+// tensioning 13,563) and its own steel:
+//   strand 27 m x 1,500 = 40,500; grip 3,500, load body 38,000, oil cap 2,800, adapter 4,500,
+//   anchor grip 9,800; plate 22.078 kg x 250 = 5,520; anti-corrosion 0.7 (grade 1) x 1,600 =
+//   1,120; seal 0.2 x 3,000 = 600; factory assembly 27 m x 600 = 16,200: 122,540.
+// Misc 1 % of 533,924 = 5,339.24 -> 5,339; step 539,263.
+TEST(EstyAncLongAnchor, QsaStandardInTf) {
+  Case c = LongHardRockCase();
+  c.choice.bytAssembleType = 0;
+  c.anc[1].intNo = 89;
+  Outcome r;
+  Estimate(r, c);
+  AmountPtr steel = Find(r, 1, "アンカー鋼材"), misc = Find(r, 1, "諸雑費");
+  ASSERT_TRUE(steel && misc);
+  EXPECT_EQ(steel->strKikaku, "SSL5-1");
+  EXPECT_EQ(steel->lngTanka, 122540);
+  EXPECT_EQ(misc->lngKingaku, 5339);
+  EXPECT_EQ(r.e.StepKingaku(1), 539263);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.1f);
+  int seen = 0;
+  for (const AmountPtr& l : r.lines) {
+    if (l->strName == "アンカープレート") seen += l->strBikou == "比重=7.85" && l->lngKingaku == 5520;
+    if (l->strName == "防錆材(オイルキャップ内＋ボトムカバー内)") seen += l->sglSuryo == 0.7f && l->lngKingaku == 1120;
+    if (l->strName == "パッカー" || l->strName == "ズレ止め加工") seen += 10;  // not used
+  }
+  EXPECT_EQ(seen, 2);
+}
+
+}  // namespace
