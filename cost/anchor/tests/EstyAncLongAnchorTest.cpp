@@ -748,3 +748,38 @@ TEST(EstyAncLongAnchor, QsaStandardInTf) {
 }
 
 }  // namespace
+
+namespace {
+
+// The RSI case as product 78 (RSI6-1, anchor type 29): its common row gives
+// the consumables of repeated injection from values 3 to 6 (0.5, 0.2, 1, 2,
+// as product 77's values 2 to 5) and the same 40 l a step, so repeated
+// injection is again 121,661 a m3; the crews of type 29 equal type 28's.
+// Its own material (type B):
+//   strand 27 m x 1,800 = 48,600; head 14,500; plate 9,800; wedge 3,200; cap 2,600; spacers
+//   int(8 / 1) = 8 x 450 = 3,600; binders 16 x 120 = 1,920; seal 1,000; tendon processing 6,000;
+//   tip fitting 2,500; filler 0.5 x 1,600 = 800; IP joints (B) 0; IP pipes (B) 3 x 5,500 = 16,500;
+//   tip cap (B) 1,600; free-length joints 0; free-length pipes 9 x 1,200 = 10,800: 123,420.
+// Misc 1 % of 804,417 = 8,044.17 -> 8,044; step 812,461.
+TEST(EstyAncLongAnchor, RsiTypeBProductInTf) {
+  Case c = LongHardRockCase();
+  c.choice.bytAssembleType = 0;
+  typCOND_ANC& a = c.anc[1];
+  a.intNo = 78;
+  a.sglInjectionKei = 65;
+  a.sglRSITauR = 1.6f;
+  Outcome r;
+  r.e.InjectionType = 1;
+  r.e.RepeatPourNum = 3;
+  Estimate(r, c);
+  AmountPtr repeat = Find(r, 1, "繰り返し注入工"), material = Find(r, 1, "材料費"), misc = Find(r, 1, "諸雑費");
+  ASSERT_TRUE(repeat && material && misc);
+  EXPECT_EQ(repeat->lngTanka, 121661);
+  EXPECT_EQ(repeat->lngKingaku, 233589);
+  EXPECT_EQ(material->strKikaku, "RSI6-1");
+  EXPECT_EQ(material->lngTanka, 123420);
+  EXPECT_EQ(misc->lngKingaku, 8044);
+  EXPECT_EQ(r.e.StepKingaku(1), 812461);
+}
+
+}  // namespace
