@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cost/anchor/tests/CostCase.h"
@@ -576,50 +577,7 @@ namespace {
 //   1,760; plate 22.078 kg x 250 = 5,520; slip stop 1,500: 83,680.
 // Misc of the work 1 % of 523,898 = 5,238.98 -> 5,239; step 529,137 over 0.7 + 2.7 + 0.3 + 0.3 +
 //   0.1 + 0.1 + 0.0 + 0.3 = 4.5 calendar days (construction 3.2).
-TEST(EstyAncLongAnchor, SslMStandardInTf) {
-  Case c = LongHardRockCase();
-  c.choice.bytAssembleType = 0;
-  typCOND_ANC& a = c.anc[1];
-  a.intNo = 70;
-  a.intAncTaiGeo = 10;
-  a.sglHeisoku = 1.5f;
-  a.sglSSLShiatu = 1.0f;
-  Outcome r;
-  Estimate(r, c);
-  const std::vector<AmountPtr> items = Level1(r, 1);
-  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
-      {"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
-      {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
-      {"ビット交換", "", 1, 25596, 25596, 0.2f, 0.3f},
-      {"拡孔工(硬岩)", "拡孔長=1.2m", 1.2f, 21717, 26060, 0.2f, 0.3f},
-      {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
-      {"拡径工", "", 1, 5855, 5855, 0.1f, 0.1f},
-      {"注入打設工", "φ146", 0.082f, 68279, 5599, 0, 0},
-      {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
-      {"アンカー鋼材", "SSL5-1", 1, 83680, 83680, -1, -1},
-      {"諸雑費", "", 1, kNL, 5239, -1, -1},
-  }));
-  EXPECT_EQ(items[6]->strBikou, "拡孔径=φ146");
-  const clsAmount& total = *items.back();
-  EXPECT_EQ(total.lngKingaku, 529137);
-  EXPECT_FLOAT_EQ(total.sglConstruct, 3.2f);
-  EXPECT_FLOAT_EQ(total.sglCalendar, 4.5f);
-  EXPECT_EQ(r.e.StepKingaku(1), 529137);
-  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.5f);
-  int seen = 0;
-  for (const AmountPtr& l : r.lines) {
-    if (l->strName == "      合　計" && l->strKikaku == "削孔長=25.000m") seen += l->lngKingaku == 25596;
-    if (l->strName == "損耗材料費") seen += l->lngTanka == 3396 && l->lngKingaku == 33960;
-    if (l->strName == "拡径工運転") seen += l->lngTanka == 11000 && l->lngKingaku == 5500;
-    if (l->strName == "閉塞部材(1.5m)") seen += l->strBikou == "芯抜き閉塞長=1.5m" && l->lngKingaku == 26000;
-  }
-  EXPECT_EQ(seen, 4);
-}
-
-}  // namespace
-
-namespace {
-
+//
 // The long anchor as product 71 (SSL-P, SSL6-1: bit class 5, enlarging crew 4,
 // 1.0 m enlarged to φ400 by the P method, no expanded diameter), closure
 // 2.0 m, bearing 1.0 m, anchorage in soft rock (soil class 8).
@@ -637,42 +595,83 @@ namespace {
 //   2,464; plate 22.078 kg x 350 = 7,727.3 -> 7,727; slip stop 2,100: 125,341.
 // Misc of the work 1 % of 557,027 = 5,570.27 -> 5,570; step 562,597 over 4.3 calendar days
 //   (construction 3.1).
-TEST(EstyAncLongAnchor, SslPStandardInTf) {
-  Case c = LongHardRockCase();
-  c.choice.bytAssembleType = 0;
-  typCOND_ANC& a = c.anc[1];
-  a.intNo = 71;
-  a.intStdd1 = 2;
-  a.intAncTaiGeo = 8;
-  a.sglHeisoku = 2.0f;
-  a.sglSSLShiatu = 1.0f;
-  Outcome r;
-  Estimate(r, c);
-  const std::vector<AmountPtr> items = Level1(r, 1);
-  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
-      {"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
-      {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
-      {"ビット交換", "", 1, 25596, 25596, 0.2f, 0.3f},
-      {"拡孔工(軟岩)", "拡孔長=1.0m (風化が進んだ軟岩)", 1, 12663, 12663, 0.1f, 0.1f},
-      {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
-      {"注入打設工", "φ146", 0.239f, 68279, 16319, 0.1f, 0.1f},
-      {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
-      {"アンカー鋼材", "SSL6-1", 1, 125341, 125341, -1, -1},
-      {"諸雑費", "", 1, kNL, 5570, -1, -1},
-  }));
-  EXPECT_EQ(items[5]->strBikou, "拡孔径=φ400");
-  const clsAmount& total = *items.back();
-  EXPECT_EQ(total.lngKingaku, 562597);
-  EXPECT_FLOAT_EQ(total.sglConstruct, 3.1f);
-  EXPECT_FLOAT_EQ(total.sglCalendar, 4.3f);
-  EXPECT_EQ(r.e.StepKingaku(1), 562597);
-  int seen = 0;
-  for (const AmountPtr& l : r.lines) {
-    if (l->strName == "閉塞部材(2.0m)") seen += l->strBikou == "芯抜き閉塞長=2.0m" && l->lngKingaku == 44800;
-    if (l->strName == "閉塞部材(1.5m)") seen += 10;  // not this closure
-    if (l->strName == "支圧板") seen += l->strKikaku == "□250×t45" && l->lngKingaku == 7727;
+struct EnlargingCase {
+  int16_t product, stdd1, soil;
+  float closure;
+  std::vector<ItemWant> items;
+  const char* groutNote;
+  int32_t step;
+  float construct, calendar;
+  // Breakdown lines that show the product: name, grade or note, amount.
+  std::vector<std::tuple<const char*, const char*, int32_t>> lines;
+};
+
+TEST(EstyAncLongAnchor, SslEnlargingProductsInTf) {
+  const EnlargingCase cases[] = {
+      {70, 1, 10, 1.5f,
+       {{"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+        {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
+        {"ビット交換", "", 1, 25596, 25596, 0.2f, 0.3f},
+        {"拡孔工(硬岩)", "拡孔長=1.2m", 1.2f, 21717, 26060, 0.2f, 0.3f},
+        {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
+        {"拡径工", "", 1, 5855, 5855, 0.1f, 0.1f},
+        {"注入打設工", "φ146", 0.082f, 68279, 5599, 0, 0},
+        {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+        {"アンカー鋼材", "SSL5-1", 1, 83680, 83680, -1, -1},
+        {"諸雑費", "", 1, kNL, 5239, -1, -1}},
+       "拡孔径=φ146", 529137, 3.2f, 4.5f,
+       {{"      合　計", "削孔長=25.000m", 25596},
+        {"損耗材料費", "", 33960},
+        {"拡径工運転", "", 5500},
+        {"閉塞部材(1.5m)", "芯抜き閉塞長=1.5m", 26000}}},
+      {71, 2, 8, 2.0f,
+       {{"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+        {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
+        {"ビット交換", "", 1, 25596, 25596, 0.2f, 0.3f},
+        {"拡孔工(軟岩)", "拡孔長=1.0m (風化が進んだ軟岩)", 1, 12663, 12663, 0.1f, 0.1f},
+        {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
+        {"注入打設工", "φ146", 0.239f, 68279, 16319, 0.1f, 0.1f},
+        {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+        {"アンカー鋼材", "SSL6-1", 1, 125341, 125341, -1, -1},
+        {"諸雑費", "", 1, kNL, 5570, -1, -1}},
+       "拡孔径=φ400", 562597, 3.1f, 4.3f,
+       {{"損耗材料費", "", 18860}, {"閉塞部材(2.0m)", "芯抜き閉塞長=2.0m", 44800}, {"支圧板", "□250×t45", 7727}}},
+  };
+  for (const EnlargingCase& w : cases) {
+    SCOPED_TRACE(w.product);
+    Case c = LongHardRockCase();
+    c.choice.bytAssembleType = 0;
+    typCOND_ANC& a = c.anc[1];
+    a.intNo = w.product;
+    a.intStdd1 = w.stdd1;
+    a.intAncTaiGeo = w.soil;
+    a.sglHeisoku = w.closure;
+    a.sglSSLShiatu = 1.0f;
+    Outcome r;
+    Estimate(r, c);
+    const std::vector<AmountPtr> items = Level1(r, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectItems(items, w.items));
+    EXPECT_EQ(Find(r, 1, "注入打設工")->strBikou, w.groutNote);
+    const clsAmount& total = *items.back();
+    EXPECT_EQ(total.lngKingaku, w.step);
+    EXPECT_FLOAT_EQ(total.sglConstruct, w.construct);
+    EXPECT_FLOAT_EQ(total.sglCalendar, w.calendar);
+    EXPECT_EQ(r.e.StepKingaku(1), w.step);
+    EXPECT_FLOAT_EQ(r.e.StepDay(1), w.calendar);
+    for (const auto& [name, text, amount] : w.lines) {
+      SCOPED_TRACE(name);
+      bool found = false;
+      for (const AmountPtr& l : r.lines)
+        found |= l->intStepCode == 1 && l->strName == name && l->lngKingaku == amount &&
+                 (!*text || l->strKikaku == text || l->strBikou == text);
+      EXPECT_TRUE(found);
+    }
+    // A closure part of another length gives no line.
+    bool otherClosure = false;
+    for (const AmountPtr& l : r.lines)
+      otherClosure |= l->strName == (w.product == 70 ? "閉塞部材(1.0m)" : "閉塞部材(1.5m)");
+    EXPECT_FALSE(otherClosure);
   }
-  EXPECT_EQ(seen, 2);
 }
 
 }  // namespace
