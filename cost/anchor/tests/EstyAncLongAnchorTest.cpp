@@ -296,53 +296,72 @@ namespace {
 // Misc of the work 1 % of 800,097 = 8,000.97 -> 8,001; step 808,098 over 0.7 + 2.7 + 0.1 + 0.1 + 0.1
 //   + 1.7 + 0.4 + 0.3 = 6.1 calendar days (construction 0.5 + 1.9 + 0.1 + 0.1 + 0.1 + 1.2 + 0.3 +
 //   0.2 = 4.4).
+//
+// The same anchor as product 78 (RSI6-1, anchor type 29): its common row gives
+// the consumables of repeated injection from values 3 to 6 (0.5, 0.2, 1, 2,
+// as product 77's values 2 to 5) and the same 40 l a step, so repeated
+// injection is again 121,661 a m3; the crews of type 29 equal type 28's.
+// Its own material (type B):
+//   strand 27 m x 1,800 = 48,600; head 14,500; plate 9,800; wedge 3,200; cap 2,600; spacers
+//   int(8 / 1) = 8 x 450 = 3,600; binders 16 x 120 = 1,920; seal 1,000; tendon processing 6,000;
+//   tip fitting 2,500; filler 0.5 x 1,600 = 800; IP joints (B) 0; IP pipes (B) 3 x 5,500 = 16,500;
+//   tip cap (B) 1,600; free-length joints 0; free-length pipes 9 x 1,200 = 10,800: 123,420.
+// Misc 1 % of 804,417 = 8,044.17 -> 8,044; step 812,461.
 TEST(EstyAncLongAnchor, RsiStandardInTf) {
-  Case c = LongHardRockCase();
-  c.choice.bytAssembleType = 0;
-  typCOND_ANC& a = c.anc[1];
-  a.intNo = 77;
-  a.sglInjectionKei = 65;
-  a.sglRSITauR = 1.6f;
-  a.sglRSIMansL = 1500;
-  Outcome r;
-  r.e.InjectionType = 1;
-  r.e.RepeatPourNum = 3;
-  Estimate(r, c);
-  const std::vector<AmountPtr> items = Level1(r, 1);
-  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
-      {"削孔工(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
-      {"削孔工(硬岩)", "φ146", 17, 16825, 286025, 1.9f, 2.7f},
-      {"注入打設工(砂礫)", "φ146", 0.201f, 68279, 13724, 0.1f, 0.1f},
-      {"注入打設工(硬岩)", "φ146", 0.313f, 68279, 21371, 0.1f, 0.1f},
-      {"ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "IP65(B)", 1, 7868, 7868, 0.1f, 0.1f},
-      {"繰り返し注入工", "注入回数：3", 1.92f, 121661, 233589, 1.2f, 1.7f},
-      {"鋼材組立加工・挿入工", "200tf未満", 1, 32785, 32785, 0.3f, 0.4f},
-      {"緊張・定着・頭部処理工", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
-      {"材料費", "RSI5-1", 1, 119100, 119100, -1, -1},
-      {"諸雑費", "", 1, kNL, 8001, -1, -1},
-  }));
-  EXPECT_EQ(items[6]->strBikou, "20m＜削孔長");
-  const clsAmount& total = *items.back();
-  EXPECT_EQ(total.lngKingaku, 808098);
-  EXPECT_FLOAT_EQ(total.sglConstruct, 4.4f);
-  EXPECT_FLOAT_EQ(total.sglCalendar, 6.1f);
-  EXPECT_EQ(r.e.StepKingaku(1), 808098);
-  EXPECT_FLOAT_EQ(r.e.StepDay(1), 6.1f);
-  EXPECT_EQ(items[4]->strBikou, "20m＜削孔長");
-  EXPECT_EQ(items[4]->intGeoCode, 3);
-  EXPECT_EQ(items[5]->strBikou, "10m＜自由長≦20m");
-  EXPECT_EQ(items[5]->intGeoCode, 2);
-  EXPECT_EQ(r.e.Base().EstyKind, 6);
-  // The drilling breakdown is that of the double pipe here too; the type-B
-  // parts that come to nothing still show with quantity 0.
-  int seen = 0;
-  for (const AmountPtr& l : r.lines) {
-    if (l->strName == "      合　計" && l->strKikaku == "φ146,硬岩,二重管削孔") seen += l->lngKingaku == 168245;
-    if (l->strName == "IP継手(B)" || l->strName == "自由長部継手") seen += l->sglSuryo == 0 && l->lngKingaku == 0;
-    if (l->strName == "IP継手(A)" || l->strName == "インジェクションパイプ(A)") seen += 10;
-    if (l->strName == "インジェクションパイプ(B)") seen += l->sglSuryo == 3;
+  struct Row {
+    int16_t product;
+    const char* grade;
+    int32_t material, misc, step;
+  } rows[] = {{77, "RSI5-1", 119100, 8001, 808098}, {78, "RSI6-1", 123420, 8044, 812461}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.product);
+    Case c = LongHardRockCase();
+    c.choice.bytAssembleType = 0;
+    typCOND_ANC& a = c.anc[1];
+    a.intNo = row.product;
+    a.sglInjectionKei = 65;
+    a.sglRSITauR = 1.6f;
+    a.sglRSIMansL = 1500;
+    Outcome r;
+    r.e.InjectionType = 1;
+    r.e.RepeatPourNum = 3;
+    Estimate(r, c);
+    const std::vector<AmountPtr> items = Level1(r, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+        {"削孔工(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+        {"削孔工(硬岩)", "φ146", 17, 16825, 286025, 1.9f, 2.7f},
+        {"注入打設工(砂礫)", "φ146", 0.201f, 68279, 13724, 0.1f, 0.1f},
+        {"注入打設工(硬岩)", "φ146", 0.313f, 68279, 21371, 0.1f, 0.1f},
+        {"ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "IP65(B)", 1, 7868, 7868, 0.1f, 0.1f},
+        {"繰り返し注入工", "注入回数：3", 1.92f, 121661, 233589, 1.2f, 1.7f},
+        {"鋼材組立加工・挿入工", "200tf未満", 1, 32785, 32785, 0.3f, 0.4f},
+        {"緊張・定着・頭部処理工", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+        {"材料費", row.grade, 1, row.material, row.material, -1, -1},
+        {"諸雑費", "", 1, kNL, row.misc, -1, -1},
+    }));
+    EXPECT_EQ(items[6]->strBikou, "20m＜削孔長");
+    const clsAmount& total = *items.back();
+    EXPECT_EQ(total.lngKingaku, row.step);
+    EXPECT_FLOAT_EQ(total.sglConstruct, 4.4f);
+    EXPECT_FLOAT_EQ(total.sglCalendar, 6.1f);
+    EXPECT_EQ(r.e.StepKingaku(1), row.step);
+    EXPECT_FLOAT_EQ(r.e.StepDay(1), 6.1f);
+    EXPECT_EQ(items[4]->strBikou, "20m＜削孔長");
+    EXPECT_EQ(items[4]->intGeoCode, 3);
+    EXPECT_EQ(items[5]->strBikou, "10m＜自由長≦20m");
+    EXPECT_EQ(items[5]->intGeoCode, 2);
+    EXPECT_EQ(r.e.Base().EstyKind, 6);
+    // The drilling breakdown is that of the double pipe here too; the type-B
+    // parts that come to nothing still show with quantity 0.
+    int seen = 0;
+    for (const AmountPtr& l : r.lines) {
+      if (l->strName == "      合　計" && l->strKikaku == "φ146,硬岩,二重管削孔") seen += l->lngKingaku == 168245;
+      if (l->strName == "IP継手(B)" || l->strName == "自由長部継手") seen += l->sglSuryo == 0 && l->lngKingaku == 0;
+      if (l->strName == "IP継手(A)" || l->strName == "インジェクションパイプ(A)") seen += 10;
+      if (l->strName == "インジェクションパイプ(B)") seen += l->sglSuryo == 3;
+    }
+    EXPECT_EQ(seen, 4);
   }
-  EXPECT_EQ(seen, 4);
 }
 
 }  // namespace
@@ -744,41 +763,6 @@ TEST(EstyAncLongAnchor, QsaStandardInTf) {
     if (l->strName == "パッカー" || l->strName == "ズレ止め加工") seen += 10;  // not used
   }
   EXPECT_EQ(seen, 2);
-}
-
-}  // namespace
-
-namespace {
-
-// The RSI case as product 78 (RSI6-1, anchor type 29): its common row gives
-// the consumables of repeated injection from values 3 to 6 (0.5, 0.2, 1, 2,
-// as product 77's values 2 to 5) and the same 40 l a step, so repeated
-// injection is again 121,661 a m3; the crews of type 29 equal type 28's.
-// Its own material (type B):
-//   strand 27 m x 1,800 = 48,600; head 14,500; plate 9,800; wedge 3,200; cap 2,600; spacers
-//   int(8 / 1) = 8 x 450 = 3,600; binders 16 x 120 = 1,920; seal 1,000; tendon processing 6,000;
-//   tip fitting 2,500; filler 0.5 x 1,600 = 800; IP joints (B) 0; IP pipes (B) 3 x 5,500 = 16,500;
-//   tip cap (B) 1,600; free-length joints 0; free-length pipes 9 x 1,200 = 10,800: 123,420.
-// Misc 1 % of 804,417 = 8,044.17 -> 8,044; step 812,461.
-TEST(EstyAncLongAnchor, RsiTypeBProductInTf) {
-  Case c = LongHardRockCase();
-  c.choice.bytAssembleType = 0;
-  typCOND_ANC& a = c.anc[1];
-  a.intNo = 78;
-  a.sglInjectionKei = 65;
-  a.sglRSITauR = 1.6f;
-  Outcome r;
-  r.e.InjectionType = 1;
-  r.e.RepeatPourNum = 3;
-  Estimate(r, c);
-  AmountPtr repeat = Find(r, 1, "繰り返し注入工"), material = Find(r, 1, "材料費"), misc = Find(r, 1, "諸雑費");
-  ASSERT_TRUE(repeat && material && misc);
-  EXPECT_EQ(repeat->lngTanka, 121661);
-  EXPECT_EQ(repeat->lngKingaku, 233589);
-  EXPECT_EQ(material->strKikaku, "RSI6-1");
-  EXPECT_EQ(material->lngTanka, 123420);
-  EXPECT_EQ(misc->lngKingaku, 8044);
-  EXPECT_EQ(r.e.StepKingaku(1), 812461);
 }
 
 }  // namespace
