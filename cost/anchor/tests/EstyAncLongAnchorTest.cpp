@@ -391,40 +391,69 @@ namespace {
 //   -> 5,520 (□250×t45); slip stop 1,500: 101,180.
 // Misc of the work 1 % of 512,564 = 5,125.64 -> 5,126; step 517,690 over 0.7 + 2.7 + 0.1 + 0.3 +
 //   0.3 = 4.1 calendar days (construction 0.5 + 1.9 + 0.1 + 0.2 + 0.2 = 2.9).
+//
+// The same anchor as product 89 (QSA, SSL5-1, no packer, no slip stop): the
+// work items of product 5 (drilling 357,179, insertion 6,366, grout 34,276,
+// tensioning 13,563) and its own steel:
+//   strand 27 m x 1,500 = 40,500; grip 3,500, load body 38,000, oil cap 2,800, adapter 4,500,
+//   anchor grip 9,800; plate 22.078 kg x 250 = 5,520; anti-corrosion 0.7 (grade 1) x 1,600 =
+//   1,120; seal 0.2 x 3,000 = 600; factory assembly 27 m x 600 = 16,200: 122,540.
+// Misc 1 % of 533,924 = 5,339.24 -> 5,339; step 539,263.
+struct SslCaseWant {
+  int16_t product;
+  int32_t steel, misc, step;
+  // Parts that show the product: name, grade or note, amount.
+  std::vector<std::tuple<const char*, const char*, int32_t>> parts;
+  std::vector<const char*> unused;
+};
+
 TEST(EstyAncLongAnchor, SslStandardInTf) {
-  Case c = LongHardRockCase();
-  c.choice.bytAssembleType = 0;
-  c.anc[1].intNo = 5;
-  Outcome r;
-  Estimate(r, c);
-  const std::vector<AmountPtr> items = Level1(r, 1);
-  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
-      {"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
-      {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
-      {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
-      {"注入打設工", "φ146", 0.502f, 68279, 34276, 0.2f, 0.3f},
-      {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
-      {"アンカー鋼材", "SSL5-1", 1, 101180, 101180, -1, -1},
-      {"諸雑費", "", 1, kNL, 5126, -1, -1},
-  }));
-  const clsAmount& total = *items.back();
-  EXPECT_EQ(total.lngKingaku, 517690);
-  EXPECT_FLOAT_EQ(total.sglConstruct, 2.9f);
-  EXPECT_FLOAT_EQ(total.sglCalendar, 4.1f);
-  EXPECT_EQ(r.e.StepKingaku(1), 517690);
-  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.1f);
-  EXPECT_EQ(r.e.Base().EstyKind, 5);
-  bool misc = false, machine = false, plate = false, body = false;
-  for (const AmountPtr& l : r.lines) {
-    plate |= l->strName == "支圧板" && l->strKikaku == "□250×t45" && l->strBikou == "比重=7.85" && l->lngKingaku == 5520;
-    body |= l->strName == "耐荷体" && l->strBikou == "耐荷体=3.5m";
-    misc |= l->strName == "諸雑費" && l->lngKingaku == 7056 && l->strBikou == "労務費+機械運転費・損料の5%";
-    machine |= l->strName == "ボーリングマシン運転" && std::fabs(l->sglSuryo - 1.1f) < 1e-6f && l->lngKingaku == 20350;
+  const SslCaseWant rows[] = {
+      {5, 101180, 5126, 517690, {{"支圧板", "□250×t45", 5520}, {"耐荷体", "耐荷体=3.5m", 45000}}, {"パッカー"}},
+      {89, 122540, 5339, 539263,
+       {{"アンカープレート", "比重=7.85", 5520}, {"防錆材(オイルキャップ内＋ボトムカバー内)", "", 1120}},
+       {"パッカー", "ズレ止め加工"}},
+  };
+  for (const SslCaseWant& w : rows) {
+    SCOPED_TRACE(w.product);
+    Case c = LongHardRockCase();
+    c.choice.bytAssembleType = 0;
+    c.anc[1].intNo = w.product;
+    Outcome r;
+    Estimate(r, c);
+    const std::vector<AmountPtr> items = Level1(r, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+        {"削孔(砂礫)", "φ146", 8, 9009, 72072, 0.5f, 0.7f},
+        {"削孔(硬岩)", "φ146", 17, 16771, 285107, 1.9f, 2.7f},
+        {"挿入工", "", 1, 6366, 6366, 0.1f, 0.1f},
+        {"注入打設工", "φ146", 0.502f, 68279, 34276, 0.2f, 0.3f},
+        {"緊張・定着・頭部処理", "200tf未満", 1, 13563, 13563, 0.2f, 0.3f},
+        {"アンカー鋼材", "SSL5-1", 1, w.steel, w.steel, -1, -1},
+        {"諸雑費", "", 1, kNL, w.misc, -1, -1},
+    }));
+    const clsAmount& total = *items.back();
+    EXPECT_EQ(total.lngKingaku, w.step);
+    EXPECT_FLOAT_EQ(total.sglConstruct, 2.9f);
+    EXPECT_FLOAT_EQ(total.sglCalendar, 4.1f);
+    EXPECT_EQ(r.e.StepKingaku(1), w.step);
+    EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.1f);
+    EXPECT_EQ(r.e.Base().EstyKind, 5);
+    bool misc = false, machine = false;
+    for (const AmountPtr& l : r.lines) {
+      misc |= l->strName == "諸雑費" && l->lngKingaku == 7056 && l->strBikou == "労務費+機械運転費・損料の5%";
+      machine |= l->strName == "ボーリングマシン運転" && std::fabs(l->sglSuryo - 1.1f) < 1e-6f && l->lngKingaku == 20350;
+      for (const char* name : w.unused) EXPECT_NE(l->strName, name);
+    }
+    EXPECT_TRUE(misc);
+    EXPECT_TRUE(machine);
+    for (const auto& [name, text, amount] : w.parts) {
+      SCOPED_TRACE(name);
+      bool found = false;
+      for (const AmountPtr& l : r.lines)
+        found |= l->strName == name && l->lngKingaku == amount && (!*text || l->strKikaku == text || l->strBikou == text);
+      EXPECT_TRUE(found);
+    }
   }
-  EXPECT_TRUE(misc);
-  EXPECT_TRUE(machine);
-  EXPECT_TRUE(plate);
-  EXPECT_TRUE(body);
 }
 
 }  // namespace
@@ -730,39 +759,6 @@ TEST(EstyAncLongAnchor, EnlargingReadsTheRowsOfItsMethod) {
     ASSERT_TRUE(enlarge);
     EXPECT_EQ(enlarge->lngTanka, row.perM);
   }
-}
-
-}  // namespace
-
-namespace {
-
-// The long anchor as product 89 (QSA, SSL5-1, no packer, no slip stop): the
-// work items of product 5 (drilling 357,179, insertion 6,366, grout 34,276,
-// tensioning 13,563) and its own steel:
-//   strand 27 m x 1,500 = 40,500; grip 3,500, load body 38,000, oil cap 2,800, adapter 4,500,
-//   anchor grip 9,800; plate 22.078 kg x 250 = 5,520; anti-corrosion 0.7 (grade 1) x 1,600 =
-//   1,120; seal 0.2 x 3,000 = 600; factory assembly 27 m x 600 = 16,200: 122,540.
-// Misc 1 % of 533,924 = 5,339.24 -> 5,339; step 539,263.
-TEST(EstyAncLongAnchor, QsaStandardInTf) {
-  Case c = LongHardRockCase();
-  c.choice.bytAssembleType = 0;
-  c.anc[1].intNo = 89;
-  Outcome r;
-  Estimate(r, c);
-  AmountPtr steel = Find(r, 1, "アンカー鋼材"), misc = Find(r, 1, "諸雑費");
-  ASSERT_TRUE(steel && misc);
-  EXPECT_EQ(steel->strKikaku, "SSL5-1");
-  EXPECT_EQ(steel->lngTanka, 122540);
-  EXPECT_EQ(misc->lngKingaku, 5339);
-  EXPECT_EQ(r.e.StepKingaku(1), 539263);
-  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.1f);
-  int seen = 0;
-  for (const AmountPtr& l : r.lines) {
-    if (l->strName == "アンカープレート") seen += l->strBikou == "比重=7.85" && l->lngKingaku == 5520;
-    if (l->strName == "防錆材(オイルキャップ内＋ボトムカバー内)") seen += l->sglSuryo == 0.7f && l->lngKingaku == 1120;
-    if (l->strName == "パッカー" || l->strName == "ズレ止め加工") seen += 10;  // not used
-  }
-  EXPECT_EQ(seen, 2);
 }
 
 }  // namespace
