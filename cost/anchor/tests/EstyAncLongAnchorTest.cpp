@@ -178,6 +178,37 @@ TEST(EstyAncLongAnchor, MinistryStandardInTf) {
   }
 }
 
+
+// The same estimate in SI: element 1 of the design force, 1,274 kN, is the
+// class below 1,300 kN. Factory assembly class 5 + 2 = 7: Proc.sglBuga(7, 1)
+// 0.9 + 0.6 = 1.5 d/10; 159,150 + misc 3 % 4,774.5, to the even yen 4,774 =
+// 163,924 -> 16,392; 0.15 d -> 0.2, 0.3. Tensioning Fix.sglBuga(2, 1) 1.3 d/10:
+// 106,990 + 3,209.7 -> 3,210 = 110,200 -> 11,020; 0.13 -> 0.1, 0.1. The other
+// items as in tf: misc 1 % of 576,192 = 5,761.92 -> 5,762; step 581,954 over
+// 4.1 calendar days (construction 3.0).
+TEST(EstyAncLongAnchor, MinistryStandardInKn) {
+  Case c = LongHardRockCase();
+  c.comm.bytSI = 1;
+  Outcome r;
+  r.e.IsIsetu = true;
+  r.e.IsetuEntyou = 40;
+  r.e.IsAshiba = true;
+  r.e.AshibaHaba = 1.2;
+  Estimate(r, c);
+  AmountPtr assembly = Find(r, 1, "アンカー加工・組立、挿入工"), fix = Find(r, 1, "緊張・定着・頭部処理工"),
+            misc = Find(r, 1, "諸雑費");
+  ASSERT_TRUE(assembly && fix && misc);
+  EXPECT_EQ(assembly->strKikaku, "1300kN未満");
+  EXPECT_EQ(assembly->lngKingaku, 16392);
+  EXPECT_FLOAT_EQ(assembly->sglCalendar, 0.3f);
+  EXPECT_EQ(fix->strKikaku, "1300kN未満");
+  EXPECT_EQ(fix->lngKingaku, 11020);
+  EXPECT_FLOAT_EQ(fix->sglCalendar, 0.1f);
+  EXPECT_EQ(misc->lngKingaku, 5762);
+  EXPECT_EQ(r.e.StepKingaku(1), 581954);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.1f);
+  EXPECT_FLOAT_EQ(Level1(r, 1).back()->sglConstruct, 3.0f);
+}
 }  // namespace
 
 namespace {
