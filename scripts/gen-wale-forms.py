@@ -202,7 +202,9 @@ def section(name, channel, corroded):
       ['許容応力度　　　 σsa ＝',f('σsa_1'),'N/mm²　　τsa ＝',f('τsa_1'),'N/mm²']]
     if corroded: rows.insert(4,['（計算に用いる寸法は、公称寸法からさびしろを差し引いたもの）'])
     form(name, rows)
-section("O123_1",False,True); section("O123_2",False,False); section("O123_4",True,True)
+# A channel is checked with its nominal section (the allowance reduces
+# H-beams only), so its page does not say the allowance was taken off.
+section("O123_1",False,True); section("O123_2",False,False); section("O123_4",True,False)
 
 def force_head():
     return [('h','３．断面力の算定'),('h','(1) 上部腹起こし材　1) 曲げモーメント'),

@@ -207,7 +207,9 @@ void SectionPage(const HaraInput& in, HaraOut& o, const WaleValues& v) {
   o.Num1("t1", r.t1, "#0.0", W::One, "#0.0", "t1_1");
   o.Num1("t2", r.t2, "#0.0", W::One, "#0.0", "t2_1");
   if (o.IsWord() || v.c != 0) {
-    const bool red = v.c != 0;
+    // A channel is checked with its nominal section whatever the allowance:
+    // it has no reduced dimensions to show.
+    const bool red = v.c != 0 && h.KH_Kouzai == 0;
     o.Num1("H_2", red ? r.Hc : r.H, "##0.0", W::One, "##0.0");
     o.Num1("B_2", red ? r.Bc : r.B, "##0.0", W::One, "##0.0");
     o.Num1("t1_2", red ? r.t1c : r.t1, "#0.0", W::One, "#0.0");
