@@ -924,12 +924,13 @@ TEST_F(HaraReportTest, EveryPrintedFormulaGivesItsValueFromThePrintedInputs) {
 // sigma upper = 18.35e6 / 429000 = 42.774 -> 42.8, tau upper = 45880 / 2466 =
 // 18.605 -> 18.61, sigma lower = 35.245 + 2.93e6 / 45700 = 99.359 -> 99.4,
 // tau x = 37800 / 2466 = 15.329 -> 15.33, tau y = 7320 / 2340 = 3.128 -> 3.13.
-TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
-  typHanInf& h = h_;
-  h.KH_Kouzai = 1, h.KH_Sayou = 1, h.KH_Td = 100, h.KH_alfa = 5, h.KH_l = 2.5f, h.KH_ll = 0.4f;
-  h.KH_nmCalcType = 0, h.KH_d3 = 250, h.KH_Sabishiro = 1, h.KH_Kyoyou = 0, h.KH_KouzaiType = 0;
-  h.KH_YoyuuNaga = 0.5f;
-  frmCalc5Core::ApplyLoadModel(h, h2_);
+// The channel wale below on its piles, listed and its 300 section ticked as
+// the results window does; then the bracket conditions (AB 400, BC 150 above
+// and 250 below, filler 20, the wale's weight at H / 2 + w, the anchor at
+// H + w, the lower bracket taking the whole vertical component, one bracket
+// each, weld on one side, D 6, L' 240) stored as the conditions window stores
+// them before its calculation.
+basKikaku::KikakuTables ChannelTables() {
   basKikaku::KikakuTables t;
   t.KozaiSS400Table[1].v = {0, 0, 140, 210};
   t.KozaiSS400Table[2].v = {0, 0, 80, 120};
@@ -938,12 +939,39 @@ TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
   t.KoMizoTable[2] = {true, {300, 90, 9, 13, 14, 7, 48.57, 38.1, 6440, 309, 429, 45.7}};
   t.KoHutoTable[1] = {true, {90, 75, 9, 14.04, 11.0, 109, 68.1, 2.79, 2.2, 17.4, 12.4}};
   t.KoHutoTable[2] = {true, {100, 75, 7, 11.87, 9.32, 118, 56.9, 3.15, 2.19, 17.0, 10.0}};
-  st_ = walecalc::WaleModuleState{};
-  frmKHRes1Core wale(st_, h, h2_, t, 1);
+  return t;
+}
+void ChannelWaleAndBrackets(typHanInf& h, typHan2Inf& h2, walecalc::WaleModuleState& st,
+                            const basKikaku::KikakuTables& t, int16_t term, int16_t bracket) {
+  h.KH_Kouzai = 1, h.KH_Sayou = 1, h.KH_Td = 100, h.KH_alfa = 5, h.KH_l = 2.5f, h.KH_ll = 0.4f;
+  h.KH_nmCalcType = 0, h.KH_d3 = 250, h.KH_Sabishiro = 1, h.KH_Kyoyou = term, h.KH_KouzaiType = 0;
+  h.KH_YoyuuNaga = 0.5f;
+  frmCalc5Core::ApplyLoadModel(h, h2);
+  st = walecalc::WaleModuleState{};
+  frmKHRes1Core wale(st, h, h2, t, 1);
   ASSERT_TRUE(wale.Init());
   ASSERT_TRUE(wale.Fill(true));
-  ASSERT_EQ(st_.KHResultRows.size(), 2u);
+  ASSERT_EQ(st.KHResultRows.size(), 2u);
   wale.Tick(2, true);
+  h.BR_KouzaiType = bracket, h.BR_DB1Type = 1, h.BR_NB1 = 1, h.BR_NB2 = 1;
+  h.BR_Futanritu[1] = 0, h.BR_Futanritu[2] = 100;
+  h.BR_W[1] = h.BR_W[2] = 20, h.BR_AB[1] = h.BR_AB[2] = 400, h.BR_BC[1] = 150, h.BR_BC[2] = 250;
+  h.BR_PLt[1] = h.BR_PLt[2] = 9, h.BR_KuiAtu = 12;
+  h.BR_typYousetsu = 0, h.BR_Kyokutyou = 6, h.BR_TdKeiSuu = 1.0f, h.BR_InputYousetsu = 240, h.BR_SyousaType = 0;
+  h.BR_IsSameBC = 0;
+  ASSERT_EQ(frmBR1Core::CheckBracketInput(h), 0);
+  ASSERT_EQ(frmBR1Core::CheckBracketGeometry(h, st.KHResult), 0);
+  frmBR1Core::StoreEccentricities(h, st.KHResult.H, st.Br);
+  st.Br.NodoAtu = hancalc::CalcWeldThroat(h.BR_Kyokutyou);
+  st.Br.TauA = frmBR1Core::GetTauA(h, t, 1);
+  st.Br.load.TauA = static_cast<float>(vb::CDbl(frmBR1Core::TauAWeldText(h, st.Br.TauA)));
+  frmBR1Core::PrepareCalculation(h, t, st.Br);
+}
+
+TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
+  typHanInf& h = h_;
+  const basKikaku::KikakuTables t = ChannelTables();
+  ASSERT_NO_FATAL_FAILURE(ChannelWaleAndBrackets(h, h2_, st_, t, 0, 0));
   const walecalc::WaleResult& r = st_.KHResult;
   EXPECT_EQ(r.H, 300);
   EXPECT_FLOAT_EQ(r.TdComp[0], 99.62f);
@@ -973,10 +1001,8 @@ TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
   EXPECT_FLOAT_EQ(r.TauxLower, 15.33f);
   EXPECT_FLOAT_EQ(r.TauyLower, 3.13f);
 
-  // Brackets: AB 400 at both, BC 150 above and 250 below, filler 20, the
-  // wale's weight at H / 2 + w = 170, the anchor at H + w = 320; the lower
-  // bracket takes the whole vertical component, one bracket per span each.
-  // Wale weight 38.1 kg/m -> 0.3736 kN/m over l + 2 l' = 3.5 m: P1 = 1.3076
+  // Brackets: the wale's weight at H / 2 + w = 170, the anchor at H + w =
+  // 320. Wale weight 38.1 kg/m -> 0.3736 kN/m over l + 2 l' = 3.5 m: P1 = 1.3076
   // -> 1.3 kN; P2 = 8.72 -> 8.7 kN below, 0 above. theta = atan(150/400) =
   // 20.556 -> 20.6 deg above, atan(250/400) = 32.005 -> 32.0 deg below.
   // Angle 90 x 75 x 9: A = 1404 mm2, ix = 27.9 mm.
@@ -989,18 +1015,6 @@ TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
   // sigma chord = 12000 / 1404 = 8.547 -> 8.6, diagonal 400 / cos 32.0 =
   // 471.67 -> 472, lambda = 16.92 -> 16.9, sigma diag = 14200 / 1404 = 10.114
   // -> 10.2.
-  h.BR_KouzaiType = 0, h.BR_DB1Type = 1, h.BR_NB1 = 1, h.BR_NB2 = 1;
-  h.BR_Futanritu[1] = 0, h.BR_Futanritu[2] = 100;
-  h.BR_W[1] = h.BR_W[2] = 20, h.BR_AB[1] = h.BR_AB[2] = 400, h.BR_BC[1] = 150, h.BR_BC[2] = 250;
-  h.BR_typYousetsu = 0, h.BR_Kyokutyou = 6, h.BR_TdKeiSuu = 1.0f, h.BR_InputYousetsu = 240, h.BR_SyousaType = 0;
-  h.BR_IsSameBC = 0;
-  ASSERT_EQ(frmBR1Core::CheckBracketInput(h), 0);
-  ASSERT_EQ(frmBR1Core::CheckBracketGeometry(h, r), 0);
-  frmBR1Core::StoreEccentricities(h, r.H, st_.Br);
-  st_.Br.NodoAtu = hancalc::CalcWeldThroat(h.BR_Kyokutyou);
-  st_.Br.TauA = frmBR1Core::GetTauA(h, t, 1);
-  st_.Br.load.TauA = static_cast<float>(vb::CDbl(frmBR1Core::TauAWeldText(h, st_.Br.TauA)));
-  frmBR1Core::PrepareCalculation(h, t, st_.Br);
   frmBR2Core br(st_, h, t, 1);
   ASSERT_TRUE(br.Fill(1, true));
   ASSERT_EQ(br.Rows().size(), 2u);
@@ -1118,6 +1132,96 @@ TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
        })
     EXPECT_NE(text.find(line), std::string::npos) << line;
   EXPECT_EQ(text.find("公称寸法からさびしろを差し引いたもの"), std::string::npos);
+}
+
+
+// The same wale under short-term allowables (SS400 210 / 120 N/mm2) on plate
+// brackets 9 mm thick, AB 400 wide and BC 150 / 250 high, and a pedestal
+// under the association's plate model. Hand values:
+// Plate sections: Z = 9 x 150^2 / 6 = 33750 above, 9 x 250^2 / 6 = 93750
+// below; A = 1350, 2250. Upper: M = 1.3 x 170 = 221 kN mm, S = 1.3 kN;
+// sigma = 221000 / 33750 = 6.548 -> 6.5, tau = 1300 / 1350 = 0.963 -> 1.0.
+// Lower: M = 221 + 8.7 x 320 = 3005, S = 10.0; sigma = 3005000 / 93750 =
+// 32.053 -> 32.1, tau = 10000 / 2250 = 4.444 -> 4.4.
+// Weld: tau_a' = 120 x 1.0 = 120.0; as before 78.96 <= 120.0; required
+// length with k = 0.12 x 4 = 0.48: sqrt(100 + sqrt(10000 + (12 x 3005 x
+// 0.48)^2)) / (sqrt2 x 0.48) = 194.37 -> 194.4.
+// Pedestal heights (a 100, b 159, RA 61157, RB 38463, M 6115668): h1 =
+// 61157 / (120 x 18) = 28.31 -> 28.3, h2 = 38463 / 2160 = 17.81 -> 17.8,
+// h3 = sqrt(18347004 / 1890 = 9707.41) = 98.53 -> 98.5.
+// Plate, Dr 50, G 100, D 40, Td 100 kN: X = 25.0, 2X + Dr = 100, straight
+// 200, circular pi x 50 = 157.08 -> 157, the shorter 157; t2 >= 100000 /
+// (120 x 157) = 5.308 -> 5.4 (shear); Dr + G / 2 = 100 = u min; b = 100 - 40
+// = 60; M = 100 x 1000 / 2 x 25 = 1,250,000; t2 >= sqrt(6 x 1250000 / (210 x
+// 60)) = 24.40 -> 24.4 (bending), the thicker 24.4.
+TEST_F(HaraReportTest, PlateBracketsShortTermAndTheAssociationPlateThroughTheChain) {
+  typHanInf& h = h_;
+  const basKikaku::KikakuTables t = ChannelTables();
+  ASSERT_NO_FATAL_FAILURE(ChannelWaleAndBrackets(h, h2_, st_, t, 1, 1));
+  EXPECT_EQ(st_.KHResult.SigmaSa, 210);
+  EXPECT_EQ(st_.KHResult.TauSa, 120);
+  frmBR2Core br(st_, h, t, 1);
+  ASSERT_TRUE(br.CheckPlates());
+  const walecalc::BracketState& b = st_.Br;
+  EXPECT_EQ(b.SigmaSa, 210);
+  EXPECT_EQ(b.TauSa, 120);
+  const float want[2][6] = {{33750, 1350, 221, 1.3f, 6.5f, 1.0f}, {93750, 2250, 3005, 10.0f, 32.1f, 4.4f}};
+  for (size_t k = 0; k < 2; ++k) {
+    const float got[6] = {b.PlateZ[k], b.PlateA[k], b.PlateM[k], b.PlateS[k], b.PlateSigma[k], b.PlateTau[k]};
+    for (size_t j = 0; j < 6; ++j) EXPECT_FLOAT_EQ(got[j], want[k][j]) << "plate " << k << " value " << j;
+  }
+  EXPECT_FLOAT_EQ(b.load.TauA, 120);
+  EXPECT_FLOAT_EQ(b.load.SigmaC, 78.96f);
+  EXPECT_FLOAT_EQ(b.load.LDash, 194.4f);
+
+  frmBR3Core pd(st_, h, h2_, 1);
+  pd.work.KD_t1 = 9, pd.work.KD_a = 100;
+  ASSERT_TRUE(pd.ActionPointChanged());
+  pd.work.KD_h1 = 28.3f, pd.work.KD_h2 = 17.8f, pd.work.KD_h3 = 98.5f;
+  pd.work.KD_CalcType = 0, pd.work.KD_Dr = 50, pd.work.KD_G = 100, pd.work.KD_D = 40;
+  pd.work.KD_u = 100, pd.work.KD_t2 = 25;
+  const auto heights = pd.Height();
+  ASSERT_TRUE(heights);
+  EXPECT_EQ(heights->h3, "(mm) (h3≧98.5)");
+  const auto plate = pd.Plate();
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->uCaption, "(mm) (u ≧100.0)");
+  EXPECT_EQ(plate->t2Caption, "(mm) (t2≧24.4)");
+  const walecalc::DaizaResults& kd = st_.KD;
+  EXPECT_FLOAT_EQ(kd.h1Min, 28.3f);
+  EXPECT_FLOAT_EQ(kd.h2Min, 17.8f);
+  EXPECT_FLOAT_EQ(kd.h3Min, 98.5f);
+  EXPECT_EQ(kd.ShearLen2, 157);
+  EXPECT_FLOAT_EQ(kd.t2Shear, 5.4f);
+  EXPECT_EQ(kd.bNet, 60);
+  EXPECT_DOUBLE_EQ(kd.PlateM, 1250000);
+  EXPECT_FLOAT_EQ(kd.t2Bend, 24.4f);
+  // Every value at its minimum: nothing to ask.
+  const frmBR3Core::Gate gate = pd.ReportGate();
+  EXPECT_EQ(gate.error, "");
+  EXPECT_EQ(gate.question, "");
+  h = pd.work;
+
+  word::KorvelWord w;
+  Word(w, In(3), "plates.docx");
+  const std::string text = w.PlainText();
+  End(w);
+  for (const char* line : {
+           "M ＝ N1・DB1 ＋ N2・DB2 ＝　221　kN･mm　　S ＝ N1 ＋ N2 ＝　1.3　kN",
+           "σ ＝ M／Z ＝　6.5　N/mm²　<　σsa ＝　210.0　N/mm²　OK",
+           "τ ＝ S／A ＝　1.0　N/mm²　<　τsa ＝　120.0　N/mm²　OK",
+           "Z ＝　93750　mm³　　A ＝　2250　mm²",
+           "σ ＝ M／Z ＝　32.1　N/mm²　<　σsa ＝　210.0　N/mm²　OK",
+           "許容応力度（　短期　）　τa ＝　120.0　N/mm²　×　1.0　（　100　％）＝　120.0　N/mm²",
+           "τ ＝ √(σb² ＋ τs²) ＝　78.96　N/mm²　≦　τa ＝　120.0　N/mm²　OK",
+           "支点A　　h1 ≧ SA／(τsa・2・t1) ＝　28.3　mm　　→　h1 ＝　28.3　mm",
+           "作用点　 h3 ≧ √(3・Mmax／(σsa・t1)) ＝　98.5　mm",
+           "円形のせん断長　π・Dr ＝　157　mm　＜　2・(2X ＋ Dr)",
+           "必要板厚　t2 ≧ Td×10³／(τsa・　l　) ＝　5.4　mm",
+           "曲げモーメント　M ＝ Td×10³／2・X ＝　1250000　N･mm",
+           "必要板厚　t2 ≧ √(6・M／(σsa・be)) ＝　24.4　mm",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
 }  // namespace
