@@ -1224,4 +1224,57 @@ TEST_F(HaraReportTest, PlateBracketsShortTermAndTheAssociationPlateThroughTheCha
     EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
+
+// Angle brackets under short-term allowables with diagonals slender enough
+// for the middle buckling rule: AB 600 at both brackets.
+// Upper, BC 150: theta = atan(150 / 600) = 14.04 -> 14.0 deg; V = 1.3 x 170 /
+// 600 = 0.368 -> 0.4, chord 0.4 / tan 14 = 1.604 -> 1.6, diagonal 0.4 / sin 14
+// = 1.653 -> 1.7; diagonal 600 / cos 14 = 618.4 -> 618, lambda = 618 / 27.9 =
+// 22.15 -> 22.2: sigma_ca = 140 - 0.82 x 4.2 = 136.556 -> 136.5 (down), short
+// term x 1.5 = 204.75 -> 204.7 (down); sigma diag = 1700 / 1404 = 1.211 -> 1.3.
+// Lower, BC 250: theta = atan(250 / 600) = 22.62 -> 22.6 deg; V = 3005 / 600 =
+// 5.008 -> 5.0, chord 5.0 / tan 22.6 = 12.01 -> 12.0, diagonal 5.0 / sin 22.6
+// = 13.01 -> 13.0; diagonal 600 / cos 22.6 = 649.9 -> 650, lambda = 23.30 ->
+// 23.3: sigma_ca = 140 - 0.82 x 5.3 = 135.654 -> 135.6, x 1.5 = 203.4; sigma
+// diag = 13000 / 1404 = 9.259 -> 9.3. The upper chord is checked against the
+// short-term 210.
+TEST_F(HaraReportTest, ShortTermAngleBracketsOnTheMiddleBucklingRule) {
+  typHanInf& h = h_;
+  const basKikaku::KikakuTables t = ChannelTables();
+  ASSERT_NO_FATAL_FAILURE(ChannelWaleAndBrackets(h, h2_, st_, t, 1, 0));
+  h.BR_AB[1] = h.BR_AB[2] = 600;
+  frmBR1Core::PrepareCalculation(h, t, st_.Br);
+  frmBR2Core br(st_, h, t, 1);
+  ASSERT_TRUE(br.Fill(1, true));
+  br.Tick(0, 1, true);
+  br.Tick(1, 1, true);
+  const walecalc::BracketState& b = st_.Br;
+  EXPECT_FLOAT_EQ(b.ChordSigmaSa, 210);
+  const float want[2][9] = {{14.0f, 0.4f, 1.6f, 1.7f, 618, 22.2f, 136.5f, 204.7f, 1.3f},
+                            {22.6f, 5.0f, 12.0f, 13.0f, 650, 23.3f, 135.6f, 203.4f, 9.3f}};
+  for (size_t k = 0; k < 2; ++k) {
+    const float got[9] = {b.Angle[k],   b.ForceV[k],   b.ForceChord[k], b.ForceDiag[k], b.DiagLen[k],
+                          b.Lambda[k],  b.SigmaCaL[k], b.SigmaCaS[k],   b.SigmaDiag[k]};
+    for (size_t j = 0; j < 9; ++j) EXPECT_FLOAT_EQ(got[j], want[k][j]) << "bracket " << k << " value " << j;
+    EXPECT_FLOAT_EQ(b.SigmaCa[k], b.SigmaCaS[k]);
+  }
+  HaraInput in = In(2);
+  in.ss400SigmaLong = 140;
+  word::KorvelWord w;
+  Word(w, in, "short.docx");
+  const std::string text = w.PlainText();
+  End(w);
+  for (const char* line : {
+           "σ ＝ NAB／As ＝　1.2　N/mm²　<　σsa ＝　210.0　N/mm²　OK",
+           "斜材長　l ＝　618　mm　回転半径　ix ＝　27.9　mm　細長比　λ ＝ l／ix ＝　22.2",
+           "許容軸方向圧縮応力度　　18 ＜ λ ≦ 92 ：σca ＝ σsa − 0.82(λ − 18)\n基本の許容応力度　σsa ＝　140.0　N/mm²\n"
+           "σca ＝　136.5　N/mm²\n短期のため1.5倍すると　σ　sa　=　204.7",
+           "σ ＝ NAC／As ＝　1.3　N/mm²　<　σca ＝　204.7　N/mm²　OK",
+           "σca ＝　135.6　N/mm²\n短期のため1.5倍すると　σ　sa　=　203.4",
+           "σ ＝ NAC／As ＝　9.3　N/mm²　<　σca ＝　203.4　N/mm²　OK",
+           "許容応力度（　短期　）　τa ＝　120.0　N/mm²",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
 }  // namespace
