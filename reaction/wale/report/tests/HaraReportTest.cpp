@@ -946,6 +946,7 @@ void ChannelWaleAndBrackets(typHanInf& h, typHan2Inf& h2, walecalc::WaleModuleSt
   h.KH_Kouzai = 1, h.KH_Sayou = 1, h.KH_Td = 100, h.KH_alfa = 5, h.KH_l = 2.5f, h.KH_ll = 0.4f;
   h.KH_nmCalcType = 0, h.KH_d3 = 250, h.KH_Sabishiro = 1, h.KH_Kyoyou = term, h.KH_KouzaiType = 0;
   h.KH_YoyuuNaga = 0.5f;
+  h.KH_ln = -32768;  // no span count under concentrated loads: the window leaves it unentered
   frmCalc5Core::ApplyLoadModel(h, h2);
   st = walecalc::WaleModuleState{};
   frmKHRes1Core wale(st, h, h2, t, 1);
@@ -1101,6 +1102,9 @@ TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
   EXPECT_EQ(Field(pl, "O123_4.jfm", "H_2"), "300.0");
   EXPECT_EQ(Field(pl, "O123_4.jfm", "t2_3"), "13.0");
   EXPECT_EQ(Field(pl, "KD_2.jfm", "Mmax_1"), "6115668");
+  // The unentered span count is no number of the report.
+  for (const char* form : {"OS100_1.jfm", "OS121_1.jfm", "OS131_1.jfm", "OS1331.jfm"})
+    for (const char* field : {"ln", "ln_1"}) EXPECT_EQ(Field(pl, form, field), "<none>") << form << " " << field;
   word::KorvelWord w;
   Word(w, In(3), "chain.docx");
   const std::string text = w.PlainText();
@@ -1132,6 +1136,8 @@ TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
        })
     EXPECT_NE(text.find(line), std::string::npos) << line;
   EXPECT_EQ(text.find("公称寸法からさびしろを差し引いたもの"), std::string::npos);
+  EXPECT_EQ(text.find("-32768"), std::string::npos);
+  EXPECT_EQ(text.find("スパン数"), std::string::npos);
 }
 
 
