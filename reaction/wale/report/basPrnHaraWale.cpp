@@ -77,7 +77,9 @@ WaleValues Values(const HaraInput& in) {
   v.lB = v.dist ? h.KH_LB : in.H2().KH_S_LB;
   v.n = Round4(in.R().n);
   v.m = Round4(in.R().m);
-  v.c = Round4(h.KH_Sabishiro);
+  // A channel needs no allowance, so the conditions window lets it stay
+  // unentered: none is then taken off, and the marker is no number to print.
+  v.c = h.KH_Sabishiro == vb::kNotEnteredSng ? 0 : Round4(h.KH_Sabishiro);
   v.leftLonger = v.ll > Round4(v.lr);
   v.la = v.leftLonger ? v.ll : v.lr;
   v.lb = v.leftLonger ? v.lr : v.ll;

@@ -1283,4 +1283,36 @@ TEST_F(HaraReportTest, ShortTermAngleBracketsOnTheMiddleBucklingRule) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
+
+// A channel needs no corrosion allowance, so the conditions window lets its
+// box stay emptied (unentered): the check takes nothing off, and the report
+// prints every page with an allowance of 0.0 instead of stopping on the
+// marker (which no four-decimal number holds).
+TEST_F(HaraReportTest, AChannelWithAnUnenteredAllowancePrintsWhole) {
+  typHanInf& h = h_;
+  const basKikaku::KikakuTables t = ChannelTables();
+  ASSERT_NO_FATAL_FAILURE(ChannelWaleAndBrackets(h, h2_, st_, t, 0, 0));
+  const size_t sheets = Print(In(1)).pages.size();
+  h.KH_Sabishiro = -1e38f;
+  h.AlfaLimit1 = 0, h.AlfaLimit2 = 45;
+  ASSERT_EQ(frmCalc5Core::CheckWaleInput(h).message, "");
+  frmKHRes1Core wale(st_, h, h2_, t, 1);
+  ASSERT_TRUE(wale.Init());
+  ASSERT_TRUE(wale.Fill(true));
+  wale.Tick(2, true);
+  EXPECT_FLOAT_EQ(st_.KHResult.SigmaLower, 99.4f);
+  const report::PageList pl = Print(In(1));
+  EXPECT_EQ(pl.pages.size(), sheets);
+  EXPECT_EQ(Field(pl, "OS100_1.jfm", "さびしろ"), "0.0 ");
+  EXPECT_EQ(Field(pl, "O123_4.jfm", "さびしろ"), "0.0");
+  for (const int16_t which : {1, 2}) {
+    word::KorvelWord w;
+    Word(w, In(which == 1 ? 1 : 0, which), which == 1 ? "report.docx" : "list.docx");
+    EXPECT_NE(w.PlainText().find("さびしろ　　　　　　 c ＝　0.0　mm"), std::string::npos) << which;
+    EXPECT_NE(w.PlainText().find(which == 1 ? "6　．(6) 溶接部の照査" : "鋼製腹起こしの設計計算一覧表"),
+              std::string::npos) << which;
+    w.EndOutput();
+  }
+}
+
 }  // namespace
