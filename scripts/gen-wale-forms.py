@@ -140,10 +140,12 @@ def first(P, lst, dist):
     else: rows.append([2000,"鋼製腹起こしの設計計算書"])
     rows += [['地区名　：',f('地区名',14000,'left')],['測線名　：',f('側線名',14000,'left')],['備　考　：',f('備考',14000,'left')],'-']
     rows.append(('h','１．設計条件'))
+    # Concentrated loads have no span count (the conditions window leaves it
+    # unentered), so their pages show none.
     rows += [
       ['アンカー設計力　　　Td ＝',f('Td_1'),'kN/本'],
       ['荷重の作用　　　　　　　',f('荷重種別',3000,'left')],
-      ['スパン数　　　　　　ln ＝',f('ln'),'スパン'],
+      *([['スパン数　　　　　　ln ＝',f('ln'),'スパン']] if dist else []),
       ['アンカー間隔　　　　 l ＝',f('l'),'m'],
       ['張出し長（左）　　　ll ＝',f('ll'),'m','　　（右）　lr ＝',f('lr'),'m'],
       ['アンカー傾角　　　　 α ＝',f('α'),'°'],
@@ -183,7 +185,8 @@ form("O111_1",[('h','２．荷重と使用断面'),('h','(1) 荷重モデル'),[
 for P in ("O","OS"):
     form(P+"121_1",[('h','(2) 荷重条件'),
       ['アンカー設計力　　Td ＝',f('Td_1'),'kN/本'],
-      ['スパン数　　　　　ln ＝',f('ln'),'　アンカー間隔　l ＝',f('l'),'m'],
+      ['スパン数　　　　　ln ＝',f('ln'),'　アンカー間隔　l ＝',f('l'),'m'] if P=="O" else
+      ['アンカー間隔　　　 l ＝',f('l'),'m'],
       ['張出し長　　　　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m'],
       ['アンカー傾角　　　 α ＝',f('α'),'°　　ブラケット間隔　lB ＝',f('lB'),'m'],
       ['偏心距離　　　　　 n ＝',f('n'),'mm　　m ＝',f('m'),'mm'],
@@ -202,13 +205,16 @@ def section(name, channel, corroded):
       ['許容応力度　　　 σsa ＝',f('σsa_1'),'N/mm²　　τsa ＝',f('τsa_1'),'N/mm²']]
     if corroded: rows.insert(4,['（計算に用いる寸法は、公称寸法からさびしろを差し引いたもの）'])
     form(name, rows)
-section("O123_1",False,True); section("O123_2",False,False); section("O123_4",True,True)
+# A channel is checked with its nominal section (the allowance reduces
+# H-beams only), so its page does not say the allowance was taken off.
+section("O123_1",False,True); section("O123_2",False,False); section("O123_4",True,False)
 
-def force_head():
+def force_head(dist=True):
+    span=['　　ln ＝',f('ln_1'),'　l ＝'] if dist else ['　　l ＝']
     return [('h','３．断面力の算定'),('h','(1) 上部腹起こし材　1) 曲げモーメント'),
       ['Td ＝',f('Td_1'),'kN　　α ＝',f('α_1'),'°'],
       ['Tdx ＝ Td・cosα ＝',f('Tdx_1'),'kN　　Tdy ＝ Td・sinα ＝',f('Tdy_1'),'kN'],
-      ['n ＝',f('n_1'),'mm　　m ＝',f('m_1'),'mm　　ln ＝',f('ln_1'),'　l ＝',f('l_1'),'m'],
+      ['n ＝',f('n_1'),'mm　　m ＝',f('m_1'),'mm'+span[0],*span[1:],f('l_1'),'m'],
       ['ll ＝',f('ll_1'),'m　　lr ＝',f('lr_1'),'m']]
 def la_rows():
     return [['la ＝ l',f('a',300,'left'),'＝',f('la'),'m　　lb ＝ l',f('b',300,'left'),'＝',f('lb'),'m']]
@@ -226,7 +232,7 @@ for K,h,multi in (("1",18600,True),("3",17100,False),("4",18800,False),("5",1860
     else: rows.append([span_moment('Wxn',K),f('Mx1max_1'),'kN･m'])
     rows += [['Mx2max ＝ Wxn・la²／2 ＝',f('Mx2max_1'),'kN･m'],['Mxmax ＝',f('Mxmax_1'),'kN･m']]
     form("O131_"+K, rows, height=h)
-form("OS131_1", force_head()+[['Pxn ＝ Tdx・m／(n＋m) ＝',f('Pxn_1'),'kN'],['Mxmax ＝ Pxn・ll・lr／l ＝',f('Mxmax_1'),'kN･m']], height=15800)
+form("OS131_1", force_head(False)+[['Pxn ＝ Tdx・m／(n＋m) ＝',f('Pxn_1'),'kN'],['Mxmax ＝ Pxn・ll・lr／l ＝',f('Mxmax_1'),'kN･m']], height=15800)
 
 def span_shear(w, name):
     """The span's shear of the one-span page variants."""
@@ -250,7 +256,8 @@ shear("O1323_4",True,False,9000); shear("OS1323",False,False,9000)
 def lower_bend(name, dist, multi, h):
     rows=[('h','(2) 下部腹起こし材　1) 曲げモーメント'),
       ['Tdx ＝',f('Tdx_1'),'kN　　n ＝',f('n'),'mm　　m ＝',f('m'),'mm'],
-      ['ln ＝',f('ln'),'　l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m　　lB ＝',f('lB'),'m']]
+      ['ln ＝',f('ln'),'　l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m　　lB ＝',f('lB'),'m'] if dist else
+      ['l ＝',f('l'),'m　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m　　lB ＝',f('lB'),'m']]
     if dist:
         rows += [['Wxm ＝ Tdx・n／(n＋m)'+LOAD+' ＝',f('Wxm_1'),'kN/m']]+la_rows()
         if multi: rows.append(['Mx1max ＝ Wxm・l²／',f('分母_1',500),'＝',f('Mx1max_1'),'kN･m'])

@@ -77,7 +77,9 @@ WaleValues Values(const HaraInput& in) {
   v.lB = v.dist ? h.KH_LB : in.H2().KH_S_LB;
   v.n = Round4(in.R().n);
   v.m = Round4(in.R().m);
-  v.c = Round4(h.KH_Sabishiro);
+  // A channel needs no allowance, so the conditions window lets it stay
+  // unentered: none is then taken off, and the marker is no number to print.
+  v.c = h.KH_Sabishiro == vb::kNotEnteredSng ? 0 : Round4(h.KH_Sabishiro);
   v.leftLonger = v.ll > Round4(v.lr);
   v.la = v.leftLonger ? v.ll : v.lr;
   v.lb = v.leftLonger ? v.lr : v.ll;
@@ -207,7 +209,9 @@ void SectionPage(const HaraInput& in, HaraOut& o, const WaleValues& v) {
   o.Num1("t1", r.t1, "#0.0", W::One, "#0.0", "t1_1");
   o.Num1("t2", r.t2, "#0.0", W::One, "#0.0", "t2_1");
   if (o.IsWord() || v.c != 0) {
-    const bool red = v.c != 0;
+    // A channel is checked with its nominal section whatever the allowance:
+    // it has no reduced dimensions to show.
+    const bool red = v.c != 0 && h.KH_Kouzai == 0;
     o.Num1("H_2", red ? r.Hc : r.H, "##0.0", W::One, "##0.0");
     o.Num1("B_2", red ? r.Bc : r.B, "##0.0", W::One, "##0.0");
     o.Num1("t1_2", red ? r.t1c : r.t1, "#0.0", W::One, "#0.0");

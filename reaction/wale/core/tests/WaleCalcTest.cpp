@@ -242,6 +242,24 @@ TEST(WaleSection, CorrosionAllowanceReducesAnHBeamOnly) {
   EXPECT_FLOAT_EQ(crow.rec.Bc, 0);
 }
 
+// The design moments (upper x, lower x, lower y), shears and the five
+// stresses of a checked section.
+void ExpectDesignForces(const WaleResult& r, const float (&M)[3], const float (&S)[3]) {
+  EXPECT_FLOAT_EQ(r.Mxmax[0], M[0]);
+  EXPECT_FLOAT_EQ(r.Mxmax[1], M[1]);
+  EXPECT_FLOAT_EQ(r.Mymax, M[2]);
+  EXPECT_FLOAT_EQ(r.Sxmax[0], S[0]);
+  EXPECT_FLOAT_EQ(r.Sxmax[1], S[1]);
+  EXPECT_FLOAT_EQ(r.Symax, S[2]);
+}
+void ExpectStresses(const WaleResult& r, const float (&sig)[5]) {
+  EXPECT_FLOAT_EQ(r.SigmaUpper, sig[0]);
+  EXPECT_FLOAT_EQ(r.TauUpper, sig[1]);
+  EXPECT_FLOAT_EQ(r.SigmaLower, sig[2]);
+  EXPECT_FLOAT_EQ(r.TauxLower, sig[3]);
+  EXPECT_FLOAT_EQ(r.TauyLower, sig[4]);
+}
+
 // The whole check of one section worked by hand in both unit systems: the
 // gravitational record carries tf, tf/m, tf.m and kgf/cm2, rounds the loads to
 // three decimals, keeps cm3 moduli and cm2 areas and the shears to one decimal.
@@ -316,23 +334,88 @@ TEST(WaleSection, WholeCheckInBothUnitSystems) {
     EXPECT_FLOAT_EQ(r.TdComp[1], c.Tv);
     EXPECT_FLOAT_EQ(r.wUpper, c.wU);
     EXPECT_FLOAT_EQ(r.wLower, c.wL);
-    EXPECT_FLOAT_EQ(r.Mxmax[0], c.M[0]);
-    EXPECT_FLOAT_EQ(r.Mxmax[1], c.M[1]);
-    EXPECT_FLOAT_EQ(r.Mymax, c.M[2]);
-    EXPECT_FLOAT_EQ(r.Sxmax[0], c.S[0]);
-    EXPECT_FLOAT_EQ(r.Sxmax[1], c.S[1]);
-    EXPECT_FLOAT_EQ(r.Symax, c.S[2]);
+    ExpectDesignForces(r, c.M, c.S);
     EXPECT_FLOAT_EQ(r.Zx, c.zx);
     EXPECT_FLOAT_EQ(r.Zy, c.zy);
     // The areas land in the field of the unit system only.
     EXPECT_FLOAT_EQ(c.unit == 1 ? r.Aw : r.AwCm, c.Aw);
     EXPECT_FLOAT_EQ(c.unit == 1 ? r.Af : r.AfCm, c.Af);
     EXPECT_FLOAT_EQ(c.unit == 1 ? r.AwCm : r.Aw, 0);
-    EXPECT_FLOAT_EQ(r.SigmaUpper, c.sig[0]);
-    EXPECT_FLOAT_EQ(r.TauUpper, c.sig[1]);
-    EXPECT_FLOAT_EQ(r.SigmaLower, c.sig[2]);
-    EXPECT_FLOAT_EQ(r.TauxLower, c.sig[3]);
-    EXPECT_FLOAT_EQ(r.TauyLower, c.sig[4]);
+    ExpectStresses(r, c.sig);
+  }
+}
+
+// A channel on piles under a skewed anchor, n and m computed, in both unit
+// systems. Channel 300 x 90 x 9 x 13 (Zx 429, Zy 45.7 cm3), d3 = 250, 5 deg:
+// d2 = 300 tan 5 = 26.25 -> 26, d1 = 112.0, L = 259, n = 4.5 + 112 = 116.5
+// -> 117, m = 142. Piles l = 2.5 m, load at 0.4 m: ab / l = 0.336, b / l =
+// 0.84, a / l = 0.16. The allowance of 1 mm leaves a channel as it is:
+// Aw = 274 x 9 = 2466 mm2, Af = 2340 mm2.
+// SI, Td 100 kN: Th 99.62, Tv 8.72; P = 99.62 x 142 / 259 = 54.618 -> 54.62
+// and 99.62 x 117 / 259 = 45.002 -> 45.00; M 18.35, 15.12, 2.93; S 45.88
+// (8.74), 37.80 (7.20), 7.32 (1.40); stresses 18.35e6 / 429000 = 42.77 ->
+// 42.8, 45880 / 2466 = 18.61, 15.12e6 / 429000 + 2.93e6 / 45700 = 99.36 ->
+// 99.4, 15.33, 7320 / 2340 = 3.13.
+// Gravitational, Td 10 tf: Th = 9.962, Tv = 0.872 (three decimals); P =
+// 1414.604 / 259 = 5.4618 -> 5.462 and 1165.554 / 259 = 4.5002 -> 4.500;
+// M = 1.835 -> 1.84, 1.51, 0.293 -> 0.29; S = 4.588 -> 4.59 (0.87), 3.78
+// (0.72), 0.732 -> 0.73 (0.14); Aw 24.66, Af 23.40 cm2; stresses 1.84e5 / 429
+// = 428.90 -> 429.0 (up), 4590 / 24.66 = 186.13 -> 186.2, 1.51e5 / 429 +
+// 0.29e5 / 45.7 = 986.55 -> 986.6, 3780 / 24.66 = 153.29 -> 153.3, 730 /
+// 23.40 = 31.20 -> 31.2. An allowable bending stress of exactly 986.6 fails
+// the lower member.
+TEST(WaleSection, ChannelOnPilesUnderASkewedAnchorInBothUnitSystems) {
+  struct Case {
+    int16_t unit;
+    float Td;
+    Allowables a;
+    float Th, Tv, PU, PL, M[3], S[3], S2[3], Aw, Af, sig[5];
+    bool lowerOut;
+  } cases[] = {
+      {1, 100, {140, 80, true}, 99.62f, 8.72f, 54.62f, 45.00f, {18.35f, 15.12f, 2.93f}, {45.88f, 37.80f, 7.32f},
+       {8.74f, 7.20f, 1.40f}, 2466, 2340, {42.8f, 18.61f, 99.4f, 15.33f, 3.13f}, false},
+      {0, 10, {986.6f, 800, true}, 9.962f, 0.872f, 5.462f, 4.500f, {1.84f, 1.51f, 0.29f}, {4.59f, 3.78f, 0.73f},
+       {0.87f, 0.72f, 0.14f}, 24.66f, 23.40f, {429.0f, 186.2f, 986.6f, 153.3f, 31.2f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    typHanInf h{};
+    h.KH_Kouzai = 1;
+    h.KH_Sayou = 1;
+    h.KH_Td = c.Td;
+    h.KH_alfa = 5;
+    h.KH_l = 2.5f;
+    h.KH_ll = 0.4f;
+    h.KH_nmCalcType = 0;
+    h.KH_d3 = 250;
+    h.KH_Sabishiro = 1;
+    typHan2Inf h2{};
+    h2.KH_S_lr = h.KH_l - h.KH_ll;
+    const WaleSection s{0, 0, 300, 90, 9, 13, 429, 45.7f, 38.1f, 0};
+    WaleRow row;
+    ASSERT_TRUE(CheckWaleSection(h, h2, s, c.a, c.unit, row));
+    const WaleResult& r = row.rec;
+    EXPECT_EQ(r.d2, 26);
+    EXPECT_FLOAT_EQ(r.d1, 112);
+    EXPECT_EQ(r.L, 259);
+    EXPECT_EQ(r.n, 117);
+    EXPECT_EQ(r.m, 142);
+    EXPECT_FLOAT_EQ(r.TdComp[0], c.Th);
+    EXPECT_FLOAT_EQ(r.TdComp[1], c.Tv);
+    EXPECT_FLOAT_EQ(r.PUpper, c.PU);
+    EXPECT_FLOAT_EQ(r.PLower, c.PL);
+    ExpectDesignForces(r, c.M, c.S);
+    EXPECT_FLOAT_EQ(r.SUpper[1], c.S2[0]);
+    EXPECT_FLOAT_EQ(r.SLower[1], c.S2[1]);
+    EXPECT_FLOAT_EQ(r.SVert[1], c.S2[2]);
+    EXPECT_FLOAT_EQ(r.Zx, c.unit == 1 ? 429000 : 429);
+    EXPECT_FLOAT_EQ(r.Zy, c.unit == 1 ? 45700 : 45.7f);
+    EXPECT_FLOAT_EQ(c.unit == 1 ? r.Aw : r.AwCm, c.Aw);
+    EXPECT_FLOAT_EQ(c.unit == 1 ? r.Af : r.AfCm, c.Af);
+    EXPECT_EQ(r.Hc, 0);  // no reduced section for a channel
+    ExpectStresses(r, c.sig);
+    EXPECT_EQ(row.out.SigmaLower, c.lowerOut);
+    EXPECT_FALSE(row.out.SigmaUpper || row.out.TauUpper || row.out.TauxLower || row.out.TauyLower);
   }
 }
 

@@ -22,7 +22,9 @@
 #include "platform/word/Word.h"
 #include "reaction/report/PrnRtnDoc.h"
 #include "reaction/report/tests/WrittenDocx.h"
+#include "reaction/wale/core/BracketWindowCores.h"
 #include "reaction/wale/core/WaleCalc.h"
+#include "reaction/wale/core/WaleWindowCores.h"
 #include "reaction/wale/report/basPrnHara.h"
 
 using namespace basPrnHara;
@@ -901,6 +903,415 @@ TEST_F(HaraReportTest, EveryPrintedFormulaGivesItsValueFromThePrintedInputs) {
     for (const std::string& m : c.must)
       EXPECT_NE(std::find(checked.begin(), checked.end(), m), checked.end()) << m << " not checked (" << c.ln << ")";
     if (c.ln == 3) { EXPECT_EQ(Field(pl, "O131_1.jfm", "Wxn_1"), "161.46"); }
+  }
+}
+
+
+// A wale of channels on piles under a skewed anchor, carried through the
+// whole chain as the windows run it (wale, brackets of unequal-leg angles,
+// pedestal with the distributed-load plate), and its Word report. Worked by
+// hand, SI, SS400 long term (140 / 80 N/mm2):
+// Td = 100 kN at 5 deg: Th = 99.6195 -> 99.62, Tv = 8.7156 -> 8.72.
+// Channel 300 x 90 x 9 x 13, d3 = 250: d2 = 300 tan 5 = 26.25 -> 26,
+// d1 = (250 - 26) / 2 = 112.0, L = 250 + 9 = 259, n = 4.5 + 112 = 116.5 -> 117
+// (half away from zero), m = 142.
+// Piles l = 2.5 m, load at a = 0.4 m, b = 2.1 m: ab / l = 0.336.
+// PUpper = 99.62 x 142 / 259 = 54.618 -> 54.62, PLower = 99.62 x 117 / 259 =
+// 45.002 -> 45.00; Mx upper = 0.336 x 54.62 = 18.352 -> 18.35, Sx upper =
+// 0.84 x 54.62 = 45.881 -> 45.88; Mx lower = 15.12, Sx lower = 37.80;
+// My = 0.336 x 8.72 = 2.930 -> 2.93, Sy = 0.84 x 8.72 = 7.325 -> 7.32.
+// Zx 429 000, Zy 45 700 mm3, Aw = 274 x 9 = 2466, Af = 2 x 13 x 90 = 2340 mm2:
+// sigma upper = 18.35e6 / 429000 = 42.774 -> 42.8, tau upper = 45880 / 2466 =
+// 18.605 -> 18.61, sigma lower = 35.245 + 2.93e6 / 45700 = 99.359 -> 99.4,
+// tau x = 37800 / 2466 = 15.329 -> 15.33, tau y = 7320 / 2340 = 3.128 -> 3.13.
+// The channel wale below on its piles, listed and its 300 section ticked as
+// the results window does; then the bracket conditions (AB 400, BC 150 above
+// and 250 below, filler 20, the wale's weight at H / 2 + w, the anchor at
+// H + w, the lower bracket taking the whole vertical component, one bracket
+// each, weld on one side, D 6, L' 240) stored as the conditions window stores
+// them before its calculation.
+basKikaku::KikakuTables ChannelTables() {
+  basKikaku::KikakuTables t;
+  t.KozaiSS400Table[1].v = {0, 0, 140, 210};
+  t.KozaiSS400Table[2].v = {0, 0, 80, 120};
+  t.KoMizoCount = 2;
+  t.KoMizoTable[1] = {true, {250, 90, 9, 13, 14, 7, 44.07, 34.6, 4180, 294, 334, 44.5}};
+  t.KoMizoTable[2] = {true, {300, 90, 9, 13, 14, 7, 48.57, 38.1, 6440, 309, 429, 45.7}};
+  t.KoHutoTable[1] = {true, {90, 75, 9, 14.04, 11.0, 109, 68.1, 2.79, 2.2, 17.4, 12.4}};
+  t.KoHutoTable[2] = {true, {100, 75, 7, 11.87, 9.32, 118, 56.9, 3.15, 2.19, 17.0, 10.0}};
+  return t;
+}
+void ChannelWaleAndBrackets(typHanInf& h, typHan2Inf& h2, walecalc::WaleModuleState& st,
+                            const basKikaku::KikakuTables& t, int16_t term, int16_t bracket) {
+  h.KH_Kouzai = 1, h.KH_Sayou = 1, h.KH_Td = 100, h.KH_alfa = 5, h.KH_l = 2.5f, h.KH_ll = 0.4f;
+  h.KH_nmCalcType = 0, h.KH_d3 = 250, h.KH_Sabishiro = 1, h.KH_Kyoyou = term, h.KH_KouzaiType = 0;
+  h.KH_YoyuuNaga = 0.5f;
+  h.KH_ln = -32768;  // no span count under concentrated loads: the window leaves it unentered
+  frmCalc5Core::ApplyLoadModel(h, h2);
+  st = walecalc::WaleModuleState{};
+  frmKHRes1Core wale(st, h, h2, t, 1);
+  ASSERT_TRUE(wale.Init());
+  ASSERT_TRUE(wale.Fill(true));
+  ASSERT_EQ(st.KHResultRows.size(), 2u);
+  wale.Tick(2, true);
+  h.BR_KouzaiType = bracket, h.BR_DB1Type = 1, h.BR_NB1 = 1, h.BR_NB2 = 1;
+  h.BR_Futanritu[1] = 0, h.BR_Futanritu[2] = 100;
+  h.BR_W[1] = h.BR_W[2] = 20, h.BR_AB[1] = h.BR_AB[2] = 400, h.BR_BC[1] = 150, h.BR_BC[2] = 250;
+  h.BR_PLt[1] = h.BR_PLt[2] = 9, h.BR_KuiAtu = 12;
+  h.BR_typYousetsu = 0, h.BR_Kyokutyou = 6, h.BR_TdKeiSuu = 1.0f, h.BR_InputYousetsu = 240, h.BR_SyousaType = 0;
+  h.BR_IsSameBC = 0;
+  ASSERT_EQ(frmBR1Core::CheckBracketInput(h), 0);
+  ASSERT_EQ(frmBR1Core::CheckBracketGeometry(h, st.KHResult), 0);
+  frmBR1Core::StoreEccentricities(h, st.KHResult.H, st.Br);
+  st.Br.NodoAtu = hancalc::CalcWeldThroat(h.BR_Kyokutyou);
+  st.Br.TauA = frmBR1Core::GetTauA(h, t, 1);
+  st.Br.load.TauA = static_cast<float>(vb::CDbl(frmBR1Core::TauAWeldText(h, st.Br.TauA)));
+  frmBR1Core::PrepareCalculation(h, t, st.Br);
+}
+
+TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
+  typHanInf& h = h_;
+  const basKikaku::KikakuTables t = ChannelTables();
+  ASSERT_NO_FATAL_FAILURE(ChannelWaleAndBrackets(h, h2_, st_, t, 0, 0));
+  const walecalc::WaleResult& r = st_.KHResult;
+  EXPECT_EQ(r.H, 300);
+  EXPECT_FLOAT_EQ(r.TdComp[0], 99.62f);
+  EXPECT_FLOAT_EQ(r.TdComp[1], 8.72f);
+  EXPECT_EQ(r.d2, 26);
+  EXPECT_FLOAT_EQ(r.d1, 112.0f);
+  EXPECT_EQ(r.L, 259);
+  EXPECT_EQ(r.n, 117);
+  EXPECT_EQ(r.m, 142);
+  EXPECT_FLOAT_EQ(r.PUpper, 54.62f);
+  EXPECT_FLOAT_EQ(r.PLower, 45.00f);
+  EXPECT_FLOAT_EQ(r.Mxmax[0], 18.35f);
+  EXPECT_FLOAT_EQ(r.Sxmax[0], 45.88f);
+  EXPECT_FLOAT_EQ(r.SUpper[1], 8.74f);
+  EXPECT_FLOAT_EQ(r.Mxmax[1], 15.12f);
+  EXPECT_FLOAT_EQ(r.Sxmax[1], 37.80f);
+  EXPECT_FLOAT_EQ(r.Mymax, 2.93f);
+  EXPECT_FLOAT_EQ(r.Symax, 7.32f);
+  EXPECT_FLOAT_EQ(r.SVert[1], 1.40f);
+  EXPECT_EQ(r.Zx, 429000);
+  EXPECT_EQ(r.Zy, 45700);
+  EXPECT_EQ(r.Aw, 2466);
+  EXPECT_EQ(r.Af, 2340);
+  EXPECT_FLOAT_EQ(r.SigmaUpper, 42.8f);
+  EXPECT_FLOAT_EQ(r.TauUpper, 18.61f);
+  EXPECT_FLOAT_EQ(r.SigmaLower, 99.4f);
+  EXPECT_FLOAT_EQ(r.TauxLower, 15.33f);
+  EXPECT_FLOAT_EQ(r.TauyLower, 3.13f);
+
+  // Brackets: the wale's weight at H / 2 + w = 170, the anchor at H + w =
+  // 320. Wale weight 38.1 kg/m -> 0.3736 kN/m over l + 2 l' = 3.5 m: P1 = 1.3076
+  // -> 1.3 kN; P2 = 8.72 -> 8.7 kN below, 0 above. theta = atan(150/400) =
+  // 20.556 -> 20.6 deg above, atan(250/400) = 32.005 -> 32.0 deg below.
+  // Angle 90 x 75 x 9: A = 1404 mm2, ix = 27.9 mm.
+  // Upper: V = 1.3 x 170 / 400 = 0.5525 -> 0.6, chord = 0.6 / tan 20.6 =
+  // 1.596 -> 1.6, diagonal = 0.6 / sin 20.6 = 1.705 -> 1.7; sigma chord =
+  // 1600 / 1404 = 1.140 -> 1.2, diagonal 400 / cos 20.6 = 427.3 -> 427,
+  // lambda = 427 / 27.9 = 15.30 -> 15.3 (<= 18: 140), sigma diag = 1.211 -> 1.3.
+  // Lower: V = (221 + 8.7 x 320) / 400 = 7.5125 -> 7.5, chord = 7.5 / tan
+  // 32.0 = 12.003 -> 12.0, diagonal = 7.5 / sin 32.0 = 14.153 -> 14.2;
+  // sigma chord = 12000 / 1404 = 8.547 -> 8.6, diagonal 400 / cos 32.0 =
+  // 471.67 -> 472, lambda = 16.92 -> 16.9, sigma diag = 14200 / 1404 = 10.114
+  // -> 10.2.
+  frmBR2Core br(st_, h, t, 1);
+  ASSERT_TRUE(br.Fill(1, true));
+  ASSERT_EQ(br.Rows().size(), 2u);
+  br.Tick(0, 1, true);
+  br.Tick(1, 1, true);
+  const walecalc::BracketState& b = st_.Br;
+  EXPECT_FLOAT_EQ(b.load.W[1], 0.3736f);
+  EXPECT_FLOAT_EQ(b.load.PD[0], 1.3f);
+  EXPECT_FLOAT_EQ(b.load.PA[0], 0.0f);
+  EXPECT_FLOAT_EQ(b.load.PA[1], 8.7f);
+  EXPECT_FLOAT_EQ(b.Angle[0], 20.6f);
+  EXPECT_FLOAT_EQ(b.Angle[1], 32.0f);
+  const float want[2][9] = {{0.6f, 1.6f, 1.7f, 1.2f, 427, 15.3f, 140, 1.3f, 1404},
+                            {7.5f, 12.0f, 14.2f, 8.6f, 472, 16.9f, 140, 10.2f, 1404}};
+  for (size_t k = 0; k < 2; ++k) {
+    const float got[9] = {b.ForceV[k], b.ForceChord[k], b.ForceDiag[k], b.SigmaChord[k], b.DiagLen[k],
+                          b.Lambda[k], b.SigmaCa[k], b.SigmaDiag[k], b.SecA[k]};
+    for (size_t j = 0; j < 9; ++j) EXPECT_FLOAT_EQ(got[j], want[k][j]) << "bracket " << k << " value " << j;
+  }
+  // The weld of the lower bracket, one side, D = 6: a = 6 cos 45 = 4.24 -> 4;
+  // L' = 240: Z = 4 x 240^2 / 6 = 38400, A = 960; M = 1.3 x 170 + 8.7 x 320 =
+  // 3005, S = 10.0; sigma = 3005000 / 38400 = 78.255 -> 78.26, tau = 10000 /
+  // 960 = 10.417 -> 10.42; combined sqrt(78.26^2 + 10.42^2) = 78.951 -> 78.96
+  // <= 80.0. Required length with k = 0.08 x 4 = 0.32: sqrt(100 +
+  // sqrt(10000 + (12 x 3005 x 0.32)^2)) / (sqrt2 x 0.32) = 238.40 -> 238.4.
+  EXPECT_EQ(b.load.Z, 38400);
+  EXPECT_EQ(b.load.A, 960);
+  EXPECT_EQ(b.load.M, 3005);
+  EXPECT_FLOAT_EQ(b.load.S, 10.0f);
+  EXPECT_FLOAT_EQ(b.load.Sigma, 78.26f);
+  EXPECT_FLOAT_EQ(b.load.Tau, 10.42f);
+  EXPECT_FLOAT_EQ(b.load.SigmaC, 78.96f);
+  EXPECT_FLOAT_EQ(b.load.LDash, 238.4f);
+
+  // Pedestal between the members, L = n + m = 259, a = 100, b = 159, t1 = 9,
+  // P = 99.62 kN: f = 100 x 159 / 259 = 61.38996, M = 61.38996 x 99620 =
+  // 6115667.9 -> 6115668 N mm, RA = 99620 x 159 / 259 = 61156.7 -> 61157,
+  // RB = 38463.3 -> 38463; h1 = 61157 / (80 x 18) = 42.47 -> 42.5, h2 =
+  // 38463 / 1440 = 26.71 -> 26.7, h3 = sqrt(3 x 6115668 / 1260 = 14561.11) =
+  // 120.67 -> 120.7. h1 entered at its minimum meets it; h2 = 26.6 does not.
+  // Plate on the distributed load: Td = 100 kN over u' = 150 on G = 120: q =
+  // 100000 / 150 = 666.7 N/mm, loaded length G = 120; PM = 666.7 x 120 / 4 x
+  // (120 - 60) = 1200060, PS = 666.7 x 60 = 40002; u = 200, t2 = 25: PZ =
+  // 200 x 625 / 6 = 20833, PA = 5000; sigma = 57.6, tau = 8.0; t2 >=
+  // sqrt(6 x 1200060 / (140 x 200)) = 16.036 -> 16.1 (shear 40002 / 16000 =
+  // 2.50 -> 2.6).
+  frmBR3Core pd(st_, h, h2_, 1);
+  pd.work.KD_t1 = 9, pd.work.KD_a = 100;
+  ASSERT_TRUE(pd.ActionPointChanged());
+  EXPECT_EQ(pd.work.KD_b, 159);
+  pd.work.KD_h1 = 42.5f, pd.work.KD_h2 = 26.6f, pd.work.KD_h3 = 130;
+  pd.work.KD_CalcType = 1, pd.work.KD_Dr = 60, pd.work.KD_G = 120, pd.work.KD_D = 40;
+  pd.work.KD_u = 200, pd.work.KD_uDash = 150, pd.work.KD_t2 = 25;
+  const auto heights = pd.Height();
+  ASSERT_TRUE(heights);
+  EXPECT_EQ(heights->h1, "(mm) (h1≧42.5)");
+  EXPECT_EQ(heights->h2, "(mm) (h2≧26.7)");
+  EXPECT_EQ(heights->h3, "(mm) (h3≧120.7)");
+  const auto plate = pd.Plate();
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->t2Caption, "(mm) (t2≧16.1)");
+  const walecalc::DaizaResults& kd = st_.KD;
+  EXPECT_EQ(kd.M, 6115668);
+  EXPECT_EQ(kd.RA, 61157);
+  EXPECT_EQ(kd.RB, 38463);
+  EXPECT_FLOAT_EQ(kd.q, 666.7f);
+  EXPECT_EQ(kd.qLen, 120);
+  EXPECT_EQ(kd.PM, 1200060);
+  EXPECT_EQ(kd.PS, 40002);
+  EXPECT_EQ(kd.PZ, 20833);
+  EXPECT_EQ(kd.PA, 5000);
+  EXPECT_FLOAT_EQ(kd.PSigma, 57.6f);
+  EXPECT_FLOAT_EQ(kd.PTau, 8.0f);
+  EXPECT_FLOAT_EQ(kd.t2Min, 16.1f);
+  const frmBR3Core::Gate gate = pd.ReportGate();
+  EXPECT_EQ(gate.error, "");
+  EXPECT_NE(gate.question.find("-\r・h2 ： B点の部材高\r-"), std::string::npos) << gate.question;
+  h = pd.work;
+
+  // The report of the three: the hand values as printed. A channel is
+  // checked with its nominal section, whatever the allowance, and its page
+  // says so (no reduced dimensions of 0).
+  const report::PageList pl = Print(In(3));
+  EXPECT_EQ(Field(pl, "O123_4.jfm", "H_2"), "300.0");
+  EXPECT_EQ(Field(pl, "O123_4.jfm", "t2_3"), "13.0");
+  EXPECT_EQ(Field(pl, "KD_2.jfm", "Mmax_1"), "6115668");
+  // The unentered span count is no number of the report.
+  for (const char* form : {"OS100_1.jfm", "OS121_1.jfm", "OS131_1.jfm", "OS1331.jfm"})
+    for (const char* field : {"ln", "ln_1"}) EXPECT_EQ(Field(pl, form, field), "<none>") << form << " " << field;
+  word::KorvelWord w;
+  Word(w, In(3), "chain.docx");
+  const std::string text = w.PlainText();
+  End(w, kLongTermBracket);
+  for (const char* line : {
+           "計算に用いる寸法　　　　300.0　×　90.0　×　9.0　×　13.0　mm",
+           "フランジ厚（計算用）t2 ＝　13.0　mm",
+           "Tdx ＝ Td・cosα ＝　99.62　kN　　　Tdy ＝ Td・sinα ＝　8.72　kN",
+           "Pxn ＝ Tdx・m／(n＋m) ＝　54.62　kN",
+           "Mxmax ＝ Pxn・ll・lr／l ＝　18.35　kN･m",
+           "Sxl ＝ Pxn・lr／l ＝　45.88　kN　　　Sxr ＝ Pxn・ll／l ＝　8.74　kN",
+           "Pxm ＝ Tdx・n／(n＋m) ＝　45.00　kN",
+           "Mymax ＝ Py・ll・lr／l ＝　2.93　kN･m",
+           "Syl ＝ Py・lr／l ＝　7.32　kN　　　Syr ＝ Py・ll／l ＝　1.40　kN",
+           "　＝　18.35　×106／　429000　＝　42.8　N/mm²　<　σsa ＝　140.0　N/mm²　OK",
+           "　＝　15.12　×106／Zx ＋　2.93　×106／Zy ＝　99.4　N/mm²　<　140.0　OK",
+           "τy ＝ Symax×103／Af ＝　7.32　×103／　2340　＝　3.13　<　80.0　OK",
+           "以上より、　[　－　300　×　90　×　9.0　×　13.0　　×　2　本",
+           "鉛直反力　RA ＝ (N1・DB1 ＋ N2・DB2)／AB ＝　7.5　kN",
+           "上弦材　NAB ＝ RA／tanθ ＝　12.0　kN　（θ ＝　32.0　°）",
+           "斜材長　l ＝　472　mm　回転半径　ix ＝　27.9　mm　細長比　λ ＝ l／ix ＝　16.9",
+           "σ ＝ NAC／As ＝　10.2　N/mm²　<　σca ＝　140.0　N/mm²　OK",
+           "脚長　D ＝　6　mm　のど厚　a ＝　4　mm",
+           "M ＝　1.3×170＋8.7×320　＝　3005　kN･mm",
+           "τ ＝ √(σb² ＋ τs²) ＝　78.96　N/mm²　≦　τa ＝　80.0　N/mm²　OK",
+           "曲げモーメント　Mmax ＝ Tdx・a・b／l ＝　6115668　N･mm",
+           "反力　SA ＝ Tdx・b／l ＝　61157　N　　SB ＝ Tdx・a／l ＝　38463　N",
+           "M ＝ w・B／4・(G － B／2) ＝　1200060　N･mm",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_EQ(text.find("公称寸法からさびしろを差し引いたもの"), std::string::npos);
+  EXPECT_EQ(text.find("-32768"), std::string::npos);
+  EXPECT_EQ(text.find("スパン数"), std::string::npos);
+}
+
+
+// The same wale under short-term allowables (SS400 210 / 120 N/mm2) on plate
+// brackets 9 mm thick, AB 400 wide and BC 150 / 250 high, and a pedestal
+// under the association's plate model. Hand values:
+// Plate sections: Z = 9 x 150^2 / 6 = 33750 above, 9 x 250^2 / 6 = 93750
+// below; A = 1350, 2250. Upper: M = 1.3 x 170 = 221 kN mm, S = 1.3 kN;
+// sigma = 221000 / 33750 = 6.548 -> 6.5, tau = 1300 / 1350 = 0.963 -> 1.0.
+// Lower: M = 221 + 8.7 x 320 = 3005, S = 10.0; sigma = 3005000 / 93750 =
+// 32.053 -> 32.1, tau = 10000 / 2250 = 4.444 -> 4.4.
+// Weld: tau_a' = 120 x 1.0 = 120.0; as before 78.96 <= 120.0; required
+// length with k = 0.12 x 4 = 0.48: sqrt(100 + sqrt(10000 + (12 x 3005 x
+// 0.48)^2)) / (sqrt2 x 0.48) = 194.37 -> 194.4.
+// Pedestal heights (a 100, b 159, RA 61157, RB 38463, M 6115668): h1 =
+// 61157 / (120 x 18) = 28.31 -> 28.3, h2 = 38463 / 2160 = 17.81 -> 17.8,
+// h3 = sqrt(18347004 / 1890 = 9707.41) = 98.53 -> 98.5.
+// Plate, Dr 50, G 100, D 40, Td 100 kN: X = 25.0, 2X + Dr = 100, straight
+// 200, circular pi x 50 = 157.08 -> 157, the shorter 157; t2 >= 100000 /
+// (120 x 157) = 5.308 -> 5.4 (shear); Dr + G / 2 = 100 = u min; b = 100 - 40
+// = 60; M = 100 x 1000 / 2 x 25 = 1,250,000; t2 >= sqrt(6 x 1250000 / (210 x
+// 60)) = 24.40 -> 24.4 (bending), the thicker 24.4.
+TEST_F(HaraReportTest, PlateBracketsShortTermAndTheAssociationPlateThroughTheChain) {
+  typHanInf& h = h_;
+  const basKikaku::KikakuTables t = ChannelTables();
+  ASSERT_NO_FATAL_FAILURE(ChannelWaleAndBrackets(h, h2_, st_, t, 1, 1));
+  EXPECT_EQ(st_.KHResult.SigmaSa, 210);
+  EXPECT_EQ(st_.KHResult.TauSa, 120);
+  frmBR2Core br(st_, h, t, 1);
+  ASSERT_TRUE(br.CheckPlates());
+  const walecalc::BracketState& b = st_.Br;
+  EXPECT_EQ(b.SigmaSa, 210);
+  EXPECT_EQ(b.TauSa, 120);
+  const float want[2][6] = {{33750, 1350, 221, 1.3f, 6.5f, 1.0f}, {93750, 2250, 3005, 10.0f, 32.1f, 4.4f}};
+  for (size_t k = 0; k < 2; ++k) {
+    const float got[6] = {b.PlateZ[k], b.PlateA[k], b.PlateM[k], b.PlateS[k], b.PlateSigma[k], b.PlateTau[k]};
+    for (size_t j = 0; j < 6; ++j) EXPECT_FLOAT_EQ(got[j], want[k][j]) << "plate " << k << " value " << j;
+  }
+  EXPECT_FLOAT_EQ(b.load.TauA, 120);
+  EXPECT_FLOAT_EQ(b.load.SigmaC, 78.96f);
+  EXPECT_FLOAT_EQ(b.load.LDash, 194.4f);
+
+  frmBR3Core pd(st_, h, h2_, 1);
+  pd.work.KD_t1 = 9, pd.work.KD_a = 100;
+  ASSERT_TRUE(pd.ActionPointChanged());
+  pd.work.KD_h1 = 28.3f, pd.work.KD_h2 = 17.8f, pd.work.KD_h3 = 98.5f;
+  pd.work.KD_CalcType = 0, pd.work.KD_Dr = 50, pd.work.KD_G = 100, pd.work.KD_D = 40;
+  pd.work.KD_u = 100, pd.work.KD_t2 = 25;
+  const auto heights = pd.Height();
+  ASSERT_TRUE(heights);
+  EXPECT_EQ(heights->h3, "(mm) (h3≧98.5)");
+  const auto plate = pd.Plate();
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->uCaption, "(mm) (u ≧100.0)");
+  EXPECT_EQ(plate->t2Caption, "(mm) (t2≧24.4)");
+  const walecalc::DaizaResults& kd = st_.KD;
+  EXPECT_FLOAT_EQ(kd.h1Min, 28.3f);
+  EXPECT_FLOAT_EQ(kd.h2Min, 17.8f);
+  EXPECT_FLOAT_EQ(kd.h3Min, 98.5f);
+  EXPECT_EQ(kd.ShearLen2, 157);
+  EXPECT_FLOAT_EQ(kd.t2Shear, 5.4f);
+  EXPECT_EQ(kd.bNet, 60);
+  EXPECT_DOUBLE_EQ(kd.PlateM, 1250000);
+  EXPECT_FLOAT_EQ(kd.t2Bend, 24.4f);
+  // Every value at its minimum: nothing to ask.
+  const frmBR3Core::Gate gate = pd.ReportGate();
+  EXPECT_EQ(gate.error, "");
+  EXPECT_EQ(gate.question, "");
+  h = pd.work;
+
+  word::KorvelWord w;
+  Word(w, In(3), "plates.docx");
+  const std::string text = w.PlainText();
+  End(w);
+  for (const char* line : {
+           "M ＝ N1・DB1 ＋ N2・DB2 ＝　221　kN･mm　　S ＝ N1 ＋ N2 ＝　1.3　kN",
+           "σ ＝ M／Z ＝　6.5　N/mm²　<　σsa ＝　210.0　N/mm²　OK",
+           "τ ＝ S／A ＝　1.0　N/mm²　<　τsa ＝　120.0　N/mm²　OK",
+           "Z ＝　93750　mm³　　A ＝　2250　mm²",
+           "σ ＝ M／Z ＝　32.1　N/mm²　<　σsa ＝　210.0　N/mm²　OK",
+           "許容応力度（　短期　）　τa ＝　120.0　N/mm²　×　1.0　（　100　％）＝　120.0　N/mm²",
+           "τ ＝ √(σb² ＋ τs²) ＝　78.96　N/mm²　≦　τa ＝　120.0　N/mm²　OK",
+           "支点A　　h1 ≧ SA／(τsa・2・t1) ＝　28.3　mm　　→　h1 ＝　28.3　mm",
+           "作用点　 h3 ≧ √(3・Mmax／(σsa・t1)) ＝　98.5　mm",
+           "円形のせん断長　π・Dr ＝　157　mm　＜　2・(2X ＋ Dr)",
+           "必要板厚　t2 ≧ Td×10³／(τsa・　l　) ＝　5.4　mm",
+           "曲げモーメント　M ＝ Td×10³／2・X ＝　1250000　N･mm",
+           "必要板厚　t2 ≧ √(6・M／(σsa・be)) ＝　24.4　mm",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+
+// Angle brackets under short-term allowables with diagonals slender enough
+// for the middle buckling rule: AB 600 at both brackets.
+// Upper, BC 150: theta = atan(150 / 600) = 14.04 -> 14.0 deg; V = 1.3 x 170 /
+// 600 = 0.368 -> 0.4, chord 0.4 / tan 14 = 1.604 -> 1.6, diagonal 0.4 / sin 14
+// = 1.653 -> 1.7; diagonal 600 / cos 14 = 618.4 -> 618, lambda = 618 / 27.9 =
+// 22.15 -> 22.2: sigma_ca = 140 - 0.82 x 4.2 = 136.556 -> 136.5 (down), short
+// term x 1.5 = 204.75 -> 204.7 (down); sigma diag = 1700 / 1404 = 1.211 -> 1.3.
+// Lower, BC 250: theta = atan(250 / 600) = 22.62 -> 22.6 deg; V = 3005 / 600 =
+// 5.008 -> 5.0, chord 5.0 / tan 22.6 = 12.01 -> 12.0, diagonal 5.0 / sin 22.6
+// = 13.01 -> 13.0; diagonal 600 / cos 22.6 = 649.9 -> 650, lambda = 23.30 ->
+// 23.3: sigma_ca = 140 - 0.82 x 5.3 = 135.654 -> 135.6, x 1.5 = 203.4; sigma
+// diag = 13000 / 1404 = 9.259 -> 9.3. The upper chord is checked against the
+// short-term 210.
+TEST_F(HaraReportTest, ShortTermAngleBracketsOnTheMiddleBucklingRule) {
+  typHanInf& h = h_;
+  const basKikaku::KikakuTables t = ChannelTables();
+  ASSERT_NO_FATAL_FAILURE(ChannelWaleAndBrackets(h, h2_, st_, t, 1, 0));
+  h.BR_AB[1] = h.BR_AB[2] = 600;
+  frmBR1Core::PrepareCalculation(h, t, st_.Br);
+  frmBR2Core br(st_, h, t, 1);
+  ASSERT_TRUE(br.Fill(1, true));
+  br.Tick(0, 1, true);
+  br.Tick(1, 1, true);
+  const walecalc::BracketState& b = st_.Br;
+  EXPECT_FLOAT_EQ(b.ChordSigmaSa, 210);
+  const float want[2][9] = {{14.0f, 0.4f, 1.6f, 1.7f, 618, 22.2f, 136.5f, 204.7f, 1.3f},
+                            {22.6f, 5.0f, 12.0f, 13.0f, 650, 23.3f, 135.6f, 203.4f, 9.3f}};
+  for (size_t k = 0; k < 2; ++k) {
+    const float got[9] = {b.Angle[k],   b.ForceV[k],   b.ForceChord[k], b.ForceDiag[k], b.DiagLen[k],
+                          b.Lambda[k],  b.SigmaCaL[k], b.SigmaCaS[k],   b.SigmaDiag[k]};
+    for (size_t j = 0; j < 9; ++j) EXPECT_FLOAT_EQ(got[j], want[k][j]) << "bracket " << k << " value " << j;
+    EXPECT_FLOAT_EQ(b.SigmaCa[k], b.SigmaCaS[k]);
+  }
+  HaraInput in = In(2);
+  in.ss400SigmaLong = 140;
+  word::KorvelWord w;
+  Word(w, in, "short.docx");
+  const std::string text = w.PlainText();
+  End(w);
+  for (const char* line : {
+           "σ ＝ NAB／As ＝　1.2　N/mm²　<　σsa ＝　210.0　N/mm²　OK",
+           "斜材長　l ＝　618　mm　回転半径　ix ＝　27.9　mm　細長比　λ ＝ l／ix ＝　22.2",
+           "許容軸方向圧縮応力度　　18 ＜ λ ≦ 92 ：σca ＝ σsa − 0.82(λ − 18)\n基本の許容応力度　σsa ＝　140.0　N/mm²\n"
+           "σca ＝　136.5　N/mm²\n短期のため1.5倍すると　σ　sa　=　204.7",
+           "σ ＝ NAC／As ＝　1.3　N/mm²　<　σca ＝　204.7　N/mm²　OK",
+           "σca ＝　135.6　N/mm²\n短期のため1.5倍すると　σ　sa　=　203.4",
+           "σ ＝ NAC／As ＝　9.3　N/mm²　<　σca ＝　203.4　N/mm²　OK",
+           "許容応力度（　短期　）　τa ＝　120.0　N/mm²",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+
+// A channel needs no corrosion allowance, so the conditions window lets its
+// box stay emptied (unentered): the check takes nothing off, and the report
+// prints every page with an allowance of 0.0 instead of stopping on the
+// marker (which no four-decimal number holds).
+TEST_F(HaraReportTest, AChannelWithAnUnenteredAllowancePrintsWhole) {
+  typHanInf& h = h_;
+  const basKikaku::KikakuTables t = ChannelTables();
+  ASSERT_NO_FATAL_FAILURE(ChannelWaleAndBrackets(h, h2_, st_, t, 0, 0));
+  const size_t sheets = Print(In(1)).pages.size();
+  h.KH_Sabishiro = -1e38f;
+  h.AlfaLimit1 = 0, h.AlfaLimit2 = 45;
+  ASSERT_EQ(frmCalc5Core::CheckWaleInput(h).message, "");
+  frmKHRes1Core wale(st_, h, h2_, t, 1);
+  ASSERT_TRUE(wale.Init());
+  ASSERT_TRUE(wale.Fill(true));
+  wale.Tick(2, true);
+  EXPECT_FLOAT_EQ(st_.KHResult.SigmaLower, 99.4f);
+  const report::PageList pl = Print(In(1));
+  EXPECT_EQ(pl.pages.size(), sheets);
+  EXPECT_EQ(Field(pl, "OS100_1.jfm", "さびしろ"), "0.0 ");
+  EXPECT_EQ(Field(pl, "O123_4.jfm", "さびしろ"), "0.0");
+  for (const int16_t which : {1, 2}) {
+    word::KorvelWord w;
+    Word(w, In(which == 1 ? 1 : 0, which), which == 1 ? "report.docx" : "list.docx");
+    EXPECT_NE(w.PlainText().find("さびしろ　　　　　　 c ＝　0.0　mm"), std::string::npos) << which;
+    EXPECT_NE(w.PlainText().find(which == 1 ? "6　．(6) 溶接部の照査" : "鋼製腹起こしの設計計算一覧表"),
+              std::string::npos) << which;
+    w.EndOutput();
   }
 }
 
