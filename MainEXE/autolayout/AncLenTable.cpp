@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "MainEXE/autolayout/LayoutGeometry.h"
 #include "platform/vb/vb.h"
 
 namespace autolayout {
+
+namespace {
+// A length as the cell shows it: to the millimetre. A free length rounded
+// up to a unit held as a Single (0.1, 0.3 m) carries that unit's binary
+// error, which the plain text of the Double would show (21.0000008344650).
+std::string LengthText(double metres) { return vb::CStr(Round3(metres)); }
+}  // namespace
 
 double SumFreeLen(std::span<const double> freeLen, int count) {
   double s = 0;
@@ -27,8 +35,8 @@ AncLenTable MakeAncLenTable(std::span<const CaseRow> rows, int count, double spa
     AncLenTable::Row row;
     row.freeColour = static_cast<float>(r.freeLen) > maxFree ? kLenRed : kLenBlack;
     if (r.raised) row.freeColour = kLenBlue;
-    row.freeLen = vb::CStr(r.freeLen);
-    row.totalLen = vb::CStr(r.totalLen);
+    row.freeLen = LengthText(r.freeLen);
+    row.totalLen = LengthText(r.totalLen);
     // Angles to two decimals, as theta.
     row.slipAngle = vb::Format(r.slipAngle, "0.00");
     t.rows.push_back(std::move(row));
@@ -36,7 +44,7 @@ AncLenTable MakeAncLenTable(std::span<const CaseRow> rows, int count, double spa
     sumL += r.totalLen;
   }
   const double sumF = SumFreeLen(free, n);
-  t.totals[0] = {vb::CStr(sumF), vb::CStr(sumL), vb::CStr(theta)};
+  t.totals[0] = {LengthText(sumF), LengthText(sumL), vb::CStr(theta)};
   if (spacing != 0) {
     t.totals[1][0] = vb::Format(10 / spacing * sumF, "0.00");
     t.totals[1][1] = vb::Format(sumL * (10 / spacing), "0.00");

@@ -92,5 +92,46 @@ TEST(AncLenTable, SpacingCountAndColourRules) {
   EXPECT_DOUBLE_EQ(SumFreeLen(free, -1), 0);
 }
 
+TEST(AncLenTable, LengthsRoundedUpToASingleUnitShowTheirMillimetres) {
+  // The sample's case a = 3.0, m = 4, alpha = 40 with the free length
+  // rounded to the entered 0.3 m, the anchorage 1.0 m further along the
+  // anchor: placed free lengths 20.253, 18.007, 15.760, 13.514 m (top to
+  // bottom), section 600 mm in front of the heads, La 8.5 m. 20.853 / 0.3
+  // = 69.51 -> 70 x 0.3 = 21.0; 18.607 -> 63 x 0.3 = 18.9; 16.36 -> 55 x
+  // 0.3 = 16.5; 14.114 -> 48 x 0.3 = 14.4. The unit is held as a Single
+  // (0.300000012), so the Doubles carry its error: 21.0000008.
+  const float unit = GetJiyutyoRoundUnit(2, 0.3);
+  const double placed[] = {20.253, 18.007, 15.760, 13.514};
+  std::vector<CaseRow> rows;
+  for (int16_t i = 0; i < 4; ++i) {
+    bool raised = false;
+    const double free = FreeLength(placed[i], 0.6, unit, 4.0f, raised);
+    rows.push_back(Row(static_cast<int16_t>(3 - i), free, 8.5 + free, 60.26));
+  }
+  ASSERT_NE(rows[0].freeLen, 21.0);
+  // A minimum free length entered as 4.3 m raises a row to its Single.
+  bool raised = false;
+  rows.push_back(Row(4, FreeLength(2.0, 0.6, 0.5f, 4.3f, raised), 0, 30));
+  rows.back().totalLen = 6.0 + rows.back().freeLen;
+  ASSERT_TRUE(raised);
+  rows.back().raised = raised;
+  // A length of whole millimetres keeps them.
+  rows.push_back(Row(5, 22.113, 28.113, 30));
+
+  const AncLenTable t = MakeAncLenTable(rows, 6, 3.0, 57.36, "単純平均", 30.0f);
+  const char* free[] = {"21", "18.9", "16.5", "14.4", "4.3", "22.113"};
+  const char* total[] = {"29.5", "27.4", "25", "22.9", "10.3", "28.113"};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(t.rows[i].freeLen, free[i]) << i;
+    EXPECT_EQ(t.rows[i].totalLen, total[i]) << i;
+  }
+  // Sums: 70.8 + 4.3 + 22.113 = 97.213; 104.8 + 10.3 + 28.113 = 143.213;
+  // per 10 m at a = 3 m: 324.04 and 477.38.
+  EXPECT_EQ(t.totals[0][0], "97.213");
+  EXPECT_EQ(t.totals[0][1], "143.213");
+  EXPECT_EQ(t.totals[1][0], "324.04");
+  EXPECT_EQ(t.totals[1][1], "477.38");
+}
+
 }  // namespace anc_len_table_test
 }  // namespace
