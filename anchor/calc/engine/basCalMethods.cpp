@@ -60,7 +60,12 @@ int16_t CalcLoadDistributed(CalcContext& c, typCALREC& row, SpacingPair pair) {
 
 int16_t NextLoadDistCandidate(CalcContext& c, typCALREC& row) {
   auto& cat = c.Catalogue();
-  const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode, st = row.usrTen.intStaNo;
+  // From the candidate's own steel type: the row keeps the one it started
+  // with, and a search from that one after a move to the next steel type
+  // would find the rows already tried, or the same row, without end.
+  const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode;
+  const typTENDONREC& now = TenOf(c.lists, row);
+  const int16_t st = &now != &NoTendonRow() ? now.Key.intTdStCode : row.usrTen.intStaNo;
   int16_t n = cat.SearchTendon({code, m, st, static_cast<int16_t>(row.intTdNum + 1)},
                                {code, m, st, 9999}, 0);
   if (n < 0) return 1;
