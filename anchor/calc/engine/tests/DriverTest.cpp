@@ -2,6 +2,10 @@
 // re-selection and the result table, on a small hand-made catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "anchor/calc/engine/cdlgResultCore.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
@@ -365,6 +369,46 @@ TEST_F(DriverTest, KeyOrderGroupsBySteelTypeAndSize) {
   EXPECT_FLOAT_EQ(morlak::g.usrKekka[2].Anckeikaku, 40.0f);
   core.SortDialogOk(0);
   EXPECT_EQ(core.rows[2].cell[5].text, "F-1");
+}
+
+// In key order every calculation row is shown once, also beyond row 9999,
+// whose index takes five digits after the colon: 33 tendons over the 304
+// angles from 5.0 to 35.3 degrees are 10032 rows.
+TEST_F(DriverTest, KeyOrderShowsEveryRowOnceBeyondTenThousandRows) {
+  auto& a = morlak::g.usrAnc;
+  a.sngGIncLow = 5.0f;
+  a.sngGIncUpp = 35.3f;
+  a.sngGIncInt = 0.1f;
+  a.intTendonNum = 33;
+  for (size_t t = 1; t < 33; ++t) a.usrTENDON[t] = a.usrTENDON[0];
+  ASSERT_EQ(core.subCalc(), 10032);
+  morlak::g.PosSortKey = 1;
+  const auto& keys = SortList();
+  ASSERT_EQ(keys.size(), 10032u);
+  std::vector<int> shown(10032, 0);
+  for (int16_t r = 1; r <= 10032; ++r) {
+    const int16_t i = GetResultIndex(1, r);
+    ASSERT_GE(i, 0) << r;
+    const std::string& k = keys[static_cast<size_t>(r - 1)];
+    ASSERT_EQ(std::to_string(i), std::to_string(std::stoi(k.substr(k.find(':') + 1)))) << k;
+    ++shown[static_cast<size_t>(i)];
+  }
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), 1), 10032);
+}
+
+// A run that stops at an angle whose force is out of range keeps the error
+// number it had before that angle: the angle's tendons are not all designed.
+TEST_F(DriverTest, AStoppedRunSetsNoErrorNumberForTheAngleItStoppedAt) {
+  auto& a = morlak::g.usrAnc;
+  a.sngGRest = {0, 0};  // Td 0 at every angle
+  a.intTendonNum = 2;
+  a.usrTENDON[1] = a.usrTENDON[0];
+  a.usrTENDON[1].intMeCode = 7;  // not in the catalogue
+  EXPECT_EQ(core.subCalc(), -1);
+  EXPECT_EQ(morlak::g.ResErrorNumber, 0);
+  a.intTendonNum = 1;
+  EXPECT_EQ(core.subCalc(), 3);
+  EXPECT_EQ(morlak::g.ResErrorNumber, 2);
 }
 
 TEST_F(DriverTest, FreeLengthInputAndTheLimitColours) {
