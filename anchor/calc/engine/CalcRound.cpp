@@ -23,10 +23,12 @@ double RoundUpCm(double x) {
   return y;
 }
 
+void LongOverflow() { throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。"); }
+
 int32_t WholeUp(double x) {
   double y = FmtRound(x + 0.4, 0);
   if (x > y) y += 1;
-  return static_cast<int32_t>(y);
+  return ToLong(y);
 }
 
 

@@ -35,12 +35,19 @@ inline double RoundUpCmOf(int64_t n, int divisor) {
   return RoundUpCm(static_cast<double>(n) / divisor);
 }
 
+// A whole number as the Long it is kept in; beyond the Long range (or not a
+// number) raises errOverflow, as the assignment to a Long does.
+[[noreturn]] void LongOverflow();
+inline int32_t ToLong(double whole) {
+  if (!(whole > -2147483648.5 && whole < 2147483647.5)) LongOverflow();
+  return static_cast<int32_t>(whole);
+}
 // A whole number rounded up (gravity units: x + 0.4 to "0", plus 1 when x is
 // still above) or half up (SI: x to "0").
 int32_t WholeUp(double x);
-inline int32_t WholeHalfUp(double x) { return static_cast<int32_t>(FmtRound(x, 0)); }
+inline int32_t WholeHalfUp(double x) { return ToLong(FmtRound(x, 0)); }
 // A Single rounds on its own 7-digit decimal form.
-inline int32_t WholeHalfUp(float x) { return static_cast<int32_t>(FmtRound(x, 0)); }
+inline int32_t WholeHalfUp(float x) { return ToLong(FmtRound(x, 0)); }
 
 // Round(x, n) of the run time: halves to even.
 double RoundEven(double x, int decimals);

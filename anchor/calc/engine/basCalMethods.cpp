@@ -99,7 +99,7 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
   double la = den != 0 ? td * Fs / den : 0;
   la = calcnum::RoundEven(la, 3);
   row.usrLa.intErr = (haveD && den > 0) ? 0 : 1;
-  row.usrLa.lngLen = static_cast<int32_t>(std::nearbyint(la * 1000));
+  row.usrLa.lngLen = calcnum::ToLong(std::nearbyint(la * 1000));
   row.usrLa.sngLa = static_cast<float>(FmtRound(la + 0.004, 2));
   const double ds = t.sngTdSslDs;
   row.sngSslAc = static_cast<float>(calcnum::RoundEven((D * D - ds * ds) * kPi / 4, 0));

@@ -669,6 +669,35 @@ TEST_F(EngineTest, AnchorBodyLengthFollowsTheSkinFrictionFormula) {
   EXPECT_EQ(la.sngLa, 0);
 }
 
+// la is kept in a Long: a length beyond its range raises the overflow error
+// (which stops the run) instead of wrapping. Fixed diameter 1 mm, tau 0.01
+// N/mm2, Td 9999.9 kN: 9999900 Fs / (pi 0.01) is 2.1327e9 mm with Fs 6.7,
+// within the range, and 3.1512e9 mm with Fs 9.9, beyond it; in gravity
+// units 0.1 cm and 0.1 kgf/cm2 give 3.1512e9 cm.
+TEST_F(EngineTest, AnchorBodyLengthBeyondTheLongRangeOverflows) {
+  auto& a = morlak::g.usrAnc;
+  a.intGSakukouType = 1;
+  a.intGSakukou = 1;
+  a.usrCond[1].sngResFri = 0.01f;
+  a.usrCond[0].sngResFri = 0.1f;
+  auto r = RowFor(Method(1, 1, "A"), Tendon(1, 1, 0, 0, "T", 50, 1, 1), 9999.9f);
+  typCALLA la;
+  a.usrCond[0].sngDSafetyFac = 6.7f;
+  CalcAnchorBodyLength(C(), r, 1, la);
+  EXPECT_GT(la.lngLen, 2132654000);
+  EXPECT_LT(la.lngLen, 2132656000);
+  a.usrCond[0].sngDSafetyFac = 9.9f;
+  for (const int16_t unit : {int16_t{1}, int16_t{0}}) {
+    morlak::g.pintUnit = unit;
+    try {
+      CalcAnchorBodyLength(C(), r, 1, la);
+      ADD_FAILURE() << "no overflow in unit " << unit;
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), vb::errOverflow);
+    }
+  }
+}
+
 TEST_F(EngineTest, RoundUpToAMultipleAtCurrencyPrecision) {
   struct {
     float x, u, want;

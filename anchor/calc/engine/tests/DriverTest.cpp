@@ -411,6 +411,32 @@ TEST_F(DriverTest, AStoppedRunSetsNoErrorNumberForTheAngleItStoppedAt) {
   EXPECT_EQ(morlak::g.ResErrorNumber, 2);
 }
 
+// A length beyond what its Long holds stops the run (result -1) rather than
+// giving a wrapped, negative la that La then passes over for lsa: Td 9999.9
+// kN fixed, a fixed drilling diameter of 1 mm, tau 0.01 N/mm2 and Fs 9.9
+// ask for 3.15e9 mm.
+TEST_F(DriverTest, ALengthBeyondTheLongRangeStopsTheRun) {
+  auto& a = morlak::g.usrAnc;
+  a.IsFixTd = -1;
+  a.sngFixTd = 9999.9f;
+  a.intGSakukouType = 1;
+  a.intGSakukou = 1;
+  a.usrCond[1].sngResFri = 0.01f;
+  a.usrCond[0].sngDSafetyFac = 9.9f;
+  a.usrTENDON[0].intStaNo = 1;
+  g.catalogue = nullptr;
+  UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)},
+               {Tendon(1, 1, 1, 0, "G-1", 50, 20000000, 20000000, 90)});
+  EXPECT_EQ(core.subCalc(), -1);
+  // 10 kN and Fs 2.5: 25000 / (pi 0.01) = 795774.7 -> 795775 mm, 795.78 m, La 796.0.
+  a.sngFixTd = 10;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  ASSERT_EQ(core.subCalc(), 1);
+  EXPECT_EQ(g.usrCalRow[0].usrLa.lngLen, 795775);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLa, 795.78f);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 796.0f);
+}
+
 TEST_F(DriverTest, FreeLengthInputAndTheLimitColours) {
   ASSERT_EQ(core.subCalc(), 3);
   msgbox::Recorder rec;
