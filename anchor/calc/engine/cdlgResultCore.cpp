@@ -347,7 +347,15 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
         stopped = true;
         return false;
       }
-      const int16_t o = basCal::SelectCandidate(ctx, direction, w);
+      int16_t o = 1;
+      try {
+        o = basCal::SelectCandidate(ctx, direction, w);
+      } catch (const vb::VbError&) {
+        // A candidate whose lengths overflow (a run-time error of the
+        // routines) ends the loop as a failed read does.
+        stopped = true;
+        return false;
+      }
       if (o == 0) {
         const int16_t change = ri.intChange;
         ri = w;

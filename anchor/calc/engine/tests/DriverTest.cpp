@@ -437,6 +437,31 @@ TEST_F(DriverTest, ALengthBeyondTheLongRangeStopsTheRun) {
   EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 796.0f);
 }
 
+// One size up onto a catalogue row whose drilling diameter is 1 mm: its la,
+// 100000 x 9.9 / (pi 1 x 0.01) = 3.15e7 mm, rounds up to 63026 units of
+// 0.5 m, beyond what the count holds. The overflow ends the re-selection
+// as a failed read does: the row keeps E-1 (D 90 mm: 350.14 m, La 350.5)
+// and its key, and the table is filled.
+TEST_F(DriverTest, AnOverflowInTheReselectionEndsItAsAFailedReadDoes) {
+  auto& a = morlak::g.usrAnc;
+  a.IsFixTd = -1;
+  a.sngFixTd = 100;
+  a.usrCond[1].sngResFri = 0.01f;
+  a.usrCond[0].sngDSafetyFac = 9.9f;
+  auto rows = Rows();
+  rows[1].intTdSaku[0] = 1;
+  g.catalogue = nullptr;
+  UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)}, rows);
+  ASSERT_EQ(core.subCalc(), 1);
+  ASSERT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 350.5f);
+  EXPECT_EQ(core.ReselectAll(0), 0);
+  EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
+  EXPECT_EQ(g.usrCalRow[0].intChange, 0);
+  EXPECT_EQ(SortList(), (std::vector<std::string>{"001001000000:0000"}));
+  EXPECT_EQ(core.rows[1].cell[5].text, "E-1");
+}
+
 TEST_F(DriverTest, FreeLengthInputAndTheLimitColours) {
   ASSERT_EQ(core.subCalc(), 3);
   msgbox::Recorder rec;
