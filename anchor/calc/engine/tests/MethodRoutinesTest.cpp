@@ -549,6 +549,48 @@ TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
 // A fixed drilling diameter replaces the catalogue's, but a steel type whose
 // method names no drilling column is refused all the same (the error mark,
 // no lengths), as the anchor body length of the other methods is.
+// k and k r are worked from the decimal numbers, the estimate's and a test
+// value alike, and tau_w from that k r in the row as in the detailed
+// settings. Td 100 kN (10.2 tf = 100.028 kN), Fs 2.5, D 90 mm:
+// - tau 1.82: q 18.2, k = 253.95 ln 18.2 + 508.38 = 1245.196 -> 1245.20,
+//   k r = 466.95 -> 467.0, tau_w = 2.335 -> 2.34, la = 250000 / (90 pi 2.34)
+//   = 377.86 -> 378 mm;
+// - tau 2.59: q 25.9, k = 1334.795002 -> 1334.80, k r = 500.55 -> 500.6,
+//   tau_w = 2.503 -> 2.50, la = 353.68 -> 354 mm;
+// - a test k of 1245.2: as the first, whatever tau (0.40 here);
+// - 18.56 kgf/cm2 = 1.82011 N/mm2: q 18.2 as the first; la = 250069.6 /
+//   (90 pi 2.34) = 377.97 -> 378 mm.
+TEST_F(EngineTest, WedgeAnchorWorksKFromItsDecimalNumber) {
+  struct Case {
+    int16_t unit;
+    float tau, td;
+    uint8_t kType;
+    float testK;
+    float q, k, kr, tauW, la1mm;
+  } cases[] = {
+      {1, 1.82f, 100, 0, 0, 18.2f, 1245.2f, 467.0f, 2.34f, 378},
+      {1, 2.59f, 100, 0, 0, 25.9f, 1334.8f, 500.6f, 2.50f, 354},
+      {1, 0.40f, 100, 1, 1245.2f, 4.0f, 1245.2f, 467.0f, 2.34f, 378},
+      {0, 18.56f, 10.2f, 0, 0, 18.2f, 1245.2f, 467.0f, 2.34f, 378},
+  };
+  for (const Case& w : cases) {
+    SCOPED_TRACE(std::to_string(w.unit) + ": tau " + std::to_string(w.tau));
+    basCal::DataInit();
+    morlak::g.pintUnit = w.unit;
+    morlak::g.usrAnc.usrCond[static_cast<size_t>(w.unit)].sngResFri = w.tau;
+    auto r = RowFor(Method(1, 19, "W"), Tendon(1, 19, 0, 0, "W", 50, kStrong, kStrong, 90), w.td);
+    r.usrDetail.KUSABI_k_type = w.kType;
+    r.usrDetail.KUSABI_k = w.testK;
+    EXPECT_EQ(CalcByMethod(C(), r), 0);
+    EXPECT_FLOAT_EQ(r.sngKsbQ, w.q);
+    EXPECT_FLOAT_EQ(r.sngKsbK, w.k);
+    EXPECT_FLOAT_EQ(r.sngKsbKr, w.kr);
+    EXPECT_FLOAT_EQ(r.sngKsbTauW, w.tauW);
+    EXPECT_FLOAT_EQ(r.sngKsbLa1mm, w.la1mm);
+    EXPECT_FLOAT_EQ(CalcKusabiTauW(w.kType, w.testK, StressInNewtonPerMm2(w.unit, w.tau)), w.tauW);
+  }
+}
+
 TEST_F(EngineTest, WedgeAnchorFixedDiameterAndMissingDrillColumn) {
   morlak::g.usrAnc.usrCond[1].sngResFri = 0.40f;  // q 4.0, tau_w 1.61 as above
   morlak::g.usrAnc.intGSakukouType = 1;
