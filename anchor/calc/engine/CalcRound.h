@@ -17,6 +17,11 @@ inline double FmtRound(double v, int decimals) { return vb::FormatRound(v, decim
 // The same for a Single argument (7 significant digits).
 inline double FmtRound(float v, int decimals) { return vb::FormatRound(v, decimals); }
 
+// A force or an angle to one decimal: 0.04 added to the decimal the Single
+// stands for (its seven digits), halves up, so that the hundredths round up
+// from 0.01 whichever way the Single of 105.21 lies (105.2099991).
+inline double TenthUp(float v) { return FmtRound(FmtRound(v, 6) + 0.04, 1); }
+
 // Length in m rounded up to 0.01 m: x + 0.004 to two decimals, plus 0.01
 // when x is still above that. Compared with the decimal value, so a length
 // that is already a whole centimetre stays as it is.

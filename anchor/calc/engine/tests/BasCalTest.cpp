@@ -39,6 +39,8 @@ TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
       {30.26f, 31, 1, {30.3f, 31}},   // +0.04 lifts 30.26 to 30.3
       {30.22f, 31, 1, {30.3f, 31}},   // 30.26 -> 30.3
       {30.20f, 31, 1, {30.2f, 31}},   // 30.24 -> 30.2
+      {30.21f, 31, 1, {30.3f, 31}},   // 30.25 -> 30.3 (its Single is 30.2099991)
+      {30, 44.21f, 5, {30, 35, 40, 44.3f}},  // the upper angle likewise
       {10, 45, 5, {10, 15, 20, 25, 30, 35, 40, 45}},
   };
   for (const auto& c : cases) {
@@ -151,8 +153,8 @@ TEST_F(DesignForceTest, RoundingAddsFourHundredthsBeforeOneDecimal) {
   struct {
     float fixed, want;
     int16_t rc;
-  } cases[] = {{97.41f, 97.5f, 0}, {97.40f, 97.4f, 0}, {9999.90f, 9999.9f, 0},
-               {9999.91f, 10000.0f, 1}, {0, 0, 1}};
+  } cases[] = {{97.41f, 97.5f, 0},  {97.40f, 97.4f, 0},       {105.21f, 105.3f, 0},  // Single 105.2099991
+               {9999.90f, 9999.9f, 0}, {9999.91f, 10000.0f, 1}, {0, 0, 1}};
   for (auto c : cases) {
     a.sngFixTd = c.fixed;
     EXPECT_EQ(Force(30, f), c.rc) << c.fixed;
@@ -168,6 +170,29 @@ TEST_F(DesignForceTest, RoundingAddsFourHundredthsBeforeOneDecimal) {
   a.sngTdLimit = 90;
   EXPECT_EQ(Force(30, f), 2);
   EXPECT_FLOAT_EQ(f.sngTd, 97.5f);
+}
+
+// Po and Td round up from one hundredth of their decimal value, also where
+// their Single lies just below it.
+// - Pr 338.8, theta 25, alpha 45: n = cos 70 + 0.5 sin 70 = 0.3420201 +
+//   0.4698463 = 0.8118665; Po = 338.8 / 0.8118665 = 417.3100 -> 417.35 ->
+//   417.4 (its Single 417.3099976); Td = 417.4 x 2.5 / 2 = 521.75 -> 521.8.
+// - A wall, 50.1 kN/m at 2.1 m, alpha 0: Td = 105.21 -> 105.25 -> 105.3.
+TEST_F(DesignForceTest, PoAndTdRoundUpFromOneHundredthOfTheirDecimalValue) {
+  auto& a = morlak::g.usrAnc;
+  a.sngGRest = {0, 338.8f};
+  a.sngGrade = 25;
+  a.sngGHInterval = 2.5f;
+  typCALFORCE f;
+  EXPECT_EQ(Force(45, f), 0);
+  EXPECT_FLOAT_EQ(f.sngPo0, 417.4f);
+  EXPECT_FLOAT_EQ(f.sngTd, 521.8f);
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 0;
+  a.usrHor[1].sngHori = 50.1f;
+  a.sngHInterval = 2.1f;
+  EXPECT_EQ(Force(0, f), 0);
+  EXPECT_FLOAT_EQ(f.sngTd, 105.3f);
 }
 
 TEST_F(DesignForceTest, PoBelowPrIsReplacedOnlyWhenTheLimitSaysSo) {
