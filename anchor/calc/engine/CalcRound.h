@@ -20,7 +20,13 @@ inline double FmtRound(float v, int decimals) { return vb::FormatRound(v, decima
 // A force or an angle to one decimal: 0.04 added to the decimal the Single
 // stands for (its seven digits), halves up, so that the hundredths round up
 // from 0.01 whichever way the Single of 105.21 lies (105.2099991).
-inline double TenthUp(float v) { return FmtRound(FmtRound(v, 6) + 0.04, 1); }
+// The binary sum decides where it lies farther from a tie than that decimal
+// can lie from the Single (within 5e-7 of it, relatively).
+inline double TenthUp(float v) {
+  double r = 0;
+  if (v >= 0 && vb::formatround::Quick(static_cast<double>(v) + 0.04, 1, 2e-6, r)) return r;
+  return FmtRound(FmtRound(v, 6) + 0.04, 1);
+}
 
 // Length in m rounded up to 0.01 m: x + 0.004 to two decimals, plus 0.01
 // when x is still above that. Compared with the decimal value, so a length
