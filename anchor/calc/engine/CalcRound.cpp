@@ -31,6 +31,13 @@ int32_t WholeUp(double x) {
   return ToLong(y);
 }
 
+int32_t WholeUp(float x) {
+  double d = x;
+  const double n = std::nearbyint(d);
+  if (d != n && std::fabs(d - n) <= 5e-7 * std::fabs(d) && FmtRound(x, 6) == n) d = n;
+  return WholeUp(d);
+}
+
 
 double RoundEven(double x, int decimals) {
   const double scale = std::pow(10.0, decimals);

@@ -56,6 +56,10 @@ inline int32_t ToLong(double whole) {
 // A whole number rounded up (gravity units: x + 0.4 to "0", plus 1 when x is
 // still above) or half up (SI: x to "0").
 int32_t WholeUp(double x);
+// The same for a Single quotient of decimal numbers: one that lies just above
+// a whole number its decimal value equals (500.0000305 for 91200 / 182.4) is
+// that number, not the next.
+int32_t WholeUp(float x);
 inline int32_t WholeHalfUp(double x) { return ToLong(FmtRound(x, 0)); }
 // A Single rounds on its own 7-digit decimal form.
 inline int32_t WholeHalfUp(float x) { return ToLong(FmtRound(x, 0)); }

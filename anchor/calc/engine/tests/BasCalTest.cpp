@@ -630,6 +630,30 @@ TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
   EXPECT_EQ(l.sngLen, 0);
 }
 
+// Gravity units round lsa up to whole centimetres from its value: a bond of
+// a whole number of centimetres is that number, also where the Single
+// quotient lies just above it.
+// - 91.2 tf x 1000 / (24.0 cm x 7.6 kgf/cm2) = 91200 / 182.4 = 500 cm -> 5.00 m
+//   (the Single quotient is 500.0000305);
+// - 72.8 x 1000 / (26.0 x 11.2) = 72800 / 291.2 = 250 cm -> 2.50 m;
+// - 91.3 x 1000 / 182.4 = 500.55 cm -> 501 cm -> 5.01 m.
+TEST_F(EngineTest, GravityBondLengthOfWholeCentimetresIsThatLength) {
+  morlak::g.pintUnit = 0;
+  struct {
+    float td, U, tau;
+    int32_t cm;
+    float m;
+  } cases[] = {{91.2f, 240, 7.6f, 500, 5.00f}, {72.8f, 260, 11.2f, 250, 2.50f}, {91.3f, 240, 7.6f, 501, 5.01f}};
+  int16_t num = 0;
+  for (const auto& c : cases) {
+    auto r = RowFor(Method(1, 1, "A"), Tendon(1, 1, 0, num++, "T", c.U, 1, 1), c.td);
+    r.usrTen.sngStrsAdh = {c.tau, 0};
+    const typCALLSA l = CalcTendonBondLength(C(), r);
+    EXPECT_EQ(l.lngLen, c.cm) << c.td;
+    EXPECT_FLOAT_EQ(l.sngLen, c.m) << c.td;
+  }
+}
+
 // The method's drilling column text as a number rounded to a whole column
 // (half to even): one digit, a decimal, blanks, nothing, out of the five.
 TEST_F(EngineTest, DrillingColumnTextsNameTheirColumn) {
