@@ -23,10 +23,19 @@ double RoundUpCm(double x) {
   return y;
 }
 
+void LongOverflow() { throw vb::VbError(vb::errOverflow, "basCal", "オーバーフローしました。"); }
+
 int32_t WholeUp(double x) {
   double y = FmtRound(x + 0.4, 0);
   if (x > y) y += 1;
-  return static_cast<int32_t>(y);
+  return ToLong(y);
+}
+
+int32_t WholeUp(float x) {
+  double d = x;
+  const double n = std::nearbyint(d);
+  if (d != n && std::fabs(d - n) <= 5e-7 * std::fabs(d) && FmtRound(x, 6) == n) d = n;
+  return WholeUp(d);
 }
 
 

@@ -17,6 +17,17 @@ inline double FmtRound(double v, int decimals) { return vb::FormatRound(v, decim
 // The same for a Single argument (7 significant digits).
 inline double FmtRound(float v, int decimals) { return vb::FormatRound(v, decimals); }
 
+// A force or an angle to one decimal: 0.04 added to the decimal the Single
+// stands for (its seven digits), halves up, so that the hundredths round up
+// from 0.01 whichever way the Single of 105.21 lies (105.2099991).
+// The binary sum decides where it lies farther from a tie than that decimal
+// can lie from the Single (within 5e-7 of it, relatively).
+inline double TenthUp(float v) {
+  double r = 0;
+  if (v >= 0 && vb::formatround::Quick(static_cast<double>(v) + 0.04, 1, 2e-6, r)) return r;
+  return FmtRound(FmtRound(v, 6) + 0.04, 1);
+}
+
 // Length in m rounded up to 0.01 m: x + 0.004 to two decimals, plus 0.01
 // when x is still above that. Compared with the decimal value, so a length
 // that is already a whole centimetre stays as it is.
@@ -35,12 +46,23 @@ inline double RoundUpCmOf(int64_t n, int divisor) {
   return RoundUpCm(static_cast<double>(n) / divisor);
 }
 
+// A whole number as the Long it is kept in; beyond the Long range (or not a
+// number) raises errOverflow, as the assignment to a Long does.
+[[noreturn]] void LongOverflow();
+inline int32_t ToLong(double whole) {
+  if (!(whole > -2147483648.5 && whole < 2147483647.5)) LongOverflow();
+  return static_cast<int32_t>(whole);
+}
 // A whole number rounded up (gravity units: x + 0.4 to "0", plus 1 when x is
 // still above) or half up (SI: x to "0").
 int32_t WholeUp(double x);
-inline int32_t WholeHalfUp(double x) { return static_cast<int32_t>(FmtRound(x, 0)); }
+// The same for a Single quotient of decimal numbers: one that lies just above
+// a whole number its decimal value equals (500.0000305 for 91200 / 182.4) is
+// that number, not the next.
+int32_t WholeUp(float x);
+inline int32_t WholeHalfUp(double x) { return ToLong(FmtRound(x, 0)); }
 // A Single rounds on its own 7-digit decimal form.
-inline int32_t WholeHalfUp(float x) { return static_cast<int32_t>(FmtRound(x, 0)); }
+inline int32_t WholeHalfUp(float x) { return ToLong(FmtRound(x, 0)); }
 
 // Round(x, n) of the run time: halves to even.
 double RoundEven(double x, int decimals);

@@ -385,7 +385,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
         }
         ++made;
       }
-      if (vek) continue;
+      // A run that stopped leaves this angle's error number unset.
+      if (vek || stopped) continue;
       if (r == 1) out.errorNumber = 2;
       else if (r == 2) out.errorNumber = 1;
     }

@@ -212,7 +212,7 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
   l.sngCalAngle.clear();
   float x = low;
   for (;;) {
-    Append(l.sngCalAngle, static_cast<float>(FmtRound(static_cast<double>(x) + 0.04, 1)));
+    Append(l.sngCalAngle, static_cast<float>(calcnum::TenthUp(x)));
     if (x == upp) break;
     float next = step == 0 ? upp : static_cast<float>(FmtRound(x + step, 1));
     // A step too small to move the angle at one decimal would never reach
@@ -220,7 +220,7 @@ int16_t MakeAngleList(CalcLists& l, float low, float upp, float step) {
     if (!(next > x)) next = upp;
     x = next;
     if (x > upp) {
-      Append(l.sngCalAngle, static_cast<float>(FmtRound(static_cast<double>(upp) + 0.04, 1)));
+      Append(l.sngCalAngle, static_cast<float>(calcnum::TenthUp(upp)));
       break;
     }
   }
@@ -454,7 +454,7 @@ int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force) 
       // Pr as its one-decimal text reads.
       const double pr = c.prRounded;
       float po = static_cast<float>(pr / n);
-      po = static_cast<float>(FmtRound(static_cast<double>(po) + 0.04, 1));
+      po = static_cast<float>(calcnum::TenthUp(po));
       force.sngPo0 = po;
       if (po < pr && c.tables.limit.pusrM1.intRe == 1) po = static_cast<float>(pr);
       force.sngPo = po;
@@ -478,7 +478,7 @@ int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force) 
     td = horizontalAngle(td);
   }
   if (!std::isfinite(td)) td = 0;
-  if (std::fabs(td) < 1e9f) td = static_cast<float>(FmtRound(static_cast<double>(td) + 0.04, 1));
+  if (std::fabs(td) < 1e9f) td = static_cast<float>(calcnum::TenthUp(td));
   force.sngTd = td;
   if (!(td > 0 && td <= 9999.9f)) return 1;
   if (c.autoCalc && a.IsTdLimit != 0 && td > a.sngTdLimit) return 2;

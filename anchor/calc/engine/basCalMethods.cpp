@@ -60,7 +60,12 @@ int16_t CalcLoadDistributed(CalcContext& c, typCALREC& row, SpacingPair pair) {
 
 int16_t NextLoadDistCandidate(CalcContext& c, typCALREC& row) {
   auto& cat = c.Catalogue();
-  const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode, st = row.usrTen.intStaNo;
+  // From the candidate's own steel type: the row keeps the one it started
+  // with, and a search from that one after a move to the next steel type
+  // would find the rows already tried, or the same row, without end.
+  const int16_t code = row.usrTen.intCode, m = row.usrTen.intMeCode;
+  const typTENDONREC& now = TenOf(c.lists, row);
+  const int16_t st = &now != &NoTendonRow() ? now.Key.intTdStCode : row.usrTen.intStaNo;
   int16_t n = cat.SearchTendon({code, m, st, static_cast<int16_t>(row.intTdNum + 1)},
                                {code, m, st, 9999}, 0);
   if (n < 0) return 1;
@@ -94,7 +99,7 @@ int16_t CalcCompressionSSL(CalcContext& c, typCALREC& row) {
   double la = den != 0 ? td * Fs / den : 0;
   la = calcnum::RoundEven(la, 3);
   row.usrLa.intErr = (haveD && den > 0) ? 0 : 1;
-  row.usrLa.lngLen = static_cast<int32_t>(std::nearbyint(la * 1000));
+  row.usrLa.lngLen = calcnum::ToLong(std::nearbyint(la * 1000));
   row.usrLa.sngLa = static_cast<float>(FmtRound(la + 0.004, 2));
   const double ds = t.sngTdSslDs;
   row.sngSslAc = static_cast<float>(calcnum::RoundEven((D * D - ds * ds) * kPi / 4, 0));
@@ -229,13 +234,31 @@ int16_t CalcClosureSSL(CalcContext& c, typCALREC& row, int16_t variant) {
 
 // ---------------------------------------------------- wedge anchor
 
+namespace {
+// q, k and k r as the formulas give them from the decimal numbers: q as its
+// one-decimal text reads, k as its two-decimal text reads or the test value
+// as typed (not the binary Single: 1245.2 x 0.375 is 466.95, which its
+// Single 1245.19995 would make 466.9). The row and the detailed settings'
+// tau_w take the same values.
+struct WedgeK {
+  double q = 0, k = 0, kr = 0;
+};
+WedgeK WedgeKOf(int16_t kType, float testK, float tau) {
+  WedgeK w;
+  w.q = FmtRound(tau * 10, 1);
+  if (kType != 0) w.k = FmtRound(testK, 6);
+  else w.k = w.q > 0 ? FmtRound(253.95 * std::log(w.q) + 508.38, 2) : 0;
+  w.kr = FmtRound(w.k * 0.375, 1);
+  return w;
+}
+float TauWOf(const WedgeK& w, float tau) {
+  return tau > 0 ? static_cast<float>(FmtRound(w.kr / 2 / 100, 2)) : 0.0f;
+}
+}  // namespace
+
 float CalcKusabiTauW(int16_t kType, float testK, float tau) {
   if (tau <= 0) return 0;
-  const double q = FmtRound(tau * 10, 1);
-  double k = testK;
-  if (kType == 0) k = q > 0 ? FmtRound(253.95 * std::log(q) + 508.38, 2) : 0;
-  const double kr = FmtRound(k * 0.375, 1);
-  return static_cast<float>(FmtRound(kr / 2 / 100, 2));
+  return TauWOf(WedgeKOf(kType, testK, tau), tau);
 }
 
 int16_t CalcKusabi(CalcContext& c, typCALREC& row) {
@@ -253,16 +276,13 @@ int16_t CalcKusabi(CalcContext& c, typCALREC& row) {
   const float Fs = a.usrCond[0].sngDSafetyFac;
   const float td = ForceInKiloNewton(c.unit, row.usrForce.sngTd);
   const auto& d = row.usrDetail;
-  row.sngKsbQ = static_cast<float>(FmtRound(tau * 10, 1));
+  const WedgeK w = WedgeKOf(d.KUSABI_k_type, d.KUSABI_k, tau);
+  row.sngKsbQ = static_cast<float>(w.q);
   row.sngKsbA = 2.0f;
   row.sngKsbR = 0.375f;
-  double k = d.KUSABI_k;
-  if (d.KUSABI_k_type == 0)
-    k = row.sngKsbQ > 0 ? FmtRound(253.95 * std::log(static_cast<double>(row.sngKsbQ)) + 508.38, 2)
-                        : 0;
-  row.sngKsbK = static_cast<float>(k);
-  row.sngKsbKr = static_cast<float>(FmtRound(row.sngKsbK * 0.375, 1));
-  row.sngKsbTauW = CalcKusabiTauW(d.KUSABI_k_type, d.KUSABI_k, tau);
+  row.sngKsbK = static_cast<float>(w.k);
+  row.sngKsbKr = static_cast<float>(w.kr);
+  row.sngKsbTauW = TauWOf(w, tau);
   if (row.sngKsbTauW <= 0) {
     row.usrLsa.intErr = 1;
     return 0;

@@ -143,7 +143,10 @@ int16_t GetResultIndex(int16_t sortKey, int16_t displayedRow) {
     const auto& keys = SortList();
     if (e < 0 || static_cast<size_t>(e) >= keys.size()) return -1;
     const std::string& k = keys[static_cast<size_t>(e)];
-    const double v = vb::Val(vb::RightB(k, 4));
+    // The row index follows the colon: four digits, five from row 10000 on
+    // (whose last four would name another row).
+    const size_t colon = k.rfind(':');
+    const double v = vb::Val(colon == std::string::npos ? vb::RightB(k, 4) : k.substr(colon + 1));
     if (v < 0 || v >= static_cast<double>(g.usrCalRow.size())) return -1;
     return static_cast<int16_t>(v);
   }
@@ -344,7 +347,15 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
         stopped = true;
         return false;
       }
-      const int16_t o = basCal::SelectCandidate(ctx, direction, w);
+      int16_t o = 1;
+      try {
+        o = basCal::SelectCandidate(ctx, direction, w);
+      } catch (const vb::VbError&) {
+        // A candidate whose lengths overflow (a run-time error of the
+        // routines) ends the loop as a failed read does.
+        stopped = true;
+        return false;
+      }
       if (o == 0) {
         const int16_t change = ri.intChange;
         ri = w;

@@ -39,6 +39,8 @@ TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
       {30.26f, 31, 1, {30.3f, 31}},   // +0.04 lifts 30.26 to 30.3
       {30.22f, 31, 1, {30.3f, 31}},   // 30.26 -> 30.3
       {30.20f, 31, 1, {30.2f, 31}},   // 30.24 -> 30.2
+      {30.21f, 31, 1, {30.3f, 31}},   // 30.25 -> 30.3 (its Single is 30.2099991)
+      {30, 44.21f, 5, {30, 35, 40, 44.3f}},  // the upper angle likewise
       {10, 45, 5, {10, 15, 20, 25, 30, 35, 40, 45}},
   };
   for (const auto& c : cases) {
@@ -151,8 +153,8 @@ TEST_F(DesignForceTest, RoundingAddsFourHundredthsBeforeOneDecimal) {
   struct {
     float fixed, want;
     int16_t rc;
-  } cases[] = {{97.41f, 97.5f, 0}, {97.40f, 97.4f, 0}, {9999.90f, 9999.9f, 0},
-               {9999.91f, 10000.0f, 1}, {0, 0, 1}};
+  } cases[] = {{97.41f, 97.5f, 0},  {97.40f, 97.4f, 0},       {105.21f, 105.3f, 0},  // Single 105.2099991
+               {9999.90f, 9999.9f, 0}, {9999.91f, 10000.0f, 1}, {0, 0, 1}};
   for (auto c : cases) {
     a.sngFixTd = c.fixed;
     EXPECT_EQ(Force(30, f), c.rc) << c.fixed;
@@ -168,6 +170,29 @@ TEST_F(DesignForceTest, RoundingAddsFourHundredthsBeforeOneDecimal) {
   a.sngTdLimit = 90;
   EXPECT_EQ(Force(30, f), 2);
   EXPECT_FLOAT_EQ(f.sngTd, 97.5f);
+}
+
+// Po and Td round up from one hundredth of their decimal value, also where
+// their Single lies just below it.
+// - Pr 338.8, theta 25, alpha 45: n = cos 70 + 0.5 sin 70 = 0.3420201 +
+//   0.4698463 = 0.8118665; Po = 338.8 / 0.8118665 = 417.3100 -> 417.35 ->
+//   417.4 (its Single 417.3099976); Td = 417.4 x 2.5 / 2 = 521.75 -> 521.8.
+// - A wall, 50.1 kN/m at 2.1 m, alpha 0: Td = 105.21 -> 105.25 -> 105.3.
+TEST_F(DesignForceTest, PoAndTdRoundUpFromOneHundredthOfTheirDecimalValue) {
+  auto& a = morlak::g.usrAnc;
+  a.sngGRest = {0, 338.8f};
+  a.sngGrade = 25;
+  a.sngGHInterval = 2.5f;
+  typCALFORCE f;
+  EXPECT_EQ(Force(45, f), 0);
+  EXPECT_FLOAT_EQ(f.sngPo0, 417.4f);
+  EXPECT_FLOAT_EQ(f.sngTd, 521.8f);
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 0;
+  a.usrHor[1].sngHori = 50.1f;
+  a.sngHInterval = 2.1f;
+  EXPECT_EQ(Force(0, f), 0);
+  EXPECT_FLOAT_EQ(f.sngTd, 105.3f);
 }
 
 TEST_F(DesignForceTest, PoBelowPrIsReplacedOnlyWhenTheLimitSaysSo) {
@@ -605,6 +630,30 @@ TEST_F(EngineTest, TendonBondLengthSiAijAndGravity) {
   EXPECT_EQ(l.sngLen, 0);
 }
 
+// Gravity units round lsa up to whole centimetres from its value: a bond of
+// a whole number of centimetres is that number, also where the Single
+// quotient lies just above it.
+// - 91.2 tf x 1000 / (24.0 cm x 7.6 kgf/cm2) = 91200 / 182.4 = 500 cm -> 5.00 m
+//   (the Single quotient is 500.0000305);
+// - 72.8 x 1000 / (26.0 x 11.2) = 72800 / 291.2 = 250 cm -> 2.50 m;
+// - 91.3 x 1000 / 182.4 = 500.55 cm -> 501 cm -> 5.01 m.
+TEST_F(EngineTest, GravityBondLengthOfWholeCentimetresIsThatLength) {
+  morlak::g.pintUnit = 0;
+  struct {
+    float td, U, tau;
+    int32_t cm;
+    float m;
+  } cases[] = {{91.2f, 240, 7.6f, 500, 5.00f}, {72.8f, 260, 11.2f, 250, 2.50f}, {91.3f, 240, 7.6f, 501, 5.01f}};
+  int16_t num = 0;
+  for (const auto& c : cases) {
+    auto r = RowFor(Method(1, 1, "A"), Tendon(1, 1, 0, num++, "T", c.U, 1, 1), c.td);
+    r.usrTen.sngStrsAdh = {c.tau, 0};
+    const typCALLSA l = CalcTendonBondLength(C(), r);
+    EXPECT_EQ(l.lngLen, c.cm) << c.td;
+    EXPECT_FLOAT_EQ(l.sngLen, c.m) << c.td;
+  }
+}
+
 // The method's drilling column text as a number rounded to a whole column
 // (half to even): one digit, a decimal, blanks, nothing, out of the five.
 TEST_F(EngineTest, DrillingColumnTextsNameTheirColumn) {
@@ -667,6 +716,35 @@ TEST_F(EngineTest, AnchorBodyLengthFollowsTheSkinFrictionFormula) {
   CalcAnchorBodyLength(C(), r, 1, la);
   EXPECT_EQ(la.intErr, 1);
   EXPECT_EQ(la.sngLa, 0);
+}
+
+// la is kept in a Long: a length beyond its range raises the overflow error
+// (which stops the run) instead of wrapping. Fixed diameter 1 mm, tau 0.01
+// N/mm2, Td 9999.9 kN: 9999900 Fs / (pi 0.01) is 2.1327e9 mm with Fs 6.7,
+// within the range, and 3.1512e9 mm with Fs 9.9, beyond it; in gravity
+// units 0.1 cm and 0.1 kgf/cm2 give 3.1512e9 cm.
+TEST_F(EngineTest, AnchorBodyLengthBeyondTheLongRangeOverflows) {
+  auto& a = morlak::g.usrAnc;
+  a.intGSakukouType = 1;
+  a.intGSakukou = 1;
+  a.usrCond[1].sngResFri = 0.01f;
+  a.usrCond[0].sngResFri = 0.1f;
+  auto r = RowFor(Method(1, 1, "A"), Tendon(1, 1, 0, 0, "T", 50, 1, 1), 9999.9f);
+  typCALLA la;
+  a.usrCond[0].sngDSafetyFac = 6.7f;
+  CalcAnchorBodyLength(C(), r, 1, la);
+  EXPECT_GT(la.lngLen, 2132654000);
+  EXPECT_LT(la.lngLen, 2132656000);
+  a.usrCond[0].sngDSafetyFac = 9.9f;
+  for (const int16_t unit : {int16_t{1}, int16_t{0}}) {
+    morlak::g.pintUnit = unit;
+    try {
+      CalcAnchorBodyLength(C(), r, 1, la);
+      ADD_FAILURE() << "no overflow in unit " << unit;
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), vb::errOverflow);
+    }
+  }
 }
 
 TEST_F(EngineTest, RoundUpToAMultipleAtCurrencyPrecision) {

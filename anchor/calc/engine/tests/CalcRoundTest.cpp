@@ -97,3 +97,18 @@ TEST(CalcRoundTest, WholeMillimetresRoundUpAsTheirQuotient) {
   // Beside another divisor the quotient's own form.
   EXPECT_TRUE(same(12345, 10));
 }
+
+// Forces and angles to one decimal: every Single of a value of two decimals
+// up to 9999.99, k hundredths, rounds to (k + 9) / 10 tenths in whole
+// numbers (0.04 added, halves up: up from one hundredth), whichever side of
+// the decimal its binary value lies; negative values by the same rule.
+TEST(CalcRoundTest, TenthUpRoundsTheHundredthsUpFromOne) {
+  for (int32_t k = 0; k < 1000000; ++k) {
+    const float v = static_cast<float>(k / 100.0);
+    const auto want = static_cast<float>(((k + 9) / 10) / 10.0);
+    ASSERT_EQ(static_cast<float>(calcnum::TenthUp(v)), want) << k;
+  }
+  // -1.21 + 0.04 = -1.17 -> -1.2; -0.05 + 0.04 = -0.01 -> 0.0 (shown "-0.0").
+  EXPECT_FLOAT_EQ(static_cast<float>(calcnum::TenthUp(-1.21f)), -1.2f);
+  EXPECT_FLOAT_EQ(static_cast<float>(calcnum::TenthUp(-0.05f)), 0.0f);
+}

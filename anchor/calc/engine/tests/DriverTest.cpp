@@ -2,6 +2,10 @@
 // re-selection and the result table, on a small hand-made catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "anchor/calc/engine/cdlgResultCore.h"
 #include "anchor/calc/engine/clsAnchor.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
@@ -365,6 +369,97 @@ TEST_F(DriverTest, KeyOrderGroupsBySteelTypeAndSize) {
   EXPECT_FLOAT_EQ(morlak::g.usrKekka[2].Anckeikaku, 40.0f);
   core.SortDialogOk(0);
   EXPECT_EQ(core.rows[2].cell[5].text, "F-1");
+}
+
+// In key order every calculation row is shown once, also beyond row 9999,
+// whose index takes five digits after the colon: 33 tendons over the 304
+// angles from 5.0 to 35.3 degrees are 10032 rows.
+TEST_F(DriverTest, KeyOrderShowsEveryRowOnceBeyondTenThousandRows) {
+  auto& a = morlak::g.usrAnc;
+  a.sngGIncLow = 5.0f;
+  a.sngGIncUpp = 35.3f;
+  a.sngGIncInt = 0.1f;
+  a.intTendonNum = 33;
+  for (size_t t = 1; t < 33; ++t) a.usrTENDON[t] = a.usrTENDON[0];
+  ASSERT_EQ(core.subCalc(), 10032);
+  morlak::g.PosSortKey = 1;
+  const auto& keys = SortList();
+  ASSERT_EQ(keys.size(), 10032u);
+  std::vector<int> shown(10032, 0);
+  for (int16_t r = 1; r <= 10032; ++r) {
+    const int16_t i = GetResultIndex(1, r);
+    ASSERT_GE(i, 0) << r;
+    const std::string& k = keys[static_cast<size_t>(r - 1)];
+    ASSERT_EQ(std::to_string(i), std::to_string(std::stoi(k.substr(k.find(':') + 1)))) << k;
+    ++shown[static_cast<size_t>(i)];
+  }
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), 1), 10032);
+}
+
+// A run that stops at an angle whose force is out of range keeps the error
+// number it had before that angle: the angle's tendons are not all designed.
+TEST_F(DriverTest, AStoppedRunSetsNoErrorNumberForTheAngleItStoppedAt) {
+  auto& a = morlak::g.usrAnc;
+  a.sngGRest = {0, 0};  // Td 0 at every angle
+  a.intTendonNum = 2;
+  a.usrTENDON[1] = a.usrTENDON[0];
+  a.usrTENDON[1].intMeCode = 7;  // not in the catalogue
+  EXPECT_EQ(core.subCalc(), -1);
+  EXPECT_EQ(morlak::g.ResErrorNumber, 0);
+  a.intTendonNum = 1;
+  EXPECT_EQ(core.subCalc(), 3);
+  EXPECT_EQ(morlak::g.ResErrorNumber, 2);
+}
+
+// A length beyond what its Long holds stops the run (result -1) rather than
+// giving a wrapped, negative la that La then passes over for lsa: Td 9999.9
+// kN fixed, a fixed drilling diameter of 1 mm, tau 0.01 N/mm2 and Fs 9.9
+// ask for 3.15e9 mm.
+TEST_F(DriverTest, ALengthBeyondTheLongRangeStopsTheRun) {
+  auto& a = morlak::g.usrAnc;
+  a.IsFixTd = -1;
+  a.sngFixTd = 9999.9f;
+  a.intGSakukouType = 1;
+  a.intGSakukou = 1;
+  a.usrCond[1].sngResFri = 0.01f;
+  a.usrCond[0].sngDSafetyFac = 9.9f;
+  a.usrTENDON[0].intStaNo = 1;
+  g.catalogue = nullptr;
+  UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)},
+               {Tendon(1, 1, 1, 0, "G-1", 50, 20000000, 20000000, 90)});
+  EXPECT_EQ(core.subCalc(), -1);
+  // 10 kN and Fs 2.5: 25000 / (pi 0.01) = 795774.7 -> 795775 mm, 795.78 m, La 796.0.
+  a.sngFixTd = 10;
+  a.usrCond[0].sngDSafetyFac = 2.5f;
+  ASSERT_EQ(core.subCalc(), 1);
+  EXPECT_EQ(g.usrCalRow[0].usrLa.lngLen, 795775);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLa, 795.78f);
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 796.0f);
+}
+
+// One size up onto a catalogue row whose drilling diameter is 1 mm: its la,
+// 100000 x 9.9 / (pi 1 x 0.01) = 3.15e7 mm, rounds up to 63026 units of
+// 0.5 m, beyond what the count holds. The overflow ends the re-selection
+// as a failed read does: the row keeps E-1 (D 90 mm: 350.14 m, La 350.5)
+// and its key, and the table is filled.
+TEST_F(DriverTest, AnOverflowInTheReselectionEndsItAsAFailedReadDoes) {
+  auto& a = morlak::g.usrAnc;
+  a.IsFixTd = -1;
+  a.sngFixTd = 100;
+  a.usrCond[1].sngResFri = 0.01f;
+  a.usrCond[0].sngDSafetyFac = 9.9f;
+  auto rows = Rows();
+  rows[1].intTdSaku[0] = 1;
+  g.catalogue = nullptr;
+  UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)}, rows);
+  ASSERT_EQ(core.subCalc(), 1);
+  ASSERT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
+  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 350.5f);
+  EXPECT_EQ(core.ReselectAll(0), 0);
+  EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
+  EXPECT_EQ(g.usrCalRow[0].intChange, 0);
+  EXPECT_EQ(SortList(), (std::vector<std::string>{"001001000000:0000"}));
+  EXPECT_EQ(core.rows[1].cell[5].text, "E-1");
 }
 
 TEST_F(DriverTest, FreeLengthInputAndTheLimitColours) {

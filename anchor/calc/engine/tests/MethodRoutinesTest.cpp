@@ -24,14 +24,19 @@ class LoadDistributedTest : public EngineTest {
     auto t5 = Tendon(1, 6, 0, 1, "KTB-5", 50, kStrong, kStrong);
     t5.intTdN = 5;
     UseCatalogue({Method(1, 0, "PC"), Method(1, 6, "KTB")}, {t4, t5});
-    row_.usrTen.intCode = 1;
-    row_.usrTen.intMeCode = 6;
-    SetCalType(row_);
-    ASSERT_EQ(FindMaster(C(), row_), 0);
-    ASSERT_EQ(Catalogue().SearchTendon({1, 6, 0, 0}, {1, 6, 9999, 9999}, 0), 2);
-    ASSERT_EQ(ReadTendonCandidate(C(), 0, row_), 0);
+    StartRow(row_, 2);
+  }
+  // A KTB row on the first of the catalogue's `rows` tendons.
+  void StartRow(typCALREC& r, int16_t rows) {
+    r = typCALREC{};
+    r.usrTen.intCode = 1;
+    r.usrTen.intMeCode = 6;
+    SetCalType(r);
+    ASSERT_EQ(FindMaster(C(), r), 0);
+    ASSERT_EQ(Catalogue().SearchTendon({1, 6, 0, 0}, {1, 6, 9999, 9999}, 0), rows);
+    ASSERT_EQ(ReadTendonCandidate(C(), 0, r), 0);
     // la = 100000 x 2.5 / (pi 135 x 0.5) = 1178.9 mm -> 1.18 m; La is set by the minimum.
-    row_.usrForce.sngTd = 100;
+    r.usrForce.sngTd = 100;
   }
   typCALREC row_;
   SpacingPair pair_{1.0f, 2.0f};
@@ -71,6 +76,43 @@ TEST_F(LoadDistributedTest, LongSpacingTakesMoreUnits) {
   morlak::g.tables.limit.pusrM2.sngLow = 11.0f;  // 11 / 5 = 2.20
   row_.intTdNum = 0;
   EXPECT_EQ(CalcLoadDistributed(C(), row_, pair_), 1);
+}
+
+// A method that may move on to the next steel type (MT_INTFLG 1) goes on
+// from the candidate it moved to: after the first row of the next steel type
+// the next larger one is that type's next row (the search from the row's own
+// steel type would find the first steel type's rows, or that same row, again
+// and again). La 9.00 m and maximum 2.0: 9.00 / 2 = 4.50 for every 2-unit
+// tendon, 9.00 / 5 = 1.80 for the 5-unit one, the last row of steel type 1.
+TEST_F(LoadDistributedTest, SpacingGoesOnIntoTheNextSteelType) {
+  auto unitsOf = [](int16_t st, int16_t num, int16_t n) {
+    auto t = Tendon(1, 6, st, num, "K" + std::to_string(st) + "-" + std::to_string(num), 50, kStrong, kStrong);
+    t.intTdN = n;
+    return t;
+  };
+  morlak::g.tables.limit.pusrM2.sngLow = 9.0f;
+  for (const int16_t last : {int16_t{5}, int16_t{2}}) {
+    SCOPED_TRACE(last);
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 6, "KTB", 2, "1")},
+                 {unitsOf(0, 0, 2), unitsOf(0, 1, 2), unitsOf(1, 0, 2), unitsOf(1, 1, last)});
+    basCal::g.usrCalMst.clear();
+    basCal::g.usrCalTen.clear();
+    typCALREC r;
+    StartRow(r, 4);
+    const int16_t first = r.intTenIdx;
+    if (last == 5) {
+      EXPECT_EQ(CalcLoadDistributed(C(), r, {1.0f, 2.0f}), 0);
+      EXPECT_EQ(TenOf(g, r).strTdName, "K1-1");
+      EXPECT_FLOAT_EQ(r.usrLsa.sngLen, 1.8f);
+      EXPECT_EQ(r.intSpacingAdj, 2);
+      EXPECT_EQ(r.intSavedTenIdx, first);
+      EXPECT_EQ(r.usrTen.intStaNo, 0);  // the row keeps its steel type
+    } else {
+      // No tendon with enough units: the candidate fails once every row is tried.
+      EXPECT_EQ(CalcLoadDistributed(C(), r, {1.0f, 2.0f}), 1);
+      EXPECT_EQ(TenOf(g, r).strTdName, "K1-1");
+    }
+  }
 }
 
 // The spacing is La / n rounded up to 0.01 m on its decimal value: 5.5 / 5 and
@@ -507,6 +549,48 @@ TEST_F(EngineTest, WedgeAnchorFrictionAndLengths) {
 // A fixed drilling diameter replaces the catalogue's, but a steel type whose
 // method names no drilling column is refused all the same (the error mark,
 // no lengths), as the anchor body length of the other methods is.
+// k and k r are worked from the decimal numbers, the estimate's and a test
+// value alike, and tau_w from that k r in the row as in the detailed
+// settings. Td 100 kN (10.2 tf = 100.028 kN), Fs 2.5, D 90 mm:
+// - tau 1.82: q 18.2, k = 253.95 ln 18.2 + 508.38 = 1245.196 -> 1245.20,
+//   k r = 466.95 -> 467.0, tau_w = 2.335 -> 2.34, la = 250000 / (90 pi 2.34)
+//   = 377.86 -> 378 mm;
+// - tau 2.59: q 25.9, k = 1334.795002 -> 1334.80, k r = 500.55 -> 500.6,
+//   tau_w = 2.503 -> 2.50, la = 353.68 -> 354 mm;
+// - a test k of 1245.2: as the first, whatever tau (0.40 here);
+// - 18.56 kgf/cm2 = 1.82011 N/mm2: q 18.2 as the first; la = 250069.6 /
+//   (90 pi 2.34) = 377.97 -> 378 mm.
+TEST_F(EngineTest, WedgeAnchorWorksKFromItsDecimalNumber) {
+  struct Case {
+    int16_t unit;
+    float tau, td;
+    uint8_t kType;
+    float testK;
+    float q, k, kr, tauW, la1mm;
+  } cases[] = {
+      {1, 1.82f, 100, 0, 0, 18.2f, 1245.2f, 467.0f, 2.34f, 378},
+      {1, 2.59f, 100, 0, 0, 25.9f, 1334.8f, 500.6f, 2.50f, 354},
+      {1, 0.40f, 100, 1, 1245.2f, 4.0f, 1245.2f, 467.0f, 2.34f, 378},
+      {0, 18.56f, 10.2f, 0, 0, 18.2f, 1245.2f, 467.0f, 2.34f, 378},
+  };
+  for (const Case& w : cases) {
+    SCOPED_TRACE(std::to_string(w.unit) + ": tau " + std::to_string(w.tau));
+    basCal::DataInit();
+    morlak::g.pintUnit = w.unit;
+    morlak::g.usrAnc.usrCond[static_cast<size_t>(w.unit)].sngResFri = w.tau;
+    auto r = RowFor(Method(1, 19, "W"), Tendon(1, 19, 0, 0, "W", 50, kStrong, kStrong, 90), w.td);
+    r.usrDetail.KUSABI_k_type = w.kType;
+    r.usrDetail.KUSABI_k = w.testK;
+    EXPECT_EQ(CalcByMethod(C(), r), 0);
+    EXPECT_FLOAT_EQ(r.sngKsbQ, w.q);
+    EXPECT_FLOAT_EQ(r.sngKsbK, w.k);
+    EXPECT_FLOAT_EQ(r.sngKsbKr, w.kr);
+    EXPECT_FLOAT_EQ(r.sngKsbTauW, w.tauW);
+    EXPECT_FLOAT_EQ(r.sngKsbLa1mm, w.la1mm);
+    EXPECT_FLOAT_EQ(CalcKusabiTauW(w.kType, w.testK, StressInNewtonPerMm2(w.unit, w.tau)), w.tauW);
+  }
+}
+
 TEST_F(EngineTest, WedgeAnchorFixedDiameterAndMissingDrillColumn) {
   morlak::g.usrAnc.usrCond[1].sngResFri = 0.40f;  // q 4.0, tau_w 1.61 as above
   morlak::g.usrAnc.intGSakukouType = 1;
