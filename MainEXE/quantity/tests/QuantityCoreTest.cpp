@@ -469,6 +469,26 @@ TEST(SetSuuryouFromAncResultTest, RowsBySoilClass) {
   EXPECT_EQ(q.KouzaiIndex, 4);
 }
 
+// The type name is the length through "0.0", halves away from zero: 2.0 m
+// of clay and a 0.25 m body give 2.25 -> "2.3m タイプ" (not 2.2); 1.0 m of
+// soft rock with a 0.125 m body and 0.125 m in entry 1 gives 1.25 -> "1.3".
+TEST(SetSuuryouFromAncResultTest, TypeNameRoundsTheHalfAwayFromZero) {
+  CDataSuuryouJyouken q;
+  typ_Anc a;
+  a.TDCODENUM = 1, a.TDMECODENUM = 1, a.Int_Stdd2 = 1;
+  std::vector<typCOND_ANC> anc(3);
+  anc[1].usrDigL.sglLength[2] = 2.0f, anc[1].sglFrameThick = 0.25f;
+  anc[2].usrDigL.sglLength[8] = 1.0f, anc[2].sglFrameThick = 0.125f, anc[2].usrDigL.sglLength[1] = 0.125f;
+  msubAnchor::SuuryouSource src;
+  src.condAnc = &anc;
+  src.doshitsu = {0, 0, 1, 1, 2, 2, 2, 3, 4, 5, 5};
+  msubAnchor::SetSuuryouFromAncResult(q, a, 2, src);
+  ASSERT_EQ(q.AnctyouList->count(), 2);
+  EXPECT_EQ(q.AnctyouList->item(1)->AncName, "2.3m タイプ");
+  EXPECT_EQ(q.AnctyouList->item(2)->HanPlateAtusa, 0.25);
+  EXPECT_EQ(q.AnctyouList->item(2)->AncName, "1.3m タイプ");
+}
+
 TEST(GaisanCodesTest, MethodKindAndProtection) {
   struct Case {
     int16_t code, me, st, stdd1, stdd2;

@@ -1097,10 +1097,9 @@ void frmMainMenu::HanSettings() {
 void frmMainMenu::HanCalculation() {
   ProjectState s = ProjectState::Current();
   if (const int16_t e = menuchecks::CheckHanInput1(s.r.HanInf, *s.p.SeinouKeisuu); e != 0) {
-    // The message names a field of the settings: they open for it, also
-    // when they were just left by "反力体計算へ".
+    // Only the message: the settings open by themselves after an anchor
+    // hand-over alone (the anchor calculation's own step).
     menuchecks::ShowHanInputError(e, s.r.HanInf);
-    if (cmdCommon[1]->isEnabledTo(this)) cmdCommon_Click(1);
     return;
   }
   menuchecks::ClearNegativeHanValues(s.r.HanInf);

@@ -103,6 +103,20 @@ TEST(RoundUpDown, DecimalBoundaries) {
       {-0.03125f, 4, -0.0312f, -0.0312f},
       // One decimal less: 0.0312 x 1000 = 31.2 goes to 32 and 31.
       {0.03125f, 3, 0.032f, 0.031f},
+      // Negative decimals: the product with 0.1 or 0.0001 has more than four
+      // places and is itself held to four (ties to even) before the floor.
+      // 9.9995 x 0.1 = 0.99995 -> 1.0000: both ways 10, above the value.
+      {9.9995f, -1, 10.0f, 10.0f},
+      // -10.0005 (the Single is -10.00049973, 4 places -10.0005) x 0.1 =
+      // -1.00005 -> -1.0000 (even) -> -10 both ways; -10.0015 x 0.1 =
+      // -1.00015 -> -1.0002 floors to -2: down -20, up (1.0002 -> 1) -10.
+      {-10.0005f, -1, -10.0f, -10.0f},
+      {-10.0015f, -1, -10.0f, -20.0f},
+      // 99999.99 (Single 99999.9921875, 4 places 99999.9922) x 0.0001 =
+      // 9.99999922 -> 10.0000: 100000 both ways.
+      {99999.99f, -4, 100000.0f, 100000.0f},
+      // 1234.5 x 0.01 = 12.345 exactly: 13 and 12 hundreds.
+      {1234.5f, -2, 1300.0f, 1200.0f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RoundUp(c.x, c.n), c.up) << "RoundUp(" << c.x << ", " << c.n << ")";

@@ -381,15 +381,19 @@ TEST_F(MainWindowTest, TheChainGoesOnlyToStepsThatAreThere) {
   w->RefreshAvailability();
 }
 
-// "反力体計算へ" with an input the calculation needs left out: its message,
-// then the settings again to fill it in, not the main window.
-TEST_F(MainWindowTest, AMissingReactionBodyInputLeadsBackToTheSettings) {
+// "反力体計算" with an input the calculation needs left out, from the
+// settings' "反力体計算へ" or from the main window's button: its message
+// only, and the main window again (the settings open by themselves only
+// after an anchor hand-over).
+TEST_F(MainWindowTest, AMissingReactionBodyInputIsToldAndNothingOpens) {
   ProjectState s = ProjectState::Current();
   s.r.HanInf.Type_Han = 2;
   s.r.HanInf.IsSiji = 0;
   s.r.HanInf.Kouzou = 0;
   s.r.HanInf.Kyoyou[1][1] = 0;  // 設計基準強度
+  const QString text = QString::fromUtf8("設計基準強度が入力されていません。\n[反力体設定]より、設計基準強度の入力を行って下さい。");
   std::vector<QString> opened;
+  forms::testing::ResetMsgBox();
   forms::testing::ScriptMsgBox({forms::vbOK});
   forms::testing::OnNextModal([&](QWidget* f) {
     opened.push_back(f->objectName());
@@ -400,11 +404,24 @@ TEST_F(MainWindowTest, AMissingReactionBodyInputLeadsBackToTheSettings) {
     forms::testing::Click(f, QStringLiteral("cmdButton(2)"));  // 反力体計算へ
   });
   w->cmdCommon_Click(1);
-  EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("frmSetting"), QStringLiteral("frmSetting")}));
+  EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("frmSetting")}));
   ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
   EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].title, QString::fromUtf8("入力条件エラー"));
-  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text,
-            QString::fromUtf8("設計基準強度が入力されていません。\n[反力体設定]より、設計基準強度の入力を行って下さい。"));
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, text);
+  forms::testing::ResetModal();
+
+  opened.clear();
+  forms::testing::ResetMsgBox();
+  forms::testing::ScriptMsgBox({forms::vbOK});
+  forms::testing::OnNextModal([&](QWidget* f) {
+    opened.push_back(f->objectName());
+    forms::testing::CloseBox(f);
+  });
+  w->cmdAnchor_Click(3);
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, text);
+  forms::testing::ResetModal();
   forms::testing::ResetMsgBox();
 }
 
