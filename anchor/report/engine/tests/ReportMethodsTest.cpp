@@ -1338,9 +1338,9 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     r.usrForce.sngTd = 10.0f;
     anc.usrCond[1].sngResFri = 0.5f;
     t = OnePage(in, st, PrintKusabiLa);
-    // (as each field's format prints it)
+    // (as each field's format prints it; the converted Td to 0.01 kN)
     EXPECT_EQ(t.Field("KUSABI_La.jfm", "τ"), "0.5");
-    for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("KUSABI_La.jfm", f), grav ? "98.1" : "10.0") << f;
+    for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("KUSABI_La.jfm", f), grav ? "98.07" : "10.0") << f;
 
     // RSI: the bond lengths in kN and N/mm2 (tau_ba 16.3 kgf/cm2 = 1.60 N/mm2),
     // la in tf, kgf/cm2 and cm.
@@ -1358,7 +1358,8 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
 
     // Compression types: la and L2n are worked out in kN and N/mm2.
-    // Td 30 tf = 294.1995 kN, tau 5.1 kgf/cm2 = 0.5001 N/mm2; in SI 30 kN, 0.5 N/mm2.
+    // Td 30 tf = 294.1995 kN, tau 5.1 kgf/cm2 = 0.500139 N/mm2, shown to
+    // 0.01 kN and four places; in SI 30 kN, 0.5 N/mm2.
     for (const int16_t type : {int16_t{4}, int16_t{23}}) {
       SCOPED_TRACE(type);
       r = designed;
@@ -1368,9 +1369,74 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
         t = OnePage(in, st, fn);
         const std::string form = fn == PrintSslRestraint ? "SSLKousoku1.jfm" : type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
         for (const char* f : {"設計アンカー力", "設計アンカー力2"})
-          EXPECT_EQ(t.Field(form, f), grav ? "294.2" : "30.0") << form << " " << f;
-        for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"}) EXPECT_EQ(t.Field(form, f), "0.50") << form << " " << f;
+          EXPECT_EQ(t.Field(form, f), grav ? "294.20" : "30.0") << form << " " << f;
+        for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"})
+          EXPECT_EQ(t.Field(form, f), grav ? "0.5001" : "0.50") << form << " " << f;
       }
+    }
+  }
+}
+
+// Designed in gravitational units (Pr 40 tf/m, Td 50.0 tf = 490.3325 kN,
+// tau 5.1 kgf/cm2 = 0.500139 N/mm2), the compression types and the wedge
+// anchor work their lengths out in kN and N/mm2: each formula with the
+// numbers it prints gives the length beside it. By hand: la = 490.33 x 2.5
+// x 1000 / (pi 90 x 0.5001) = 8669.2; L2n = (1000 x 490.33 - 24.0 x 6235) /
+// (pi 90 x 0.5001) = 2409.4, less L3 400 for SSL-CE: 2009; the wedge's la1 =
+// 490.33 x 2.5 x 1000 / (pi 90 x 1.72) = 2520.6 and la2 = 3 x 490.33 x 1000 /
+// (pi 90 x 5.0) = 1040.5. With Td shown as 490.3 and tau as 0.50 they gave
+// 8670, 2010, 2410 and 1040.
+TEST_F(ReportMethodsTest, GravitationalLengthFormulasComputeFromTheirPrintedNumbers) {
+  struct Case {
+    enginetest::MethodSel method;
+    int16_t type;
+    std::vector<std::pair<std::string, double>> lengths;  // form/field of a printed length, by hand
+  };
+  const Case cases[] = {
+      {{1, 7, {0}}, 4, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"SSLKousoku3.jfm/L2n", 2009}}},
+      {{1, 20, {0}}, 23, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"QSA2.jfm/L2nHantei", 2409}}},
+      {{1, 19, {0}}, 22, {{"KUSABI_La.jfm/Res_la1", 2521}, {"KUSABI_La.jfm/Res_la2", 1041}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.type);
+    morlak::g.pintUnit = 0;
+    typANCINF a = enginetest::SlopeCase();
+    a.sngGRest = {40, 0};  // tf/m
+    a.sngGrade = 30;
+    a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+    enginetest::SelectTendons(a, k.method, 1);
+    a.usrTENDON[0].strAncName = "工法";
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    ASSERT_EQ(Row(shown).intCalType, k.type);
+    ASSERT_FLOAT_EQ(Row(shown).usrForce.sngTd, 50.0f);
+    const Trace t = Print(Input(shown), false);
+    morlak::g.pintUnit = 1;
+    const auto val = [&](const char* form, const char* field) { return vb::Val(t.Field(form, field)); };
+    std::map<std::string, double> fromFormula;
+    if (k.type == 22) {
+      const char* f = "KUSABI_La.jfm";
+      EXPECT_EQ(t.Field(f, "Td_1"), "490.33");
+      fromFormula["KUSABI_La.jfm/Res_la1"] =
+          val(f, "Td_1") * val(f, "Fs_1") * 1000 / (kPi * val(f, "dA_2") * val(f, "τw_2"));
+      fromFormula["KUSABI_La.jfm/Res_la2"] = 3 * val(f, "Td_2") * 1000 / (kPi * val(f, "dA_3") * val(f, "qu_2"));
+    } else {
+      const char* f1 = "SSLKousoku1.jfm";
+      EXPECT_EQ(t.Field(f1, "設計アンカー力"), "490.33");
+      EXPECT_EQ(t.Field(f1, "周面摩擦抵抗"), "0.5001");
+      fromFormula["SSLKousoku1.jfm/アンカー体長mm"] =
+          val(f1, "設計アンカー力") * val(f1, "安全率") * 1000 / (kPi * val(f1, "削孔径") * val(f1, "周面摩擦抵抗"));
+      const char* f3 = k.type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
+      double l2n = (1000 * val(f3, "設計アンカー力2") - val(f3, "圧縮応力度2") * val(f3, "断面積2")) /
+                   (kPi * val(f3, "削孔径3") * val(f3, "周面摩擦抵抗2"));
+      if (k.type == 4) l2n -= val(f3, "L3");
+      fromFormula[std::string(f3) + (k.type == 4 ? "/L2n" : "/L2nHantei")] = l2n;
+    }
+    for (const auto& [where, hand] : k.lengths) {
+      const size_t slash = where.find('/');
+      const double printed = vb::Val(t.Field(where.substr(0, slash), where.substr(slash + 1)));
+      EXPECT_EQ(printed, hand) << where;
+      EXPECT_EQ(std::lround(fromFormula.at(where)), std::lround(printed)) << where << " from " << fromFormula.at(where);
     }
   }
 }

@@ -399,6 +399,60 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
   }
 }
 
+// Laid out by LibreOffice, the Word report keeps the printed report's
+// pages and lines: a KTB row whose tendon was changed for its load bodies
+// ends the page of the check with two empty formula lines, which no longer
+// spill onto an empty page of their own before the break (8 pages, as
+// printed); the wedge anchor's la1 formula stands on one line with its
+// numbers to the closing bracket.
+TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
+  if (!HaveSoffice() || std::system("command -v pdftotext >/dev/null 2>&1") != 0 ||
+      std::system("command -v pdfinfo >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "soffice or poppler is not installed";
+  struct Doc {
+    enginetest::MethodSel method;
+    int16_t type;
+    fs::path docx;
+    int16_t printed = 0;
+  };
+  std::vector<Doc> docs = {{{1, 6, {0}}, 3, {}}, {{1, 19, {0}}, 22, {}}};
+  for (Doc& d : docs) {
+    const int16_t shown = DesignRoute(d.method, 0);
+    ASSERT_GT(shown, 0) << d.type;
+    const typCALREC& r = Row(shown);
+    ASSERT_EQ(r.intCalType, d.type);
+    if (d.type == 3) ASSERT_EQ(r.intSpacingAdj, 2);  // the tendon changed: the page of the check ends early
+    const ReportInput in = Input(shown);
+    ReportState st;
+    ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+    ReportState trace = st;
+    d.printed = static_cast<int16_t>(Trace(in, trace).pages.size());
+    word::KorvelWord w;
+    d.docx = tmp_.Path() / ("type" + std::to_string(d.type) + ".docx");
+    w.OutputPath = d.docx.string();
+    ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+  }
+  ASSERT_TRUE(ConvertAll({docs[0].docx, docs[1].docx}, tmp_.Path(), "pdf"));
+  for (const Doc& d : docs) {
+    SCOPED_TRACE(d.type);
+    fs::path pdf = d.docx;
+    pdf.replace_extension(".pdf");
+    const fs::path info = tmp_.Path() / "info.txt", text = tmp_.Path() / "layout.txt";
+    ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'").c_str()), 0);
+    std::smatch m;
+    const std::string infoText = ReadAll(info);
+    ASSERT_TRUE(std::regex_search(infoText, m, std::regex("Pages:\\s+([0-9]+)")));
+    if (d.type == 3) EXPECT_EQ(std::stoi(m[1]), d.printed);
+    if (d.type != 22) continue;
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
+    const std::vector<std::string> lines = LinesOf(ReadAll(text));
+    const auto la1 = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.find("(π・dA・τw)") != l.npos; });
+    ASSERT_NE(la1, lines.end());
+    EXPECT_TRUE(std::regex_search(*la1, std::regex("×1000／\\(π× +90 +× +1\\.72 +\\)$"))) << *la1;
+  }
+}
+
 // The Word form's own number formats: each field drawn alone on its
 // delivered form with a number, the page written into the twin, the .docx
 // read back. The printed page keeps its format; the document shows the
