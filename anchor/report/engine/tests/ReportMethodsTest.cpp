@@ -847,9 +847,9 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
   const double lsaCm = 1000.0 * td / (ten.sngTdSyutyou / 10.0 * 8.0);
   EXPECT_NEAR(r.usrLsa.lngLen, lsaCm, 1.0);
   EXPECT_EQ(t.Field("共通P-1.jfm", "Res"), vb::CStr(r.usrLsa.lngLen) + " (cm) = " + F(r.usrLsa.sngLen, "0.00") + " (m)");
-  // anchor body: D in mm, tau 5.0 in "0.0"; la = Td Fs / (pi D tau)
+  // anchor body: D in cm as la, tau 5.0 in "0.0"; la = Td Fs / (pi D tau)
   const int16_t D = ten.intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
-  EXPECT_EQ(t.Field("共通Q-1.jfm", "分母"), "π×" + vb::CStr(D) + "×5.0");
+  EXPECT_EQ(t.Field("共通Q-1.jfm", "分母"), "π×" + F(D / 10.0, "0.0") + "×5.0");
   EXPECT_NEAR(t.Number("共通Q-1.jfm", "Td"), td, 0.006);
   EXPECT_NEAR(r.usrLa.sngLa, 1000.0 * td * 2.5 / (kPi * D / 10.0 * 5.0) / 100.0, 0.011);
   // la itself in cm, as the bond length
@@ -1377,6 +1377,67 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
   }
 }
 
+// The anchor body length la is worked out in mm under SI and in cm under
+// gravity units: the formula puts the drilling diameter in the same unit, so
+// its numbers give the la beside it. By hand: SI 500.0 x 2.5 x 1000 / (pi 90
+// x 0.50) = 8841.9 -> 8842 mm; gravity 50.00 x 2.5 x 1000 / (pi 9.0 x 5.1) =
+// 866.9 -> 867 cm (with 90 it gave 86.7); the building standard above 3 m,
+// 5 x 750.0 x 1000 / (3 pi 115 x 0.10) - 2000 = 32599 mm and 5 x 75.00 x 1000
+// / (3 pi 11.5 x 1.0) - 200 = 3260 cm.
+TEST_F(ReportMethodsTest, AnchorBodyFormulaTakesTheDiameterInTheUnitOfItsLength) {
+  struct Case {
+    int16_t unit;
+    bool building;
+    const char* form;
+    const char* denominator;
+    double la;
+  };
+  const Case cases[] = {{1, false, "共通Q-1.jfm", "π×90×0.50", 8842},
+                        {0, false, "共通Q-1.jfm", "π×9.0×5.1", 867},
+                        {1, true, "共通Q-3.jfm", "3×π×115×0.10", 32599},
+                        {0, true, "共通Q-3.jfm", "3×π×11.5×1.0", 3260}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.form) + (k.unit == 0 ? " gravity" : " SI"));
+    morlak::g.pintUnit = k.unit;
+    typANCINF a = enginetest::SlopeCase(k.building ? 600 : 400);
+    a.sngGrade = 30;
+    if (k.unit == 0) {
+      a.sngGRest = {k.building ? 60.0f : 40.0f, 0};  // tf/m
+      a.usrCond[0].sngResFri = 5.1f;                 // kgf/cm2
+    }
+    if (k.building) {
+      a.bytAssType = 1;
+      a.usrCond[0].sngStrsFri = 1.0f;  // kgf/cm2
+      a.usrCond[1].sngStrsFri = 0.1f;  // N/mm2
+      for (auto& t : a.usrTENDON) t.sngStrsAdh = {4.0f, 0.4f};
+    }
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    const Trace t = Print(Input(shown), false);
+    morlak::g.pintUnit = 1;
+    const std::string den = t.Field(k.form, "分母");
+    EXPECT_EQ(den, k.denominator);
+    // the product of the denominator's numbers, pi put in
+    double product = 1;
+    for (size_t at = 0; at <= den.size();) {
+      const size_t next = std::min(den.find("×", at), den.size());
+      const std::string part = den.substr(at, next - at);
+      product *= part == "π" ? kPi : vb::Val(part);
+      at = next + std::string("×").size();
+    }
+    const double td = vb::Val(t.Field(k.form, k.unit == 0 ? "Td" : "Td_SI"));
+    const double fromFormula = (k.building ? 5 * td * 1000 / product - (k.unit == 0 ? 200 : 2000)
+                                           : td * vb::Val(t.Field(k.form, "Fs")) * 1000 / product);
+    const std::string res = t.Field(k.form, "Res");
+    const size_t unitAt = res.find(k.unit == 0 ? " (cm)" : " (mm)");
+    ASSERT_NE(unitAt, std::string::npos) << res;
+    const size_t from = res.find_last_of(" =", unitAt - 1);
+    const double printed = vb::Val(res.substr(from == std::string::npos ? 0 : from + 1, unitAt));
+    EXPECT_EQ(printed, k.la) << res;
+    EXPECT_NEAR(fromFormula, printed, 1.0) << res;
+  }
+}
+
 // Designed in gravitational units (Pr 40 tf/m, Td 50.0 tf = 490.3325 kN,
 // tau 5.1 kgf/cm2 = 0.500139 N/mm2), the compression types and the wedge
 // anchor work their lengths out in kN and N/mm2: each formula with the
@@ -1566,7 +1627,7 @@ TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
     Trace t = OnePage(in, st, PrintTendonBond);
     const report::PlacedForm* p2 = t.First("共通P-2.jfm");
     ASSERT_NE(p2, nullptr);
-    EXPECT_EQ(LineOf(*p2, "エル"), "lsa＝2×Td／ (U・τba)");
+    EXPECT_EQ(LineOf(*p2, "エル"), "lsa＝2×Td／ (U・τba)－ 3.0");
     EXPECT_EQ(LineOf(*p2, "Td"), grav ? "＝2×25.00 - 300" : "＝2×25.0 - 3000");
     t = OnePage(in, st, PrintAnchorBody);
     const report::PlacedForm* q3 = t.First("共通Q-3.jfm");

@@ -965,9 +965,9 @@ TEST_F(ReportWordTest, DeliveredTwinRulesWordThePrintedSentences) {
       {"文l", "　アンカー体長（La）は La = 4.62 m となるが、余裕を考慮した上 6.0 m とする。", "アンカー体長(La)は La = 4.62 m となるが、余裕を考慮した上 6.0 m とする。"},
       {"共通Q-3", " - 2000 = 4562 (mm) 　= 　4.57 (m)", " - 2000 = 4562 (mm) = 4.57 (m)"},
       {"共通Q-3", " - 200 = 457 (cm) 　= 　4.57 (m)", " - 200 = 457 (cm) = 4.57 (m)"},
-      // the drilling diameter in cm under gravity units (the friction with one decimal), in mm under SI
-      {"共通Q-1", "π×135×5.0", "π×13.5×5.0"},
-      {"共通Q-3", "3×π×90×3.5", "3×π×9.0×3.5"},
+      // the drilling diameter as the printed page gives it: in cm under gravity units, in mm under SI
+      {"共通Q-1", "π×13.5×5.0", "π×13.5×5.0"},
+      {"共通Q-3", "3×π×9.0×3.5", "3×π×9.0×3.5"},
       {"共通Q-1", "π×135×0.50", "π×135×0.50"},
       {"共通P-2", " - 300 = 412 (cm) 　= 　4.12 (m)", " - 300 = 412 (cm) = 4.12 (m)"},
       {"KTB7", "　耐荷体1個当りのアンカー体長の制限値は、1.0 m ≦ lab ≦ 3.0 m であり、", "耐荷体1個当りのアンカー体長の制限値は、1.0 m ≦ lab ≦ 3.0 m"},
