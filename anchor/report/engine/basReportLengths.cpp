@@ -426,7 +426,9 @@ int16_t PrintAnchorLength(Ctx& c, int16_t rowIdx) {
       e.DrawForm();
       c.Advance(1000);
       const float L = c.st.sngReportLa + r.sngLf;
-      c.Field("文", "　　　L = La + Lf = " + vb::Format(c.st.sngReportLa, "0.0") + " + " + vb::Format(r.sngLf, "0.00") +
+      // one decimal as La is designed; a La typed to 0.01 m in the output
+      // dialog keeps its second, or the sum would not read true
+      c.Field("文", "　　　L = La + Lf = " + vb::Format(c.st.sngReportLa, "0.0#") + " + " + vb::Format(r.sngLf, "0.00") +
                         " = " + vb::Format(L, "0.00") + " (m)");
       e.DrawForm();
       c.Advance(1000);

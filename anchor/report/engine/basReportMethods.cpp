@@ -452,8 +452,10 @@ int16_t PrintKusabiLa(Ctx& c, int16_t rowIdx) {
     }
     const bool typed = c.st.intLaSpecified == 1;
     const float hrTyped = c.st.sngReportLa - la;
+    // a La typed to 0.01 m keeps its second decimal, here and in hr, or the
+    // sum would not read true
     if (typed)
-      c.Field("Res_La", F(la, "0.0") + "  +  " + F(hrTyped, "##0.0") + "   =  " + F(c.st.sngReportLa, "0.0") + "  (m)");
+      c.Field("Res_La", F(la, "0.0") + "  +  " + F(hrTyped, "##0.0#") + "   =  " + F(c.st.sngReportLa, "0.0#") + "  (m)");
     else
       c.Field("Res_La", F(la, "0.0") + "  +  " + F(r.sngKsbTip, "0.0") + "   =  " + F(r.sngKsbLaTotal, "0.0") + "  (m)");
     e.DrawForm();
@@ -464,7 +466,7 @@ int16_t PrintKusabiLa(Ctx& c, int16_t rowIdx) {
     c.Advance(22500);
     if (typed) {
       e.FormName("KUSABI_La_hr2.jfm");
-      c.Field("Res_hr", "拘束具埋設区間長(hr)は、余裕を考慮した上、" + F(hrTyped, "##0.0") + " m とする。");
+      c.Field("Res_hr", "拘束具埋設区間長(hr)は、余裕を考慮した上、" + F(hrTyped, "##0.0#") + " m とする。");
     } else {
       e.FormName("KUSABI_La_hr1.jfm");
       SetScriptLField(c, "エル_1");

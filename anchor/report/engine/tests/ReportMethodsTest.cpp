@@ -1206,6 +1206,11 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   t = OnePage(in, st, PrintKusabiLa);
   EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), "2.2  +  1.8   =  4.0  (m)");
   EXPECT_EQ(t.Field("KUSABI_La_hr2.jfm", "Res_hr"), "拘束具埋設区間長(hr)は、余裕を考慮した上、1.8 m とする。");
+  // typed to 0.01 m: 2.2 + 2.05 = 4.25 (one decimal read 2.2 + 2.0 = 4.3)
+  st.sngLaSpecified = 4.25f;
+  t = OnePage(in, st, PrintKusabiLa);
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), "2.2  +  2.05   =  4.25  (m)");
+  EXPECT_EQ(t.Field("KUSABI_La_hr2.jfm", "Res_hr"), "拘束具埋設区間長(hr)は、余裕を考慮した上、2.05 m とする。");
   st.intLaSpecified = 0;
 
   // RSI: the sentence on La by the required length, rounding unit 0.5 m,
@@ -1375,6 +1380,47 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
       }
     }
   }
+}
+
+// The anchor length L = La + Lf reads true with the La it adds: the
+// designed La (7.0 m) with one decimal as before, a La typed to 0.01 m in
+// the output dialog with its second (4.25 + 12.25 = 16.50, where "4.3"
+// stood); per stage the same La beside each Lf, and the total of the stages
+// 16.50 + 14.25 = 30.75.
+TEST_F(ReportMethodsTest, AnchorLengthAddsTheLaItShows) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typCALREC& r = lists.usrCalRow[0];
+  ASSERT_FLOAT_EQ(r.usrLa.sngLaDec, 7.0f);
+  r.sngLf = 12.25f;
+  const struct {
+    float typed;
+    const char* line;
+  } single[] = {{0, "　　　L = La + Lf = 7.0 + 12.25 = 19.25 (m)"}, {4.25f, "　　　L = La + Lf = 4.25 + 12.25 = 16.50 (m)"}};
+  for (const auto& k : single) {
+    ReportState st;
+    st.intLaSpecified = k.typed > 0 ? 1 : 0;
+    st.sngLaSpecified = k.typed;
+    const Trace t = OnePage(in, st, PrintAnchorLength);
+    std::vector<std::string> lines;
+    for (const auto& [p, f] : t.Forms())
+      if (f->formName == "文.jfm")
+        if (const std::string* v = f->FieldText("文")) lines.push_back(*v);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), k.line), lines.end()) << k.typed;
+  }
+  ReportState st;
+  st.intLaSpecified = 1;
+  st.sngLaSpecified = 4.25f;
+  st.intLfPerStage = 1;
+  st.intStageCount = 2;
+  st.usrStageLen = {{1, 12.25f, 16.5f}, {2, 10.0f, 14.25f}};
+  const Trace t = OnePage(in, st, PrintAnchorLength);
+  std::vector<std::pair<std::string, std::string>> cells;
+  for (const auto& [p, f] : t.Forms())
+    if (f->formName == "地すべり11-1.jfm") cells.push_back({*f->FieldText("La"), *f->FieldText("L")});
+  const std::vector<std::pair<std::string, std::string>> want = {{"4.25", "16.50"}, {"4.25", "14.25"}};
+  EXPECT_EQ(cells, want);
+  EXPECT_EQ(t.Field("地すべり11-2.jfm", "Total"), "30.75");
 }
 
 // The anchor body length la is worked out in mm under SI and in cm under
