@@ -402,9 +402,12 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
 // Laid out by LibreOffice, the Word report keeps the printed report's
 // pages and lines: a KTB row whose tendon was changed for its load bodies
 // ends the page of the check with two empty formula lines, which no longer
-// spill onto an empty page of their own before the break (8 pages, as
-// printed); the wedge anchor's la1 formula stands on one line with its
-// numbers to the closing bracket.
+// spill onto an empty page of their own before the break; the wedge
+// anchor's formula of k, drawn over its page below the drilling diameter,
+// follows that line as its own lines follow each other (it started as far
+// down as on the printed page, and the restraint length went onto a page of
+// its own); the wedge anchor's la1 formula stands on one line with its
+// numbers to the closing bracket. Both as many pages as printed.
 TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
   if (!HaveSoffice() || std::system("command -v pdftotext >/dev/null 2>&1") != 0 ||
       std::system("command -v pdfinfo >/dev/null 2>&1") != 0)
@@ -442,7 +445,7 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
     std::smatch m;
     const std::string infoText = ReadAll(info);
     ASSERT_TRUE(std::regex_search(infoText, m, std::regex("Pages:\\s+([0-9]+)")));
-    if (d.type == 3) EXPECT_EQ(std::stoi(m[1]), d.printed);
+    EXPECT_EQ(std::stoi(m[1]), d.printed);
     if (d.type != 22) continue;
     ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
     const std::vector<std::string> lines = LinesOf(ReadAll(text));
