@@ -892,7 +892,7 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     EXPECT_NEAR(r.usrLa.lngLen, r.usrForce.sngTd * 2.5 * 1000 / (kPi * dA * tau), 1.0);
     // lsa = Td x 1000 / (U x tau_ba) from the numbers the line prints: in SI
     // 500.0 x 1000 / (120.6 x 0.80) = 5182 mm; a gravitational tau_ba of
-    // 8.0 kgf/cm2 is 0.7845 N/mm2 (0.78 would give 5212 mm, not the 5182 beside it)
+    // 8.0 kgf/cm2 is 0.78453 N/mm2 (0.78 would give 5212 mm, not the 5182 beside it)
     const auto val = [&](const char* f) { return vb::Val(t.Field("RSI_La.jfm", f)); };
     const double lsa = val("Td_1") * 1000 / (val("U_1") * val("τb_1"));
     EXPECT_NEAR(lsa, r.usrLsa.lngLen, 0.5) << t.Field("RSI_La.jfm", "τb_1");
@@ -1358,7 +1358,7 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     t = OnePage(in, st, PrintRsiLa);
     for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("RSI_La.jfm", f), grav ? "98.1" : "10.0") << f;
     EXPECT_EQ(t.Field("RSI_La.jfm", "Td_3"), "10.0");
-    EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), grav ? "1.5985" : "1.60");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), grav ? "1.59848" : "1.60");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τ単位"), grav ? "kgf/cm²" : "N/mm²");
     EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
 

@@ -456,6 +456,55 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
   }
 }
 
+// RSI in gravitational units: the bond lengths are worked out in kN and
+// N/mm2 (Td 50.0 tf = 490.3325 kN, tau_ba 8.0 kgf/cm2 = 0.784532 N/mm2);
+// the Word lines give Td to 0.01 kN, so tau_ba is written to the digits that
+// keep 490.33 x 1000 / (120.6 x 0.78453) = 5182.4 at the 5182 mm beside it
+// (0.7845 gave 5182.5) and the printed 490.3 x 1000 / (120.6 x 0.78453) =
+// 5182.0 there too.
+TEST_F(ReportWordTest, GravitationalRsiBondLengthFollowsFromItsWordNumbers) {
+  morlak::g.pintUnit = 0;
+  typANCINF a = enginetest::SlopeCase();
+  a.sngGRest = {40, 0};  // tf/m
+  a.sngGrade = 30;
+  a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+  enginetest::SelectTendons(a, {1, 17, {0}}, 1);
+  a.usrTENDON[0].strAncName = "工法";
+  const int16_t shown = Design(a);
+  ASSERT_GT(shown, 0);
+  const typCALREC& r = Row(shown);
+  ASSERT_EQ(r.intCalType, 20);
+  ASSERT_EQ(r.usrLsa.lngLen, 5182);
+  const ReportInput in = Input(shown);
+  ReportState st;
+  ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+  ReportState trace = st;
+  const report::PageList pl = Trace(in, trace);
+  word::KorvelWord w;
+  const fs::path doc = tmp_.Path() / "rsi.docx";
+  w.OutputPath = doc.string();
+  ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+  morlak::g.pintUnit = 1;
+  const std::regex line("([0-9.]+)×1000／\\(([0-9.]+)×([0-9.]+)\\)");
+  std::vector<double> lsa;
+  for (const std::string& p : DocxParagraphs(doc)) {
+    std::string plain;
+    for (char ch : p)
+      if (ch != ' ') plain += ch;
+    std::smatch m;
+    if (std::regex_search(plain, m, line)) lsa.push_back(1000 * std::stod(m[1]) / (std::stod(m[2]) * std::stod(m[3])));
+  }
+  ASSERT_EQ(lsa.size(), 1u);
+  EXPECT_EQ(std::lround(lsa[0]), 5182) << lsa[0];
+  // the printed line from its own numbers
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm* f : p.FormsNamed("RSI_La.jfm")) {
+      EXPECT_EQ(*f->FieldText("τb_1"), "0.78453");
+      const double printed = 1000 * vb::Val(*f->FieldText("Td_1")) / (vb::Val(*f->FieldText("U_1")) * vb::Val(*f->FieldText("τb_1")));
+      EXPECT_EQ(std::lround(printed), 5182) << printed;
+    }
+}
+
 // The Word form's own number formats: each field drawn alone on its
 // delivered form with a number, the page written into the twin, the .docx
 // read back. The printed page keeps its format; the document shows the
@@ -561,7 +610,7 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
       {"RSI_La.jfm", "dt_2", 12.0f, 1, "12", "12.0"},
       {"RSI_La.jfm", "Fs_2", 2.25f, 1, "2.25", "2.3"},
       {"RSI_La.jfm", "τb_1", 0.8f, 1, "0.80", "0.80"},
-      {"RSI_La.jfm", "τb_2", 0.784532f, 0, "0.7845", "0.7845"},
+      {"RSI_La.jfm", "τb_2", 0.784532f, 0, "0.78453", "0.78453"},
       // KTB's load bodies, the SSL closure and the compression types write as printed
       {"KTB6.jfm", "La", 6.0f, 1, "6.0", "6.0"},
       {"KTB6.jfm", "lab", 1.5f, 1, "1.50", "1.50"},
