@@ -706,7 +706,13 @@ int main(int argc, char** argv) {
           std::vector<Source::TwinLine*> lines;
           for (Source::TwinLine& l : s.twinLines)
             if (l.page == pg.pageNo) lines.push_back(&l);
-          word::WriteLayoutTemplate(LayoutOf(pg, lines), (out / LayoutName(s.name, pg.pageNo)).string());
+          std::vector<word::LayoutBlock> blocks = LayoutOf(pg, lines);
+          // A form drawn over another goes in after a line of that one: it
+          // starts as its own lines follow each other, not at its distance
+          // from the top of the page it is drawn over.
+          if (!s.twin.after.empty() && blocks.size() > 1 && !blocks[0].isTable && !blocks[1].isTable)
+            blocks[0].line.beforePt = std::min(blocks[0].line.beforePt, blocks[1].line.beforePt);
+          word::WriteLayoutTemplate(blocks, (out / LayoutName(s.name, pg.pageNo)).string());
           written.push_back(LayoutName(s.name, pg.pageNo));
         }
         gRules = nullptr;

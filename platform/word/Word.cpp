@@ -720,11 +720,36 @@ bool IsPageBreak(pugi::xml_node p) {
   return br && std::string_view(br.attribute("w:type").value()) == "page" && !r.next_sibling("w:r");
 }
 
+// A paragraph that shows nothing: no text but blanks and the templates'
+// placeholders still unfilled (which go at the end), no break, picture or
+// section end.
+bool IsBlankLine(pugi::xml_node p, const std::set<std::string>& placeholders) {
+  if (!p || std::string_view(p.name()) != "w:p") return false;
+  for (const char* shown : {"w:br", "w:drawing", "w:pict", "w:object", "w:sectPr", "w:fldSimple"})
+    if (p.find_node([&](pugi::xml_node n) { return std::string_view(n.name()) == shown; })) return false;
+  bool blank = true;
+  ForEachText(p, p, [&](pugi::xml_node t) {
+    for (const char ch : StripPlaceholders(t.text().get(), placeholders))
+      if (ch != ' ' && ch != '\t') blank = false;
+    return blank;
+  });
+  return blank;
+}
+
 }  // namespace
 
 bool KorvelWord::AtPageStart() const {
   const pugi::xml_node last = LastBlock(d_->body);
   return !last || IsPageBreak(last);
+}
+
+void KorvelWord::DropTrailingBlankLines() {
+  if (!Go()) return;
+  for (pugi::xml_node last = LastBlock(d_->body); IsBlankLine(last, d_->placeholders); last = LastBlock(d_->body)) {
+    if (last == d_->firstOfLast) d_->firstOfLast = d_->lastOfLast = pugi::xml_node();
+    else if (last == d_->lastOfLast) d_->lastOfLast = last.previous_sibling();
+    d_->body.remove_child(last);
+  }
 }
 
 void KorvelWord::DropTrailingPageBreaks() {

@@ -118,6 +118,11 @@ class KorvelWord {
   // Takes back the page breaks that nothing follows: the last page of a
   // document ends without one.
   void DropTrailingPageBreaks();
+  // Takes back the paragraphs that end the document showing nothing (empty
+  // lines of a template, a line of placeholders never filled): before a page
+  // break they could only spill onto a page of their own. Called when the
+  // last template is filled.
+  void DropTrailingBlankLines();
   void FinishBlock() {}
   void FinishSentence() {}
   void SeparateBlocks() {}

@@ -157,7 +157,12 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
     const bool content = std::any_of(page.forms.begin(), page.forms.end(),
                                      [](const report::PlacedForm& f) { return f.formName != "PG.jfm"; });
     if (!content) continue;
-    if (anyPage) w.NewPage();
+    if (anyPage) {
+      // the empty lines that end a page's last form would only spill over
+      // before the break and leave an empty page
+      w.DropTrailingBlankLines();
+      w.NewPage();
+    }
     anyPage = true;
     double bottom = -1;  // where the content of the form above ends on the page
     for (const report::PlacedForm& f : page.forms) {
@@ -205,6 +210,7 @@ bool WritePages(const report::PageList& pages, word::KorvelWord& w, int16_t firs
       }
     }
   }
+  w.DropTrailingBlankLines();
   return w.GetState() == word::StateWriting;
 }
 

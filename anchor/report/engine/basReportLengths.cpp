@@ -240,8 +240,12 @@ void PrintAnchorBodyLen(Ctx& c, const typCALREC& rec, float laFinal) {
   const int16_t t = rec.intCalType;
   const bool ktb = t == 3 || t == 8;
   const auto drill = ancrules::DrillingInForce(a, c.in.mainRequest);
-  const std::string D = drill.type != 0 ? vb::CStr(static_cast<int32_t>(drill.diameter))
-                                        : vb::Format(ten.intTdSaku.at(static_cast<size_t>(c.st.intSakuIdx)), "##0");
+  const int32_t dMm = drill.type != 0 ? static_cast<int32_t>(drill.diameter)
+                                      : ten.intTdSaku.at(static_cast<size_t>(c.st.intSakuIdx));
+  // la is worked out in cm under gravity units: the diameter in the formula
+  // is in cm beside tf and kgf/cm2 (in mm it gave a tenth of the la beside it)
+  const std::string D = c.in.unit == 0 ? vb::Format(dMm / 10.0, "0.0")
+                                       : drill.type != 0 ? vb::CStr(dMm) : vb::Format(dMm, "##0");
   e.FormName("共通Q.jfm");
   c.Field("No", ktb ? "（1）" : t == -1 ? "（3）" : "（2）");
   c.Field("TITLE1", ktb || t == -1 ? vb::RTrim(ten.strTdName) + "を使用した場合" : "アンカー体長の算出");
@@ -422,7 +426,9 @@ int16_t PrintAnchorLength(Ctx& c, int16_t rowIdx) {
       e.DrawForm();
       c.Advance(1000);
       const float L = c.st.sngReportLa + r.sngLf;
-      c.Field("文", "　　　L = La + Lf = " + vb::Format(c.st.sngReportLa, "0.0") + " + " + vb::Format(r.sngLf, "0.00") +
+      // one decimal as La is designed; a La typed to 0.01 m in the output
+      // dialog keeps its second, or the sum would not read true
+      c.Field("文", "　　　L = La + Lf = " + vb::Format(c.st.sngReportLa, "0.0#") + " + " + vb::Format(r.sngLf, "0.00") +
                         " = " + vb::Format(L, "0.00") + " (m)");
       e.DrawForm();
       c.Advance(1000);

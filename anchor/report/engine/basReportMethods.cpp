@@ -35,6 +35,15 @@ void ScriptL(Ctx& c, int n) {
   for (int i = 1; i <= n; ++i) SetScriptLField(c, "エル_" + std::to_string(i));
 }
 
+// A gravitational Td and friction, converted to kN and N/mm2, carry more
+// digits than the SI values these pages were laid out for: they are shown
+// to the digits the lengths were worked out from, so that the formula with
+// its printed numbers gives the length beside it.
+std::string KiloNewtonText(const Ctx& c, float td, const char* siFormat) {
+  return F(td, c.in.unit == 0 ? "###0.00" : siFormat);
+}
+std::string FrictionText(const Ctx& c, float tau) { return F(tau, c.in.unit == 0 ? "###0.00##" : "###0.00"); }
+
 }  // namespace
 
 // ------------------------------------------------ compression types (4, 23)
@@ -58,14 +67,14 @@ int16_t PrintSslRestraint(Ctx& c, int16_t rowIdx) {
     e.FormName("SSLKousoku1.jfm");
     Heads(c, 1, "節1", "節2", "節3");
     SetScriptLField(c, "エル_1");
-    c.Field("設計アンカー力", F(td, "###0.0"));
-    c.Field("設計アンカー力2", F(td, "###0.0"));
+    c.Field("設計アンカー力", KiloNewtonText(c, td, "###0.0"));
+    c.Field("設計アンカー力2", KiloNewtonText(c, td, "###0.0"));
     c.Field("安全率", F(fs, "0.0"));
     c.Field("安全率2", F(fs, "0.0"));
     c.Field("削孔径", F(D, "###0"));
     c.Field("削孔径3", F(D, "###0"));
-    c.Field("周面摩擦抵抗", F(tau, "###0.00"));
-    c.Field("周面摩擦抵抗2", F(tau, "###0.00"));
+    c.Field("周面摩擦抵抗", FrictionText(c, tau));
+    c.Field("周面摩擦抵抗2", FrictionText(c, tau));
     c.Field("アンカー体長mm", F(r.usrLa.lngLen, "0"));
     c.Field("アンカー体長", F(r.usrLa.sngLa, "###0.00"));
     e.DrawForm();
@@ -194,11 +203,11 @@ int16_t PrintSslBearingBody(Ctx& c, int16_t rowIdx) {
                           Plain(l2s) + " (mm) とする。");
       }
     }
-    c.Field("設計アンカー力", F(td, "###0.0"));
-    c.Field("設計アンカー力2", F(td, "###0.0"));
+    c.Field("設計アンカー力", KiloNewtonText(c, td, "###0.0"));
+    c.Field("設計アンカー力2", KiloNewtonText(c, td, "###0.0"));
     for (const char* f : {"削孔径", "削孔径2", "削孔径3"}) c.Field(f, F(D, "###0"));
-    c.Field("周面摩擦抵抗", F(tau, "###0.00"));
-    c.Field("周面摩擦抵抗2", F(tau, "###0.00"));
+    c.Field("周面摩擦抵抗", FrictionText(c, tau));
+    c.Field("周面摩擦抵抗2", FrictionText(c, tau));
     c.Field("圧縮応力度", F(sigma, "0.0"));
     c.Field("圧縮応力度2", F(sigma, "0.0"));
     c.Field("断面積", F(area, "0"));
@@ -414,7 +423,7 @@ int16_t PrintKusabiLa(Ctx& c, int16_t rowIdx) {
     for (int n = 1; n <= 2; ++n) {
       const std::string k = "_" + std::to_string(n);
       c.Field("Fs" + k, a.usrCond[0].sngDSafetyFac);
-      c.Field("Td" + k, basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd));
+      c.Field("Td" + k, KiloNewtonText(c, basCal::ForceInKiloNewton(c.in.unit, r.usrForce.sngTd), "0.0"));
       c.Field("qu" + k, F(r.sngKsbQ, "0.0"));
       c.Field("τw" + k, F(r.sngKsbTauW, "0.00"));
     }
@@ -443,8 +452,10 @@ int16_t PrintKusabiLa(Ctx& c, int16_t rowIdx) {
     }
     const bool typed = c.st.intLaSpecified == 1;
     const float hrTyped = c.st.sngReportLa - la;
+    // a La typed to 0.01 m keeps its second decimal, here and in hr, or the
+    // sum would not read true
     if (typed)
-      c.Field("Res_La", F(la, "0.0") + "  +  " + F(hrTyped, "##0.0") + "   =  " + F(c.st.sngReportLa, "0.0") + "  (m)");
+      c.Field("Res_La", F(la, "0.0") + "  +  " + F(hrTyped, "##0.0#") + "   =  " + F(c.st.sngReportLa, "0.0#") + "  (m)");
     else
       c.Field("Res_La", F(la, "0.0") + "  +  " + F(r.sngKsbTip, "0.0") + "   =  " + F(r.sngKsbLaTotal, "0.0") + "  (m)");
     e.DrawForm();
@@ -455,7 +466,7 @@ int16_t PrintKusabiLa(Ctx& c, int16_t rowIdx) {
     c.Advance(22500);
     if (typed) {
       e.FormName("KUSABI_La_hr2.jfm");
-      c.Field("Res_hr", "拘束具埋設区間長(hr)は、余裕を考慮した上、" + F(hrTyped, "##0.0") + " m とする。");
+      c.Field("Res_hr", "拘束具埋設区間長(hr)は、余裕を考慮した上、" + F(hrTyped, "##0.0#") + " m とする。");
     } else {
       e.FormName("KUSABI_La_hr1.jfm");
       SetScriptLField(c, "エル_1");

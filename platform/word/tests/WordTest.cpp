@@ -142,6 +142,43 @@ TEST_F(WordFixture, PageStartAndTrailingBreaks) {
   EXPECT_EQ(breaks, 1u);  // the one between the two templates
 }
 
+// The lines that end a page showing nothing (a template's fields filled
+// empty or never filled, line feeds) are taken back before its break; a line with text, a
+// picture or a break stays, and the template inserted last can still be
+// filled.
+TEST_F(WordFixture, BlankLinesBeforeABreakAreTakenBack) {
+  WriteTemplate({Para("計算 #値#"), Para("#式1#"), Para("#式2#"), Para("#式3# #式4#")}, (dir.Path() / "Tail.docx").string());
+  KorvelWord w;
+  Begin(w);
+  w.InsertTemplate("Title.doc");
+  w.InsertPicture("#図#", (dir.Path() / "pic.png").string(), 10, 10);
+  w.DropTrailingBlankLines();  // nothing blank at the end: the template's last line has text
+  w.InsertTemplate("Tail.doc");
+  w.ReplaceText("#式1#", "", -1);
+  w.ReplaceText("#式2#", " ", -1);
+  w.LineFeed(2);
+  w.DropTrailingBlankLines();
+  EXPECT_EQ(w.ReplaceTag("#値#", "1"), 1);
+  w.NewPage();
+  w.LineFeed(1);
+  w.DropTrailingBlankLines();  // the break stays
+  EXPECT_TRUE(w.AtPageStart());
+  w.InsertTemplate("List.doc");
+  w.EndOutput();
+  const std::string xml = testsupport::ReadZipEntry(dir.Path() / "out.docx", "word/document.xml");
+  const size_t text = xml.find("計算 1"), brk = xml.find("w:type=\"page\"");
+  ASSERT_NE(text, std::string::npos);
+  ASSERT_NE(brk, std::string::npos);
+  // the break's paragraph follows the line with the value at once
+  const std::string between = xml.substr(text, brk - text);
+  size_t paragraphs = 0;
+  for (size_t at = between.find("<w:p>"); at != std::string::npos; at = between.find("<w:p>", at + 1)) ++paragraphs;
+  for (size_t at = between.find("<w:p "); at != std::string::npos; at = between.find("<w:p ", at + 1)) ++paragraphs;
+  EXPECT_EQ(paragraphs, 1u) << between;
+  EXPECT_NE(xml.find("重力単位"), std::string::npos);
+  EXPECT_NE(xml.find("<w:drawing"), std::string::npos);
+}
+
 TEST_F(WordFixture, StatesOfMissingFilesCancelAndDamagedTemplates) {
   {
     KorvelWord w;

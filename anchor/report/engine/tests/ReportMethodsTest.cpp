@@ -847,9 +847,9 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
   const double lsaCm = 1000.0 * td / (ten.sngTdSyutyou / 10.0 * 8.0);
   EXPECT_NEAR(r.usrLsa.lngLen, lsaCm, 1.0);
   EXPECT_EQ(t.Field("共通P-1.jfm", "Res"), vb::CStr(r.usrLsa.lngLen) + " (cm) = " + F(r.usrLsa.sngLen, "0.00") + " (m)");
-  // anchor body: D in mm, tau 5.0 in "0.0"; la = Td Fs / (pi D tau)
+  // anchor body: D in cm as la, tau 5.0 in "0.0"; la = Td Fs / (pi D tau)
   const int16_t D = ten.intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
-  EXPECT_EQ(t.Field("共通Q-1.jfm", "分母"), "π×" + vb::CStr(D) + "×5.0");
+  EXPECT_EQ(t.Field("共通Q-1.jfm", "分母"), "π×" + F(D / 10.0, "0.0") + "×5.0");
   EXPECT_NEAR(t.Number("共通Q-1.jfm", "Td"), td, 0.006);
   EXPECT_NEAR(r.usrLa.sngLa, 1000.0 * td * 2.5 / (kPi * D / 10.0 * 5.0) / 100.0, 0.011);
   // la itself in cm, as the bond length
@@ -892,7 +892,7 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     EXPECT_NEAR(r.usrLa.lngLen, r.usrForce.sngTd * 2.5 * 1000 / (kPi * dA * tau), 1.0);
     // lsa = Td x 1000 / (U x tau_ba) from the numbers the line prints: in SI
     // 500.0 x 1000 / (120.6 x 0.80) = 5182 mm; a gravitational tau_ba of
-    // 8.0 kgf/cm2 is 0.7845 N/mm2 (0.78 would give 5212 mm, not the 5182 beside it)
+    // 8.0 kgf/cm2 is 0.78453 N/mm2 (0.78 would give 5212 mm, not the 5182 beside it)
     const auto val = [&](const char* f) { return vb::Val(t.Field("RSI_La.jfm", f)); };
     const double lsa = val("Td_1") * 1000 / (val("U_1") * val("τb_1"));
     EXPECT_NEAR(lsa, r.usrLsa.lngLen, 0.5) << t.Field("RSI_La.jfm", "τb_1");
@@ -1206,6 +1206,11 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   t = OnePage(in, st, PrintKusabiLa);
   EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), "2.2  +  1.8   =  4.0  (m)");
   EXPECT_EQ(t.Field("KUSABI_La_hr2.jfm", "Res_hr"), "拘束具埋設区間長(hr)は、余裕を考慮した上、1.8 m とする。");
+  // typed to 0.01 m: 2.2 + 2.05 = 4.25 (one decimal read 2.2 + 2.0 = 4.3)
+  st.sngLaSpecified = 4.25f;
+  t = OnePage(in, st, PrintKusabiLa);
+  EXPECT_EQ(t.Field("KUSABI_La.jfm", "Res_La"), "2.2  +  2.05   =  4.25  (m)");
+  EXPECT_EQ(t.Field("KUSABI_La_hr2.jfm", "Res_hr"), "拘束具埋設区間長(hr)は、余裕を考慮した上、2.05 m とする。");
   st.intLaSpecified = 0;
 
   // RSI: the sentence on La by the required length, rounding unit 0.5 m,
@@ -1338,9 +1343,9 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     r.usrForce.sngTd = 10.0f;
     anc.usrCond[1].sngResFri = 0.5f;
     t = OnePage(in, st, PrintKusabiLa);
-    // (as each field's format prints it)
+    // (as each field's format prints it; the converted Td to 0.01 kN)
     EXPECT_EQ(t.Field("KUSABI_La.jfm", "τ"), "0.5");
-    for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("KUSABI_La.jfm", f), grav ? "98.1" : "10.0") << f;
+    for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("KUSABI_La.jfm", f), grav ? "98.07" : "10.0") << f;
 
     // RSI: the bond lengths in kN and N/mm2 (tau_ba 16.3 kgf/cm2 = 1.60 N/mm2),
     // la in tf, kgf/cm2 and cm.
@@ -1353,12 +1358,13 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     t = OnePage(in, st, PrintRsiLa);
     for (const char* f : {"Td_1", "Td_2"}) EXPECT_EQ(t.Field("RSI_La.jfm", f), grav ? "98.1" : "10.0") << f;
     EXPECT_EQ(t.Field("RSI_La.jfm", "Td_3"), "10.0");
-    EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), grav ? "1.5985" : "1.60");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), grav ? "1.59848" : "1.60");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τ単位"), grav ? "kgf/cm²" : "N/mm²");
     EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
 
     // Compression types: la and L2n are worked out in kN and N/mm2.
-    // Td 30 tf = 294.1995 kN, tau 5.1 kgf/cm2 = 0.5001 N/mm2; in SI 30 kN, 0.5 N/mm2.
+    // Td 30 tf = 294.1995 kN, tau 5.1 kgf/cm2 = 0.500139 N/mm2, shown to
+    // 0.01 kN and four places; in SI 30 kN, 0.5 N/mm2.
     for (const int16_t type : {int16_t{4}, int16_t{23}}) {
       SCOPED_TRACE(type);
       r = designed;
@@ -1368,9 +1374,176 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
         t = OnePage(in, st, fn);
         const std::string form = fn == PrintSslRestraint ? "SSLKousoku1.jfm" : type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
         for (const char* f : {"設計アンカー力", "設計アンカー力2"})
-          EXPECT_EQ(t.Field(form, f), grav ? "294.2" : "30.0") << form << " " << f;
-        for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"}) EXPECT_EQ(t.Field(form, f), "0.50") << form << " " << f;
+          EXPECT_EQ(t.Field(form, f), grav ? "294.20" : "30.0") << form << " " << f;
+        for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"})
+          EXPECT_EQ(t.Field(form, f), grav ? "0.5001" : "0.50") << form << " " << f;
       }
+    }
+  }
+}
+
+// The anchor length L = La + Lf reads true with the La it adds: the
+// designed La (7.0 m) with one decimal as before, a La typed to 0.01 m in
+// the output dialog with its second (4.25 + 12.25 = 16.50, where "4.3"
+// stood); per stage the same La beside each Lf, and the total of the stages
+// 16.50 + 14.25 = 30.75.
+TEST_F(ReportMethodsTest, AnchorLengthAddsTheLaItShows) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typCALREC& r = lists.usrCalRow[0];
+  ASSERT_FLOAT_EQ(r.usrLa.sngLaDec, 7.0f);
+  r.sngLf = 12.25f;
+  const struct {
+    float typed;
+    const char* line;
+  } single[] = {{0, "　　　L = La + Lf = 7.0 + 12.25 = 19.25 (m)"}, {4.25f, "　　　L = La + Lf = 4.25 + 12.25 = 16.50 (m)"}};
+  for (const auto& k : single) {
+    ReportState st;
+    st.intLaSpecified = k.typed > 0 ? 1 : 0;
+    st.sngLaSpecified = k.typed;
+    const Trace t = OnePage(in, st, PrintAnchorLength);
+    std::vector<std::string> lines;
+    for (const auto& [p, f] : t.Forms())
+      if (f->formName == "文.jfm")
+        if (const std::string* v = f->FieldText("文")) lines.push_back(*v);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), k.line), lines.end()) << k.typed;
+  }
+  ReportState st;
+  st.intLaSpecified = 1;
+  st.sngLaSpecified = 4.25f;
+  st.intLfPerStage = 1;
+  st.intStageCount = 2;
+  st.usrStageLen = {{1, 12.25f, 16.5f}, {2, 10.0f, 14.25f}};
+  const Trace t = OnePage(in, st, PrintAnchorLength);
+  std::vector<std::pair<std::string, std::string>> cells;
+  for (const auto& [p, f] : t.Forms())
+    if (f->formName == "地すべり11-1.jfm") cells.push_back({*f->FieldText("La"), *f->FieldText("L")});
+  const std::vector<std::pair<std::string, std::string>> want = {{"4.25", "16.50"}, {"4.25", "14.25"}};
+  EXPECT_EQ(cells, want);
+  EXPECT_EQ(t.Field("地すべり11-2.jfm", "Total"), "30.75");
+}
+
+// The anchor body length la is worked out in mm under SI and in cm under
+// gravity units: the formula puts the drilling diameter in the same unit, so
+// its numbers give the la beside it. By hand: SI 500.0 x 2.5 x 1000 / (pi 90
+// x 0.50) = 8841.9 -> 8842 mm; gravity 50.00 x 2.5 x 1000 / (pi 9.0 x 5.1) =
+// 866.9 -> 867 cm (with 90 it gave 86.7); the building standard above 3 m,
+// 5 x 750.0 x 1000 / (3 pi 115 x 0.10) - 2000 = 32599 mm and 5 x 75.00 x 1000
+// / (3 pi 11.5 x 1.0) - 200 = 3260 cm.
+TEST_F(ReportMethodsTest, AnchorBodyFormulaTakesTheDiameterInTheUnitOfItsLength) {
+  struct Case {
+    int16_t unit;
+    bool building;
+    const char* form;
+    const char* denominator;
+    double la;
+  };
+  const Case cases[] = {{1, false, "共通Q-1.jfm", "π×90×0.50", 8842},
+                        {0, false, "共通Q-1.jfm", "π×9.0×5.1", 867},
+                        {1, true, "共通Q-3.jfm", "3×π×115×0.10", 32599},
+                        {0, true, "共通Q-3.jfm", "3×π×11.5×1.0", 3260}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.form) + (k.unit == 0 ? " gravity" : " SI"));
+    morlak::g.pintUnit = k.unit;
+    typANCINF a = enginetest::SlopeCase(k.building ? 600 : 400);
+    a.sngGrade = 30;
+    if (k.unit == 0) {
+      a.sngGRest = {k.building ? 60.0f : 40.0f, 0};  // tf/m
+      a.usrCond[0].sngResFri = 5.1f;                 // kgf/cm2
+    }
+    if (k.building) {
+      a.bytAssType = 1;
+      a.usrCond[0].sngStrsFri = 1.0f;  // kgf/cm2
+      a.usrCond[1].sngStrsFri = 0.1f;  // N/mm2
+      for (auto& t : a.usrTENDON) t.sngStrsAdh = {4.0f, 0.4f};
+    }
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    const Trace t = Print(Input(shown), false);
+    morlak::g.pintUnit = 1;
+    const std::string den = t.Field(k.form, "分母");
+    EXPECT_EQ(den, k.denominator);
+    // the product of the denominator's numbers, pi put in
+    double product = 1;
+    for (size_t at = 0; at <= den.size();) {
+      const size_t next = std::min(den.find("×", at), den.size());
+      const std::string part = den.substr(at, next - at);
+      product *= part == "π" ? kPi : vb::Val(part);
+      at = next + std::string("×").size();
+    }
+    const double td = vb::Val(t.Field(k.form, k.unit == 0 ? "Td" : "Td_SI"));
+    const double fromFormula = (k.building ? 5 * td * 1000 / product - (k.unit == 0 ? 200 : 2000)
+                                           : td * vb::Val(t.Field(k.form, "Fs")) * 1000 / product);
+    const std::string res = t.Field(k.form, "Res");
+    const size_t unitAt = res.find(k.unit == 0 ? " (cm)" : " (mm)");
+    ASSERT_NE(unitAt, std::string::npos) << res;
+    const size_t from = res.find_last_of(" =", unitAt - 1);
+    const double printed = vb::Val(res.substr(from == std::string::npos ? 0 : from + 1, unitAt));
+    EXPECT_EQ(printed, k.la) << res;
+    EXPECT_NEAR(fromFormula, printed, 1.0) << res;
+  }
+}
+
+// Designed in gravitational units (Pr 40 tf/m, Td 50.0 tf = 490.3325 kN,
+// tau 5.1 kgf/cm2 = 0.500139 N/mm2), the compression types and the wedge
+// anchor work their lengths out in kN and N/mm2: each formula with the
+// numbers it prints gives the length beside it. By hand: la = 490.33 x 2.5
+// x 1000 / (pi 90 x 0.5001) = 8669.2; L2n = (1000 x 490.33 - 24.0 x 6235) /
+// (pi 90 x 0.5001) = 2409.4, less L3 400 for SSL-CE: 2009; the wedge's la1 =
+// 490.33 x 2.5 x 1000 / (pi 90 x 1.72) = 2520.6 and la2 = 3 x 490.33 x 1000 /
+// (pi 90 x 5.0) = 1040.5. With Td shown as 490.3 and tau as 0.50 they gave
+// 8670, 2010, 2410 and 1040.
+TEST_F(ReportMethodsTest, GravitationalLengthFormulasComputeFromTheirPrintedNumbers) {
+  struct Case {
+    enginetest::MethodSel method;
+    int16_t type;
+    std::vector<std::pair<std::string, double>> lengths;  // form/field of a printed length, by hand
+  };
+  const Case cases[] = {
+      {{1, 7, {0}}, 4, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"SSLKousoku3.jfm/L2n", 2009}}},
+      {{1, 20, {0}}, 23, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"QSA2.jfm/L2nHantei", 2409}}},
+      {{1, 19, {0}}, 22, {{"KUSABI_La.jfm/Res_la1", 2521}, {"KUSABI_La.jfm/Res_la2", 1041}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.type);
+    morlak::g.pintUnit = 0;
+    typANCINF a = enginetest::SlopeCase();
+    a.sngGRest = {40, 0};  // tf/m
+    a.sngGrade = 30;
+    a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+    enginetest::SelectTendons(a, k.method, 1);
+    a.usrTENDON[0].strAncName = "工法";
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    ASSERT_EQ(Row(shown).intCalType, k.type);
+    ASSERT_FLOAT_EQ(Row(shown).usrForce.sngTd, 50.0f);
+    const Trace t = Print(Input(shown), false);
+    morlak::g.pintUnit = 1;
+    const auto val = [&](const char* form, const char* field) { return vb::Val(t.Field(form, field)); };
+    std::map<std::string, double> fromFormula;
+    if (k.type == 22) {
+      const char* f = "KUSABI_La.jfm";
+      EXPECT_EQ(t.Field(f, "Td_1"), "490.33");
+      fromFormula["KUSABI_La.jfm/Res_la1"] =
+          val(f, "Td_1") * val(f, "Fs_1") * 1000 / (kPi * val(f, "dA_2") * val(f, "τw_2"));
+      fromFormula["KUSABI_La.jfm/Res_la2"] = 3 * val(f, "Td_2") * 1000 / (kPi * val(f, "dA_3") * val(f, "qu_2"));
+    } else {
+      const char* f1 = "SSLKousoku1.jfm";
+      EXPECT_EQ(t.Field(f1, "設計アンカー力"), "490.33");
+      EXPECT_EQ(t.Field(f1, "周面摩擦抵抗"), "0.5001");
+      fromFormula["SSLKousoku1.jfm/アンカー体長mm"] =
+          val(f1, "設計アンカー力") * val(f1, "安全率") * 1000 / (kPi * val(f1, "削孔径") * val(f1, "周面摩擦抵抗"));
+      const char* f3 = k.type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
+      double l2n = (1000 * val(f3, "設計アンカー力2") - val(f3, "圧縮応力度2") * val(f3, "断面積2")) /
+                   (kPi * val(f3, "削孔径3") * val(f3, "周面摩擦抵抗2"));
+      if (k.type == 4) l2n -= val(f3, "L3");
+      fromFormula[std::string(f3) + (k.type == 4 ? "/L2n" : "/L2nHantei")] = l2n;
+    }
+    for (const auto& [where, hand] : k.lengths) {
+      const size_t slash = where.find('/');
+      const double printed = vb::Val(t.Field(where.substr(0, slash), where.substr(slash + 1)));
+      EXPECT_EQ(printed, hand) << where;
+      EXPECT_EQ(std::lround(fromFormula.at(where)), std::lround(printed)) << where << " from " << fromFormula.at(where);
     }
   }
 }
@@ -1500,7 +1673,7 @@ TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
     Trace t = OnePage(in, st, PrintTendonBond);
     const report::PlacedForm* p2 = t.First("共通P-2.jfm");
     ASSERT_NE(p2, nullptr);
-    EXPECT_EQ(LineOf(*p2, "エル"), "lsa＝2×Td／ (U・τba)");
+    EXPECT_EQ(LineOf(*p2, "エル"), "lsa＝2×Td／ (U・τba)－ 3.0");
     EXPECT_EQ(LineOf(*p2, "Td"), grav ? "＝2×25.00 - 300" : "＝2×25.0 - 3000");
     t = OnePage(in, st, PrintAnchorBody);
     const report::PlacedForm* q3 = t.First("共通Q-3.jfm");

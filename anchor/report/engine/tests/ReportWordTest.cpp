@@ -399,6 +399,112 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
   }
 }
 
+// Laid out by LibreOffice, the Word report keeps the printed report's
+// pages and lines: a KTB row whose tendon was changed for its load bodies
+// ends the page of the check with two empty formula lines, which no longer
+// spill onto an empty page of their own before the break; the wedge
+// anchor's formula of k, drawn over its page below the drilling diameter,
+// follows that line as its own lines follow each other (it started as far
+// down as on the printed page, and the restraint length went onto a page of
+// its own); the wedge anchor's la1 formula stands on one line with its
+// numbers to the closing bracket. Both as many pages as printed.
+TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
+  if (!HaveSoffice() || std::system("command -v pdftotext >/dev/null 2>&1") != 0 ||
+      std::system("command -v pdfinfo >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "soffice or poppler is not installed";
+  struct Doc {
+    enginetest::MethodSel method;
+    int16_t type;
+    fs::path docx;
+    int16_t printed = 0;
+  };
+  std::vector<Doc> docs = {{{1, 6, {0}}, 3, {}}, {{1, 19, {0}}, 22, {}}};
+  for (Doc& d : docs) {
+    const int16_t shown = DesignRoute(d.method, 0);
+    ASSERT_GT(shown, 0) << d.type;
+    const typCALREC& r = Row(shown);
+    ASSERT_EQ(r.intCalType, d.type);
+    if (d.type == 3) ASSERT_EQ(r.intSpacingAdj, 2);  // the tendon changed: the page of the check ends early
+    const ReportInput in = Input(shown);
+    ReportState st;
+    ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+    ReportState trace = st;
+    d.printed = static_cast<int16_t>(Trace(in, trace).pages.size());
+    word::KorvelWord w;
+    d.docx = tmp_.Path() / ("type" + std::to_string(d.type) + ".docx");
+    w.OutputPath = d.docx.string();
+    ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+  }
+  ASSERT_TRUE(ConvertAll({docs[0].docx, docs[1].docx}, tmp_.Path(), "pdf"));
+  for (const Doc& d : docs) {
+    SCOPED_TRACE(d.type);
+    fs::path pdf = d.docx;
+    pdf.replace_extension(".pdf");
+    const fs::path info = tmp_.Path() / "info.txt", text = tmp_.Path() / "layout.txt";
+    ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'").c_str()), 0);
+    std::smatch m;
+    const std::string infoText = ReadAll(info);
+    ASSERT_TRUE(std::regex_search(infoText, m, std::regex("Pages:\\s+([0-9]+)")));
+    EXPECT_EQ(std::stoi(m[1]), d.printed);
+    if (d.type != 22) continue;
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
+    const std::vector<std::string> lines = LinesOf(ReadAll(text));
+    const auto la1 = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.find("(π・dA・τw)") != l.npos; });
+    ASSERT_NE(la1, lines.end());
+    EXPECT_TRUE(std::regex_search(*la1, std::regex("×1000／\\(π× +90 +× +1\\.72 +\\)$"))) << *la1;
+  }
+}
+
+// RSI in gravitational units: the bond lengths are worked out in kN and
+// N/mm2 (Td 50.0 tf = 490.3325 kN, tau_ba 8.0 kgf/cm2 = 0.784532 N/mm2);
+// the Word lines give Td to 0.01 kN, so tau_ba is written to the digits that
+// keep 490.33 x 1000 / (120.6 x 0.78453) = 5182.4 at the 5182 mm beside it
+// (0.7845 gave 5182.5) and the printed 490.3 x 1000 / (120.6 x 0.78453) =
+// 5182.0 there too.
+TEST_F(ReportWordTest, GravitationalRsiBondLengthFollowsFromItsWordNumbers) {
+  morlak::g.pintUnit = 0;
+  typANCINF a = enginetest::SlopeCase();
+  a.sngGRest = {40, 0};  // tf/m
+  a.sngGrade = 30;
+  a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+  enginetest::SelectTendons(a, {1, 17, {0}}, 1);
+  a.usrTENDON[0].strAncName = "工法";
+  const int16_t shown = Design(a);
+  ASSERT_GT(shown, 0);
+  const typCALREC& r = Row(shown);
+  ASSERT_EQ(r.intCalType, 20);
+  ASSERT_EQ(r.usrLsa.lngLen, 5182);
+  const ReportInput in = Input(shown);
+  ReportState st;
+  ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+  ReportState trace = st;
+  const report::PageList pl = Trace(in, trace);
+  word::KorvelWord w;
+  const fs::path doc = tmp_.Path() / "rsi.docx";
+  w.OutputPath = doc.string();
+  ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+  morlak::g.pintUnit = 1;
+  const std::regex line("([0-9.]+)×1000／\\(([0-9.]+)×([0-9.]+)\\)");
+  std::vector<double> lsa;
+  for (const std::string& p : DocxParagraphs(doc)) {
+    std::string plain;
+    for (char ch : p)
+      if (ch != ' ') plain += ch;
+    std::smatch m;
+    if (std::regex_search(plain, m, line)) lsa.push_back(1000 * std::stod(m[1]) / (std::stod(m[2]) * std::stod(m[3])));
+  }
+  ASSERT_EQ(lsa.size(), 1u);
+  EXPECT_EQ(std::lround(lsa[0]), 5182) << lsa[0];
+  // the printed line from its own numbers
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm* f : p.FormsNamed("RSI_La.jfm")) {
+      EXPECT_EQ(*f->FieldText("τb_1"), "0.78453");
+      const double printed = 1000 * vb::Val(*f->FieldText("Td_1")) / (vb::Val(*f->FieldText("U_1")) * vb::Val(*f->FieldText("τb_1")));
+      EXPECT_EQ(std::lround(printed), 5182) << printed;
+    }
+}
+
 // The Word form's own number formats: each field drawn alone on its
 // delivered form with a number, the page written into the twin, the .docx
 // read back. The printed page keeps its format; the document shows the
@@ -504,7 +610,7 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
       {"RSI_La.jfm", "dt_2", 12.0f, 1, "12", "12.0"},
       {"RSI_La.jfm", "Fs_2", 2.25f, 1, "2.25", "2.3"},
       {"RSI_La.jfm", "τb_1", 0.8f, 1, "0.80", "0.80"},
-      {"RSI_La.jfm", "τb_2", 0.784532f, 0, "0.7845", "0.7845"},
+      {"RSI_La.jfm", "τb_2", 0.784532f, 0, "0.78453", "0.78453"},
       // KTB's load bodies, the SSL closure and the compression types write as printed
       {"KTB6.jfm", "La", 6.0f, 1, "6.0", "6.0"},
       {"KTB6.jfm", "lab", 1.5f, 1, "1.50", "1.50"},
@@ -911,9 +1017,9 @@ TEST_F(ReportWordTest, DeliveredTwinRulesWordThePrintedSentences) {
       {"文l", "　アンカー体長（La）は La = 4.62 m となるが、余裕を考慮した上 6.0 m とする。", "アンカー体長(La)は La = 4.62 m となるが、余裕を考慮した上 6.0 m とする。"},
       {"共通Q-3", " - 2000 = 4562 (mm) 　= 　4.57 (m)", " - 2000 = 4562 (mm) = 4.57 (m)"},
       {"共通Q-3", " - 200 = 457 (cm) 　= 　4.57 (m)", " - 200 = 457 (cm) = 4.57 (m)"},
-      // the drilling diameter in cm under gravity units (the friction with one decimal), in mm under SI
-      {"共通Q-1", "π×135×5.0", "π×13.5×5.0"},
-      {"共通Q-3", "3×π×90×3.5", "3×π×9.0×3.5"},
+      // the drilling diameter as the printed page gives it: in cm under gravity units, in mm under SI
+      {"共通Q-1", "π×13.5×5.0", "π×13.5×5.0"},
+      {"共通Q-3", "3×π×9.0×3.5", "3×π×9.0×3.5"},
       {"共通Q-1", "π×135×0.50", "π×135×0.50"},
       {"共通P-2", " - 300 = 412 (cm) 　= 　4.12 (m)", " - 300 = 412 (cm) = 4.12 (m)"},
       {"KTB7", "　耐荷体1個当りのアンカー体長の制限値は、1.0 m ≦ lab ≦ 3.0 m であり、", "耐荷体1個当りのアンカー体長の制限値は、1.0 m ≦ lab ≦ 3.0 m"},
