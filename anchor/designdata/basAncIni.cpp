@@ -182,8 +182,10 @@ bool ReadIniEntry(const profile::ProfileSnapshot& file, typIniEntry& e) {
   }
   if (vb::ToCP932(v).compare(0, kDefault.size(), kDefault) == 0) {
     // The default also comes back when the file itself could not be read;
-    // that is a file error, not a missing key.
-    if (code != profile::ERROR_SUCCESS && code != profile::ERROR_FILE_NOT_FOUND) {
+    // that is a file error, not a missing key. A value cut at the buffer is
+    // no such error.
+    if (code != profile::ERROR_SUCCESS && code != profile::ERROR_FILE_NOT_FOUND &&
+        code != profile::ERROR_MORE_DATA) {
       ShowIniFileError(code, e.strFile);
     } else {
       detail::RaiseMissingEntry(e.strFile, e.strSection, e.strEntry);

@@ -1,5 +1,6 @@
 #include "anchor/input/MethodSearchPrep.h"
 
+#include <cstdint>
 #include <exception>
 
 #include "anchor/selection/SelectionRS.h"
@@ -32,8 +33,13 @@ RegisterResult RegisterUserMethods(db::Connection& kensaku, const std::string& t
       const int16_t me = rs.Fields("MT_MECODE").AsInt16();
       if (code != 9 || me <= 0 || !live) continue;
       const db::Value& name = rs.Fields("MT_MENAME");
+      // The id is a 16-bit number: a maker code too large for it is the
+      // overflow of a damaged master, not an id wrapped round below the
+      // delivered ones.
+      const int32_t id = static_cast<int32_t>(me) + userIdOffset;
+      if (id > INT16_MAX) throw vb::VbError(vb::errOverflow, "RegisterUserMethods", "オーバーフローしました。");
       KouhouListItem m;
-      m.KouhouID = static_cast<int16_t>(me + userIdOffset);
+      m.KouhouID = static_cast<int16_t>(id);
       m.KouhouName = name.IsNull() ? std::string() : name.AsString();
       m.JyoukenID = 0;  // user-registered: not a class of the condition table
       methods.ExecuteSQL_INSERTKouhouListUserEdit(kensaku, m);

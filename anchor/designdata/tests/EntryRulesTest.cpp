@@ -89,12 +89,16 @@ TEST_F(EntryTest, LongValueIsCutAt255BytesBeforeSplitting) {
 }
 
 TEST_F(EntryTest, ValueStartingWithTheDefaultReadsAsMissing) {
-  bool failed = false;
-  Read("INIERRORS", &failed);
-  EXPECT_TRUE(failed);
-  std::vector<IniMessage> m = basAncIni::TakeMessages();
-  ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].kind, IniMessage::Kind::MissingEntry);
+  // Also when the value is longer than the 255 bytes read: being cut is no
+  // file error.
+  for (const std::string& value : {std::string("INIERRORS"), "INIERROR" + std::string(300, 'x')}) {
+    bool failed = false;
+    Read(value, &failed);
+    EXPECT_TRUE(failed) << value.size();
+    std::vector<IniMessage> m = basAncIni::TakeMessages();
+    ASSERT_EQ(m.size(), 1u) << value.size();
+    EXPECT_EQ(m[0].kind, IniMessage::Kind::MissingEntry) << value.size();
+  }
 }
 
 TEST_F(EntryTest, EmptyValueGivesTheGeneralFileError) {

@@ -76,9 +76,13 @@ float cdlgS33Core::CellValue(int32_t col, int32_t row) const {
   return s < 0 ? 0.f : work_.sngVal[static_cast<size_t>(s)];
 }
 
+int16_t cdlgS33Core::CheckCellText(const std::string& text) {
+  return ancin::CheckInputValue("安全率", text, 1.0f, 9.9f, true, "0.0");
+}
+
 bool cdlgS33Core::ChangeCell(int32_t col, int32_t row, const std::string& text) {
   const float v = RoundAs(VarToSgl(text), "0.0");
-  if (ancin::CheckInputValue("安全率", vb::Format(v, "0.0"), 1.0f, 9.9f, true, "0.0") != 0) return false;
+  if (CheckCellText(vb::Format(v, "0.0")) != 0) return false;
   int s = S33Slot(col, row);
   if (s >= 0) work_.sngVal[static_cast<size_t>(s)] = v;
   return true;
@@ -112,9 +116,13 @@ float cdlgS35Core::CellValue(int32_t col, int32_t row) const {
   return work_.usrKijun[0].sngKeisu[col == 5 ? 1 : 0][static_cast<size_t>(row - 3)];
 }
 
+int16_t cdlgS35Core::CheckCellText(const std::string& text) {
+  return ancin::CheckInputValue("許容引張力", text, 0.01f, 1.0f, true, "0.00");
+}
+
 bool cdlgS35Core::ChangeCell(int32_t col, int32_t row, const std::string& text) {
   const float v = RoundAs(VarToSgl(text), "0.00");
-  if (ancin::CheckInputValue("許容引張力", vb::Format(v, "0.00"), 0.01f, 1.0f, true, "0.00") != 0) return false;
+  if (CheckCellText(vb::Format(v, "0.00")) != 0) return false;
   if (row >= 3 && row <= 5) work_.usrKijun[0].sngKeisu[col == 5 ? 1 : 0][static_cast<size_t>(row - 3)] = v;
   return true;
 }

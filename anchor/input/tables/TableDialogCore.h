@@ -55,6 +55,8 @@ class cdlgS33Core {
   // An edit of a cell: false when refused (message shown; the cell gets
   // CellValue back).
   bool ChangeCell(int32_t col, int32_t row, const std::string& text);
+  // The check of a cell entry with its message: 0 when taken.
+  static int16_t CheckCellText(const std::string& text);
   AssignBox box;
   // A click on a value cell in assign mode: the box text.
   std::string Pick(const std::string& cellText) const;
@@ -78,6 +80,8 @@ class cdlgS35Core {
   static bool IsValueCell(int32_t col, int32_t row);
   float CellValue(int32_t col, int32_t row) const;
   bool ChangeCell(int32_t col, int32_t row, const std::string& text);
+  // The check of a cell entry with its message: 0 when taken.
+  static int16_t CheckCellText(const std::string& text);
   // AIJ boxes: element 0 at prestressing, 1 at lock-off; factor 0 Tus, 1 Tys.
   std::string BoxText(int element, int factor) const;
   bool LeaveBox(int element, int factor, const std::string& text, std::string* shown);

@@ -98,6 +98,12 @@ cdlgS33::cdlgS33(int16_t mode, typANCINF* anc, QWidget* owner)
         sprValue->setFocus();
       }
     });
+    // A number too large for the cell is refused by the cell itself; it says
+    // so with this dialog's own item and range, not the cell's 0.1 to 9.9.
+    connect(sprValue, &forms::Grid::EntryRefused, this, [](int c, int r, const QString& text, bool& handled) {
+      if (tablecore::cdlgS33Core::IsValueCell(c, r))
+        handled = tablecore::cdlgS33Core::CheckCellText(text.toStdString()) != 0;
+    });
   } else {
     LockAll(*sprValue);
     imTxtValue->SetText(QString::fromStdString(core.box.sngValue > 0 ? core.box.Shown(core.box.sngValue) : ""));
@@ -192,6 +198,12 @@ cdlgS35::cdlgS35(QWidget* owner)
       filling_ = false;
       sprValue->setFocus();
     }
+  });
+  // A rate too large for the cell (0.01 to 9.99) is refused by the cell
+  // itself; it says so with the rule's own range 0.01 to 1.00.
+  connect(sprValue, &forms::Grid::EntryRefused, this, [](int c, int r, const QString& text, bool& handled) {
+    if (tablecore::cdlgS35Core::IsValueCell(c, r))
+      handled = tablecore::cdlgS35Core::CheckCellText(text.toStdString()) != 0;
   });
   cboAss->addItem(QStringLiteral("地盤工学会"));
   cboAss->addItem(QStringLiteral("日本建築学会"));

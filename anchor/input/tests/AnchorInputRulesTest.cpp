@@ -379,7 +379,10 @@ TEST(TendonList, IdTable) {
 
 // ---------------------------------------------------------------- method search
 
+#include <random>
+
 #include "anchor/input/MethodSearchPrep.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/db/db.h"
 
@@ -436,6 +439,46 @@ TEST_F(MethodSearchTest, BackupsPlusLiveUserMethods) {
             (std::vector<std::string>{"1|標準|1|0|1", "34|自社工法'; DROP TABLE TMST; --|0|0|34"}));
   EXPECT_EQ(Rows("SELECT * FROM KikakuTypeTBL ORDER BY KouhouID, KikakuID"),
             (std::vector<std::string>{"1|0|12.7mm|1", "34|0|S1|9", "34|1|S2|9"}));
+}
+
+// Damaged method-master rows: the preparation either registers what the
+// rows say or fails as a whole and keeps the old lists; a user method's id
+// always lies above the delivered ones. A maker code near the top of its
+// range once wrapped round to a negative id (32767 + 31).
+TEST_F(MethodSearchTest, DamagedMasterRowsRegisterTheirIdsOrKeepTheOldLists) {
+  const std::vector<std::string> before = Rows("SELECT KouhouID, KouhouName FROM KouhouListTBL");
+  const char* values[] = {"NULL", "''", "'x'", "0", "-1", "32736", "32737", "32767", "40000", "1e30", "' 5 '", "2.5"};
+  const char* columns[] = {"MT_CODE", "MT_MECODE", "MT_DLTFLG", "MT_MENAME", "MT_STANAME1"};
+  std::mt19937 rng(testsupport::FuzzSeed(20261230));
+  db::Connection t;
+  t.Open(tPath);
+  for (int round = 0; round < testsupport::FuzzCases(60); ++round) {
+    const std::string col = round < 2 ? "MT_MECODE" : columns[rng() % std::size(columns)];
+    const std::string val = round == 0 ? "32767" : round == 1 ? "32736" : values[rng() % std::size(values)];
+    t.Execute("UPDATE TMST SET " + col + " = " + val + " WHERE MT_MENAME LIKE '自社%' OR rowid = 3");
+    SCOPED_TRACE(col + " = " + val);
+    const RegisterResult r = RegisterUserMethods(k, tPath);
+    const std::vector<std::string> ids = Rows("SELECT KouhouID FROM KouhouListTBL WHERE KouhouID <> 1");
+    if (!r.ok) {
+      EXPECT_EQ(Rows("SELECT KouhouID, KouhouName FROM KouhouListTBL"), before);
+    } else {
+      EXPECT_EQ(static_cast<size_t>(r.count), ids.size());
+      for (const std::string& id : ids) EXPECT_GE(std::stoi(id), 32) << id;
+    }
+    if (round == 0) {
+      EXPECT_FALSE(r.ok);
+    }
+    if (round == 1) {
+      ASSERT_TRUE(r.ok) << r.error;
+      EXPECT_EQ(ids, std::vector<std::string>{"32767"});
+    }
+    // each round starts again from the delivered lists and the one user row
+    k.Execute("DELETE FROM KouhouListTBL");
+    k.Execute("INSERT INTO KouhouListTBL VALUES (99, 'old', 0, 0, 99)");
+    t.Execute("DELETE FROM TMST WHERE rowid = 3");
+    t.Execute("INSERT INTO TMST (rowid, MT_CODE, MT_MECODE, MT_DLTFLG, MT_MENAME, MT_STANUM, MT_STANAME1, MT_STANAME2) "
+              "VALUES (3, 9, 3, '0', '自社工法', 2, 'S1', 'S2')");
+  }
 }
 
 TEST_F(MethodSearchTest, FailureKeepsTheOldLists) {

@@ -3,7 +3,11 @@
 // web address is ever taken as a page.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "anchor/selection/AncKaisetu.h"
+#include "platform/system/system.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -64,6 +68,41 @@ TEST_F(AncKaisetuTest, OnlyAWebAddressIsAPageAndAMissingFileLeavesTheEntryEmpty)
   Write("[Contact1]\r\nPortal=  HTTPS://temira.example/kp  \r\nTEL=03-0000-0000\r\n");
   EXPECT_EQ(anckaisetu::EntryOf(28, Ini()).portal, "HTTPS://temira.example/kp");
   EXPECT_EQ(anckaisetu::EntryOf(28, Ini()).contact[2], "03-0000-0000");
+}
+
+// Damaged copies of a contents file: the explanation of every method, listed
+// or not, is read without a fault; every text is valid text, only a web
+// address becomes a page, and a method without an entry shows nothing.
+TEST_F(AncKaisetuTest, DamagedContentsFileGivesValidTextsAndOnlyWebPages) {
+  std::string ini;
+  for (const char* c : {"1", "2", "5", "6", "8", "9", "12", "13", "14", "15", "18", "29", "30"})
+    ini += std::string("[Contact") + c + "]\r\nName=協会" + c + "\r\nAddress=東京都千代田区" + c +
+           "\r\nTEL=03-0000-000" + c + "\r\nURL=https://assoc.example/" + c +
+           "\r\nPortal=https://temira.example/" + c + "\r\n";
+  for (int id = 1; id <= 30; ++id)
+    for (int k = 1; k <= 4; ++k)
+      ini += (k == 1 ? "[Method" + std::to_string(id) + "]\r\n" : std::string()) + "Tokutyou" +
+             std::to_string(k) + "=特長" + std::to_string(id) + "の" + std::to_string(k) + "\r\n";
+  const std::string original = vb::ToCP932(ini);
+  std::mt19937 rng(testsupport::FuzzSeed(20261230));
+  for (int round = 0; round < testsupport::FuzzCases(80); ++round) {
+    const testsupport::DamagedFile d = testsupport::Damage(original, rng);
+    testsupport::WriteAll(Ini(), d.bytes);
+    for (int16_t id = -1; id <= 32; ++id) {
+      SCOPED_TRACE(d.what + " id " + std::to_string(id));
+      const anckaisetu::Entry e = anckaisetu::EntryOf(id, Ini());
+      std::vector<std::string> texts(e.features.begin(), e.features.end());
+      texts.insert(texts.end(), e.contact.begin(), e.contact.end());
+      texts.push_back(e.portal);
+      for (const std::string& t : texts) {
+        EXPECT_TRUE(vb::IsValidUtf8(t)) << t;
+        if (!e.listed) {
+          EXPECT_EQ(t, "");
+        }
+      }
+      EXPECT_TRUE(e.portal.empty() || sys::IsWebAddress(e.portal)) << e.portal;
+    }
+  }
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ bool IsTextEditType(int16_t t) {
 }
 
 // Keeps typing inside what a number cell can hold: sign only when the
-// minimum is negative, no more integer digits than the larger bound has, no
+// minimum is negative, one integer digit more than the larger bound has (so
+// that a number too large reaches the range check and its message instead of
+// losing its last digit as it is typed: 12 in a 9.999 cell stood as 1), no
 // more decimals than the cell shows. Full-width digits and signs count as
 // their ASCII forms (vb::NarrowNumberText), as the cell reads them.
 class NumberValidator : public QValidator {
@@ -855,7 +857,8 @@ bool Grid::BeginEdit(const QString& typed) {
   editor_->setValidator(nullptr);
   if (IsNumberType(st.type)) {
     const int decimals = st.type == sheet::CellTypeInteger ? 0 : st.decimals;
-    auto* v = new NumberValidator(decimals, DigitsOf(std::max(std::fabs(st.min), std::fabs(st.max))), st.min < 0, editor_);
+    auto* v =
+        new NumberValidator(decimals, DigitsOf(std::max(std::fabs(st.min), std::fabs(st.max))) + 1, st.min < 0, editor_);
     editor_->setValidator(v);
     editor_->setMaxLength(32767);
   } else {

@@ -274,6 +274,44 @@ TEST_F(TableDialogsTest, RefusedEntriesAreUndoneAndCancelKeepsEverything) {
   EXPECT_FLOAT_EQ(basAncIni::g.usrSK3.sngVal[2], 1.5f);
 }
 
+// Typed key by key, a factor or a rate too large for its cell once lost its
+// last digit and was taken: 12 stood as a safety factor of 1.0, 15 as a
+// reduction rate of 1.00. It is refused with the dialog's own item and range
+// and never reaches the table.
+TEST_F(TableDialogsTest, TooLargeFactorsTypedIntoTheGridAreRefusedWithTheirRange) {
+  struct Case {
+    int menu, col, row;
+    const char* typed;
+    const char* kept;
+    const char* message;
+  };
+  const Case cases[] = {
+      {2, 4, 1, "12", "1.5", "安全率に範囲外の数値が入力されました。\n入力範囲：1.0 ～ 9.9"},
+      {3, 3, 3, "15", "0.65", "許容引張力に範囲外の数値が入力されました。\n入力範囲：0.01 ～ 1.00"},
+  };
+  for (const Case& c : cases) {
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::OnNextModal([&](QWidget* w) {
+      auto* g = C<forms::Grid>(w, "sprValue");
+      g->setFocus();
+      g->SetActiveCell(c.col, c.row);
+      QTest::keyClicks(g, QString::fromLatin1(c.typed));
+      QTest::keyClick(g, Qt::Key_Return);
+      EXPECT_EQ(g->GetText(c.col, c.row), c.kept) << c.typed;
+      ft::Click(w, "OKButton");
+    });
+    ancwindows::mnuSKyo(static_cast<int16_t>(c.menu));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u) << c.typed;
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8(c.message));
+    ft::ResetMsgBox();
+  }
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSK3.sngVal[0], 1.5f);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSK5.usrKijun[0].sngKeisu[0][0], 0.65f);
+  Load();
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSK3.sngVal[0], 1.5f);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSK5.usrKijun[0].sngKeisu[0][0], 0.65f);
+}
+
 // A read-only file: the dialog says so and stays open; memory and file agree.
 TEST_F(TableDialogsTest, ReadOnlyFileIsReportedAndTheDialogStaysOpen) {
   const fs::path path = folder.Path() / "KorvelData" / "M_3.ini";

@@ -245,6 +245,53 @@ TEST(GridEditor, AnEntryTheCellRefusesIsReportedNeverDroppedInSilence) {
   forms::testing::ResetMsgBox();
 }
 
+// Typed key by key, a number one digit longer than the bound allows once lost
+// that digit while it was typed (12 into a 9.999 cell stood as 1.00, 1000 into
+// a 999 cell as 100); it now reaches the range check and its message.
+TEST(GridEditor, ANumberTypedTooLargeForItsCellGetsTheRangeMessage) {
+  struct Case {
+    int16_t type;
+    double min, max;
+    const char* typed;
+    const char* kept;  // what the cell holds afterwards
+    int messages;
+  };
+  const Case cases[] = {
+      {sheet::CellTypeFloat, 0.01, 9.999, "12", "0.80", 1},
+      {sheet::CellTypeFloat, 0.01, 9.999, "9.99", "9.99", 0},
+      {sheet::CellTypeInteger, 1, 999, "1000", "8", 1},
+      {sheet::CellTypeInteger, 1, 999, "999", "999", 0},
+      {sheet::CellTypeFloat, 0.1, 9.9, "10", "0.8", 1},
+  };
+  for (const Case& c : cases) {
+    auto g = MakeGrid();
+    g->SetCol(1);
+    g->SetRow(1);
+    g->SetCellType(c.type);
+    if (c.type == sheet::CellTypeFloat) {
+      g->SetTypeFloatDecimalPlaces(c.max == 9.9 ? 1 : 2);
+      g->SetTypeFloatMin(c.min);
+      g->SetTypeFloatMax(c.max);
+      g->SetText(c.max == 9.9 ? "0.8" : "0.80");
+    } else {
+      g->SetTypeIntegerMin(static_cast<int32_t>(c.min));
+      g->SetTypeIntegerMax(static_cast<int32_t>(c.max));
+      g->SetText("8");
+    }
+    g->SetActiveCell(1, 1);
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    QTest::keyClicks(g.get(), QString::fromLatin1(c.typed));
+    QTest::keyClick(g.get(), Qt::Key_Return);
+    EXPECT_EQ(g->GetText(1, 1), c.kept) << c.typed;
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), static_cast<size_t>(c.messages)) << c.typed;
+    if (c.messages) {
+      EXPECT_TRUE(forms::testing::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("範囲外の数値が入力されました。")))
+          << c.typed;
+    }
+    forms::testing::ResetMsgBox();
+  }
+}
+
 TEST(GridEvents, SettingFromCodeRaisesChangeButNoClick) {
   auto g = MakeGrid();
   g->SetCol(2);
