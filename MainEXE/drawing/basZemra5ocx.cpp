@@ -1,8 +1,8 @@
 #include "MainEXE/drawing/basZemra5ocx.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "common/geometry/GeoTypes.h"
 #include "common/geometry/MathModule.h"
 #include "platform/vb/vb.h"
 
@@ -121,7 +121,8 @@ void DrawSizeLine(const cadent::CadSheetState& s, cad::CadControl& ctl, double x
                   double size, double dist, double angle, bool slopeFlag) {
   if (!s.CADSheetMode) return;
   const double theta = slopeFlag ? 270 - angle : angle - 90;
-  const double r = theta * std::numbers::pi / 180;
+  // In degrees to radians with the system's pi, as the layout's angles.
+  const double r = theta * geo::kPI / 180;
   const typZahyou P1 = MathModule::GetPolarPoint({x1, y1}, r, dist);
   const typZahyou P2 = MathModule::GetPolarPoint({x2, y2}, r, dist);
   if (!slopeFlag)

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "MainEXE/drawing/CadExportRecords.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -138,6 +140,56 @@ TEST(CadExportRecords, TheLargestListComesBackWhole) {
   ASSERT_EQ(back.count(), 32767);
   EXPECT_EQ(back.item(32767)->LineColor, 32766);
   EXPECT_TRUE(f.AtEnd());
+}
+
+// Bounded fuzzing: a damaged list of delivered rows (a count cut or
+// grown, a name's byte count that runs past the end, bytes flipped or cut
+// out) loads as rows or is refused with the file layer's error; it never
+// crashes, hangs or loads a name that is not text.
+TEST(CadExportRecords, DamagedListsAreReadOrRefused) {
+  testsupport::TempDir dir;
+  const auto path = dir.Path() / "rows.bin";
+  const struct {
+    const char *name1, *name2;
+    int32_t colour, width;
+  } rows[] = {{"地形線", "D-BGD", 0xFFFFFF, 0},       {"すべり面", "D-STR-STR2", 0xFF00FF, 4},
+              {"足場", "D-STR-STR1", 0x0000FF, 2},      {"土質表", "D-MTR-TABLE", 0xFFFFFF, 0},
+              {"計算結果表", "D-WORK-RESULT-LIST", 0xFFFFFF, 0}, {"図枠", "D-TTL", 0x00FFFF, 7}};
+  CDataCADLayerList l;
+  for (const auto& r : rows) {
+    auto row = l.AddNew();
+    row->Outflag = r.colour == 0xFFFFFF ? 0 : 1;
+    row->LayerName1 = r.name1;
+    row->LayerName2 = r.name2;
+    row->LineColor = r.colour;
+    row->LineThickness = r.width;
+  }
+  {
+    vb::BinFile f(path.string(), vb::BinFile::Mode::Write);
+    SerzDataCADLayerList{}.Serialize(l, f, false, 0);
+  }
+  const std::vector<std::string> seeds = {Bytes(path)};
+  constexpr int kCases = 1500;
+  int read = 0;
+  const auto failures = testsupport::FuzzReader(seeds, kCases, 5, 23109, [&](const std::string& bytes, std::string& note) {
+    testsupport::WriteAll(path, bytes);
+    CDataCADLayerList back;
+    try {
+      vb::BinFile f(path.string(), vb::BinFile::Mode::Read);
+      SerzDataCADLayerList{}.Serialize(back, f, true, 0);
+    } catch (const vb::VbError&) {
+      return 0;  // refused
+    }
+    for (int16_t i = 1; i <= back.count(); ++i) {
+      const auto r = back.item(i);
+      if (!vb::IsValidUtf8(r->LayerName1) || !vb::IsValidUtf8(r->LayerName2)) return note = "a name that is no text", 1;
+    }
+    note = "read";
+    return 0;
+  }, false, &read);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  std::cout << "fuzz CAD layer rows: " << testsupport::FuzzCases(kCases) << " cases, " << read << " read, "
+            << failures.size() << " failed\n";
 }
 
 }  // namespace

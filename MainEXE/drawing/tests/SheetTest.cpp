@@ -99,6 +99,12 @@ TEST(SheetRoutines, DimensionLinesStandAboveAtAngleZero) {
     EXPECT_NEAR(z.points[0].y, 1, 1e-12) << slope;
     EXPECT_NEAR(z.points[1].y, 1, 1e-12) << slope;
     EXPECT_NEAR(z.points[0].x, slope ? 4 : 0, 1e-12) << "the ends swap when the slope descends toward +x";
+    // The direction goes to radians with the system's pi 3.14159265358979,
+    // d = (pi - 3.14159265358979) / 2 = 1.619e-15 short of the full one:
+    // -90 degrees leaves cos = sin d = 1.62e-15 (the full pi 6.1e-17), 270
+    // degrees cos = -sin 3d = -4.86e-15 (-1.8e-16), times the 1 m offset.
+    // (The point measured from x = 0 is the second one when the ends swap.)
+    EXPECT_NEAR(z.points[slope ? 1 : 0].x, slope ? -4.86e-15 : 1.62e-15, slope ? 5e-16 : 2e-17) << slope;
     EXPECT_EQ(z.ints, (std::vector<int32_t>{0, 0, 67}));
     EXPECT_EQ(z.reals, (std::vector<double>{1.0, 2.0, 3.1, 10.0}));
     EXPECT_EQ(z.height, 3.5);
