@@ -58,6 +58,13 @@ inline void Shape(typHanInf& h, int beam, float n, float l, float la, float lb) 
   h.WakuKeijou[4][beam] = lb;
 }
 
+// b, h and d of beam i (mm).
+inline void Section(typHanInf& h, int beam, float b, float hh, float d) {
+  h.DanmenKeijou[1][beam] = b;
+  h.DanmenKeijou[2][beam] = hh;
+  h.DanmenKeijou[3][beam] = d;
+}
+
 // A frame with its own section per beam, and the section objects, that
 // passes every input check.
 struct CheckedFrame {

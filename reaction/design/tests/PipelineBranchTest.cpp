@@ -9,16 +9,6 @@
 
 using namespace designtest;
 
-namespace {
-
-void Section(typHanInf& h, int beam, float b, float hh, float d) {
-  h.DanmenKeijou[1][beam] = b;
-  h.DanmenKeijou[2][beam] = hh;
-  h.DanmenKeijou[3][beam] = d;
-}
-
-}  // namespace
-
 TEST(PipelineBranches, ContactAreaByTypeAndModel) {
   struct Case {
     const char* what;
