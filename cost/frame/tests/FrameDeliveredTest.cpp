@@ -746,3 +746,151 @@ TEST(FrameDelivered, AnchorPanelWithTheSheet) {
                {3, "アンカーパネル", "APL-1-01", 12, 28000, 336000, -1}});
   ExpectSteps(r, {{551284, 1.1f}});
 }
+
+// ---------------------------------------------------------------- the crafts of every crew
+
+// Every labour line of each kind's breakdown, on the delivered files: named by
+// the trade at its crew element (parts 28-1 .. 28-11) and priced at that
+// trade's wage of row (28, 0, 0). The trades are those the kind's crews hold
+// with a quantity above 0 and the kind takes part with.
+TEST(FrameDelivered, EachCrewLineIsItsTradeAtItsWage) {
+  const std::pair<const char*, int32_t> wage[] = {
+      {"土木一般世話役", 31000}, {"特殊作業員", 27500}, {"普通作業員", 23800}, {"法面工", 29200},
+      {"とび工", 30400},         {"ブロック工", 28600}, {"特殊運転工", 28300}, {"一般運転工", 24700},
+      {"鉄筋工", 30200}};
+  auto wageOf = [&](const std::string& n) {
+    for (const auto& w : wage)
+      if (n == w.first) return w.second;
+    return int32_t{-1};
+  };
+  typCOND_FRAME zivov = Step(12, 10, 1, 0);
+  zivov.usrMainSize.sglVert = 1.5f;
+  zivov.usrMainSize.sglHeight = 0.25f;
+  zivov.usrMainSize.sglHorz = 0.5f;
+  zivov.usrMainSize.sglBP_t = 0.022f;
+  zivov.usrMainSize.intZIVOVTekkin = 4;
+  zivov.ZIVOV_c = 50;
+  typCOND_FRAME koala1 = Step(17, 10, 1, 1);
+  koala1.sngKoalaKimenMenseki = 25;
+  typCOND_FRAME koala2 = Step(17, 10, 2, 1);
+  koala2.intKoalaDoshitu = 1;
+  koala2.sngKoalaUnpan = koala2.sngKoalaKoubai = 1.0f;
+  koala2.sngKoalaKimenMenseki = 25;
+  typCOND_FRAME panel = Step(21, 12, 1, 1);
+  panel.IsAPLSheetEsty = -1;
+  panel.sngSheetMenseki = 2.5f;
+  typCOND_FRAME ds = Step(20, 10, 1, 2);
+  ds.usrMainSize.sglVert = ds.usrMainSize.sglHorz = 1.75f;
+  typCOND_FRAME ffu = Step(11, 10, 1, 1);
+  ffu.usrMainSize.sglVert = 1.5f;
+  auto wide = [](int no, float w) {
+    typCOND_FRAME f = Step(no, 10, 1, 1);
+    f.sngPlateW = w;
+    return f;
+  };
+  const std::vector<std::string> plate = {"土木一般世話役", "普通作業員", "ブロック工"};
+  const std::vector<std::string> three = {"土木一般世話役", "特殊作業員", "普通作業員"};
+  const struct {
+    const char* what;
+    typCOND_FRAME step;
+    std::vector<std::string> trades;  // in the order the lines come
+  } cases[] = {
+      {"PC", Step(6, 10, 2, 5), plate},
+      {"PUC", Step(7, 30, 11, 3), plate},
+      // setting, then pouring
+      {"fit", Step(8, 4, 3, 2), {"土木一般世話役", "特殊作業員", "普通作業員", "土木一般世話役", "特殊作業員", "普通作業員"}},
+      {"FFU", ffu, three},
+      {"super metal", Step(13, 10, 1, 1), plate},
+      {"ACR", Step(15, 10, 2, 3), {"土木一般世話役", "普通作業員", "とび工"}},
+      {"GET", Step(16, 10, 1, 3), plate},
+      // setting, then the base shaping on soil 0
+      {"Koala 1", koala1, {"土木一般世話役", "特殊作業員", "普通作業員", "土木一般世話役", "普通作業員"}},
+      // setting by 法面工, then the base shaping on soft rock
+      {"Koala 2", koala2, {"土木一般世話役", "法面工", "土木一般世話役", "特殊作業員", "普通作業員"}},
+      {"RC", Step(18, 10, 2, 1), plate},
+      {"KIT", wide(19, 0.3f), plate},
+      {"D&S", ds, plate},
+      {"AS", wide(22, 0.5f), plate},
+      {"ASRC", Step(23, 10, 1, 1), plate},
+      {"ESCON", wide(24, 1.0f), plate},
+      // the sheet, then the setting
+      {"anchor panel", panel, {"土木一般世話役", "法面工", "土木一般世話役", "特殊作業員", "普通作業員"}},
+      // guide pipes, surface preparation, bearing plate, anti-corrosion, cage,
+      // mesh formwork, spraying
+      {"ZIVOV",
+       zivov,
+       {"土木一般世話役", "特殊作業員", "普通作業員", "土木一般世話役", "普通作業員", "土木一般世話役", "特殊作業員",
+        "普通作業員", "土木一般世話役", "特殊作業員", "普通作業員", "土木一般世話役", "鉄筋工", "土木一般世話役",
+        "普通作業員", "法面工", "土木一般世話役", "特殊作業員", "普通作業員", "一般運転工"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrameRun r;
+    EstimateDelivered(r, {typCOND_FRAME{}, c.step});
+    ASSERT_GT(r.e.StepKingaku(1), 0);
+    std::vector<std::string> got;
+    for (const AmountPtr& l : framecase::StepLines(r, 1, 3)) {
+      if (l->strTani != "人") continue;
+      got.push_back(l->strName);
+      EXPECT_EQ(l->lngTanka, wageOf(l->strName)) << l->strName;
+      EXPECT_GT(l->sglSuryo, 0.0f) << l->strName;
+    }
+    EXPECT_EQ(got, c.trades);
+  }
+  // The bodies built in place take no crew: their prices are per unit of work.
+  typCOND_FRAME board = Step(25, 3, 1, 0);
+  board.usrMainSize.sglVert = board.usrMainSize.sglHorz = 2.0f;
+  board.usrMainSize.sglHeight = 0.12f;
+  FrameRun b;
+  EstimateDelivered(b, {typCOND_FRAME{}, board});
+  for (const AmountPtr& l : framecase::StepLines(b, 1, 3)) EXPECT_NE(l->strTani, "人") << l->strName;
+}
+
+// Koala type 2 (the assembled cross, (67, 2, 1) 62,400) on soft rock, ten
+// plates, haul factor 1.2 and slope factor 1.1, 12.5 m2 of base shaping.
+//  1 setting: list value 0.12 of record 1 x 1.2 x 1.1 = 0.1584 -> 0.158 days a
+//    plate; crew 世話役 1 + 法面工 3 = 31,000 + 87,600 = 118,600 a day;
+//    labour 0.158 x 118,600 = 18,738.8 -> 18,739; no machine; misc 5 % of
+//    labour 936.95 -> 937: 19,676 a plate, ten 196,760; 1.58 -> 1.6 -> 2.4 days
+//  2 base shaping per 100 m2 on soft rock: 2 世話役 + 2 特殊 + 8 普通 =
+//    62,000 + 55,000 + 190,400 = 307,400 -> 3,074 a m2, x 100 = 307,400;
+//    misc 5 % 15,370: 322,770 / 100 -> 3,228 a m2; 12.5 m2 40,350; 80 m2 a
+//    day 0.0125 -> 0.013: 0.1625 -> 0.2 -> 0.3 days
+//  3 plates 10 x 62,400 = 624,000
+//  5 misc 1 % of 861,110 = 8,611.1 -> 8,611
+// Step 869,721 yen, 2.7 days.
+TEST(FrameDelivered, KoalaAssembledOnSoftRock) {
+  typCOND_FRAME f = Step(17, 10, 2, 1);
+  f.intKoalaDoshitu = 1;
+  f.sngKoalaUnpan = 1.2f;
+  f.sngKoalaKoubai = 1.1f;
+  f.sngKoalaKimenMenseki = 12.5f;
+  FrameRun r;
+  EstimateDelivered(r, {typCOND_FRAME{}, f});
+  ExpectItems(r, 1,
+              {{1, "据付工", "", 10, 19676, 196760, 0.158f},
+               {2, "基面整形工", "1.250×10", 12.5f, 3228, 40350, 0.013f},
+               {3, "コアラ受圧板(鋼製)", "KOALA-2-01", 10, 62400, 624000, -1},
+               {5, "諸雑費", "", 1, kNL, 8611, kNS}});
+  const std::string note = "横持補正:1.2　　勾配補正:1.1";
+  EXPECT_EQ(Item(r, 1, 1)->strBikou, note);
+  EXPECT_EQ(Item(r, 1, 2)->strBikou, "軟岩Ⅰ・Ⅱ");
+  ExpectSteps(r, {{869721, 2.7f}});
+  int labour = 0;
+  for (const AmountPtr& l : framecase::StepLines(r, 1, 2)) {
+    EXPECT_NE(l->strName, "機械運転・賃料");
+    if (l->strName != "労務費") continue;
+    ++labour;
+    if (labour == 1) {
+      EXPECT_FLOAT_EQ(l->sglSuryo, 0.158f);
+      EXPECT_EQ(l->lngTanka, 118600);
+      EXPECT_EQ(l->lngKingaku, 18739);
+      EXPECT_EQ(l->strBikou, note);
+    } else {
+      EXPECT_FLOAT_EQ(l->sglSuryo, 100);
+      EXPECT_EQ(l->lngTanka, 3074);
+      EXPECT_EQ(l->strBikou, "軟岩Ⅰ・Ⅱ");
+    }
+  }
+  EXPECT_EQ(labour, 2);
+}
