@@ -425,7 +425,7 @@ TEST(FrameDelivered, PcFramePucPlateAndFitFrame) {
 //    6.19 m3: 295,498.22 -> 295,498; 8 m3 a day 0.125: 0.774 -> 0.8 -> 1.2
 // Items 1,090,533, misc 1 % 10,905.33 -> 10,905: step 1,101,438 yen,
 // 0.5 + 0.5 + 0.8 + 0.5 + 0.9 + 0.6 + 1.2 = 5.0 days.
-TEST(FrameDelivered, Zivov) {
+typCOND_FRAME ZivovStep() {
   typCOND_FRAME f = Step(12, 10, 1, 0);
   typFRAME_SIZE& m = f.usrMainSize;
   m.sglVert = 1.5f;
@@ -434,6 +434,11 @@ TEST(FrameDelivered, Zivov) {
   m.sglBP_t = 0.022f;
   m.intZIVOVTekkin = 4;
   f.ZIVOV_c = 50;
+  return f;
+}
+
+TEST(FrameDelivered, Zivov) {
+  typCOND_FRAME f = ZivovStep();
   FrameRun r;
   EstimateDelivered(r, {typCOND_FRAME{}, f});
   ExpectItems(r, 1,
@@ -763,13 +768,6 @@ TEST(FrameDelivered, EachCrewLineIsItsTradeAtItsWage) {
       if (n == w.first) return w.second;
     return int32_t{-1};
   };
-  typCOND_FRAME zivov = Step(12, 10, 1, 0);
-  zivov.usrMainSize.sglVert = 1.5f;
-  zivov.usrMainSize.sglHeight = 0.25f;
-  zivov.usrMainSize.sglHorz = 0.5f;
-  zivov.usrMainSize.sglBP_t = 0.022f;
-  zivov.usrMainSize.intZIVOVTekkin = 4;
-  zivov.ZIVOV_c = 50;
   typCOND_FRAME koala1 = Step(17, 10, 1, 1);
   koala1.sngKoalaKimenMenseki = 25;
   typCOND_FRAME koala2 = Step(17, 10, 2, 1);
@@ -818,7 +816,7 @@ TEST(FrameDelivered, EachCrewLineIsItsTradeAtItsWage) {
       // guide pipes, surface preparation, bearing plate, anti-corrosion, cage,
       // mesh formwork, spraying
       {"ZIVOV",
-       zivov,
+       ZivovStep(),
        {"土木一般世話役", "特殊作業員", "普通作業員", "土木一般世話役", "普通作業員", "土木一般世話役", "特殊作業員",
         "普通作業員", "土木一般世話役", "特殊作業員", "普通作業員", "土木一般世話役", "鉄筋工", "土木一般世話役",
         "普通作業員", "法面工", "土木一般世話役", "特殊作業員", "普通作業員", "一般運転工"}},
