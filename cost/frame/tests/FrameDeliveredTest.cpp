@@ -892,3 +892,31 @@ TEST(FrameDelivered, KoalaAssembledOnSoftRock) {
   }
   EXPECT_EQ(labour, 2);
 }
+
+// A ブロック工 wage typed 1,000 yen higher (28,600 -> 29,600, price 6 of row
+// (28, 0, 0)) moves the KIT plate of the case above (1-1, width 0.3, ten
+// plates) and nothing the trade has no part in. KIT: the day's crew 108,200;
+// labour 0.125 x 108,200 = 13,525, crane 7,750, misc 5 % 676.25 -> 676:
+// 21,951 a plate, 219,510; plates 390,000; misc 1 % 6,095.1 -> 6,095: step
+// 615,605 (614,282 before, +1,323). The FFU plate's crew holds no ブロック工:
+// it stays 529,159.
+TEST(FrameDelivered, AWageMovesOnlyTheCrewsOfItsTrade) {
+  typPRICE_DATA price = costcase::Data().price;
+  const int row = basF_PRICE::FindPriceIndex(price, 28, 0, 0);
+  ASSERT_GT(row, 0);
+  int32_t& block = price.Tanka[static_cast<size_t>(row)].lngPrice[6];
+  ASSERT_EQ(block, 28600);
+  block = 29600;
+  typCOND_FRAME kit = Step(19, 10, 1, 1);
+  kit.sngPlateW = 0.3f;
+  typCOND_FRAME ffu = Step(11, 10, 1, 1);
+  ffu.usrMainSize.sglVert = 1.5f;
+  FrameRun r;
+  framecase::Estimate(r, price, costcase::Data().buga, {typCOND_FRAME{}, kit, ffu});
+  ExpectItems(r, 1, {{1, "据付工", "", 10, 21951, 219510, 0.125f}, {4, "諸雑費", "", 1, kNL, 6095, kNS}});
+  ExpectSteps(r, {{615605, 2.0f}, {529159, 1.2f}});
+  bool named = false;
+  for (const AmountPtr& l : framecase::StepLines(r, 1, 3))
+    if (l->strName == "ブロック工") named = l->lngTanka == 29600 && l->lngKingaku == 29600;
+  EXPECT_TRUE(named);
+}
