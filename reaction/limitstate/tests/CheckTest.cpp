@@ -721,4 +721,132 @@ TEST(LimitStateCheck, CastInPlaceBeamOfAGravitationalProject) {
   EXPECT_FALSE(copy.CheckModify(it));
 }
 
+// The smallest bar of the table in a narrow sprayed beam of a gravitational
+// project, loaded so that bending and shear are both at their capacity and
+// the ultimate stirrup spacing lands on its largest value: b 240, h 250,
+// d 194, L 150 entered, D10 bars beside a box-out of 60 mm (25 mm clear),
+// D10 stirrups (2 legs, 100 to 300 mm in steps of 25), k2 0.8, the
+// guideline's factors. M 1.0707 tf.m, V 3.3314 tf. Worked by hand:
+//   M = R(1.0707 x 9.80665 = 10.49998) = 10.50, V = R(32.66987) = 32.67;
+//   Md = R(12.600) = 12.60, Vd = R(39.204) = 39.20; serviceability 10.50, 32.67.
+//   w = (150 − 60) / 2 − 9.53 = 35.47, nMax = Int((35.47 / 34.53 + 1) x 2) = Int(4.054) = 4;
+//   c = R(250 − (4.765 + 194)) = R(51.235) = 51; Aw = R(142.66) = 142.7.
+// Two bars fail on bending (Mud 7.92 gives ⌈1.909⌉₂ = 1.91); four bars:
+//   As = 285.3, p = R(285.3 / 46560 = 0.0061276) = 0.00613 (≦ 0.75 pb 0.01372);
+//   Mu = 0.24 x 0.194² x 0.00613 x 345000 x (1 − 0.4 / 0.68 x 0.00613 x 345 / 13.85)
+//      = 19.1027 x 0.910178 = R(17.387) = 17.39, Mud = R(15.1217) = 15.12;
+//   1.2 x 12.60 / 15.12 = 1.0000 exactly: "≦".
+//   βd = R(5.1546^(1/4) = 1.5068) = 1.51 -> 1.5, βp = R(0.613^(1/3) = 0.8495) = 0.85;
+//   Vcd = 1.5 x 0.85 x 0.48 x 46560 / 1.3 = 21919.0 N = 21.92; z = R(168.696) = 168.7;
+//   s1 = ⌊142.7 x 345 x 168.7 / (1000 x (1.2 x 39.20 − 21.92) x 1.1)⌋ = ⌊8305354 / 27632⌋
+//      = ⌊300.57⌋ = 300, to the unit 25 still 300 = MaxLen; s2 = ⌊1604.9⌋ -> 300;
+//   Vsd = R(142.7 x 345 / 300 x 168.7 / 1.1 / 1000 = 25.1678) = 25.17, Vyd = 47.09;
+//   ⌈39.20 / 47.09 x 1.2 = 0.99894⌉₂ = 1.00: "≦".
+//   fwcd = R(1.25 x 3.72156) = 4.65, Vwcd = R(4.65 x 46560 / 1.3 / 1000 = 166.542) = 166.54.
+//   cs = R(140.47 / 3) = 47; n' = R(9.0909) = 9.09, n'p = 0.0557217,
+//   K = R(√(0.0031049 + 0.1114434) − 0.0557217 = 0.282728) = 0.283, j = R(0.905667) = 0.906,
+//   σse = R(10.5e6 / (285.3 x 0.906 x 194) = 209.393) = 209.39,
+//   w = R((150e-6 + 209.39 / 200000) x 1.1 x 1.0 x 0.8 x (204 + 0.7 x 37.47) = 0.242504) = 0.243,
+//   wa = 0.005 x 51 = 0.255, ⌈0.95294⌉₂ = 0.96.
+//   Serviceability Vcd = 1.275 x 0.52 x 46560 = 30869.3 N = 30.87, 0.7 Vcd = R(21.609) = 21.61 ≦ 32.67;
+//   σwpd = R(1000 x 1.80 x 300 / (142.7 x 168.7) = 22.4313) = 22.43, ⌈22.43 / 120⌉₂ = 0.19.
+//   Lap: a = 37.47, half R(18.735) = 19 < c 51; kc = R(19 / 9.53 + 15 x 142.7 / (300 x 9.53) = 2.74239)
+//   = 2.742 -> α 0.6; fbod 1.479; ld = ⌈0.6 x 345 x 9.53 / 5.916 = 333.45⌉ = 334.
+//   Fit: (30 + 9.53) x 2 + 150 = 229.06 ≦ 240; 4.765 + 194 + 9.53 + 30 = 238.295 ≦ 250.
+void SmallestBarAtCapacity(Beam& t) {
+  t.unitFlag = 0;
+  for (int j = 1; j <= 2; ++j) {
+    t.h.DanmenKeijou[1][j] = 240;
+    t.h.DanmenKeijou[2][j] = 250;
+    t.h.DanmenKeijou[3][j] = 194;
+    t.h.HaitiLenKeijyou[1][j] = 150;
+  }
+  t.max.GoverningMmax = 1.0707f;
+  t.max.GoverningSmax = 3.3314f;
+  t.D1 = 60;
+  t.range.IndexMin = 1;
+  t.range.IndexMax = 1;
+  t.stirrup.IndexTekkin = 1;
+  t.k.k2 = 0.8f;
+}
+
+TEST(LimitStateCheck, SmallestBarAtItsCapacityInAGravitationalProject) {
+  Beam t;
+  SmallestBarAtCapacity(t);
+  t.Run();
+  EXPECT_FLOAT_EQ(t.res.Md_Moment, 12.60f);
+  EXPECT_FLOAT_EQ(t.res.Vd_Sendan, 39.20f);
+  EXPECT_FLOAT_EQ(t.res.Md_MageHibi, 10.50f);
+  EXPECT_FLOAT_EQ(t.res.Vd_SendanHibi, 32.67f);
+  ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+  const CResSeinouItem& it = t.Item(1);
+  const CResTekkinInf& bar = *it.ResTekkinInf;
+  const CResMoment& mo = *it.ResMoment;
+  const CResSendan& se = *it.ResSendan;
+  const CResMageHibi& mh = *it.ResMageHibi;
+  const CResSendanHibi& sh = *it.ResSendanHibi;
+  const CResTugite& tg = *it.ResTugite;
+  EXPECT_EQ(bar.Yobikei(), "D10");
+  EXPECT_EQ(bar.nMax, 4);
+  EXPECT_EQ(bar.n, 4);
+  const struct {
+    const char* what;
+    float got, want;
+  } values[] = {
+      {"c", bar.c, 51}, {"As", bar.TekkinAs(), 285.3f}, {"cs", bar.cs, 47}, {"Aw", it.ResStirrupInf->StirrupAs, 142.7f},
+      {"s", it.ResStirrupInf->s, 300}, {"p", mo.p, 0.00613f}, {"pb75", mo.pb75, 0.01372f}, {"Mu", mo.Mu, 17.39f},
+      {"Mud", mo.Mud, 15.12f}, {"Syousa_Mud", mo.Syousa_Mud, 1.00f}, {"BetadCalc", se.BetadCalc, 1.51f},
+      {"Betad", se.Betad, 1.5f}, {"Betap", se.Betap, 0.85f}, {"Vcd", se.Vcd, 21.92f}, {"Z", se.Z, 168.7f},
+      {"Vsd", se.Vsd, 25.17f}, {"Vyd", se.Vyd, 47.09f}, {"fwcd", se.fwcd, 4.65f}, {"Vwcd", se.Vwcd, 166.54f},
+      {"SyousaVd", se.SyousaVd, 1.00f}, {"nDash", mh.nDash, 9.09f}, {"K", mh.K, 0.283f}, {"j", mh.j, 0.906f},
+      {"Sigmase", mh.Sigmase, 209.39f}, {"w", mh.w, 0.243f}, {"wa", mh.wa, 0.255f}, {"Syousaw", mh.Syousaw, 0.96f},
+      {"Vcd (serviceability)", sh.Vcd, 30.87f}, {"Vcd7", sh.Vcd7, 21.61f}, {"Sigmawpd", sh.Sigmawpd, 22.43f},
+      {"SyousaSigmawpd", sh.SyousaSigmawpd, 0.19f}, {"lap c", tg.c, 19}, {"kc", tg.kc, 2.742f},
+      {"lap Alpha", tg.Alpha, 0.6f}, {"ld", tg.ld, 334},
+  };
+  for (const auto& v : values) EXPECT_NEAR(v.got, v.want, 1e-5f * std::max(1.0f, std::fabs(v.want))) << v.what;
+  EXPECT_EQ(mo.Syousa_Mud_Fugou, "≦");
+  EXPECT_EQ(se.SyousaVdFugou, "≦");
+  EXPECT_EQ(se.SyousaVwcdFugou, "≦");
+  EXPECT_EQ(sh.Vcd7Hantei, 1);
+  EXPECT_TRUE(it.IsSougouHantei);
+
+  // One hundredth more moment (M 1.0716 tf.m: R(10.5088) = 10.51, Md = R(12.612) = 12.61)
+  // takes bending to ⌈1.2 x 12.61 / 15.12 = 1.0008⌉₂ = 1.01, and the only size fails
+  // with its largest count; 0.01 kN more shear than the spacing allows
+  // (V 3.3355 tf: R(32.7101) = 32.71, Vd = R(39.252) = 39.25) takes s1 to
+  // ⌊7550.3 / 25.18 = 299.85⌋ = 299, to the unit 275:
+  // Vsd = R(179.024 x 153.364 / 1000 = 27.4556) = 27.46, Vyd = 49.38, ⌈0.9538⌉₂ = 0.96.
+  for (const bool automatic : {false, true}) {
+    Beam m;
+    SmallestBarAtCapacity(m);
+    m.autoCalc = automatic;
+    m.max.GoverningMmax = 1.0716f;
+    m.Run();
+    EXPECT_FLOAT_EQ(m.res.Md_Moment, 12.61f);
+    EXPECT_EQ(m.Item(1).ResTekkinInf->n, 4);
+    EXPECT_FLOAT_EQ(m.Item(1).ResMoment->Syousa_Mud, 1.01f) << automatic;
+    EXPECT_EQ(m.Item(1).ResMoment->Syousa_Mud_Fugou, "＞");
+    EXPECT_FALSE(m.Item(1).IsSougouHantei);
+    EXPECT_FALSE(m.autoResult.HanOK);
+
+    Beam v;
+    SmallestBarAtCapacity(v);
+    v.autoCalc = automatic;
+    v.max.GoverningSmax = 3.3355f;
+    v.Run();
+    EXPECT_FLOAT_EQ(v.res.Vd_Sendan, 39.25f);
+    EXPECT_FLOAT_EQ(v.Item(1).ResStirrupInf->s, 275.0f) << automatic;
+    EXPECT_FLOAT_EQ(v.Item(1).ResSendan->Vsd, 27.46f);
+    EXPECT_FLOAT_EQ(v.Item(1).ResSendan->SyousaVd, 0.96f);
+    EXPECT_TRUE(v.Item(1).IsSougouHantei);
+    EXPECT_EQ(v.autoResult.HanOK, true);
+    if (automatic) {
+      EXPECT_EQ(v.autoResult.Bars, "D10");
+      EXPECT_EQ(v.autoResult.BarCnt, 4);
+      EXPECT_EQ(v.autoResult.StirrupSpc, 275);
+    }
+  }
+}
+
 }  // namespace

@@ -975,6 +975,77 @@ TEST_F(Screens, LimitStateScreenShowsTdInKiloNewtonsAndNoValueItDidNotWorkOut) {
   });
 }
 
+// The screen's texts of one candidate worked by hand (the limit-state
+// check's own worked case: D10 x 4 in a 240 x 250 beam, d 194, of a
+// gravitational project, M 1.0707 tf.m and V 3.3314 tf): bending and shear at
+// 1.00, the stirrup spacing at its largest 300, Td 2.5 tf shown as R(24.516).
+TEST_F(Screens, LimitStateScreenShowsAHandWorkedCandidateInItsFormats) {
+  han.SIunit(false);
+  LimitStateFrame(2.5f, 240);
+  typHanInf& h = g.HanInf;
+  h = rec;
+  h.DanmenKeijou[2][1] = h.DanmenKeijou[2][2] = 250;
+  h.DanmenKeijou[3][1] = h.DanmenKeijou[3][2] = 194;
+  h.HaitiLenKeijyou[1][1] = 150;
+  h.Mmax[1] = h.Mmax[2] = 1.0707f;
+  h.Smax[1] = h.Smax[2] = 3.3314f;
+  h.Shiatsu[1][3] = 60;  // the box-out, as the calculation hands it on
+  g.Design.AncNukikei = 60;
+  *g.Design.CurDanmenCommon = *box.DanmenCommon;
+  *g.Design.CurTekkinRange = *box.TekkinRange;
+  *g.Design.CurStirrupRange = *box.StirrupRange;
+  g.Design.CurTekkinRange->IndexMin = g.Design.CurTekkinRange->IndexMax = 1;
+  g.Design.CurStirrupRange->IndexTekkin = 1;
+  *g.SeinouKeisuu = *box.SeinouKeisuu;
+  g.SeinouKeisuu->GammaKeisuu = std::make_shared<CDataGammaKeisuu>(*box.SeinouKeisuu->GammaKeisuu);
+  g.SeinouKeisuu->k2 = 0.8f;
+  g.SelectTekkin.clear();
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* w) {
+    shown = true;
+    auto* f = qobject_cast<frmResSeinou*>(w);
+    ASSERT_NE(f, nullptr);
+    forms::Grid* s = ft::ChildAs<forms::Grid>(w, "SprdRes");
+    EXPECT_EQ(f->LblTd->text(), "24.5");
+    EXPECT_EQ(f->Lblb->text(), "240");
+    EXPECT_EQ(f->Lblh->text(), "250");
+    EXPECT_EQ(f->Lbld->text(), "194");
+    EXPECT_EQ(f->LblSyukyokuMd->text(), "12.60");
+    EXPECT_EQ(f->LblSyukyokuVd->text(), "39.20");
+    EXPECT_EQ(f->LblShiyouMd->text(), "10.50");
+    EXPECT_EQ(f->LblShiyouVd->text(), "32.67");
+    const char* want[] = {"", "", "D10", "4", "D10", "2", "300", "0.00613", "1.00", "47.09", "1.00", "0.96", "0.19",
+                          "OK"};
+    for (int c = 2; c <= 13; ++c) EXPECT_EQ(Cell(s, c, 1), want[c]) << c;
+    for (int c : {3, 7, 8, 9, 10, 11, 12}) EXPECT_EQ(Fore(s, c, 1), hanresults::kBlack) << c;
+    EXPECT_EQ(Fore(s, 13, 1), hanresults::kBlue);
+    EXPECT_EQ(Cell(s, 7, 13), "≦0.01372");
+    EXPECT_EQ(Cell(s, 9, 13), "≦166.54");
+    EXPECT_EQ(Cell(s, 2, 2), "");
+    Snap(w, "limit-state-at-capacity.png");
+    Tick(s, 1);
+    const std::string docx = (prog.Path() / "capacity.docx").string();
+    const std::string text = WordOf(w, "cmdReport(2)", docx);
+    // The report prints the same values in the same formats (φ 9.53 with
+    // the bar format "#0").
+    for (const char* printed :
+         {"D1 = 60 mm", "As = 285.3 mm²", "かぶり c = 51 mm　中心間隔 cs = 47 mm　あき a = 37 mm",
+          "p = As / (b × d) = 285.3 / (240 × 194) = 0.00613", "0.75 × pb = 0.01372", "= 17.39 kN･m",
+          "Mud = Mu / γb = 15.12 kN･m", "1.20 × 12.60 / 15.12 = 1.00　≦　1.0", "Vcd = βd × βp × fvcd × b × d / γb = 21.92 kN",
+          "z = d / 1.15 = 194 / 1.15 = 168.7 mm", "= 25.17 kN", "Vyd = Vcd + Vsd = 21.92 + 25.17 = 47.09 kN",
+          "Vwcd = fwcd × b × d / γb = 166.54 kN", "1.20 × 39.20 / 47.09 = 1.00　≦　1.0",
+          "wa = 0.0050 × c = 0.0050 × 51 = 0.255 mm", "k = √(2n'p + (n'p)²) − n'p = 0.283", "j = 1 − k / 3 = 0.906",
+          "= 209.39 N/mm²", "= 0.243 mm", "1.00 × 0.243 / 0.255 = 0.96", "0.7 × Vcd = 0.7 × 30.87 = 21.61 kN",
+          "(32.67 − 30.87) × 10³ × 300 / (142.7 × 168.7) = 22.43 N/mm²", "1.00 × 22.43 / 120 = 0.19",
+          "fbod = 0.28 × f'ck^(2/3) / γc = 1.479 N/mm²", "kc = 2.742　より　α = 0.6", "重ね継手長　ld = 334 mm"})
+      EXPECT_NE(text.find(printed), std::string::npos) << printed;
+    ft::CloseBox(w);
+  });
+  frmResSeinou::ShowForm(1);
+  EXPECT_TRUE(shown);
+  han.SIunit(true);
+}
+
 // The limit-state screen hands "鉄筋の変更" its candidate's bars and 0, 0 for
 // the compression side; the dialog shows that side by the working record's
 // reinforcement, as it does for the allowable-stress screen.
