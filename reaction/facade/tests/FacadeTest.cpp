@@ -357,6 +357,51 @@ TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
   han.ExecCalcAEnd(hantype::PUC);
 }
 
+// A skewed anchor whose Td' lands on the Ta of a delivered PC size (series A,
+// minimum mode, spacings and room 2.5 m, bearing on). SI: 403 kN x cos 12 x
+// cos 10 = 403 x 0.963287 = 388.205, Td' 388.2 = Ta of PC-206A (table row
+// 10): carried; q = RU(388.2 / 1.91 = 203.25, 0) = 204 <= qa 210: chosen.
+// Gravitational: 41.09 tf -> 39.581 -> 39.58 tf = 388.147 kN <= 388.2,
+// q = RU(39.58 / 1.91 = 20.72, 1) = 20.8 <= 21.0 tf/m2: PC-206A as well;
+// 41.10 tf -> 39.59 tf = 388.245 kN is not carried: PC-218A (Ta 414.7, row 11).
+TEST_F(Facade, SkewedAnchorOnTheTaOfAProductSizeIsCarried) {
+  struct {
+    bool si;
+    float td, siji;
+    const char* size;
+    int16_t index;
+    float tdDash;
+  } cases[] = {
+      {true, 403, 210, "PC-206A", 10, 388.2f},
+      {false, 41.09f, 21.0f, "PC-206A", 10, 39.58f},
+      {false, 41.10f, 21.0f, "PC-218A", 11, 39.59f},
+  };
+  for (const auto& c : cases) {
+    han.SIunit(c.si);
+    typHanInf r = rec;
+    r.Type_Han = hantype::PC;
+    r.Type_PC[0] = 0;
+    r.Hosei = 1;
+    r.Hosei_H = 12;
+    r.Hosei_V = 10;
+    r.IsSiji = vb::vbTrue;
+    r.Siji = c.siji;
+    typHanAuto2 q;
+    q.Condition = 1;
+    q.ancSpan = q.l = {0, 2.5f, 2.5f};
+    q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
+    q.Haridashi = 3;
+    q.AnchorPow = c.td;
+    const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
+    EXPECT_FLOAT_EQ(out.AnchorPowHosei, c.tdDash) << c.td;
+    ASSERT_TRUE(vb::FromBool16(out.HanOK)) << c.td;
+    EXPECT_EQ(out.HanYobina, c.size) << c.td;
+    EXPECT_EQ(out.HanIndex, c.index) << c.td;
+    han.ExecCalcAEnd(hantype::PC);
+  }
+  han.SIunit(true);
+}
+
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
   facadetest::RecordingWindows w;
   vandra::InstallWindows(&w);
