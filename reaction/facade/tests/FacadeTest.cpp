@@ -357,6 +357,21 @@ TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
   han.ExecCalcAEnd(hantype::PUC);
 }
 
+namespace {
+
+// A product record with the force correction on and the bearing checked.
+typHanInf SkewedProduct(typHanInf r, int16_t type, float psi, float zeta, float siji) {
+  r.Type_Han = type;
+  r.Hosei = 1;
+  r.Hosei_H = psi;
+  r.Hosei_V = zeta;
+  r.IsSiji = vb::vbTrue;
+  r.Siji = siji;
+  return r;
+}
+
+}  // namespace
+
 // A skewed anchor whose Td' lands on the Ta of a delivered PC size (series A,
 // minimum mode, spacings and room 2.5 m, bearing on). SI: 403 kN x cos 12 x
 // cos 10 = 403 x 0.963287 = 388.205, Td' 388.2 = Ta of PC-206A (table row
@@ -378,14 +393,8 @@ TEST_F(Facade, SkewedAnchorOnTheTaOfAProductSizeIsCarried) {
   };
   for (const auto& c : cases) {
     han.SIunit(c.si);
-    typHanInf r = rec;
-    r.Type_Han = hantype::PC;
+    typHanInf r = SkewedProduct(rec, hantype::PC, 12, 10, c.siji);
     r.Type_PC[0] = 0;
-    r.Hosei = 1;
-    r.Hosei_H = 12;
-    r.Hosei_V = 10;
-    r.IsSiji = vb::vbTrue;
-    r.Siji = c.siji;
     typHanAuto2 q;
     q.Condition = 1;
     q.ancSpan = q.l = {0, 2.5f, 2.5f};
@@ -425,14 +434,8 @@ TEST_F(Facade, TurnedProductInTheMaximumModeWorkedByHand) {
       {10.0f, 1.93f, 1.9f, false, 1},
   };
   for (const auto& c : cases) {
-    typHanInf r = rec;
-    r.Type_Han = hantype::PUC;
+    typHanInf r = SkewedProduct(rec, hantype::PUC, 15, 5, c.siji);
     r.Type_PUC[0] = 1;
-    r.Hosei = 1;
-    r.Hosei_H = 15;
-    r.Hosei_V = 5;
-    r.IsSiji = vb::vbTrue;
-    r.Siji = c.siji;
     typHanAuto2 q;
     q.Condition = 0;
     q.ancSpan = {0, 2.0f, 2.0f};
