@@ -88,6 +88,15 @@ float Limit(const typHanAuto2& r, int i) {
 // and NaN count as empty.
 bool Num(const std::optional<double>& c) { return c && std::isfinite(*c); }
 
+// Td' <= Ta with Ta made a Single; a Ta beyond a Single's range carries
+// every finite force or none.
+bool CarriedAsSingles(float td, double ta) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (ta >= kMax) return std::isfinite(td);
+  if (ta <= -kMax) return false;
+  return td <= static_cast<float>(ta);
+}
+
 // At least size, within the tolerance; a limit that is no number passes nothing.
 bool Covers(float limit, float size) { return std::isfinite(limit) && CompareReal(limit, ">=", size); }
 
@@ -207,8 +216,6 @@ void SelectNiji(int16_t typeHan, const std::vector<NijiSizeCells>& rows, typHanA
 void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turned, bool isSiji, float siji,
                     int16_t unitFlag) {
   const bool minMode = req.Condition == 1;
-  // The catalogues give Ta in kN; a gravitational force is in tf.
-  const double toKn = unitFlag == 1 ? 1.0 : units::kKiloNewtonPerTonneForce;
   const bool noneHaichi = minMode && vb::FromBool16(req.IsNoneHaichi);
   const float lim1 = Limit(req, 1), lim2 = Limit(req, 2);
   SortNijiRows(rows, req);
@@ -258,8 +265,13 @@ void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turn
       }
     }
     spanPassed = true;
-    // A Td' that is no number is carried by no size.
-    if (!(req.AnchorPow * toKn <= *c.col[8])) continue;
+    // A Td' that is no number is carried by no size. In SI both forces are
+    // Singles, as the result screen compares them: a Td' of 388.2 is carried
+    // by a Ta of 388.2, whose Double lies below the Single. The catalogues
+    // give Ta in kN; a gravitational Td' is in tf.
+    const bool carried = unitFlag == 1 ? CarriedAsSingles(req.AnchorPow, *c.col[8])
+                                       : req.AnchorPow * units::kKiloNewtonPerTonneForce <= *c.col[8];
+    if (!carried) continue;
     if (isSiji) {
       // A negative area (a damaged table) would give a pressure that passes.
       if (!(*c.col[7] > 0)) continue;

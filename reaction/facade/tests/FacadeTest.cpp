@@ -357,6 +357,111 @@ TEST_F(Facade, ProductChoiceReadsItsSizeFileOncePerRun) {
   han.ExecCalcAEnd(hantype::PUC);
 }
 
+namespace {
+
+// A product record with the force correction on and the bearing checked.
+typHanInf SkewedProduct(typHanInf r, int16_t type, float psi, float zeta, float siji) {
+  r.Type_Han = type;
+  r.Hosei = 1;
+  r.Hosei_H = psi;
+  r.Hosei_V = zeta;
+  r.IsSiji = vb::vbTrue;
+  r.Siji = siji;
+  return r;
+}
+
+}  // namespace
+
+// A skewed anchor whose Td' lands on the Ta of a delivered PC size (series A,
+// minimum mode, spacings and room 2.5 m, bearing on). SI: 403 kN x cos 12 x
+// cos 10 = 403 x 0.963287 = 388.205, Td' 388.2 = Ta of PC-206A (table row
+// 10): carried; q = RU(388.2 / 1.91 = 203.25, 0) = 204 <= qa 210: chosen.
+// Gravitational: 41.09 tf -> 39.581 -> 39.58 tf = 388.147 kN <= 388.2,
+// q = RU(39.58 / 1.91 = 20.72, 1) = 20.8 <= 21.0 tf/m2: PC-206A as well;
+// 41.10 tf -> 39.59 tf = 388.245 kN is not carried: PC-218A (Ta 414.7, row 11).
+TEST_F(Facade, SkewedAnchorOnTheTaOfAProductSizeIsCarried) {
+  struct {
+    bool si;
+    float td, siji;
+    const char* size;
+    int16_t index;
+    float tdDash;
+  } cases[] = {
+      {true, 403, 210, "PC-206A", 10, 388.2f},
+      {false, 41.09f, 21.0f, "PC-206A", 10, 39.58f},
+      {false, 41.10f, 21.0f, "PC-218A", 11, 39.59f},
+  };
+  for (const auto& c : cases) {
+    han.SIunit(c.si);
+    typHanInf r = SkewedProduct(rec, hantype::PC, 12, 10, c.siji);
+    r.Type_PC[0] = 0;
+    typHanAuto2 q;
+    q.Condition = 1;
+    q.ancSpan = q.l = {0, 2.5f, 2.5f};
+    q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
+    q.Haridashi = 3;
+    q.AnchorPow = c.td;
+    const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
+    EXPECT_FLOAT_EQ(out.AnchorPowHosei, c.tdDash) << c.td;
+    ASSERT_TRUE(vb::FromBool16(out.HanOK)) << c.td;
+    EXPECT_EQ(out.HanYobina, c.size) << c.td;
+    EXPECT_EQ(out.HanIndex, c.index) << c.td;
+    han.ExecCalcAEnd(hantype::PC);
+  }
+  han.SIunit(true);
+}
+
+// A second skewed anchor, gravitational units, maximum mode, the delivered
+// PUC semi-square series (rows 25 to 39) turned by 45 degrees: 45 tf x cos 15
+// x cos 5 = 45 x 0.962250 = 43.301, Td' 43.30 tf = 424.63 kN. Spacings 2.0 m:
+// diagonals 2.40, 2.29, 2.17 and 2.06 m (300B to 257B) fail (code 3, the scan
+// goes on); PUC-243B, diagonal 1.94 m, Ta 471.4 kN, q = RU(43.30 / 4.429 =
+// 9.777, 1) = 9.8 tf/m2 <= 10.0, room 1.95 m: chosen, the 11th of the series.
+// qa 9.7: 243B too much (code 2), 229B q = RU(11.009, 1) = 11.1 (code 2),
+// 214B and smaller carry less than 424.63 kN: none, code 2. Room 1.93 m
+// below 1.94: the scan ends there with code 3, with the overhang limit 1.9 m
+// code 1.
+TEST_F(Facade, TurnedProductInTheMaximumModeWorkedByHand) {
+  han.SIunit(false);
+  struct {
+    float siji, room, haridashi;
+    bool ok;
+    int16_t code;
+  } cases[] = {
+      {10.0f, 1.95f, 3, true, 0},
+      {9.7f, 1.95f, 3, false, 2},
+      {10.0f, 1.93f, 3, false, 3},
+      {10.0f, 1.93f, 1.9f, false, 1},
+  };
+  for (const auto& c : cases) {
+    typHanInf r = SkewedProduct(rec, hantype::PUC, 15, 5, c.siji);
+    r.Type_PUC[0] = 1;
+    typHanAuto2 q;
+    q.Condition = 0;
+    q.ancSpan = {0, 2.0f, 2.0f};
+    q.l = {0, c.room, 2.5f};
+    q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
+    q.Haridashi = c.haridashi;
+    q.IsSemiSquare45do = vb::vbTrue;
+    q.AnchorPow = 45;
+    const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
+    EXPECT_FLOAT_EQ(out.AnchorPow, 43.30f) << c.siji << " " << c.room;
+    EXPECT_EQ(vb::FromBool16(out.HanOK), c.ok) << c.siji << " " << c.room;
+    EXPECT_EQ(out.ErrIndex, c.code) << c.siji << " " << c.room;
+    if (c.ok) {
+      EXPECT_EQ(out.HanYobina, "PUC-243B");
+      EXPECT_EQ(out.HanIndex, 11);
+      EXPECT_FLOAT_EQ(out.HanSize[1], 1.94f);
+      EXPECT_FLOAT_EQ(out.HanSize[2], 1.94f);
+      EXPECT_FLOAT_EQ(out.HanTate, 2.43f);
+      EXPECT_FLOAT_EQ(out.HanArea, 4.429f);
+      EXPECT_FLOAT_EQ(out.Ta, 471.4f);
+    }
+    han.ExecCalcAEnd(hantype::PUC);
+  }
+  han.SIunit(true);
+}
+
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
   facadetest::RecordingWindows w;
   vandra::InstallWindows(&w);
