@@ -150,7 +150,8 @@ void WriteDanmenList(vb::BinFile& f, const CDataDanmenList& l) {
   const int16_t n = l.Count();
   f.PutInt(l.CheckValueType);
   f.PutLng(n);
-  for (int16_t i = 1; i <= n; ++i) WriteDanmen(f, *l.item(i));
+  // A 16-bit index would wrap after 32767 and fail the save of a full list.
+  for (int32_t i = 1; i <= n; ++i) WriteDanmen(f, *l.item(static_cast<int16_t>(i)));
 }
 
 struct DanmenListRecord {
@@ -265,7 +266,7 @@ void SerzDataGenbaFrameList::Serialize(CDataGenbaFrameList& obj, vb::BinFile& f,
   if (!loading) {
     const int16_t n = obj.Count();
     f.PutLng(n);
-    for (int16_t i = 1; i <= n; ++i) WriteFrame(f, *obj.item(i));
+    for (int32_t i = 1; i <= n; ++i) WriteFrame(f, *obj.item(static_cast<int16_t>(i)));
     return;
   }
   Guarded(f, [&] {

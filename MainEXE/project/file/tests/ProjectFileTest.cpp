@@ -72,6 +72,107 @@ TEST_F(ProjectFileTest, EveryBlockWithNonDefaultValuesReadsBackEqual) {
                           << ::testing::PrintToString(b.substr(at, 16));
 }
 
+// Every list at the largest count its 16-bit loop takes and the longest
+// text a counted text holds: all of it reads back, and the blocks have the
+// sizes their layouts give.
+TEST_F(ProjectFileTest, ListsAtTheirLargestCountsAndTheLongestTextsReadBackWhole) {
+  constexpr int kMost = 32767;
+  FillEveryBlock(2);
+  ProjectState s = ProjectState::Current();
+  ProjectData& p = s.p;
+  TerrainData& t = s.t;
+  p.MainAncInf.intTendonNum = kTendonMax;
+  for (int l = 0; l < kSavedLines; ++l) t.TikeiZahyouCount[l] = kSavedPoints;
+  // 16383 double-byte characters and one single-byte: 32767 bytes.
+  std::string longest;
+  for (int i = 0; i < 16383; ++i) longest += "層";
+  longest += "A";
+  t.TisouName[0] = longest;
+  t.TisouName[20] = "";
+  s.lc.NoriHani[10].Memo = longest;
+  p.SeinouKeisuu->Tekkin = longest;
+  p.SeinouKeisuu->Stirrup = "SD295";
+  p.DataCheck->SetMarks(CDataCheck::GZairyou, {true, false, true});
+  p.DataCheck->SetMarks(CDataCheck::GKata, {false, true, true, false});
+  p.DataCheck->SetMarks(CDataCheck::GTeityakugu, {true, true, false});
+  p.DataCheck->SetMarks(CDataCheck::GKakou, {false, true});
+  p.DataCheck->SetMarks(CDataCheck::GSyoumeisyo, {true, true});
+  p.GenbaFrameList->Clear();
+  for (int i = 0; i < kMost; ++i) {
+    auto frame = p.GenbaFrameList->AddNew();
+    frame->DanmenCommon->MinKaburi = static_cast<float>(i % 97);
+  }
+  {
+    CDataDanmenList& sections = *p.GenbaFrameList->item(1)->DanmenList;
+    sections.CheckValueType = 1;
+    for (int i = 0; i < kMost; ++i) {
+      auto d = sections.AddNew();
+      d->h = 100 + i;
+      d->TekkinRange->IndexMax = static_cast<int16_t>(i % 13);
+      d->StirrupRange->MaxLen = static_cast<int16_t>(i);
+    }
+    p.GenbaFrameList->item(kMost)->DanmenList->AddNew()->b = 450;
+  }
+  for (auto list : {&CDataUragome::SetSizeList, &CDataUragome::SetPriceList, &CDataUragome::SetDayList}) {
+    auto c = std::make_shared<VbCollection>();
+    for (int i = 0; i < kMost; ++i)
+      c->Add(list == &CDataUragome::SetDayList ? VbVariant::Single(i + 0.5f) : VbVariant::Long(i * 1000 + 7));
+    (*p.Uragome).*list = c;
+  }
+  p.ThicknessList->Clear();
+  for (int i = 0; i < kMost; ++i) {
+    auto th = p.ThicknessList->AddNew();
+    th->AncGroup = static_cast<int16_t>(i);
+    th->Thickness = static_cast<int16_t>(-i);
+  }
+  t.FutuukaList->Clear();
+  for (int i = 0; i < kMost; ++i) {
+    auto pt = t.FutuukaList->AddNew();
+    pt->Xvalue = i * 0.125;
+    pt->Yvalue = -i * 0.5;
+  }
+
+  const std::string path = PathIn("largest.kw18");
+  const auto end = WriteWithBlocks(path);
+  ProjectSnapshot expected = ProjectSnapshot::Take();
+  ResetAll();
+  ASSERT_TRUE(Open(path));
+  EXPECT_TRUE(CurrentEquals(expected));
+  const ProjectState r = ProjectState::Current();
+  EXPECT_EQ(r.t.TisouName[0], longest);
+  EXPECT_EQ(r.lc.NoriHani[10].Memo, longest);
+  EXPECT_EQ(r.p.SeinouKeisuu->Tekkin, longest);
+  ASSERT_EQ(r.p.GenbaFrameList->Count(), kMost);
+  ASSERT_EQ(r.p.GenbaFrameList->item(1)->DanmenList->Count(), kMost);
+  EXPECT_EQ(r.p.GenbaFrameList->item(1)->DanmenList->item(kMost)->StirrupRange->MaxLen, kMost - 1);
+  EXPECT_EQ(r.p.GenbaFrameList->item(kMost)->DanmenList->item(1)->b, 450);
+  EXPECT_EQ(r.p.GenbaFrameList->item(kMost)->DanmenCommon->MinKaburi, static_cast<float>((kMost - 1) % 97));
+  ASSERT_EQ(r.p.Uragome->SetDayList->Count(), kMost);
+  EXPECT_EQ(r.p.Uragome->SetDayList->Item(kMost).ToSingle(), kMost - 0.5f);
+  EXPECT_EQ(r.p.Uragome->SetPriceList->Item(kMost).ToLong(), (kMost - 1) * 1000 + 7);
+  ASSERT_EQ(r.p.ThicknessList->count(), kMost);
+  EXPECT_EQ(r.p.ThicknessList->item(kMost)->Thickness, -(kMost - 1));
+  ASSERT_EQ(r.t.FutuukaList->count(), kMost);
+  EXPECT_EQ(r.t.FutuukaList->item(kMost)->Yvalue, -(kMost - 1) * 0.5);
+
+  // Sizes by the layouts: search conditions 5 x 6 + 14 x 2 = 58; names 21
+  // counts, 32767 bytes and "層1" to "層19" (3 bytes, 4 from 層10 on);
+  // objects 12 + 6 + 10, the frames 4 + 32767 x 18 + 32768 x 38, the
+  // coefficients 106 + 32767 + 5; backfill 8 + 3 x (2 + 32767 x 4) + 8;
+  // thicknesses 4 + 32767 x 8; boundary line 4 + 32767 x 16.
+  auto size = [&](int b) { return end.at(b) - end.at(b - 1); };
+  EXPECT_EQ(size(8), 58u);
+  EXPECT_EQ(size(19), 21u * 2 + 32767 + 9 * 3 + 10 * 4);
+  EXPECT_EQ(size(36), 28u + 4 + 32767u * 18 + 32768u * 38 + 106 + 32767 + 5);
+  EXPECT_EQ(size(42), 16u + 3 * (2 + 32767u * 4));
+  EXPECT_EQ(size(44), 4u + 32767u * 8);
+  EXPECT_EQ(size(46), 4u + 32767u * 16);
+
+  const std::string again = PathIn("again.kw18");
+  WriteWithBlocks(again);
+  EXPECT_TRUE(ReadAll(again) == ReadAll(path));
+}
+
 TEST_F(ProjectFileTest, RsiOptionsGoBackTo1WithoutAnRsiTendon) {
   FillEveryBlock(1);
   ProjectState s = ProjectState::Current();
