@@ -5,8 +5,8 @@ namespace DataConverter {
 std::shared_ptr<forms::SectionFrame> GenbaFrameToCtrlFrame(const CDataGenbaFrame& frame) {
   auto out = std::make_shared<forms::SectionFrame>();
   const CDataDanmenList& list = *frame.DanmenList;
-  for (int16_t i = 1; i <= list.Count(); ++i) {
-    const CDataDanmen& d = *list.item(i);
+  for (int32_t i = 1; i <= list.Count(); ++i) {
+    const CDataDanmen& d = *list.item(static_cast<int16_t>(i));
     forms::SectionItem s;
     s.IsSelect = d.IsSelect != 0;
     s.b = d.b;

@@ -185,8 +185,8 @@ std::optional<CheckFailure> CheckJouken(AutoCalWork& w, const AutoCalControls& c
       return Fail("[反力体の検討規格]タブの枠断面情報に、入力されていない箇所があります。\n確認してください。 ");
     bool any = false;
     if (frame->DanmenList)
-      for (int16_t k = 1; k <= frame->DanmenList->Count(); ++k)
-        if (frame->DanmenList->item(k)->IsSelect != 0) any = true;
+      for (int32_t k = 1; k <= frame->DanmenList->Count(); ++k)
+        if (frame->DanmenList->item(static_cast<int16_t>(k))->IsSelect != 0) any = true;
     if (!any) return Fail("[反力体の検討規格]タブの枠断面が選択されていません。\n検討欄にチェックを付けてください。");
   } else if (hanType != 6) {
     if (w.Han2.HaichiType == 1 && c.ChkMinSize && c.imNMinSizeText.empty())

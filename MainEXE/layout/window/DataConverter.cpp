@@ -10,8 +10,8 @@ std::shared_ptr<forms::SectionFrame> GenbaFrameToCtrlFrame(const CDataGenbaFrame
     out->StirrupMarume = frame.DanmenCommon->StirrupMarume;
   }
   if (!frame.DanmenList) return out;
-  for (int16_t i = 1; i <= frame.DanmenList->Count(); ++i) {
-    const CDataDanmen& d = *frame.DanmenList->item(i);
+  for (int32_t i = 1; i <= frame.DanmenList->Count(); ++i) {
+    const CDataDanmen& d = *frame.DanmenList->item(static_cast<int16_t>(i));
     forms::SectionItem s;
     s.IsSelect = d.IsSelect != 0;
     s.b = d.b;
@@ -53,7 +53,7 @@ void CtrlFrameToGenbaFrame(const forms::SectionFrame& ctrl, CDataGenbaFrame& fra
   if (list.Count() > ctrl.Count()) {
     auto fresh = std::make_shared<CDataDanmenList>();
     fresh->CheckValueType = list.CheckValueType;
-    for (int16_t i = 1; i <= ctrl.Count(); ++i) fresh->Add(list.item(i));
+    for (int32_t i = 1; i <= ctrl.Count(); ++i) fresh->Add(list.item(static_cast<int16_t>(i)));
     frame.DanmenList = fresh;
   }
   for (int i = 1; i <= ctrl.Count(); ++i) {

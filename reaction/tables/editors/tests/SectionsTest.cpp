@@ -84,6 +84,20 @@ TEST(DataConverter, RoundTripKeepsEveryValueAndSentinel) {
   EXPECT_FLOAT_EQ(empty->SuiheiAki, 25);
 }
 
+// A frame at the list's largest count, 32767 sections, converts whole both
+// ways (a 16-bit loop index wrapped past the last one).
+TEST(DataConverter, AFullSectionListConvertsWhole) {
+  auto frame = FrameOf(32767);
+  auto ctrl = DataConverter::GenbaFrameToCtrlFrame(*frame);
+  ASSERT_EQ(ctrl->Count(), 32767);
+  EXPECT_EQ(ctrl->Item(32767).b, 300 + 10 * 32767);
+  ctrl->Item(32767).h = 555;
+  DataConverter::CtrlFrameToGenbaFrame(*ctrl, *frame);
+  ASSERT_EQ(frame->DanmenList->Count(), 32767);
+  EXPECT_EQ(frame->DanmenList->item(32767)->h, 555);
+  EXPECT_EQ(frame->DanmenList->item(32766)->h, 400 + 10 * 32766);
+}
+
 TEST(WakuDanmen, ListPositionsAndFrames) {
   struct {
     int16_t in, out;
