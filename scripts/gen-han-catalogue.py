@@ -252,7 +252,9 @@ for fname, (prefix, blocks) in NIJI.items():
                 size = DS_DIAMETERS[3 * k // n]
             m = size / 100
             area = round(AREA_RATIO[shape] * m * m, 3)
-            naname = round(size * 0.8) if shape == "semi" else None
+            # The semi-square series and the FIT web type are the sub-types the
+            # automatic choice may turn by 45 degrees: they carry a diagonal.
+            naname = round(size * 0.8) if shape == "semi" or (prefix, b) == ("FIT", 1) else None
             height = 15 + 5 * (3 * k // n)
             ta = round(150 + 450 * k / (n - 1), 1) if n > 1 else 300.0
             mass = round(area * height / 100 * 2.45 * (0.5 if shape == "cross" else 0.4), 3)

@@ -462,6 +462,43 @@ TEST_F(Facade, TurnedProductInTheMaximumModeWorkedByHand) {
   han.SIunit(true);
 }
 
+// The delivered FIT web type (rows 9 to 18, 100B to 300B) turned by 45
+// degrees, SI, maximum mode, 300 kN square to the plate, spacings and room
+// 2.0 m: diagonals 0.8 x size 2.40, 2.22 and 2.05 m (300B, 278B, 256B) do not
+// fit; FIT-233B, diagonal 1.86 m, Ta 450 kN, q = RU(300 / 2.443 = 122.80, 0)
+// = 123 kN/m2 <= 150: chosen, the 7th of its series. qa 122: 233B bears too
+// much and every smaller size more (code 2).
+TEST_F(Facade, TurnedFitWebTypeIsChosenByItsDiagonal) {
+  struct {
+    float siji;
+    bool ok;
+    int16_t code;
+  } cases[] = {{150, true, 0}, {122, false, 2}};
+  for (const auto& c : cases) {
+    typHanInf r = SkewedProduct(rec, hantype::FIT, 0, 0, c.siji);
+    r.Type_FIT = 1;
+    typHanAuto2 q;
+    q.Condition = 0;
+    q.ancSpan = q.l = {0, 2.0f, 2.0f};
+    q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
+    q.Haridashi = 3;
+    q.IsSemiSquare45do = vb::vbTrue;
+    q.AnchorPow = 300;
+    const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
+    EXPECT_EQ(vb::FromBool16(out.HanOK), c.ok) << c.siji;
+    EXPECT_EQ(out.ErrIndex, c.code) << c.siji;
+    if (c.ok) {
+      EXPECT_EQ(out.HanYobina, "FIT-233B");
+      EXPECT_EQ(out.HanIndex, 7);
+      EXPECT_FLOAT_EQ(out.HanSize[1], 1.86f);
+      EXPECT_FLOAT_EQ(out.HanSize[2], 1.86f);
+      EXPECT_FLOAT_EQ(out.HanArea, 2.443f);
+      EXPECT_FLOAT_EQ(out.Ta, 450.0f);
+    }
+    han.ExecCalcAEnd(hantype::FIT);
+  }
+}
+
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
   facadetest::RecordingWindows w;
   vandra::InstallWindows(&w);
