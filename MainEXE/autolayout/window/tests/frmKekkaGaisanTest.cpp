@@ -48,6 +48,8 @@ struct KekkaGaisan : ::testing::Test {
   ft::ScriptSession script;
   std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();
   void SetUp() override {
+    // A shell test run before may have installed the program's own summary.
+    frmKekka::CostSummary = nullptr;
     mdlMain::DataInit();
     projectfile::DataInit();
     shellsettings::DataInit();
