@@ -401,7 +401,10 @@ def anc5(o):
     o.put(k + ".Sonmo.intCnt", 9)
     for m in range(2):
         for i in range(10):
-            o.put(k + ".Sonmo.Vals(%d,%d)" % (i, m), vals([r3(WEAR_BASE[i] * 2.0 * x) for x in WEAR_SOIL]))
+            # Row 9 is the spare part "予備" of code 72 (priced 0): nothing is worn.
+            # Drilling's row 9 stays: it is priced as part 5 there.
+            f = 0.0 if i == 9 else 2.0
+            o.put(k + ".Sonmo.Vals(%d,%d)" % (i, m), vals([r3(WEAR_BASE[i] * f * x) for x in WEAR_SOIL]))
     o.put(k + ".Per", 10, "m")
     k = p + ".Kakukei"
     o.comment("拡径工: 編成 (ビット区分 0..5), 歩掛 (日/10本) 規格 0..3")

@@ -129,6 +129,11 @@ bool Load(xml::Document& doc, std::string_view bytes, XmlMessage& msg) {
 
 bool TooMany(const xml::Document& doc) {
   for (const xml::Node& f : doc.Root().ElementsByTagName("FEATURE")) {
+    // A polygon's points are never read (the window builds the polygons
+    // again from the lines), and the writer's polygons join the ground and a
+    // stratum line, so they may well pass 400: only the lines are limited.
+    const xml::Node type = FirstChild(f, "FEATURE_TYPE");
+    if (type && GetNodeText(type, "") == "FT_STRATUM_POLYGON") continue;
     const xml::Node shape = FirstChild(f, "SHAPE");
     if (shape && ChildElements(shape, "VERTEX_NUM").size() > kTikeiXmlMaxPoints) return true;
   }

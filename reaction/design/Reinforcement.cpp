@@ -322,6 +322,9 @@ bool DesignDoubleTekkin(const typHanInf& h, int beam, int16_t size, float b, flo
     if (r.n == 0 && ratio * r.BarArea != 0) r.n = EvenAtLeast(r.nC * r.BarAreaC / (ratio * r.BarArea));
     CheckDoubleStress(r, h, M, S, b, d, dc, hh, 0, wMax, D, st, t);
   }
+  // The paired count rounds up to even while the limit of the search
+  // truncates: compression bars beyond their own limit do not fit.
+  if (r.nC > nMaxC) r.IsFit = false;
   r.Phai = phi;
   r.TeityakuLen = CalcTeityakuLen(h, phi);
   // Bars that do not fit fail, as in the singly reinforced design.

@@ -267,8 +267,15 @@ std::string Nonsense(const RunResult& r) {
 // The sample with a short run: two spacings, two row counts, two
 // inclinations and two tendons (16 cases), its sprayed frames chosen by
 // the reaction-body component.
+// The sample lives to the end of the process and is never taken down; its
+// program folder is, at exit, so that the folder goes.
+testsupport::TestProgramFolder& SampleFolder() {
+  static testsupport::TestProgramFolder folder;
+  return folder;
+}
+
 struct Sample {
-  testsupport::TestProgramFolder folder;
+  testsupport::TestProgramFolder& folder = SampleFolder();
   bool ok = false;
   clsHanryoku han;
   std::unique_ptr<ProjectSnapshot> saved;

@@ -9,6 +9,9 @@
 #include <memory>
 #include <random>
 
+#include "MainEXE/interchange/BrenikBinding.h"
+#include "MainEXE/interchange/TvekIn.h"
+#include "MainEXE/interchange/tests/ReaderLibrary.h"
 #include "MainEXE/interchange/tests/XmlLint.h"
 #include "MainEXE/project/VersionInfo.h"
 #include "platform/testsupport/Damage.h"
@@ -158,6 +161,44 @@ TEST(TikeiXml, WrittenAndReadBackIntoAClearedCrossSection) {
   EXPECT_EQ(back->HyoujiHani.Xmax, 30);
   EXPECT_EQ(back->HyoujiHani.Ymax, 20.5);
   EXPECT_EQ(back->HyoujiHani.GridY, 2.5);
+}
+
+// A ground of 250 points over a stratum line of 200 gives an upper polygon
+// of about 450 vertices through the reader. The polygons' points are never
+// read back, so only the lines count against the 400 points: the file the
+// program saves from it reads back.
+TEST(TikeiXml, ASavedLargePolygonDoesNotStopTheFileReadingBack) {
+  testsupport::OpenReaderLibrary();
+  if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
+  TvekIn::DataInit();
+  auto t = std::make_unique<TerrainData>();
+  std::vector<typZahyou> ground, stratum;
+  for (int i = 0; i < 250; ++i) ground.push_back({i * 0.5, 20 + (i % 2) * 0.25});
+  for (int i = 0; i < 200; ++i) stratum.push_back({i * 124.5 / 199, 10 + (i % 2) * 0.25});
+  SetLine(*t, 0, ground);
+  SetLine(*t, 3, stratum);
+  ASSERT_EQ(TvekIn::MakeTisouPolygon(*t, 0), 2);
+  t->TisouDoshituNo[0] = 3;
+  t->TisouDoshituNo[1] = 8;
+  ASSERT_GT(t->TisouPolygons[0].Points, 400) << "the upper polygon holds both lines' points";
+  t->HyoujiHani.Xmax = 130, t->HyoujiHani.Ymax = 25, t->HyoujiHani.GridX = t->HyoujiHani.GridY = 5;
+  const std::string bytes = TikeiXmlBytes(*t, {"地区", "測線", ""}, {});
+  XmlMessage m;
+  EXPECT_TRUE(CheckTikeiXmlBytes(bytes, m)) << m.text;
+  const auto d = ParseTikeiXml(bytes, m);
+  ASSERT_TRUE(d) << m.text;
+  auto back = std::make_unique<TerrainData>();
+  ApplyTikeiXml(*d, *back);
+  EXPECT_EQ(back->TikeiZahyouCount[0], 250);
+  EXPECT_EQ(back->TikeiZahyouCount[3], 200);
+  EXPECT_EQ(back->TisouDoshituNo[0], 3);
+  EXPECT_EQ(back->TisouDoshituNo[1], 8);
+  // A line of 401 points is still refused.
+  std::vector<typZahyou> long_;
+  for (int i = 0; i < 401; ++i) long_.push_back({i * 0.25, 5 + (i % 2) * 0.25});
+  SetLine(*t, 4, long_);
+  EXPECT_FALSE(CheckTikeiXmlBytes(TikeiXmlBytes(*t, {"地区", "測線", ""}, {}), m));
+  EXPECT_EQ(m.text, TooManyPointsMessage());
 }
 
 // A hand-made file: repeats of the ground merged and rounded, other lines

@@ -642,7 +642,7 @@ namespace {
 //   consumables Kakukou.Sonmo(tool, M type) of the double-pipe tools at the φ146 wear prices:
 //   0.216 x 52,500 = 11,340; 0.072 x 85,000 = 6,120; 0.072 x 118,750 = 8,550; 0.108 x 60,000
 //   = 6,480; 0.036 x 26,250 = 945; 0.029 x 10,620 = 307.98 -> 308; 0.022 x 9,750 = 214.5 -> 215;
-//   0.014 x 0 = 0: 33,958, 3,396 a m, line 33,960; misc 5 % of 174,488 = 8,724.4 -> 8,724;
+//   the spare part 0 x 0 = 0: 33,958, 3,396 a m, line 33,960; misc 5 % of 174,488 = 8,724.4 -> 8,724;
 //   217,172 / 10 -> 21,717 a m; 1.2 m: 26,060.4 -> 26,060; 0.136 d/m: 0.2, 0.3.
 // Insertion as product 5: 6,366.
 // Expanded diameter: Kakukei.sglBuga(1) 0.5 d/10; crew 1, 1, 2: 53,050; expander 7,000 + hydraulic
@@ -665,7 +665,7 @@ namespace {
 // Enlarging, soft rock: Kakukou.Buga(5, P type) 0.8 d/10 m; labour 87,840; machine 14,800;
 //   consumables: 0.12 x 52,500 = 6,300; 0.04 x 85,000 = 3,400; 0.04 x 118,750 = 4,750; 0.06 x
 //   60,000 = 3,600; 0.02 x 26,250 = 525; 0.016 x 10,620 = 169.92 -> 170; 0.012 x 9,750 = 117;
-//   0.008 x 0 = 0: 18,862, 1,886 a m, line 18,860; misc 5 % of 102,640 = 5,132; 126,632 / 10 ->
+//   the spare part 0 x 0 = 0: 18,862, 1,886 a m, line 18,860; misc 5 % of 102,640 = 5,132; 126,632 / 10 ->
 //   12,663 a m; 1.0 m: 12,663; 0.08 -> 0.1 d, 0.1.
 // Grouting without hose: A x h 2.0 x F1 1.5 + π x 0.2² x 1.0 x 1.5 = 0.0502246 + 0.1884956 =
 //   0.23872 -> 0.239 m3; 16,318.7 -> 16,319; 0.0956 -> 0.1, 0.1.
@@ -745,6 +745,16 @@ TEST(EstyAncLongAnchor, SslEnlargingProductsInTf) {
                  (!*text || l->strKikaku == text || l->strBikou == text);
       EXPECT_TRUE(found);
     }
+    // The spare part of the enlarging consumables wears nothing: its line
+    // shows no quantity of a part that is not there.
+    int spares = 0;
+    for (const AmountPtr& l : r.lines)
+      if (l->intStepCode == 1 && l->strName == "予備") {
+        ++spares;
+        EXPECT_EQ(l->sglSuryo, 0);
+        EXPECT_EQ(l->lngKingaku, 0);
+      }
+    EXPECT_EQ(spares, 1);
     // A closure part of another length gives no line.
     bool otherClosure = false;
     for (const AmountPtr& l : r.lines)

@@ -129,12 +129,22 @@ TEST_F(ProgramFolderTest, ChangesThroughALinkAreNamed) {
 }
 
 TEST_F(ProgramFolderTest, AFolderWrittenThroughStopsTheTestWithTheFilesName) {
+  // The dying child stops inside the folder's destructor, before its folder
+  // goes: it makes its folders under a scratch folder of this process, which
+  // takes them along.
+  const testsupport::TempDir scratch;
+  std::optional<std::string> oldTmp;
+  if (const char* t = std::getenv("TMPDIR")) oldTmp = t;
+  setenv("TMPDIR", scratch.Str().c_str(), 1);
   EXPECT_DEATH(
       {
         TestProgramFolder prog;
         WriteAll(prog.Path() / "Manual/ManualSousa.pdf", "%PDF changed");
       },
       "changed the delivered program folder(.|\n)*Manual/ManualSousa.pdf");
+  if (oldTmp) setenv("TMPDIR", oldTmp->c_str(), 1);
+  else unsetenv("TMPDIR");
+  EXPECT_FALSE(fs::is_empty(scratch.Path())) << "the dying child's folder lies in the scratch folder";
   EXPECT_EQ(Delivered("Manual/ManualSousa.pdf"), "%PDF changed");
 }
 

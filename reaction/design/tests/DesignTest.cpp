@@ -39,6 +39,29 @@ typHanInf TwoSpanFrame(float td) {
   return h;
 }
 
+// A doubly reinforced frame beam with placement width W, and its state for
+// a moment M (kN.m): box-out 50, σsa 180, σca 8, τa 0.39, τoa 1.6.
+typHanInf DoublyRecord(float ratio, float W) {
+  typHanInf h = BaseRecord(hantype::Genba);
+  h.Type_Haikin = 1;
+  h.TekkinHi = ratio;
+  h.Type_CalcHaitiLen = 0;
+  h.HaitiLenKeijyou[1][1] = W;
+  return h;
+}
+
+DesignState DoublyState(float M) {
+  DesignState st = State();
+  st.AncNukikei = 50;
+  st.Design.BeamMmax = {M, 0};
+  st.Design.GoverningMmax = M;
+  st.Design.AllowSigmaSa = 180;
+  st.Design.AllowSigmaCa = 8;
+  st.Design.AllowTauA = 0.39f;
+  st.Design.AllowTauOa = 1.6f;
+  return st;
+}
+
 }  // namespace
 
 // Cast-in-place frame, support model, Td = 200 kN, one section 400 x 400,
@@ -548,19 +571,8 @@ TEST(ReactionDesign, SectionChecks) {
 // or do not fit, fail.
 TEST(ReactionDesign, DoublyReinforcedVerdictNeedsTheBarsToFit) {
   const basKikaku::KikakuTables t = Tables();
-  DesignState st = State();
-  typHanInf h = BaseRecord(hantype::Genba);
-  h.Type_Haikin = 1;
-  h.TekkinHi = 3;  // more compression steel than the placement can take
-  h.Type_CalcHaitiLen = 0;
-  h.HaitiLenKeijyou[1][1] = 150;
-  st.AncNukikei = 50;
-  st.Design.BeamMmax = {10, 0};
-  st.Design.GoverningMmax = 10;
-  st.Design.AllowSigmaSa = 180;
-  st.Design.AllowSigmaCa = 8;
-  st.Design.AllowTauA = 0.39f;
-  st.Design.AllowTauOa = 1.6f;
+  DesignState st = DoublyState(10);
+  typHanInf h = DoublyRecord(3, 150);  // more compression steel than the placement can take
   typTekkinKekka& r = st.TekkinKekka[1][2];
   r.YobikeiIndex = r.YobikeiIndexC = 2;
   // nMax = nMaxC = Int(2 ((150 - 50)/2 - 12.7) / 37.7 + 2) = 3; G = Int(3 / 3) = 1 < 2.
@@ -581,6 +593,45 @@ TEST(ReactionDesign, DoublyReinforcedVerdictNeedsTheBarsToFit) {
   q.n = 2;
   EXPECT_FALSE(DesignDoubleTekkin(h, 0, 3, 300, 290, 50, 300, st, t));
   EXPECT_EQ(q.nC, INT16_MAX);
+}
+
+// The paired compression count rounds up to even while the tension limit
+// truncates: nMax = nMaxC = 4 and a ratio of 1.1 pair 4 tension bars with
+// 2 x RU(1.1 x 4 / 2) = 6 compression bars, two more than fit.
+TEST(ReactionDesign, DoublyReinforcedCompressionBarsBeyondTheirLimitFail) {
+  const basKikaku::KikakuTables t = Tables();
+  DesignState st = DoublyState(15);
+  typHanInf h = DoublyRecord(1.1f, 170);
+  typTekkinKekka& r = st.TekkinKekka[1][2];
+  r.YobikeiIndex = r.YobikeiIndexC = 2;
+  // nMax = nMaxC = Int(2 ((170 - 50)/2 - 12.7) / 37.7 + 2) = Int(4.51) = 4;
+  // X = Int(1.1 x 4) = 4, not above nMaxC, so G = 4.
+  // D13 x 2 with 4: p = 0.0034, p' = 0.0068, k = 0.255, j = 0.915,
+  //   σc = 15e6 / (300 x 250^2 x (0.1167 + 15 x 0.0068 x 0.055 x 0.8 / 0.255)) = 5.96,
+  //   σs = 15 x 0.745 / 0.255 x 5.96 = 261 > 180: the search goes on.
+  // D13 x 4 with 6: p = 0.0068, p' = 0.0101, k = 0.320, j = 0.893,
+  //   σc = 15e6 / (18.75e6 x (0.1429 + 15 x 0.0101 x 0.12 x 0.8 / 0.32)) = 4.25,
+  //   σs = 15 x 0.68 / 0.32 x 4.25 = 135.4 <= 180: the stresses pass.
+  EXPECT_FALSE(DesignDoubleTekkin(h, 0, 2, 300, 250, 50, 300, st, t));
+  EXPECT_EQ(r.n, 4);
+  EXPECT_EQ(r.nC, 6);
+  EXPECT_NEAR(r.SigmaS, 135.4, 0.2);
+  EXPECT_NEAR(r.SigmaC, 4.25, 0.02);
+  EXPECT_FALSE(r.IsOut[0] || r.IsOut[1]) << "only the count fails";
+  EXPECT_FALSE(r.IsFit);
+  // A user's 4 tension bars pair with the same 6 compression bars and fail
+  // too; with the ratio 1.0 they pair with 4, which fit.
+  r = typTekkinKekka{};
+  r.YobikeiIndex = r.YobikeiIndexC = 2;
+  r.n = 4;
+  EXPECT_FALSE(DesignDoubleTekkin(h, 0, 2, 300, 250, 50, 300, st, t));
+  EXPECT_EQ(r.nC, 6);
+  h.TekkinHi = 1.0f;
+  r = typTekkinKekka{};
+  r.YobikeiIndex = r.YobikeiIndexC = 2;
+  r.n = 4;
+  EXPECT_TRUE(DesignDoubleTekkin(h, 0, 2, 300, 250, 50, 300, st, t));
+  EXPECT_EQ(r.nC, 4);
 }
 
 TEST(ReactionDesign, InputChecksShowTheFirstFailure) {

@@ -408,3 +408,38 @@ TEST_F(WholeDesignTest, RepeatedDesignsReadNoFile) {
     anchor_.ExecCalcAEnd();
   }
 }
+
+// Janbu with the clamping effect alone (resistance addition): n = sin α tan φ
+// / nα is small, so only the steepest angle finds a tendon, alike in both
+// unit systems. nα = cos²25 (1 + tan25 x 0.5 / 1.2) = 0.82139 x 1.19430
+// = 0.9810; α 45: n = 0.70711 x 0.5 / 0.981 = 0.36040.
+//   SI: Po = 300 / 0.36040 = 832.395 -> 832.4, Td = 832.4 x 2.5 / 2 = 1040.5 kN;
+//       E6-7 carries min(0.60 x 261, 0.75 x 222) x 7 = 1096.2, E5-7 only 768.6.
+//   tf: Po = 30.6 / 0.36040 = 84.905 -> 84.9, Td = 106.125 -> 106.2 tf;
+//       E6-7 carries min(0.60 x 26.6, 0.75 x 22.6) x 7 = 111.72.
+//   α 40: n = 0.64279 x 0.5 / 0.981 = 0.32762, Td = 1144.7 kN (above 1096.2).
+TEST_F(WholeDesignTest, JanbuWithTheClampingEffectAloneDesignsOnlyWhereATendonCarriesTd) {
+  for (int16_t unit : {1, 0}) {
+    typANCINF a = SlopeCase();
+    a.intAnteiCalctype = 2;
+    a.bytEffPul = 0;
+    a.dblFo = 0;  // its box is disabled for this case
+    if (unit == 0) a.sngGRest[0] = 30.6f, a.usrCond[0].sngResFri = 5.1f;
+    anchor_.Set_pintUnit(unit);
+    EXPECT_EQ(basAnchor::ChkAncData(a), 0) << unit;
+    int16_t numType = 0, selType = 1;
+    anchor_.ExecCalcA(a, numType, selType);
+    ASSERT_EQ(anchor_.ResultCount(), 16) << unit;
+    std::vector<TypKekka> k(16);
+    ASSERT_TRUE(anchor_.MVkekka(k));
+    EXPECT_DOUBLE_EQ(a.dblnalpha, 0.981) << unit;
+    for (size_t i = 0; i < 16; ++i) {
+      const bool fits = i == 15;  // alpha 45, 15.2 mm
+      EXPECT_EQ(k[i].strKekkaTendon == "規格なし", !fits) << unit << " " << i;
+    }
+    EXPECT_FLOAT_EQ(k[15].sngTd, unit == 1 ? 1040.5f : 106.2f);
+    EXPECT_EQ(k[15].strKekkaTendon, "E6-7");
+    if (unit == 1) EXPECT_FLOAT_EQ(k[12].sngTd, 1144.7f);
+    anchor_.ExecCalcAEnd();
+  }
+}
