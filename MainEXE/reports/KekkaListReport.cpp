@@ -50,6 +50,9 @@ void PrintListHeader(report::ReportEngine& e, const kekkalist::Input& in) {
   e.SetFieldText("備考", h.note);
   e.SetFieldText("PrComment", h.prComment);
   e.SetFieldText("抑止SI", h.pr);
+  e.SetFieldText("抑止単位", kekkalist::PrUnitText(h.unit));
+  e.SetFieldText("付着単位", kekkalist::StressUnitText(h.unit));
+  e.SetFieldText("摩擦単位", kekkalist::StressUnitText(h.unit));
   if (h.oneResult)
     e.SetFieldText("許容付着ＳＩ", h.strsAdh);
   else
@@ -153,6 +156,7 @@ void PrintKekkaListPage(report::ReportEngine& e, int16_t page, int16_t zoom, int
   step([&] {
     e.TopMargin = offset;
     e.FormName(TitleForm(g, days, in.ijikanri));
+    e.SetFieldText("Td単位", kekkalist::TdTitleText(in.header.unit));
     if (g == HanGroup::Zivov)
       e.DrawForm();
     else

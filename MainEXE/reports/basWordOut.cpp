@@ -131,6 +131,7 @@ void KekkaListFrame(word::KorvelWord& w, int16_t days, const kekkalist::Input& i
     w.LineFeed(1);
     Insert(w, title);
     KekkaListKindTags(w, in.HanType());
+    Replace(w, "#Td単位#", kekkalist::TdTitleText(in.header.unit));
     std::vector<std::unique_ptr<clsAnchorList>> objects;
     std::vector<std::unique_ptr<TableRow>> cells;
     std::vector<const word::IRowObject*> collection;
@@ -167,6 +168,10 @@ void KekkaListHeader(word::KorvelWord& w, const kekkalist::HeaderValues& h) {
   Replace(w, "#備考#", h.note);
   Replace(w, "#PrComment#", h.prComment);
   Replace(w, "#抑止SI#", vb::Format(h.pr, "###0.0"));
+  // The values are those of the project's unit system, and so are their units.
+  Replace(w, "#抑止単位#", kekkalist::PrUnitText(h.unit));
+  Replace(w, "#付着単位#", kekkalist::StressUnitText(h.unit));
+  Replace(w, "#摩擦単位#", kekkalist::StressUnitText(h.unit));
   if (h.oneResult)
     Replace(w, "#許容付着SI#", vb::Format(h.strsAdh, "0.00"));
   else

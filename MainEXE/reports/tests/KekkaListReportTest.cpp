@@ -291,6 +291,33 @@ TEST_F(KekkaListReportTest, TitleAndConditionHeader) {
   EXPECT_EQ(Field(q.FormsNamed("List_Header.jfm").at(0), "アンカーランク"), "<unset>");
 }
 
+// The printed header and the force column's title carry the units of the
+// project's values, for each group's title form.
+TEST_F(KekkaListReportTest, UnitsFollowTheProjectsUnitSystem) {
+  const struct {
+    int unit;
+    int16_t typeHan;
+    const char *pr, *stress, *td;
+  } cases[] = {{0, 0, "(tf/m)", "(kgf/cm²)", "Td(tf/本)"}, {0, 5, "(tf/m)", "(kgf/cm²)", "Td(tf/本)"},
+               {0, 8, "(tf/m)", "(kgf/cm²)", "Td(tf/本)"}, {1, 0, "(kN/m)", "(N/mm²)", "Td(kN/本)"},
+               {1, 5, "(kN/m)", "(N/mm²)", "Td(kN/本)"},   {1, 8, "(kN/m)", "(N/mm²)", "Td(kN/本)"}};
+  for (const auto& c : cases) {
+    kekkalist::Input in = FrameList(1, folder_);
+    in.typeHan = c.typeHan;
+    in.header.unit = c.unit;
+    const report::PageList list = Build(in, 0);
+    const report::Page& p = list.pages.at(0);
+    const report::PlacedForm* h = p.FormsNamed("List_Header.jfm").at(0);
+    EXPECT_EQ(Field(h, "抑止単位"), c.pr) << c.unit << " " << c.typeHan;
+    EXPECT_EQ(Field(h, "付着単位"), c.stress) << c.unit << " " << c.typeHan;
+    EXPECT_EQ(Field(h, "摩擦単位"), c.stress) << c.unit << " " << c.typeHan;
+    const char* title = c.typeHan == 5 ? "List_Title_ZIVOV.jfm" : c.typeHan == 8 ? "List_Title_Niji.jfm"
+                                                                                 : "List_Title_Genba.jfm";
+    ASSERT_EQ(p.FormsNamed(title).size(), 1u) << title;
+    EXPECT_EQ(Field(p.FormsNamed(title).at(0), "Td単位"), c.td) << title;
+  }
+}
+
 TEST_F(KekkaListReportTest, PageNumbersOffLeaveTheBlockEmpty) {
   kekkalist::Input in = FrameList(1, folder_);
   in.printPageNo = false;
@@ -323,6 +350,8 @@ TEST(KekkaListHeaderValues, ChoicesOfThePairs) {
   kekkalist::HeaderValues grav = kekkalist::HeaderFrom(a, 0, 1, 120.5f, "Pr", true, "E5", 0, 30);
   EXPECT_FLOAT_EQ(si.friction, 0.8f);
   EXPECT_FLOAT_EQ(grav.friction, 8.0f);
+  EXPECT_EQ(si.unit, 1);
+  EXPECT_EQ(grav.unit, 0);
   EXPECT_FLOAT_EQ(si.strsAdh, 1.6f);
   EXPECT_EQ(si.tendonType, "E5");
   EXPECT_EQ(si.effect, "引き止め効果　+　締め付け効果");

@@ -162,6 +162,38 @@ TEST_F(KekkaListWordTest, PagesOfTenAndTwentyFive) {
   EXPECT_EQ(text.find("-99999"), std::string::npos);
 }
 
+// A gravitational project's header holds its tf and kgf/cm² values: their
+// units and the force column's title are the project's, in every group.
+TEST_F(KekkaListWordTest, UnitsFollowTheProjectsUnitSystem) {
+  const struct {
+    int unit;
+    int16_t typeHan;
+    const char *pr, *adh, *fri, *td, *foreign;
+  } cases[] = {
+      {0, 0, "= 15.3 (tf/m)", "τba = 8.00 (kgf/cm²)", "τ = 5.10 (kgf/cm²)", "Td(tf/本)", "kN"},
+      {0, 5, "= 15.3 (tf/m)", "τba = 8.00 (kgf/cm²)", "τ = 5.10 (kgf/cm²)", "Td(tf/本)", "kN"},
+      {0, 8, "= 15.3 (tf/m)", "τba = 8.00 (kgf/cm²)", "τ = 5.10 (kgf/cm²)", "Td(tf/本)", "N/mm²"},
+      {1, 0, "= 150.0 (kN/m)", "τba = 0.80 (N/mm²)", "τ = 0.50 (N/mm²)", "Td(kN/本)", "kgf"},
+      {1, 8, "= 150.0 (kN/m)", "τba = 0.80 (N/mm²)", "τ = 0.50 (N/mm²)", "Td(kN/本)", "tf/"},
+  };
+  for (const auto& c : cases) {
+    kekkalist::Input in = FrameList(1, folder_);
+    in.typeHan = c.typeHan;
+    in.header.unit = c.unit;
+    in.header.oneResult = true;
+    in.header.pr = c.unit == 0 ? 15.3f : 150.0f;
+    in.header.strsAdh = c.unit == 0 ? 8.0f : 0.8f;
+    in.header.friction = c.unit == 0 ? 5.1f : 0.5f;
+    basWordOut::WordOutKekkaList("反力体", 0, in);
+    ASSERT_EQ(basWordOut::State().LastError, "") << c.typeHan;
+    const std::string text = basWordOut::KorvelWord().PlainText();
+    for (const char* want : {c.pr, c.adh, c.fri, c.td})
+      EXPECT_NE(text.find(want), std::string::npos) << c.unit << " " << c.typeHan << " " << want;
+    EXPECT_EQ(text.find(c.foreign), std::string::npos) << c.unit << " " << c.typeHan;
+    EXPECT_EQ(text.find("単位#"), std::string::npos) << c.unit << " " << c.typeHan;
+  }
+}
+
 // Stopped from the wait window between rows: no document, the caller told.
 TEST_F(KekkaListWordTest, StopBetweenRowsLeavesNoDocument) {
   kekkalist::Input in = FrameList(12, folder_);
