@@ -206,7 +206,7 @@ void PrintKekkaListRow(report::ReportEngine& e, int row, int16_t days, const kek
   if (priced) {
     if (day) e.SetFieldText("AncDay", c[28]);
     e.SetFieldText("an_kingaku", c[15]);
-    if (c[22] != "0" || c[17].empty()) {
+    if (!kekkalist::NoSection(c[22]) || c[17].empty()) {
       e.SetFieldText("han_suu", kekkalist::FormatText(c[16], "0.00"));
     } else {
       e.SetFieldText("ba2", "-");
@@ -226,7 +226,7 @@ void PrintKekkaListRow(report::ReportEngine& e, int row, int16_t days, const kek
     switch (kekkalist::GroupOf(in.typeHan)) {
       case kekkalist::HanGroup::Product: e.SetFieldText("KikakuName", c[25]); break;
       case kekkalist::HanGroup::Zivov:
-        if (c[22] != "0") {
+        if (!kekkalist::NoSection(c[22])) {
           const size_t comma = c[31].find(',');
           e.SetFieldText("RC", comma == std::string::npos ? std::string() : c[31].substr(0, comma));
           e.SetFieldText("BP", comma == std::string::npos ? std::string() : c[31].substr(comma + 1));
@@ -240,7 +240,7 @@ void PrintKekkaListRow(report::ReportEngine& e, int row, int16_t days, const kek
         if (!sized) break;
         e.SetFieldText("han_Tate", kekkalist::FormatText(c[20], "0.00"));
         e.SetFieldText("han_Yoko", kekkalist::FormatText(c[21], "0.00"));
-        if (c[22] != "0") {
+        if (!kekkalist::NoSection(c[22])) {
           e.SetFieldText("han_Atusa", kekkalist::FormatText(c[22], "###"));
           e.SetFieldText("ba", "×");
           e.SetFieldText("Haba", kekkalist::FormatText(c[23], "###"));

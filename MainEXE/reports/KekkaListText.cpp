@@ -86,6 +86,8 @@ std::string SuiheiText(const Input& in, bool word) {
 
 bool IsNumber(std::string_view text) { return !text.empty() && vb::IsNumeric(text); }
 
+bool NoSection(std::string_view text) { return IsNumber(text) && vb::CDbl(text) == 0; }
+
 std::string FormatText(std::string_view text, std::string_view pattern) {
   if (!IsNumber(text)) return std::string(text);
   return vb::Format(vb::CDbl(text), pattern);

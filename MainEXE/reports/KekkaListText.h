@@ -110,5 +110,8 @@ std::string SuiheiText(const Input& in, bool word);
 // as it is.
 std::string FormatText(std::string_view text, std::string_view pattern);
 bool IsNumber(std::string_view text);
+// Whether column 22 of a row says the reaction body has no section: the
+// number 0, which the results list writes as "0.000".
+bool NoSection(std::string_view text);
 
 }  // namespace kekkalist

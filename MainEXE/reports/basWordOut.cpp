@@ -252,7 +252,7 @@ void KekkaListRow(clsAnchorList& o, const kekkalist::TextRow& c, int r, int16_t 
   if (priced) {
     o.SetFieldText("#an_kingaku#", c[15]);
     if (day) o.SetFieldText("#AncDay#", c[28]);
-    if (c[22] != "0" || c[17].empty())
+    if (!kekkalist::NoSection(c[22]) || c[17].empty())
       o.SetFieldText("#han_suu#", kekkalist::FormatText(c[16], "0.00"));
     else
       o.SetFieldText("#ba2#", "－");
@@ -270,7 +270,7 @@ void KekkaListRow(clsAnchorList& o, const kekkalist::TextRow& c, int r, int16_t 
   switch (kekkalist::GroupOf(in.typeHan)) {
     case HanGroup::Product: o.SetFieldText("#KikakuName#", c[25]); break;
     case HanGroup::Zivov:
-      if (c[22] != "0") {
+      if (!kekkalist::NoSection(c[22])) {
         const size_t comma = c[31].find(',');
         o.SetFieldText("#RC#", comma == std::string::npos ? std::string() : c[31].substr(0, comma));
         o.SetFieldText("#BP#", comma == std::string::npos ? std::string() : c[31].substr(comma + 1));
@@ -285,7 +285,7 @@ void KekkaListRow(clsAnchorList& o, const kekkalist::TextRow& c, int r, int16_t 
       if (tate == 0 && yoko == 0) break;
       o.SetFieldText("#han_Tate#", c[20]);
       o.SetFieldText("#han_Yoko#", c[21]);
-      if (c[22] != "0")
+      if (!kekkalist::NoSection(c[22]))
         o.SetFieldText("#han_Atusa#", kekkalist::FormatText(c[22], "###") + "×" + kekkalist::FormatText(c[23], "###"));
       else if (!c[31].empty())
         o.SetFieldText("#han_Atusa#", c[31]);

@@ -101,6 +101,13 @@ TEST(KekkaListWordRow, RowRulesByCase) {
        {{&C::HanTate, "1.50"}, {&C::HanYoko, "2.00"}, {&C::HanAtusa, "－"}, {&C::HanSuu, "12.50"}}},
       {"no section, priced body", 0, 0, [](kekkalist::TextRow& c) { c[22] = "0"; c[31] = "配置規格なし"; },
        {{&C::HanSuu, "－"}, {&C::HanAtusa, "配置規格なし"}}},
+      // The results list writes its hidden sizes with three decimals.
+      {"no section as the results list writes it", 0, 0,
+       [](kekkalist::TextRow& c) { c[22] = "0.000"; c[23] = "0.000"; c[31] = "許容規格なし"; },
+       {{&C::HanSuu, "－"}, {&C::HanAtusa, "許容規格なし"}}},
+      {"a section as the results list writes it", 0, 0,
+       [](kekkalist::TextRow& c) { c[22] = "400.000"; c[23] = "600.000"; },
+       {{&C::HanAtusa, "400×600"}, {&C::HanSuu, "12.50"}}},
       {"sizes both 0: no size", 0, 0, [](kekkalist::TextRow& c) { c[20] = "0"; c[21] = "0"; },
        {{&C::HanTate, ""}, {&C::HanAtusa, ""}}},
       {"sizes that are no numbers count as none (the document goes on)", 0, 0,
