@@ -4,6 +4,7 @@
 
 #include "MainEXE/autolayout/frmKekkaCore.h"
 #include "platform/vb/vb.h"
+#include "reaction/report/out/ReportOut.h"
 
 namespace autolayout {
 
@@ -26,12 +27,12 @@ std::string Pick(int16_t v, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-std::string frmHikakuReportCore::Header(int col, int16_t hanType) {
+std::string frmHikakuReportCore::Header(int col, int16_t hanType, int16_t unit) {
   switch (col) {
     case 3: return Lines({"段数", "(段)"});
     case 4: return Lines({"水平", "間隔", "(m)"});
     case 5: return Lines({"ｱﾝｶｰ", "傾角", "(°)"});
-    case 6: return Lines({"設計", "ｱﾝｶｰ力", "(kN/本)"});
+    case 6: return Lines({"設計", "ｱﾝｶｰ力"}) + "\n" + hanreport::UnitLabel("（tf／本）", unit);
     case 7: return "ｱﾝｶｰ種別";
     case 8: return "ﾃﾝﾄﾞﾝ規格";
     case 9:

@@ -30,7 +30,8 @@ class frmHikakuReportCore {
   // Heading of column col (3..16) as lines joined by a line feed; the first
   // heading row holds columns 3 to 9, the second 10 to 16. hanType is
   // Type_Han + 1.
-  static std::string Header(int col, int16_t hanType);
+  // unit: the project's unit system of Td, 1 gravitational, 2 SI.
+  static std::string Header(int col, int16_t hanType, int16_t unit = 2);
   static bool Hidden(int col, bool dayConstruct, bool ijikanri);
   static HikakuRow Row(const CDataProposalItem& p);
 

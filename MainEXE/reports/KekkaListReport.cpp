@@ -50,6 +50,9 @@ void PrintListHeader(report::ReportEngine& e, const kekkalist::Input& in) {
   e.SetFieldText("備考", h.note);
   e.SetFieldText("PrComment", h.prComment);
   e.SetFieldText("抑止SI", h.pr);
+  e.SetFieldText("抑止単位", kekkalist::PrUnitText(h.unit));
+  e.SetFieldText("付着単位", kekkalist::StressUnitText(h.unit));
+  e.SetFieldText("摩擦単位", kekkalist::StressUnitText(h.unit));
   if (h.oneResult)
     e.SetFieldText("許容付着ＳＩ", h.strsAdh);
   else
@@ -153,6 +156,7 @@ void PrintKekkaListPage(report::ReportEngine& e, int16_t page, int16_t zoom, int
   step([&] {
     e.TopMargin = offset;
     e.FormName(TitleForm(g, days, in.ijikanri));
+    e.SetFieldText("Td単位", kekkalist::TdTitleText(in.header.unit));
     if (g == HanGroup::Zivov)
       e.DrawForm();
     else
@@ -202,7 +206,7 @@ void PrintKekkaListRow(report::ReportEngine& e, int row, int16_t days, const kek
   if (priced) {
     if (day) e.SetFieldText("AncDay", c[28]);
     e.SetFieldText("an_kingaku", c[15]);
-    if (c[22] != "0" || c[17].empty()) {
+    if (!kekkalist::NoSection(c[22]) || c[17].empty()) {
       e.SetFieldText("han_suu", kekkalist::FormatText(c[16], "0.00"));
     } else {
       e.SetFieldText("ba2", "-");
@@ -222,7 +226,7 @@ void PrintKekkaListRow(report::ReportEngine& e, int row, int16_t days, const kek
     switch (kekkalist::GroupOf(in.typeHan)) {
       case kekkalist::HanGroup::Product: e.SetFieldText("KikakuName", c[25]); break;
       case kekkalist::HanGroup::Zivov:
-        if (c[22] != "0") {
+        if (!kekkalist::NoSection(c[22])) {
           const size_t comma = c[31].find(',');
           e.SetFieldText("RC", comma == std::string::npos ? std::string() : c[31].substr(0, comma));
           e.SetFieldText("BP", comma == std::string::npos ? std::string() : c[31].substr(comma + 1));
@@ -236,7 +240,7 @@ void PrintKekkaListRow(report::ReportEngine& e, int row, int16_t days, const kek
         if (!sized) break;
         e.SetFieldText("han_Tate", kekkalist::FormatText(c[20], "0.00"));
         e.SetFieldText("han_Yoko", kekkalist::FormatText(c[21], "0.00"));
-        if (c[22] != "0") {
+        if (!kekkalist::NoSection(c[22])) {
           e.SetFieldText("han_Atusa", kekkalist::FormatText(c[22], "###"));
           e.SetFieldText("ba", "×");
           e.SetFieldText("Haba", kekkalist::FormatText(c[23], "###"));

@@ -71,8 +71,13 @@ HeaderValues HeaderFrom(const typANCINF& a, int unit, int16_t resultCount, float
   h.pfs = pfs;
   h.planSafety = a.sngPSafetyFac;
   h.rank = a.bytTensType <= 2 ? static_cast<int16_t>(a.bytTensType) : int16_t{-1};
+  h.unit = unit == 0 ? 0 : 1;
   return h;
 }
+
+std::string PrUnitText(int unit) { return unit == 0 ? "(tf/m)" : "(kN/m)"; }
+std::string StressUnitText(int unit) { return unit == 0 ? "(kgf/cm²)" : "(N/mm²)"; }
+std::string TdTitleText(int unit) { return unit == 0 ? "Td(tf/本)" : "Td(kN/本)"; }
 
 std::string SuiheiText(const Input& in, bool word) {
   if (in.suiheiKaku) return vb::Format(in.suiheiKakudo, "0.0") + " (°)";
@@ -80,6 +85,8 @@ std::string SuiheiText(const Input& in, bool word) {
 }
 
 bool IsNumber(std::string_view text) { return !text.empty() && vb::IsNumeric(text); }
+
+bool NoSection(std::string_view text) { return IsNumber(text) && vb::CDbl(text) == 0; }
 
 std::string FormatText(std::string_view text, std::string_view pattern) {
   if (!IsNumber(text)) return std::string(text);

@@ -66,6 +66,7 @@ struct HeaderValues {
   bool pfs = false;
   float planSafety = 0;
   int16_t rank = -1;        // bytTensType 0..2, -1 for any other
+  int unit = 1;             // the project's unit index the values are in: 0 gravitational, 1 SI
 };
 // unit: the project's unit index (0 gravitational, 1 SI) into the by-unit
 // arrays; resultCount, pr, prComment, pfs and tendonType0 as the anchor
@@ -73,6 +74,11 @@ struct HeaderValues {
 // layout conditions.
 HeaderValues HeaderFrom(const typANCINF& a, int unit, int16_t resultCount, float pr, const std::string& prComment,
                         bool pfs, const std::string& tendonType0, int16_t thetaType, double thetaAngle);
+// The unit texts beside the header's values and the force column's title,
+// in the unit system the values are in (unit index 0 gravitational, 1 SI).
+std::string PrUnitText(int unit);      // "(kN/m)" or "(tf/m)"
+std::string StressUnitText(int unit);  // "(N/mm²)" or "(kgf/cm²)"
+std::string TdTitleText(int unit);     // "Td(kN/本)" or "Td(tf/本)"
 // "引き止め効果　+　締め付け効果", "引き止め効果" or "締め付け効果".
 std::string EffectText(uint8_t effPul, uint8_t effClamp);
 // "ランクB", "ランクA（常時）", "ランクA（地震時）"; empty for another code.
@@ -104,5 +110,8 @@ std::string SuiheiText(const Input& in, bool word);
 // as it is.
 std::string FormatText(std::string_view text, std::string_view pattern);
 bool IsNumber(std::string_view text);
+// Whether column 22 of a row says the reaction body has no section: the
+// number 0, which the results list writes as "0.000".
+bool NoSection(std::string_view text);
 
 }  // namespace kekkalist

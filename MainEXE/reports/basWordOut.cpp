@@ -131,6 +131,7 @@ void KekkaListFrame(word::KorvelWord& w, int16_t days, const kekkalist::Input& i
     w.LineFeed(1);
     Insert(w, title);
     KekkaListKindTags(w, in.HanType());
+    Replace(w, "#Td単位#", kekkalist::TdTitleText(in.header.unit));
     std::vector<std::unique_ptr<clsAnchorList>> objects;
     std::vector<std::unique_ptr<TableRow>> cells;
     std::vector<const word::IRowObject*> collection;
@@ -167,6 +168,10 @@ void KekkaListHeader(word::KorvelWord& w, const kekkalist::HeaderValues& h) {
   Replace(w, "#備考#", h.note);
   Replace(w, "#PrComment#", h.prComment);
   Replace(w, "#抑止SI#", vb::Format(h.pr, "###0.0"));
+  // The values are those of the project's unit system, and so are their units.
+  Replace(w, "#抑止単位#", kekkalist::PrUnitText(h.unit));
+  Replace(w, "#付着単位#", kekkalist::StressUnitText(h.unit));
+  Replace(w, "#摩擦単位#", kekkalist::StressUnitText(h.unit));
   if (h.oneResult)
     Replace(w, "#許容付着SI#", vb::Format(h.strsAdh, "0.00"));
   else
@@ -247,7 +252,7 @@ void KekkaListRow(clsAnchorList& o, const kekkalist::TextRow& c, int r, int16_t 
   if (priced) {
     o.SetFieldText("#an_kingaku#", c[15]);
     if (day) o.SetFieldText("#AncDay#", c[28]);
-    if (c[22] != "0" || c[17].empty())
+    if (!kekkalist::NoSection(c[22]) || c[17].empty())
       o.SetFieldText("#han_suu#", kekkalist::FormatText(c[16], "0.00"));
     else
       o.SetFieldText("#ba2#", "－");
@@ -265,7 +270,7 @@ void KekkaListRow(clsAnchorList& o, const kekkalist::TextRow& c, int r, int16_t 
   switch (kekkalist::GroupOf(in.typeHan)) {
     case HanGroup::Product: o.SetFieldText("#KikakuName#", c[25]); break;
     case HanGroup::Zivov:
-      if (c[22] != "0") {
+      if (!kekkalist::NoSection(c[22])) {
         const size_t comma = c[31].find(',');
         o.SetFieldText("#RC#", comma == std::string::npos ? std::string() : c[31].substr(0, comma));
         o.SetFieldText("#BP#", comma == std::string::npos ? std::string() : c[31].substr(comma + 1));
@@ -280,7 +285,7 @@ void KekkaListRow(clsAnchorList& o, const kekkalist::TextRow& c, int r, int16_t 
       if (tate == 0 && yoko == 0) break;
       o.SetFieldText("#han_Tate#", c[20]);
       o.SetFieldText("#han_Yoko#", c[21]);
-      if (c[22] != "0")
+      if (!kekkalist::NoSection(c[22]))
         o.SetFieldText("#han_Atusa#", kekkalist::FormatText(c[22], "###") + "×" + kekkalist::FormatText(c[23], "###"));
       else if (!c[31].empty())
         o.SetFieldText("#han_Atusa#", c[31]);

@@ -261,6 +261,9 @@ TEST(HikakuReportCore, HeadingsAndHiddenColumns) {
   EXPECT_EQ(frmHikakuReportCore::Header(9, 6), "反力体規格\n(RC,BP)");
   EXPECT_EQ(frmHikakuReportCore::Header(9, 8), "反力体規格\n(呼び名)");
   EXPECT_EQ(frmHikakuReportCore::Header(6, 8), "設計\nｱﾝｶｰ力\n(kN/本)");
+  // A gravitational project's forces are in tf.
+  EXPECT_EQ(frmHikakuReportCore::Header(6, 8, 1), "設計\nｱﾝｶｰ力\n(tf/本)");
+  EXPECT_EQ(frmHikakuReportCore::Header(6, 8, 2), "設計\nｱﾝｶｰ力\n(kN/本)");
   for (int c : {11, 13, 16}) {
     EXPECT_TRUE(frmHikakuReportCore::Hidden(c, false, true)) << c;
     EXPECT_FALSE(frmHikakuReportCore::Hidden(c, true, false)) << c;

@@ -108,7 +108,7 @@ void frmHikakuReport::SetHeader() {
   SpreadBaseList->SetText(1, sheet::kSpreadHeader, "No.");
   SpreadBaseList->SetText(2, sheet::kSpreadHeader, "選択");
   for (int c = 3; c <= autolayout::kHikakuCols; ++c)
-    SpreadBaseList->SetText(c, sheet::kSpreadHeader + (c >= 10 ? 1 : 0), frmHikakuReportCore::Header(c, hanType));
+    SpreadBaseList->SetText(c, sheet::kSpreadHeader + (c >= 10 ? 1 : 0), frmHikakuReportCore::Header(c, hanType, mdlMain::LabelUnit()));
   // The groups over the money and day columns.
   const char* groups[][2] = {{"10", "アンカー工"}, {"12", "反力体工"}, {"14", "維持管理"}, {"15", "合計"}};
   for (auto& g : groups) SpreadBaseList->SetText(std::atoi(g[0]), sheet::kSpreadHeader, g[1]);

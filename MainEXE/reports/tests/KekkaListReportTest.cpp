@@ -206,6 +206,13 @@ TEST_F(KekkaListReportTest, RowRulesByCase) {
       {"no section, a body text", 0,
        [](kekkalist::TextRow& c) { c[22] = "0"; c[31] = "張出不可"; },
        {{"han_suu_2", "張出不可"}, {"ba", "<unset>"}}},
+      // The results list writes its hidden sizes with three decimals.
+      {"no section as the results list writes it: its mark, a dash for the quantity", 0,
+       [](kekkalist::TextRow& c) { c[22] = "0.000"; c[23] = "0.000"; c[31] = "許容規格なし"; },
+       {{"ba2", "-"}, {"han_suu", ""}, {"han_suu_2", "許容規格なし"}, {"ba", "<unset>"}, {"han_Atusa", "<unset>"}}},
+      {"a section as the results list writes it", 0,
+       [](kekkalist::TextRow& c) { c[22] = "400.000"; c[23] = "600.000"; },
+       {{"han_Atusa", "400"}, {"ba", "×"}, {"Haba", "600"}, {"han_suu", "12.50"}}},
       {"no lengths: no reaction-body size", 0,
        [](kekkalist::TextRow& c) { c[11].clear(); },
        {{"han_Tate", "<unset>"}, {"han_Atusa", "<unset>"}}},
@@ -223,6 +230,9 @@ TEST_F(KekkaListReportTest, RowRulesByCase) {
        {{"RC", ""}, {"BP", ""}}},
       {"ZIVOV without a section: the whole text in RC", 5,
        [](kekkalist::TextRow& c) { c[22] = "0"; c[31] = "RC-1,BP-2"; },
+       {{"RC", "RC-1,BP-2"}, {"BP", "<unset>"}}},
+      {"ZIVOV without a section as the results list writes it", 5,
+       [](kekkalist::TextRow& c) { c[22] = "0.000"; c[31] = "RC-1,BP-2"; },
        {{"RC", "RC-1,BP-2"}, {"BP", "<unset>"}}},
       {"product: its standard name", 10,
        [](kekkalist::TextRow& c) { c[25] = "KTB-2000"; },
@@ -291,6 +301,33 @@ TEST_F(KekkaListReportTest, TitleAndConditionHeader) {
   EXPECT_EQ(Field(q.FormsNamed("List_Header.jfm").at(0), "アンカーランク"), "<unset>");
 }
 
+// The printed header and the force column's title carry the units of the
+// project's values, for each group's title form.
+TEST_F(KekkaListReportTest, UnitsFollowTheProjectsUnitSystem) {
+  const struct {
+    int unit;
+    int16_t typeHan;
+    const char *pr, *stress, *td;
+  } cases[] = {{0, 0, "(tf/m)", "(kgf/cm²)", "Td(tf/本)"}, {0, 5, "(tf/m)", "(kgf/cm²)", "Td(tf/本)"},
+               {0, 8, "(tf/m)", "(kgf/cm²)", "Td(tf/本)"}, {1, 0, "(kN/m)", "(N/mm²)", "Td(kN/本)"},
+               {1, 5, "(kN/m)", "(N/mm²)", "Td(kN/本)"},   {1, 8, "(kN/m)", "(N/mm²)", "Td(kN/本)"}};
+  for (const auto& c : cases) {
+    kekkalist::Input in = FrameList(1, folder_);
+    in.typeHan = c.typeHan;
+    in.header.unit = c.unit;
+    const report::PageList list = Build(in, 0);
+    const report::Page& p = list.pages.at(0);
+    const report::PlacedForm* h = p.FormsNamed("List_Header.jfm").at(0);
+    EXPECT_EQ(Field(h, "抑止単位"), c.pr) << c.unit << " " << c.typeHan;
+    EXPECT_EQ(Field(h, "付着単位"), c.stress) << c.unit << " " << c.typeHan;
+    EXPECT_EQ(Field(h, "摩擦単位"), c.stress) << c.unit << " " << c.typeHan;
+    const char* title = c.typeHan == 5 ? "List_Title_ZIVOV.jfm" : c.typeHan == 8 ? "List_Title_Niji.jfm"
+                                                                                 : "List_Title_Genba.jfm";
+    ASSERT_EQ(p.FormsNamed(title).size(), 1u) << title;
+    EXPECT_EQ(Field(p.FormsNamed(title).at(0), "Td単位"), c.td) << title;
+  }
+}
+
 TEST_F(KekkaListReportTest, PageNumbersOffLeaveTheBlockEmpty) {
   kekkalist::Input in = FrameList(1, folder_);
   in.printPageNo = false;
@@ -323,6 +360,8 @@ TEST(KekkaListHeaderValues, ChoicesOfThePairs) {
   kekkalist::HeaderValues grav = kekkalist::HeaderFrom(a, 0, 1, 120.5f, "Pr", true, "E5", 0, 30);
   EXPECT_FLOAT_EQ(si.friction, 0.8f);
   EXPECT_FLOAT_EQ(grav.friction, 8.0f);
+  EXPECT_EQ(si.unit, 1);
+  EXPECT_EQ(grav.unit, 0);
   EXPECT_FLOAT_EQ(si.strsAdh, 1.6f);
   EXPECT_EQ(si.tendonType, "E5");
   EXPECT_EQ(si.effect, "引き止め効果　+　締め付け効果");

@@ -101,6 +101,13 @@ TEST(KekkaListWordRow, RowRulesByCase) {
        {{&C::HanTate, "1.50"}, {&C::HanYoko, "2.00"}, {&C::HanAtusa, "－"}, {&C::HanSuu, "12.50"}}},
       {"no section, priced body", 0, 0, [](kekkalist::TextRow& c) { c[22] = "0"; c[31] = "配置規格なし"; },
        {{&C::HanSuu, "－"}, {&C::HanAtusa, "配置規格なし"}}},
+      // The results list writes its hidden sizes with three decimals.
+      {"no section as the results list writes it", 0, 0,
+       [](kekkalist::TextRow& c) { c[22] = "0.000"; c[23] = "0.000"; c[31] = "許容規格なし"; },
+       {{&C::HanSuu, "－"}, {&C::HanAtusa, "許容規格なし"}}},
+      {"a section as the results list writes it", 0, 0,
+       [](kekkalist::TextRow& c) { c[22] = "400.000"; c[23] = "600.000"; },
+       {{&C::HanAtusa, "400×600"}, {&C::HanSuu, "12.50"}}},
       {"sizes both 0: no size", 0, 0, [](kekkalist::TextRow& c) { c[20] = "0"; c[21] = "0"; },
        {{&C::HanTate, ""}, {&C::HanAtusa, ""}}},
       {"sizes that are no numbers count as none (the document goes on)", 0, 0,
@@ -160,6 +167,38 @@ TEST_F(KekkaListWordTest, PagesOfTenAndTwentyFive) {
   EXPECT_NE(text.find("E5-36"), std::string::npos);
   EXPECT_NE(text.find("12,295"), std::string::npos);
   EXPECT_EQ(text.find("-99999"), std::string::npos);
+}
+
+// A gravitational project's header holds its tf and kgf/cm² values: their
+// units and the force column's title are the project's, in every group.
+TEST_F(KekkaListWordTest, UnitsFollowTheProjectsUnitSystem) {
+  const struct {
+    int unit;
+    int16_t typeHan;
+    const char *pr, *adh, *fri, *td, *foreign;
+  } cases[] = {
+      {0, 0, "= 15.3 (tf/m)", "τba = 8.00 (kgf/cm²)", "τ = 5.10 (kgf/cm²)", "Td(tf/本)", "kN"},
+      {0, 5, "= 15.3 (tf/m)", "τba = 8.00 (kgf/cm²)", "τ = 5.10 (kgf/cm²)", "Td(tf/本)", "kN"},
+      {0, 8, "= 15.3 (tf/m)", "τba = 8.00 (kgf/cm²)", "τ = 5.10 (kgf/cm²)", "Td(tf/本)", "N/mm²"},
+      {1, 0, "= 150.0 (kN/m)", "τba = 0.80 (N/mm²)", "τ = 0.50 (N/mm²)", "Td(kN/本)", "kgf"},
+      {1, 8, "= 150.0 (kN/m)", "τba = 0.80 (N/mm²)", "τ = 0.50 (N/mm²)", "Td(kN/本)", "tf/"},
+  };
+  for (const auto& c : cases) {
+    kekkalist::Input in = FrameList(1, folder_);
+    in.typeHan = c.typeHan;
+    in.header.unit = c.unit;
+    in.header.oneResult = true;
+    in.header.pr = c.unit == 0 ? 15.3f : 150.0f;
+    in.header.strsAdh = c.unit == 0 ? 8.0f : 0.8f;
+    in.header.friction = c.unit == 0 ? 5.1f : 0.5f;
+    basWordOut::WordOutKekkaList("反力体", 0, in);
+    ASSERT_EQ(basWordOut::State().LastError, "") << c.typeHan;
+    const std::string text = basWordOut::KorvelWord().PlainText();
+    for (const char* want : {c.pr, c.adh, c.fri, c.td})
+      EXPECT_NE(text.find(want), std::string::npos) << c.unit << " " << c.typeHan << " " << want;
+    EXPECT_EQ(text.find(c.foreign), std::string::npos) << c.unit << " " << c.typeHan;
+    EXPECT_EQ(text.find("単位#"), std::string::npos) << c.unit << " " << c.typeHan;
+  }
 }
 
 // Stopped from the wait window between rows: no document, the caller told.
