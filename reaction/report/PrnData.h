@@ -24,6 +24,15 @@
 
 namespace prndata {
 
+// A bar diameter inside a formula keeps the digits of the bar table (9.53,
+// 12.7): rounded to a whole millimetre the page's numbers no longer give the
+// kc, ld or w beside them.
+inline constexpr const char* kFormulaPhai = "#0.0#";
+
+// The moment correction is limited only when ΔM' passes ΔM''; equal values
+// are within the limit.
+inline const char* CorrectionSign(double dashed, double limit) { return dashed <= limit ? "≦" : "＞"; }
+
 using Beam3 = std::array<double, 3>;
 template <typename T>
 using List12 = std::array<std::array<T, 3>, 13>;  // [row 1..12][j 0..2]

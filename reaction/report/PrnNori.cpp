@@ -867,7 +867,7 @@ void Report::PrintElasticBeamMoments(int16_t beam, int16_t section) {
     if (limit) {
       UNum("ΔMdash", p.PrnMmaxHoseichiHari[v], f1, f2);
       UNum("ΔMdashdash", p.PrnMmaxHoseichi10[v], f1, f2);
-      Text("比較1", p.PrnMmaxHoseichiHari[v] < p.PrnMmaxHoseichi10[v] ? "≦" : "＞");
+      Text("比較1", prndata::CorrectionSign(p.PrnMmaxHoseichiHari[v], p.PrnMmaxHoseichi10[v]));
     }
     UNum("ΔM", p.PrnMmaxHoseichi[v], f1, f2);
     UNum("Mdashmax", p.PrnMmax[s], f1, f2);

@@ -223,7 +223,7 @@ void PrintElasticMoments(Ctx& c, int16_t direction, int16_t subsection) {
     if (p.PrnMmaxHoseiLimit == 1) {
       c.d.NumAll("ΔMdash", p.PrnMmaxHoseichiHari[d], "###0.00");
       c.d.NumAll("ΔMdashdash", p.PrnMmaxHoseichi10[d], "###0.00");
-      c.d.Text("比較1", p.PrnMmaxHoseichiHari[d] < p.PrnMmaxHoseichi10[d] ? "≦" : "＞");
+      c.d.Text("比較1", prndata::CorrectionSign(p.PrnMmaxHoseichiHari[d], p.PrnMmaxHoseichi10[d]));
     }
     c.d.NumAll("ΔM", p.PrnMmaxHoseichi[d], "###0.00");
     c.d.NumAll("Mdashmax", p.PrnMmax[d], "###0.00");

@@ -212,7 +212,7 @@ void PrintJoints(Ctx& c) {
     d.InsertTemplate("NTugite.doc");
     d.Text("節", c.Chapter());
     d.Text("Wakuzai", p.PrnWakuzai);
-    d.Num("φ", p.PrnLapPhi[k], "#0");
+    d.Num("φ", p.PrnLapPhi[k], prndata::kFormulaPhai);
     d.Num("σsa", p.PrnSigmaSa, "###0.0");
     d.Num("τoa", p.PrnTauOa, "#0.00");
     d.Num("ld", p.PrnLapLd[k], "###0");
@@ -230,7 +230,7 @@ void PrintJoints(Ctx& c) {
   d.Text("節", c.Chapter());
   d.Text("TekkinName", bar.Yobikei());
   d.Num("n", bar.n, "#0");
-  d.Num("phai", bar.Phai(), "#0");
+  d.Num("phai", bar.Phai(), prndata::kFormulaPhai);
   d.Num("c", bar.c, "##0");
   d.Num("a", bar.a, "##0");
   d.Num("fyd", p.PrnResSeinouItem->ResMoment->fyd, "##0");
@@ -257,20 +257,20 @@ void PrintJoints(Ctx& c) {
   if (stirrups) {
     d.InsertTemplate("NTugiteSeinou4.doc");
     d.Num("cMin", tg.c, "##0");
-    d.Num("phai", bar.Phai(), "#0");
+    d.Num("phai", bar.Phai(), prndata::kFormulaPhai);
     d.Num("At", st.StirrupAs, "###0.0");
     d.Num("s", st.s, "##0");
     d.Num("kc", tg.kc, "0.000");
   } else {
     d.InsertTemplate("NTugiteSeinou5.doc");
     d.Num("c", tg.c, "##0");
-    d.Num("phai", bar.Phai(), "#0");
+    d.Num("phai", bar.Phai(), prndata::kFormulaPhai);
     d.Num("kc", tg.kc, "0.000");
   }
   d.InsertTemplate("NTugiteSeinou6.doc");
   d.Num("kc", tg.kc, "0.000");
   d.Num("Alpha", tg.Alpha, "0.0");
-  d.Num("phai", bar.Phai(), "#0");
+  d.Num("phai", bar.Phai(), prndata::kFormulaPhai);
   d.Num("fbod", tg.fbod, "0.000");
   d.Num("fyd", p.PrnResSeinouItem->ResMoment->fyd, "##0");
   d.Num("ld", tg.ld, "0");

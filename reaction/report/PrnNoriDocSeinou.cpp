@@ -298,7 +298,7 @@ void PrintLimitStateChapter(Ctx& c) {
   d.Num("Sigmase", s.w.Sigmase, "##0.00");
   d.Num("c", s.bar.c, "##0");
   d.Num("cs", s.bar.cs, "##0");
-  d.Num("Phai", s.bar.Phai(), "#0");
+  d.Num("Phai", s.bar.Phai(), prndata::kFormulaPhai);
   d.Num("Gammai", s.g.Gammai(2), "0.00");
   d.Num("w", s.w.w, "0.000");
   d.Num("wa", s.w.wa, "0.000");

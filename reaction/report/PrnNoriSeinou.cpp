@@ -449,7 +449,7 @@ void Report::PrintLsCrackWidth() {
   Num("Sigmase", mh.Sigmase, "##0.00");
   Num("c", t.c, "##0");
   Num("cs", t.cs, "##0");
-  Num("Phai", BarPhai(t), "#0");
+  Num("Phai", BarPhai(t), prndata::kFormulaPhai);
   Num("Gammai", LsGamma().Gammai(2), "0.00");
   Num("w", mh.w, "0.000");
   Num("wa", mh.wa, "0.000");
@@ -541,7 +541,7 @@ void Report::PrintTugite() {
     Open("NTugite");
     Chapter();
     Text("Titleτoa", "鉄筋と" + p.PrnWakuzai + "の許容付着応力度");
-    Num("φ", p.PrnLapPhi[b], "#0");
+    Num("φ", p.PrnLapPhi[b], prndata::kFormulaPhai);
     Num("σsa", p.PrnSigmaSa, "###0.0");
     Num("τoa", p.PrnTauOa, "#0.00");
     Num("ld", p.PrnLapLd[b], "###0");
@@ -553,7 +553,7 @@ void Report::PrintTugite() {
     const CDataSeinouKeisuu& k = LsKeisuu();
     const std::string& m = p.PrnWakuzai;
     const float phai = BarPhai(t);
-    const std::string fPhai = ProjectFormat::Phai();
+    const std::string fPhai = prndata::kFormulaPhai;
     int32_t y = 6900;
     Open("NTugiteSeinou1");
     Chapter();

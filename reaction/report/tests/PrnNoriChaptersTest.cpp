@@ -128,6 +128,16 @@ TEST_F(PrnNoriTest, LimitStateChapterPrintsTheVerifiedCandidateSectionBySection)
   // ld = 0.6 x 345 x 12.7 / (4 x 1.479) = 444.4, rounded up.
   EXPECT_EQ(F(pl, "NTugiteSeinou6", "ld"), "445");
   EXPECT_EQ(F(pl, "NTugiteSeinou6", "Alpha"), "0.6");
+  // The formulas of kc, ld and w show φ as they were worked from it:
+  // c = min(54, (69 − 12.7) / 2 = 28) = 28, kc = 28 / 12.7 + 15 x 142.7 /
+  // (250 x 12.7) = 2.205 + 0.674 = 2.879 (13 gave 2.154 + 0.659 = 2.812).
+  EXPECT_EQ(F(pl, "NTugiteSeinou4", "cMin"), "28");
+  EXPECT_EQ(F(pl, "NTugiteSeinou4", "At"), "142.7");
+  EXPECT_EQ(F(pl, "NTugiteSeinou4", "s"), "250");
+  EXPECT_EQ(F(pl, "NTugiteSeinou4", "kc"), "2.879");
+  for (const char* form : {"NTugiteSeinou1", "NTugiteSeinou4", "NTugiteSeinou6"})
+    EXPECT_EQ(F(pl, form, "phai"), "12.7") << form;
+  EXPECT_EQ(F(pl, "N15S10", "Phai"), "12.7");
 
   // Texts of the sprayed frame of the first sprayed material.
   EXPECT_EQ(F(pl, "N15S01_1", "TekkinZaishitu"), "SD345  D13");
@@ -198,6 +208,8 @@ TEST_F(PrnNoriTest, LimitStateChapterWithoutStirrupsOfACastInPlaceFrame) {
   EXPECT_EQ(F(pl, "N15S08_OK", "SyousaV"), "2.05");
   EXPECT_EQ(F(pl, "N15S08_OK", "Hantei"), "OUT");
   // kc = c / φ = 28 / 12.7 = 2.205: α 0.7.
+  EXPECT_EQ(F(pl, "NTugiteSeinou5", "c"), "28");
+  EXPECT_EQ(F(pl, "NTugiteSeinou5", "phai"), "12.7");
   EXPECT_EQ(F(pl, "NTugiteSeinou5", "kc"), "2.205");
   EXPECT_EQ(F(pl, "NTugiteSeinou6", "Alpha"), "0.7");
 }
@@ -461,6 +473,30 @@ TEST_F(PrnNoriTest, ElasticFoundationFrameWithGroundBearing) {
   EXPECT_EQ(F(pl, "N152_1", "節"), "５");
 }
 
+// The correction of p = 160 kN under h = 300 mm is ΔM' = p h / 8000 = 6.00
+// kN·m; its limit ΔM'' is Mmax / 10. The design limits it only when 10 ΔM'
+// passes Mmax: with Mmax 60.00 the two are equal and ΔM' stands, so the page
+// says ΔM' ≦ ΔM'' (it said ＞, a limit the design did not apply).
+TEST_F(PrnNoriTest, ElasticMomentCorrectionComparesWithItsLimitAsTheDesignDoes) {
+  const struct {
+    float mmax, limit, dm;
+    const char* sign;
+  } cases[] = {{59.0f, 5.9f, 5.9f, "＞"}, {60.0f, 6.0f, 6.0f, "≦"}, {61.0f, 6.1f, 6.0f, "≦"}};
+  for (const auto& c : cases) {
+    Frame f = Elastic();
+    f.h.MmaxHoseiMae[1] = c.mmax;
+    f.h.MmaxHoseichiHari[1] = 6.0f;
+    f.h.MmaxHoseichi10[1] = c.limit;
+    f.h.MmaxHoseichi[1] = c.dm;
+    f.h.Mmax[1] = c.mmax - c.dm;
+    const report::PageList pl = f.Print(1, Data());
+    EXPECT_EQ(F(pl, "NS142_1", "ΔMdash"), "6.00") << c.mmax;
+    EXPECT_EQ(F(pl, "NS142_1", "ΔMdashdash"), vb::Format(c.limit, "0.00")) << c.mmax;
+    EXPECT_EQ(F(pl, "NS142_1", "比較1"), c.sign) << c.mmax;
+    EXPECT_EQ(F(pl, "NS142_1", "ΔM"), vb::Format(c.dm, "0.00")) << c.mmax;
+  }
+}
+
 TEST_F(PrnNoriTest, ElasticPagesOfOneSetOfValuesAndTheGravitationalSystem) {
   // One set of values (the load not split): selector 0, correction without its limit.
   Frame f = Elastic();
@@ -679,17 +715,20 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   EXPECT_TRUE(Sheets(plate(4)).empty());
 }
 
+// ld = σsa φ / (4 τoa) rounded up: 180 x 12.7 / (4 x 1.60) = 357.2 -> 358 and
+// 180 x 15.9 / 6.4 = 447.2 -> 448; φ stands with its decimal, as the page's
+// formula needs it (13 and 16 would give 365.6 and 450).
 TEST_F(PrnNoriTest, LapJointOfTheAllowableStressMethodTakesTheCarryingBeam) {
   Frame f(1);
   f.beams[0].TekkinKei = 12.7f;
   f.beams[0].TeichakuNaga = 358;
   f.beams[1].TekkinKei = 15.9f;
-  f.beams[1].TeichakuNaga = 447;
+  f.beams[1].TeichakuNaga = 448;
   for (int16_t buntan : {0, 1, 2}) {
     f.h.Buntan = buntan;
     const report::PageList pl = RunChapter(f, Data(), true, [](PrnNori::Report& r) { r.PrintTugite(); });
-    EXPECT_EQ(F(pl, "NTugite", "φ"), buntan == 2 ? "16" : "13");
-    EXPECT_EQ(F(pl, "NTugite", "ld"), buntan == 2 ? "447" : "358");
+    EXPECT_EQ(F(pl, "NTugite", "φ"), buntan == 2 ? "15.9" : "12.7");
+    EXPECT_EQ(F(pl, "NTugite", "ld"), buntan == 2 ? "448" : "358");
     EXPECT_EQ(F(pl, "NTugite", "σsa"), "180.0");
     EXPECT_EQ(F(pl, "NTugite", "τoa"), "1.60");
     EXPECT_EQ(F(pl, "NTugite", "Titleτoa"), "鉄筋とモルタルの許容付着応力度");

@@ -36,6 +36,7 @@ struct FrameWord : ::testing::Test {
     w.EndDocument();
     ASSERT_TRUE(std::filesystem::exists(w.WrittenPath()));
     EXPECT_EQ(reporttest::DocxFaults(w.WrittenPath()), std::vector<std::string>{});
+    testsupport::KeepCopy(w.WrittenPath(), "report.docx");
   }
 };
 
@@ -148,7 +149,10 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
 //   Vsd = 142.7 x 345 x 208.7 / 250 / 1.1 = 37362 N = 37.36 kN, Vyd = 33.83 + 37.36 = 71.19;
 //   w = 1.1 x 1.0 x 0.9 x 1 x (4 x 54 + 0.7 x (69 − 12.7)) x (82.22 / 200000 + 150e-6)
 //     = 0.99 x 255.41 x 0.00056110 = 0.142 mm (without 1.1: 0.129);
-//   σwpd = (48.00 − 47.65) x 10³ x 250 / (142.7 x 208.7) = 2.94 N/mm² (0.7 Vcd in place of Vcd would give 122.9).
+//   σwpd = (48.00 − 47.65) x 10³ x 250 / (142.7 x 208.7) = 2.94 N/mm² (0.7 Vcd in place of Vcd would give 122.9);
+//   lap joint: c = min(54, (69 − 12.7) / 2 = 28) = 28, kc = 28 / 12.7 + 15 x 142.7 / (250 x 12.7)
+//     = 2.205 + 0.674 = 2.879 (φ printed as 13 gave 2.154 + 0.659 = 2.812), α 0.6,
+//     ld = 0.6 x 345 x 12.7 / (4 x 1.479) = 444.4 -> 445 (with 13: 454.9).
 // The frame's limit-state values from the check of that beam.
 void WorkedBeam(Frame& f) {
   lstest::Beam t;
@@ -197,11 +201,15 @@ TEST_F(FrameWord, LimitStatePagesOfAWorkedBeamShowTheirFormulas) {
                    "wa = 0.0050 × c = 0.0050 × 54 = 0.270 mm",
                    "σse = Md / (As × j × d) = 9.00 × 10⁶ / (506.8 × 0.900 × 240) = 82.22 N/mm²",
                    "w = 1.1 × k1 × k2 × k3 × {4c + 0.7(cs − φ)} × (σse / (Es × 10³) + ε'csd)",
-                   "k1 = 1.00、k2 = 0.90、k3 = 1 (鉄筋1段)、c = 54、cs = 69、φ = 13、σse = 82.22",
+                   "k1 = 1.00、k2 = 0.90、k3 = 1 (鉄筋1段)、c = 54、cs = 69、φ = 12.7、σse = 82.22",
                    "= 0.142 mm", "1.00 × 0.142 / 0.270 = 0.53　≦　1.0　…　OK",
                    "Vd = 48.00 kN　≧　0.7 × Vcd = 0.7 × 47.65 = 33.36 kN",
                    "σwpd = (Vd − Vcd) × s / (Aw × z) = (48.00 − 47.65) × 10³ × 250 / (142.7 × 208.7) = 2.94 N/mm²",
-                   "1.00 × 2.94 / 120 = 0.03　≦　1.0　…　OK"});
+                   "1.00 × 2.94 / 120 = 0.03　≦　1.0　…　OK", "8．鉄筋の継手",
+                   "主鉄筋　D13 − 4 本　φ = 12.7 mm", "c = min(かぶり 54、あき / 2 = 56 / 2) = 28 mm",
+                   "kc = c / φ + 15 × At / (s × φ) = 28 / 12.7 + 15 × 142.7 / (250 × 12.7) = 2.879",
+                   "kc = 2.879　より　α = 0.6", "ld = α × fyd × φ / (4 × fbod) = 0.6 × 345 × 12.7 / (4 × 1.479)",
+                   "重ね継手長　ld = 445 mm"});
 }
 
 // The anchor force corrected by its two angles: Td' = Td cos ζ cos φ =
@@ -254,6 +262,33 @@ TEST_F(FrameWord, ElasticFoundationPagesStandBesideTheirFormulas) {
                    "E = 2.5 ×10^5 kgf/cm²", "β = (K × b / (4 × E × I))^(1/4) = 1.25 m⁻¹",
                    "Mmax = p / (4β) = 100.000 / (4 × 1.25) = 20.00 tf･m", "照査位置 x = 0.300 m、β = 1.25 m⁻¹"});
   EXPECT_EQ(g.text.find("×10^7"), std::string::npos);
+}
+
+// ΔM' = p h / 8000 = 100 x 200 / 8000 = 2.50 kN·m against its limit ΔM'' =
+// Mmax / 10 = 2.50: equal, the design keeps ΔM' (it limits only when 10 ΔM'
+// passes Mmax), so the line says ≦; with Mmax 24.00 the limit 2.40 applies.
+TEST_F(FrameWord, ElasticMomentCorrectionComparesWithItsLimitAsTheDesignDoes) {
+  auto& v = f.p;
+  v.PrnKouzou = 2;
+  v.PrnKajuuBuntan = 2;
+  v.PrnP = {100, 100, 100};
+  v.PrnBeta = {1.0f, 1.0f, 1.0f};
+  v.PrnH = {200, 200, 200};
+  v.PrnMmaxHosei = 1;
+  v.PrnMmaxHoseiLimit = 1;
+  v.PrnMmaxHoseichiHari = {2.5f, 2.5f, 2.5f};
+  v.PrnMmaxHoseiMae = {25, 25, 25};
+  v.PrnMmaxHoseichi10 = v.PrnMmaxHoseichi = {2.5f, 2.5f, 2.5f};
+  v.PrnMmax = {22.5f, 22.5f, 22.5f};
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  InOrder(r.text, {"ΔM' = 2.50 kN･m　≦　ΔM'' = 2.50 kN･m", "ΔM = 2.50 kN･m　M'max = Mmax − ΔM = 22.50 kN･m"});
+  v.PrnMmaxHoseiMae = {24, 24, 24};
+  v.PrnMmaxHoseichi10 = v.PrnMmaxHoseichi = {2.4f, 2.4f, 2.4f};
+  v.PrnMmax = {21.6f, 21.6f, 21.6f};
+  const auto limited = Run();
+  ASSERT_EQ(limited.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(limited.text, {"ΔM' = 2.50 kN･m　＞　ΔM'' = 2.40 kN･m", "ΔM = 2.40 kN･m　M'max = Mmax − ΔM = 21.60 kN･m"});
 }
 
 // K of the loaded width stands with what it is worked from: α = 4, E0 =
@@ -514,17 +549,20 @@ TEST_F(FrameWord, BearingAreaOfTwoSectionsIsTheProductOfTheTwoWidths) {
 // beams: σsa 180, τoa 1.20 N/mm² give ld = 180 x φ / 4.8, 712.5 -> 713 mm
 // for D19 (both beams), 825 for D22 (vertical only), 600 for D16
 // (horizontal only).
+// ld = σsa φ / (4 τoa) rounded up with the bar table's diameters: 180 x 19.1
+// / 4.8 = 716.3 -> 717, 180 x 22.2 / 4.8 = 832.5 -> 833, 180 x 15.9 / 4.8 =
+// 596.3 -> 597; the line shows φ as the length was worked from it.
 TEST_F(FrameWord, LapJointOfTheLoadedBeams) {
   const struct {
     int16_t buntan;
     const char* line;
-  } cases[] = {{1, "= 180.0 × 19 / (4 × 1.20)"}, {2, "= 180.0 × 22 / (4 × 1.20)"}, {3, "= 180.0 × 16 / (4 × 1.20)"}};
-  const char* lengths[] = {"ld = 713 mm", "ld = 825 mm", "ld = 600 mm"};
+  } cases[] = {{1, "= 180.0 × 19.1 / (4 × 1.20)"}, {2, "= 180.0 × 22.2 / (4 × 1.20)"}, {3, "= 180.0 × 15.9 / (4 × 1.20)"}};
+  const char* lengths[] = {"ld = 717 mm", "ld = 833 mm", "ld = 597 mm"};
   for (const auto& c : cases) {
     Frame fr;
     fr.p.PrnBuntan = c.buntan;
-    fr.p.PrnLapPhi = {19, 22, 16};
-    fr.p.PrnLapLd = {713, 825, 600};
+    fr.p.PrnLapPhi = {19.1, 22.2, 15.9};
+    fr.p.PrnLapLd = {717, 833, 597};
     word::KorvelWord doc;
     const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "lap.docx").string());
     ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.buntan;
