@@ -99,8 +99,10 @@ int16_t Output(const basReport::ReportInput& in, basReport::ReportState& st, wor
   bool written = false;
   try {
     written = WritePages(pages, w, firstPage, between, in.unit);
-  } catch (const vb::VbError&) {
-    // a picture that cannot be read: the document is not finished
+  } catch (const vb::VbError& e) {
+    // a picture or a twin's rules that cannot be read: the document is not
+    // finished, and the window says why
+    if (w.LastErrorText().empty()) w.SetLastErrorText(e.Description());
   }
   if (!written) {
     if (w.GetState() == word::StateStopped) return WordCancelled;
