@@ -216,6 +216,7 @@ ReadOutcome ParseBugaFileOf(const std::string& bytes, const std::string& shownNa
   auto data = std::make_unique<typBUGA_DATA>();
   costfile::History history;
   try {
+    r.RequireCP932();
     ReadBugaHistory(r, history);
     ReadBugaBlocks(r, *data);
     if (!r.AtEnd()) throw FormatError(r.Line(), "最後のブロックの後に余分なデータがあります");

@@ -188,6 +188,17 @@ std::string TextReader::FirstLine() {
   return vb::FromCP932(first);
 }
 
+void TextReader::RequireCP932() const {
+  const std::string_view rest = pos_ < s_.size() ? s_.substr(pos_) : std::string_view();
+  size_t at = 0;
+  while (at < rest.size() && static_cast<unsigned char>(rest[at]) < 0x80) ++at;
+  if (at == rest.size() || !vb::IsValidUtf8(rest)) return;
+  int line = line_;
+  for (size_t i = 0; i < at; ++i)
+    if (rest[i] == '\n' || (rest[i] == '\r' && (i + 1 == rest.size() || rest[i + 1] != '\n'))) ++line;
+  throw FormatError(line, "文字コードが Shift_JIS ではありません (UTF-8 で保存されています)");
+}
+
 std::string ReadRest(std::istream& f) {
   std::string bytes;
   std::streambuf* const b = f.rdbuf();

@@ -40,6 +40,11 @@ class TextReader {
   float Sgl();
   // The first line as it stands (quotes removed), for the header check.
   std::string FirstLine();
+  // Raises FormatError, on the first line past the header that holds a
+  // byte above 127, when all of the text is well-formed UTF-8: a file saved
+  // in UTF-8, whose every text would read as other characters. (CP932
+  // Japanese text is never well-formed UTF-8 over a whole file.)
+  void RequireCP932() const;
 
   // True when nothing but blanks and line ends is left.
   bool AtEnd();

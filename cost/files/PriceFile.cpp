@@ -309,6 +309,7 @@ ReadOutcome ParsePriceFileOf(const std::string& bytes, const std::string& shownN
   typPRICE_DATA data;
   costfile::History history;
   try {
+    r.RequireCP932();
     ReadPriceHistory(r, history);
     ReadPriceTables(r, data);
     if (!r.AtEnd()) throw FormatError(r.Line(), "表の後に余分なデータがあります");

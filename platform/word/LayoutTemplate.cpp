@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/system/Manifest.h"
 #include "platform/system/system.h"
 #include "platform/profile/replacefile.h"
 #include "platform/vb/vb.h"
@@ -403,8 +405,16 @@ void WriteTwinRules(const TwinRules& rules, const std::string& path) {
 
 TwinRules ReadTwinRules(const std::string& path) {
   TwinRules r;
-  std::ifstream in(sys::NativePath(path), std::ios::binary);
-  if (!in) return r;
+  const std::string native = sys::NativePath(path);
+  std::ifstream file(native, std::ios::binary);
+  if (!file) return r;
+  // A lost or doubled line still parses (a number in another format, a text
+  // left as printed): the delivered files are checked against their list.
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) throw vb::VbError(errTemplate, "KorvelWord", "ひな形の置き換え " + path + " を読み込めません。");
+  if (std::string p = sys::DeliveredFileProblem(native, bytes, "ひな形の置き換え"); !p.empty())
+    throw vb::VbError(errTemplate, "KorvelWord", p);
+  std::istringstream in(bytes);
   std::string line;
   int n = 0;
   while (std::getline(in, line)) {

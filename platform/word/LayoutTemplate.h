@@ -116,8 +116,9 @@ std::string TwinRulesPath(const std::string& formFile);
 // Writes the rules (nothing when there are none) atomically; raises
 // vb::VbError errWrite.
 void WriteTwinRules(const TwinRules& rules, const std::string& path);
-// The rules in the file; none when the file is missing. A damaged line
-// raises vb::VbError errTemplate.
+// The rules in the file; none when the file is missing. A damaged line, or
+// a file of a delivered folder that differs from its manifest, raises
+// vb::VbError errTemplate.
 TwinRules ReadTwinRules(const std::string& path);
 
 }  // namespace word

@@ -74,6 +74,9 @@ class KorvelWord {
   void InsertTemplate(const std::string& fileName, const std::string& afterText = {});
   void InsertTemplateFile(const std::string& fileName) { InsertTemplate(fileName); }
   const std::string& LastErrorText() const { return lastError_; }
+  // What stopped a caller's part of the document (a damaged file it read for
+  // it), told the way a template's failure is.
+  void SetLastErrorText(const std::string& text) { lastError_ = text; }
 
   // ---- placeholders, within the template inserted last
   // every 0: the first occurrence, -1: every one. Returns the number replaced.

@@ -11,6 +11,10 @@ namespace shellsettings {
 namespace {
 std::string Key(int n) { return "RecentFile" + std::to_string(n); }
 
+// Longer than any path the system opens (PATH_MAX): a damaged entry, which
+// as a menu caption would stretch the File menu off the screen.
+constexpr size_t kLongestPath = 4096;
+
 std::string Get(int n) {
   try {
     return sys::GetSetting(kRecentApp, kRecentSection, Key(n));
@@ -51,6 +55,7 @@ void LoadRecentFileMenu(RecentFileMenu& menu) {
     if (n >= kRecentMax) break;
     // A list written before paths were stored absolute may hold one file
     // twice, by a relative and by its absolute name: it is shown once.
+    if (entry.second.size() >= kLongestPath) continue;
     const std::string path = Absolute(entry.second);
     if (path.empty() || IsInRecentFileMenu(path, menu, n)) continue;
     ++n;

@@ -24,7 +24,8 @@ struct RecentFileMenu {
 };
 
 // Fills the menu from the settings, each file once by its absolute path; a
-// section without "RecentFile1" leaves the menu as it is.
+// section without "RecentFile1" leaves the menu as it is. An entry longer
+// than a path can be (damage) takes no item.
 void LoadRecentFileMenu(RecentFileMenu& menu);
 // Hides and empties the menu items and deletes the section.
 void ClearRecentFileMenu(RecentFileMenu& menu);

@@ -1,6 +1,7 @@
 #include "anchor/report/engine/basReportDoc.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -29,7 +30,9 @@ bool PictureSize(const std::string& file, double& w, double& h) {
     h = be32(20);
   } else if (b.size() > 26 && b.compare(0, 2, "BM") == 0) {
     w = static_cast<int32_t>(le32(18));
-    h = std::abs(static_cast<int32_t>(le32(22)));
+    // negative for a bottom-up bitmap; negated in 64 bits, as the most
+    // negative 32-bit height of a damaged file cannot be in 32
+    h = static_cast<double>(std::abs(static_cast<int64_t>(static_cast<int32_t>(le32(22)))));
   } else if (b.size() > 4 && u8(0) == 0xFF && u8(1) == 0xD8) {
     for (size_t i = 2; i + 9 < b.size();) {
       if (u8(i) != 0xFF) return false;
@@ -99,8 +102,10 @@ int16_t Output(const basReport::ReportInput& in, basReport::ReportState& st, wor
   bool written = false;
   try {
     written = WritePages(pages, w, firstPage, between, in.unit);
-  } catch (const vb::VbError&) {
-    // a picture that cannot be read: the document is not finished
+  } catch (const vb::VbError& e) {
+    // a picture or a twin's rules that cannot be read: the document is not
+    // finished, and the window says why
+    if (w.LastErrorText().empty()) w.SetLastErrorText(e.Description());
   }
   if (!written) {
     if (w.GetState() == word::StateStopped) return WordCancelled;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Damage.h"
+#include "platform/vb/vb.h"
 
 namespace {
 
@@ -196,6 +198,55 @@ TEST(PriceFileTest, DamagedMessageNamesFileAndLine) {
   // of table 4 on line 17 and its row on line 18.
   EXPECT_NE(o.error.find("Tanka.t180"), std::string::npos);
   EXPECT_NE(o.error.find("18"), std::string::npos) << o.error;
+}
+
+// The delivered price and labour-rate files saved in UTF-8 (an editor's
+// default) are refused at their first Japanese line, taking nothing; before,
+// every name read as other characters without a word. As delivered (CP932)
+// they load, and the same bytes with CR LF turned into LF too.
+TEST(CostFileEncoding, DeliveredFilesSavedInUtf8AreRefusedAtTheirFirstJapaneseLine) {
+  const fs::path sorvant = testsupport::DeliveredProgramDir() / "Sorvant";
+  const std::string price = ReadAll(sorvant / "Tanka.t180"), buga = ReadAll(sorvant / "Bugakari.b180");
+  ASSERT_FALSE(price.empty());
+  ASSERT_FALSE(buga.empty());
+  auto lf = [](std::string b) {
+    std::string out;
+    for (char c : b)
+      if (c != '\r') out += c;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int16_t result;
+  };
+  const std::string utf8Line2 = "ファイル \"F\" が壊れているため読み込めません。(2行目: 文字コードが Shift_JIS ではありません (UTF-8 で保存されています))";
+  for (bool isPrice : {true, false}) {
+    const std::string& b = isPrice ? price : buga;
+    for (const Case& c : {Case{"as delivered", b, basF_PRICE::kLoaded}, Case{"LF", lf(b), basF_PRICE::kLoaded},
+                          Case{"UTF-8", vb::FromCP932(b), basF_PRICE::kDamaged},
+                          Case{"UTF-8 with LF", lf(vb::FromCP932(b)), basF_PRICE::kDamaged}}) {
+      const std::string where = std::string(isPrice ? "price " : "labour rates ") + c.what;
+      History h;
+      h[0] = "kept";
+      basF_BUGA::ReadOutcome o;
+      if (isPrice) {
+        typPRICE_DATA d;
+        d.intKindCount = 7;
+        const auto p = basF_PRICE::ParsePriceFile(c.bytes, "F", d, h);
+        o.result = p.result;
+        o.error = p.error;
+        if (c.result != basF_PRICE::kLoaded) EXPECT_EQ(d.intKindCount, 7) << where;
+      } else {
+        auto d = std::make_unique<typBUGA_DATA>();
+        o = basF_BUGA::ParseBugaFile(c.bytes, "F", *d, h);
+      }
+      EXPECT_EQ(o.result, c.result) << where << ": " << o.error;
+      if (c.result == basF_PRICE::kLoaded) continue;
+      EXPECT_EQ(o.error, utf8Line2) << where;
+      EXPECT_EQ(h[0], "kept") << where;
+    }
+  }
 }
 
 TEST(PriceFileTest, Lookups) {

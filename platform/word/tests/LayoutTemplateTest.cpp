@@ -3,12 +3,14 @@
 // tables with their rows, and rules as lines of no text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
 #include <random>
 
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 #include "platform/word/LayoutTemplate.h"
@@ -188,6 +190,65 @@ TEST(LayoutTemplate, TwinRulesReplaceComposeAndReadBack) {
       EXPECT_EQ(e.Number(), word::errTemplate);
     }
   }
+}
+
+// Damaged copies of the delivered rules: in their delivered folder every one
+// is refused naming the file (a lost or doubled line would still parse and
+// word a number or a text otherwise); in a folder of the user's own each is
+// read, and then writes back to the same rules, or refused naming its line.
+TEST(TwinRulesFuzz, DamagedDeliveredRulesAreRefusedByNameAndOwnOnesReadBackOrNameTheLine) {
+  namespace fs = std::filesystem;
+  const fs::path from = testsupport::DeliveredProgramDir() / "KorvelData/form";
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(from))
+    if (e.path().extension() == ".wordtext") names.push_back(e.path().filename().string());
+  ASSERT_GT(names.size(), 10u);
+  std::sort(names.begin(), names.end());
+  testsupport::TempDir dir;
+  const fs::path delivered = dir.Path() / "delivered", own = dir.Path() / "own";
+  fs::create_directories(delivered);
+  fs::create_directories(own);
+  fs::copy_file(from / "forms.manifest", delivered / "forms.manifest");
+  // the files as delivered are read
+  for (const std::string& n : names) {
+    testsupport::WriteAll(delivered / n, testsupport::ReadAll(from / n));
+    EXPECT_NO_THROW(word::ReadTwinRules((delivered / n).string())) << n;
+  }
+  std::mt19937 rng(testsupport::FuzzSeed(3141));
+  int read = 0;
+  for (int i = 0; i < testsupport::FuzzCases(300); ++i) {
+    const std::string& name = names[i % names.size()];
+    const testsupport::DamagedFile d = testsupport::Damage(testsupport::ReadAll(from / name), rng);
+    const std::string where = name + ": " + d.what;
+    testsupport::WriteAll(delivered / name, d.bytes);
+    try {
+      (void)word::ReadTwinRules((delivered / name).string());
+      ADD_FAILURE() << "read " << where;
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), word::errTemplate) << where;
+      EXPECT_NE(e.Description().find("「" + name + "」"), std::string::npos) << where << ": " << e.Description();
+    }
+    const std::string path = (own / name).string();
+    testsupport::WriteAll(path, d.bytes);
+    try {
+      const word::TwinRules r = word::ReadTwinRules(path);
+      (void)r.Apply("出典：基準 (a) $1");
+      ++read;
+      const std::string again = (own / "again.wordtext").string();
+      fs::remove(again);
+      word::WriteTwinRules(r, again);
+      const word::TwinRules back = word::ReadTwinRules(again);
+      EXPECT_EQ(back.texts.size(), r.texts.size()) << where;
+      EXPECT_EQ(back.values, r.values) << where;
+      EXPECT_EQ(back.formats.size(), r.formats.size()) << where;
+      EXPECT_EQ(back.after, r.after) << where;
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), word::errTemplate) << where;
+      EXPECT_NE(e.Description().find(path + " の "), std::string::npos) << where << ": " << e.Description();
+      EXPECT_NE(e.Description().find("行目が壊れています"), std::string::npos) << where << ": " << e.Description();
+    }
+  }
+  EXPECT_GT(read, 0);
 }
 
 // A head of fixed text wider than its column is set smaller, so that Word

@@ -114,6 +114,20 @@ TEST(SettingsFuzz, DamagedRecentFileListsFillAWellFormedMenuAndTakeTheNextFile) 
     if (m.mnuRecentFile[0].visible != (shown > 0)) return note = "separator without items", false;
     return true;
   };
+  // A value no file can be named by (a line of 1 MB, the File menu as wide)
+  // takes no item: the files after it move up.
+  {
+    testsupport::WriteAll(file, vb::ToCP932("[Recent Files]\r\nRecentFile1=\"/p/" + std::string(1 << 20, 'a') +
+                                            ".kw18\"\r\nRecentFile2=\"/p/案件.kw18\"\r\nRecentFile3=\"/p/" +
+                                            std::string(4090, 'b') + "\"\r\n"));
+    RecentFileMenu menu;
+    LoadRecentFileMenu(menu);
+    std::string note;
+    EXPECT_TRUE(wellFormed(menu, note)) << note;
+    EXPECT_EQ(menu.mnuRecentFile[1].caption, "/p/案件.kw18");
+    EXPECT_EQ(menu.mnuRecentFile[2].caption, "/p/" + std::string(4090, 'b'));  // a long name is still a name
+    EXPECT_FALSE(menu.mnuRecentFile[3].visible);
+  }
   constexpr int kCases = 600;
   int read = 0;
   const auto failures = testsupport::FuzzReader(seeds, kCases, 5, 81104, [&](const std::string& bytes, std::string& note) {

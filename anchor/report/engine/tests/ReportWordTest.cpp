@@ -283,6 +283,39 @@ const std::vector<std::string> kPrintedOnly = {"出典：", "引張強度（Tus�
 
 }  // namespace
 
+// The fracture-shape picture of an SSL or QSA report damaged in the program
+// folder, its height the most negative 32-bit number: the document is still
+// written (the height's negation overflowed: a sanitizer's report).
+TEST_F(ReportWordTest, APictureOfAnImpossibleHeightStillWritesTheDocument) {
+  // a bitmap's header: "BM", width 100 at byte 18, height at byte 22
+  std::string bytes(58, '\0');
+  bytes.replace(0, 2, "BM");
+  bytes[18] = 100;
+  bytes.replace(22, 4, std::string("\0\0\0\x80", 4));
+  for (const char* name : {"破壊形状図.bmp", "破壊形状図QSA.bmp"}) {
+    const fs::path bmp = pf_.Path() / "KorvelData/form" / name;
+    fs::remove(bmp);  // a link to the delivered file
+    testsupport::WriteAll(bmp, bytes);
+  }
+  int written = 0;
+  for (const auto& m : enginetest::DesignMethods()) {
+    for (int16_t steel : m.steels) {
+      const int16_t shown = DesignRoute(m, steel);
+      if (shown == 0) continue;
+      const int16_t type = Row(shown).intCalType;
+      if (type != 4 && type != 23) continue;
+      const ReportInput in = Input(shown);
+      ReportState st;
+      ASSERT_TRUE(ConfirmDocuments(in, st, true, true));
+      word::KorvelWord w;
+      w.OutputPath = (tmp_.Path() / ("picture" + std::to_string(type) + ".docx")).string();
+      ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+      ++written;
+    }
+  }
+  EXPECT_GT(written, 0);
+}
+
 TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
   std::vector<Route> routes;
   std::map<int16_t, int> types;

@@ -246,6 +246,25 @@ TEST_F(ReportWordWindowsTest, SampleProjectReportToWordFromTheDialog) {
   }
 }
 
+// A twin's rules damaged in the program folder (a line lost: it would still
+// parse) stop the document with a message naming the file, as a damaged
+// template does; before, the document was silently not written.
+TEST_F(ReportWordWindowsTest, DamagedRulesOfATwinAreReportedByNameAndWriteNothing) {
+  const fs::path rules = folder.Path() / "KorvelData/form/共通A.wordtext";
+  std::string bytes = testsupport::ReadAll(rules);
+  ASSERT_FALSE(bytes.empty());
+  fs::remove(rules);  // the folder's files are links to the delivered ones
+  testsupport::WriteAll(rules, bytes + bytes);  // every line doubled
+  ft::ScriptMsgBox({forms::vbOK});
+  OutputWord(out.Path() / "報告書.docx");
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  const QString text = ft::ShownMsgBoxes()[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Word出力に必要なファイルがありません。"))) << text.toStdString();
+  EXPECT_NE(text.indexOf(QStringLiteral("ひな形の置き換え「共通A.wordtext」が配布時の内容と違います")), -1) << text.toStdString();
+  EXPECT_TRUE(FilesIn(out.Path()).empty());
+  EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(ReportWordWindowsTest, GoneFolderAndMissingTemplateAreReportedAndWriteNothing) {
   // the folder chosen is gone by the time the document is begun
   ft::ScriptMsgBox({forms::vbOK});
