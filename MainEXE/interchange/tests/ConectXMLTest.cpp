@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "MainEXE/interchange/ConectXML.h"
 #include "MainEXE/interchange/tests/XmlLint.h"
@@ -69,6 +71,12 @@ std::shared_ptr<CDataTVEKKekkaItem> Record(double td) {
   len->HanAtusa = 0.35;
   len->Jiyutyo = 7.5;
   return r;
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
 }
 
 std::string Utf8Of(const std::string& bytes) {
@@ -189,6 +197,39 @@ TEST(ConectXML, ProgramFolderFileThroughTheProgramsList) {
   EXPECT_FALSE(fs::exists(file));
   ConectXML::DeleteKekkaXml();  // nothing there: nothing to do
   EXPECT_FALSE(fs::exists(file));
+  ConectXML::KekkaList().InitData();
+}
+
+// An installed program folder the user may not write to: showing a case
+// goes on without the file, and neither writing nor deleting throws.
+TEST(ConectXML, ReadOnlyProgramFolderLeavesTheCaseDisplayAlone) {
+  testsupport::TestProgramFolder folder;
+  const fs::path file = folder.Path() / "tmpTVEKInput.xml";
+  ConectXML::KekkaList().InitData();
+  ConectXML::KekkaList().Add(Record(250));
+  const fs::perms mode = fs::status(folder.Path()).permissions();
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "an earlier file in the folder" : "no file yet");
+    if (earlier) testsupport::WriteAll(file, "earlier");
+    const std::set<std::string> before = Names(folder.Path());
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const int rc = testsupport::RunUnprivileged([] {
+      try {
+        ConectXML::WriteKekkaXml(1);
+        ConectXML::DeleteKekkaXml();
+      } catch (...) {
+        return 1;
+      }
+      return 0;
+    });
+    fs::permissions(folder.Path(), mode);
+    if (rc < 0) GTEST_SKIP() << "root's rights cannot be given up here";
+    EXPECT_EQ(rc, 0);
+    // Nothing half written beside it, and an earlier file is as it was.
+    EXPECT_EQ(Names(folder.Path()), before);
+    if (earlier) EXPECT_EQ(testsupport::ReadAll(file), "earlier");
+  }
   ConectXML::KekkaList().InitData();
 }
 
