@@ -1024,11 +1024,15 @@ void coordinate_INPUT::ShowResults(int16_t isCalc, bool evenEmpty) {
     // The case's combination becomes the project's anchor data, which the
     // anchor design then opens on.
     const autolayout::ShownCase& shown = autolayout::Results().shown;
+    ProjectData& p = mdlMain::Project();
     if (shown.k >= 0) {
-      ProjectData& p = mdlMain::Project();
       p.MainAncInf = shown.anc;
       p.MainAncInf.IsTate = vb::vbTrue;
     }
+    // The anchor design works the case at the horizontal angle the layout
+    // used, not at the one its own window was last given.
+    p.AncCalcSuiheiFlag = LC().IsSuiheikaku;
+    p.AncCalcSuiheiKakudo = LC().Suiheikaku;
     autocalckeep::KeepAncOnHandOver();
     CloseWindow();
     if (hooks.OpenSettings) hooks.OpenSettings(0);

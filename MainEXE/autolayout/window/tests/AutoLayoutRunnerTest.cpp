@@ -402,6 +402,9 @@ TEST_F(Runner, AnchorReportAndExplanationsOfTheResultsWindow) {
 TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
   std::vector<int> opened;
   w->hooks.OpenSettings = [&](int i) { opened.push_back(i); };
+  // The anchor window's own horizontal angle, given before the layout ran.
+  mdlMain::Project().AncCalcSuiheiFlag = vb::vbTrue;
+  mdlMain::Project().AncCalcSuiheiKakudo = 33.5;
   int chosen = -1;
   RunFlowStep2([&](frmKekka* k) {
     EXPECT_TRUE(ft::Child(k, "CmdSettingAnchor")->isEnabled());
@@ -449,6 +452,10 @@ TEST_F(Runner, DetailedDesignLeavesWithTheCasesCombination) {
   EXPECT_EQ(a.intGPlateNum, c.m);
   EXPECT_FLOAT_EQ(a.sngGIncUpp, static_cast<float>(c.alpha));
   EXPECT_EQ(a.IsTate, vb::vbTrue);
+  // ... and the layout's angle setting replaces it.
+  EXPECT_EQ(mdlMain::Project().AncCalcSuiheiFlag, layoutcond::State().IsSuiheikaku);
+  EXPECT_EQ(mdlMain::Project().AncCalcSuiheiKakudo, layoutcond::State().Suiheikaku);
+  EXPECT_NE(mdlMain::Project().AncCalcSuiheiKakudo, 33.5);
   EXPECT_EQ(script.Unused(), "");
 }
 
