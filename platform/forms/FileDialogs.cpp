@@ -2,8 +2,16 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QIdentityProxyModel>
+#include <QtCore/QLocale>
 #include <QtCore/QStandardPaths>
+#include <QtGui/QFileSystemModel>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTreeView>
+#include <algorithm>
 #include <deque>
 
 #include "platform/forms/Modal.h"
@@ -51,6 +59,63 @@ std::function<QString()>& ProjectFolder() {
 bool IsFolder(const QString& p) { return !p.isEmpty() && QFileInfo(p).isDir(); }
 }  // namespace
 
+namespace {
+// Columns of QFileSystemModel.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+QLocale JapaneseLocale() { return QLocale(QLocale::Japanese, QLocale::Japan); }
+QString ListDate(const QDateTime& t) { return JapaneseLocale().toString(t, QStringLiteral("yyyy/MM/dd H:mm")); }
+
+// Only the display texts of size and date change; sorting and selection go
+// to the file model underneath.
+class JapaneseFileList : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* fs = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (fs && role == Qt::DisplayRole && (index.column() == kSizeColumn || index.column() == kDateColumn)) {
+      const QModelIndex src = mapToSource(index);
+      if (index.column() == kDateColumn) return ListDate(fs->lastModified(src));
+      // Folders have no size text.
+      if (!fs->isDir(src)) return JapaneseLocale().formattedDataSize(fs->size(src));
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+}  // namespace
+
+void FitFileDialogList(QFileDialog& d) {
+  auto* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!tree) return;  // native dialog
+  d.setProxyModel(new JapaneseFileList(&d));
+  // Qt sizes these columns for short English samples, which cuts the texts.
+  QHeaderView* header = tree->header();
+  const QFontMetrics cell(tree->font());
+  const QFontMetrics head(header->font());
+  const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1) +
+                     cell.horizontalAdvance(QLatin1Char(' ')) * 2;
+  const int sortArrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +
+                        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  auto fit = [&](int column, const QString& widest) {
+    const int need = std::max(cell.horizontalAdvance(widest) + margin,
+                              head.horizontalAdvance(header->model()->headerData(column, Qt::Horizontal).toString()) +
+                                  sortArrow + margin);
+    if (header->sectionSize(column) < need) header->resizeSection(column, need);
+  };
+  fit(kSizeColumn, JapaneseLocale().formattedDataSize(1023 * 1024 + 1013));
+  fit(kDateColumn, ListDate(QDateTime(QDate(2026, 12, 30), QTime(23, 58))));
+  // The tree's own share of the dialog, so that every column shows whole.
+  if (!d.testAttribute(Qt::WA_Resized)) d.resize(d.sizeHint());
+  if (d.layout()) d.layout()->activate();
+  int columns = 0;
+  for (int c = 0; c < header->count(); ++c)
+    if (!header->isSectionHidden(c)) columns += header->sectionSize(c);
+  const int spare = tree->width() - tree->viewport()->width() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int grow = columns + spare - tree->width();
+  if (grow > 0) d.resize(d.width() + grow, d.height());
+}
+
 void SetProjectFolder(std::function<QString()> folder) { ProjectFolder() = std::move(folder); }
 
 QString StartFolderFor(const FileDialogRequest& r) {
@@ -90,6 +155,7 @@ std::optional<QString> ShowFileDialog(QWidget* owner, const FileDialogRequest& r
   d.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   d.setOption(QFileDialog::HideNameFilterDetails, true);
   d.setOption(QFileDialog::DontConfirmOverwrite, !(r.flags & cdlOFNOverwritePrompt));
+  FitFileDialogList(d);
   const QStringList filters = ConvertFilterList(r.filter);
   if (!filters.isEmpty()) {
     d.setNameFilters(filters);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace forms {
@@ -44,6 +45,12 @@ struct FileDialogRequest {
 
 // The chosen path, or nothing when cancelled. It opens in StartFolderFor(r).
 std::optional<QString> ShowFileDialog(QWidget* owner, const FileDialogRequest& r);
+
+// Gives the widget dialog's detail list Japanese dates and sizes (the
+// file model formats them in the machine's locale, English under LANG=C)
+// and size and date columns wide enough for them. Does nothing to a
+// native dialog.
+void FitFileDialogList(QFileDialog& d);
 
 // The folder of the open project for the dialogs that name none (empty
 // without a project); the main window installs it.

@@ -10,7 +10,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFileSystemModel>
 #include <QtWidgets/QFileDialog>
+#include <QtCore/QAbstractProxyModel>
 #include <QtWidgets/QFileIconProvider>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -20,6 +23,7 @@
 #include <memory>
 
 #include "platform/forms/Application.h"
+#include "platform/forms/FileDialogs.h"
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Render.h"
 
@@ -96,6 +100,66 @@ TEST(Application, FileDialogListNamesTypesInJapanese) {
     EXPECT_TRUE(HasJapanese(model->data(note).toString())) << model->data(note).toString().toStdString();
   QFileIconProvider icons;
   EXPECT_EQ(icons.type(QFileInfo(dir.path())), QStringLiteral("フォルダ"));
+}
+
+// Dates and sizes in the dialog's list are Japanese whatever the machine's
+// LANG, and their columns are wide enough for them.
+TEST(Application, FileDialogListShowsJapaneseDatesWhole) {
+  forms::SetUpApplication();
+  forms::InstallJapaneseTranslations();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* name;
+    QDateTime modified;
+    qint64 bytes;
+    const char* date;
+    const char* size;
+  };
+  // 197632 = 193 * 1024 and 1536 = 1.5 * 1024, shown to two decimals.
+  const Case cases[] = {
+      {"late.dat", QDateTime(QDate(2026, 12, 30), QTime(11, 15, 42)), 197632, "2026/12/30 11:15", "193.00 KiB"},
+      {"early.dat", QDateTime(QDate(2026, 1, 5), QTime(9, 5, 59)), 1536, "2026/01/05 9:05", "1.50 KiB"},
+  };
+  for (const Case& c : cases) {
+    QFile f(dir.filePath(QLatin1String(c.name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(c.bytes, 'x'));
+    ASSERT_TRUE(f.flush());  // a later write would move the time again
+    ASSERT_TRUE(f.setFileTime(c.modified, QFileDevice::FileModificationTime));
+    f.close();
+  }
+  QFileDialog open(nullptr, QStringLiteral("ファイルを開く"), dir.path());
+  open.setOption(QFileDialog::DontUseNativeDialog);
+  forms::FitFileDialogList(open);
+  auto* model = open.findChild<QFileSystemModel*>();
+  auto* tree = open.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_TRUE(model && tree);
+  auto* list = qobject_cast<QAbstractProxyModel*>(tree->model());
+  ASSERT_NE(list, nullptr);
+  open.show();
+  QHeaderView* header = tree->header();
+  const QFontMetrics fm(tree->font());
+  for (const Case& c : cases) {
+    QModelIndex file;
+    for (int i = 0; i < 200 && !file.isValid(); ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      file = model->index(dir.filePath(QLatin1String(c.name)));
+    }
+    ASSERT_TRUE(file.isValid()) << c.name;
+    const QString date = list->mapFromSource(file.siblingAtColumn(3)).data().toString();
+    const QString size = list->mapFromSource(file.siblingAtColumn(1)).data().toString();
+    EXPECT_EQ(date, QString::fromUtf8(c.date)) << c.name;
+    EXPECT_EQ(size, QString::fromUtf8(c.size)) << c.name;
+    EXPECT_GT(header->sectionSize(3), fm.horizontalAdvance(date)) << c.name;
+    EXPECT_GT(header->sectionSize(1), fm.horizontalAdvance(size)) << c.name;
+  }
+  // The name column keeps its room and every column fits the list.
+  EXPECT_GE(header->sectionSize(0), fm.horizontalAdvance(QStringLiteral("wwwwwwwwwwwwwwwwwwww")));
+  int columns = 0;
+  for (int c = 0; c < header->count(); ++c)
+    if (!header->isSectionHidden(c)) columns += header->sectionSize(c);
+  EXPECT_LE(columns, tree->viewport()->width());
 }
 
 TEST(Application, TextBoxContextMenuSpeaksJapanese) {
