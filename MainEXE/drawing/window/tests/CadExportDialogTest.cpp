@@ -509,6 +509,8 @@ TEST_F(CadExport, SampleSheetKeepsItsTablesOffTheSectionWhereThePaperHoldsIt) {
   const auto info = cadtest::ReadWithEzdxf(dxf.string(), testsupport::PicturePath("sheet_ezdxf_200.png").string());
   if (!info) GTEST_SKIP() << "no python with ezdxf";
   EXPECT_EQ(info->auditErrors, 0) << info->raw;
+  EXPECT_EQ(info->recoverFixes, 0) << info->raw;
+  EXPECT_EQ(info->recoverErrors, 0) << info->raw;
 }
 
 TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
