@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -81,6 +82,40 @@ const char* LtypeName(int16_t style) {
     case 3: return "DASHDOT";
     default: return "CONTINUOUS";
   }
+}
+
+// dxflib writes the objects without their owners; readers repair such a
+// file. Each object entered in a dictionary is owned by it, the root
+// dictionary by nothing.
+void OwnObjects(std::string& out, size_t from) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (size_t i = from; i < out.size();) {
+    const size_t a = out.find('\n', i);
+    const size_t b = a == std::string::npos ? a : out.find('\n', a + 1);
+    if (b == std::string::npos) return;
+    const size_t c = std::min(out.find_first_not_of(' ', i), a);  // codes stand right-aligned
+    pairs.emplace_back(out.substr(c, a - c), out.substr(a + 1, b - a - 1));
+    i = b + 1;
+  }
+  std::map<std::string, std::string> owner;
+  std::string type, handle;
+  for (const auto& [c, v] : pairs) {
+    if (c == "0") type = v, handle.clear();
+    else if (c == "5") handle = v;
+    else if ((c == "350" || c == "360") && (type == "DICTIONARY" || type == "ACDBDICTIONARYWDFLT")) owner.emplace(v, handle);
+  }
+  std::string o = out.substr(0, from);
+  bool first = false;
+  for (const auto& [c, v] : pairs) {
+    if (c.size() < 3) o.append(3 - c.size(), ' ');
+    o += c + '\n' + v + '\n';
+    if (c == "5" && first) {
+      const auto it = owner.find(v);
+      o += "330\n" + (it == owner.end() ? std::string("0") : it->second) + '\n';
+    }
+    first = c == "0";
+  }
+  out = std::move(o);
 }
 
 struct Writer {
@@ -378,8 +413,10 @@ struct Writer {
     w.sectionEntities();
     for (const Shape& s : d.shapes) Entity(s);
     w.sectionEnd();
+    const size_t objects = w.Out().size();
     dxf.writeObjects(w);
     dxf.writeObjectsEnd(w);
+    OwnObjects(w.Out(), objects);
     w.dxfEOF();
     return std::move(w.Out());
   }

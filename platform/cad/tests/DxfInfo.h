@@ -15,6 +15,7 @@ namespace cadtest {
 
 struct DxfInfo {
   int auditErrors = -1;
+  int recoverFixes = -1, recoverErrors = -1;  // what ezdxf's recover repaired
   std::map<std::string, std::string> header;
   struct LayerRow {
     int color = 0, lineweight = 0;
@@ -50,6 +51,7 @@ inline std::optional<DxfInfo> ReadWithEzdxf(const std::string& dxf, const std::s
     std::string tag;
     l >> tag;
     if (tag == "AUDIT_ERRORS") l >> info.auditErrors;
+    else if (tag == "RECOVER_FIXES") l >> info.recoverFixes >> info.recoverErrors;
     else if (tag == "HEADER") {
       std::string k, v;
       l >> k;

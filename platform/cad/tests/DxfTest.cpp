@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <numbers>
 #include <random>
+#include <sstream>
+#include <set>
+#include <map>
 
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadPieces.h"
@@ -144,6 +147,8 @@ TEST(Dxf, EzdxfReadsLayersEntitiesAndJapaneseTexts) {
     const auto info = cadtest::ReadWithEzdxf(p.string(), unit == 1 ? "" : testsupport::PicturePath("sample.png").string());
     if (!info) GTEST_SKIP() << "no python with ezdxf";
     EXPECT_EQ(info->auditErrors, 0) << info->raw;
+    EXPECT_EQ(info->recoverFixes, 0) << info->raw;
+    EXPECT_EQ(info->recoverErrors, 0) << info->raw;
     EXPECT_EQ(info->header.at("$ACADVER"), "AC1015");
     EXPECT_EQ(info->header.at("encoding"), "cp932");
     EXPECT_EQ(info->header.at("$INSUNITS"), unit == 1 ? "4" : "6");
@@ -163,6 +168,62 @@ TEST(Dxf, EzdxfReadsLayersEntitiesAndJapaneseTexts) {
     EXPECT_TRUE(info->HasText("地層名 テスト"));
     EXPECT_TRUE(info->HasText("足場面積 3.500 (m2)"));
     EXPECT_TRUE(info->HasText("標準断面図"));
+  }
+}
+
+// What readers check of a file's structure: every handle stands once, and
+// each object of the objects section names its owner right after its handle,
+// the dictionary that lists it (the root dictionary is owned by nothing).
+TEST(Dxf, HandlesAreUniqueAndEveryObjectNamesTheDictionaryOwningIt) {
+  std::vector<std::pair<std::string, std::string>> pairs;  // code, value
+  {
+    std::istringstream in(cad::DxfText(cadtest::SampleDrawing()));
+    for (std::string c, v; std::getline(in, c) && std::getline(in, v);)
+      pairs.emplace_back(c.substr(std::min(c.find_first_not_of(' '), c.size())), v);
+  }
+  std::set<std::string> handles;
+  for (const auto& [c, v] : pairs)
+    if (c == "5" || c == "105") {
+      EXPECT_TRUE(handles.insert(v).second) << "handle " << v << " twice";
+    }
+
+  struct Object {
+    std::string type, handle, owner;
+    bool ownerAfterHandle = false;
+    std::vector<std::string> entries;
+  };
+  std::vector<Object> objects;
+  bool inObjects = false;
+  for (size_t i = 0; i + 1 < pairs.size(); ++i) {
+    const auto& [c, v] = pairs[i];
+    if (c == "2" && v == "OBJECTS") inObjects = true;
+    if (!inObjects) continue;
+    if (c == "0") {
+      if (v == "ENDSEC") break;
+      objects.push_back({v, "", "", false, {}});
+    } else if (!objects.empty()) {
+      Object& o = objects.back();
+      if (c == "5") {
+        o.handle = v;
+        o.ownerAfterHandle = pairs[i + 1].first == "330";
+        if (o.ownerAfterHandle) o.owner = pairs[i + 1].second;
+      }
+      if (c == "350" || c == "360") o.entries.push_back(v);
+    }
+  }
+  ASSERT_GE(objects.size(), 10u) << "the dictionaries, layouts and styles of the objects section";
+  EXPECT_EQ(objects[0].type, "DICTIONARY");
+  EXPECT_EQ(objects[0].owner, "0");
+  std::map<std::string, std::string> listedBy;
+  for (const Object& o : objects)
+    for (const std::string& e : o.entries) listedBy[e] = o.handle;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const Object& o = objects[i];
+    EXPECT_TRUE(o.ownerAfterHandle) << o.type << " " << o.handle;
+    if (i > 0) {
+      EXPECT_NE(listedBy[o.handle], "") << o.type << " " << o.handle << " is in no dictionary";
+      EXPECT_EQ(o.owner, listedBy[o.handle]) << o.type << " " << o.handle;
+    }
   }
 }
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Reads a DXF file with ezdxf and prints what it holds, one fact a line:
 HEADER name value / LAYER name colour lineweight linetype / ENTITY layer type /
-TEXT layer text (TEXT and MTEXT of the model space) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
+TEXT layer text (TEXT and MTEXT of the model space) / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
 space is also drawn with matplotlib, texts in a Japanese font."""
 import sys
 
 import ezdxf
+from ezdxf import recover
 
 
 def main():
@@ -14,6 +15,11 @@ def main():
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     print("AUDIT_ERRORS", len(auditor.errors))
+    # What a reader had to repair in the file's structure.
+    _, recovered = recover.readfile(path)
+    print("RECOVER_FIXES", len(recovered.fixes), len(recovered.errors))
+    for fix in recovered.fixes + recovered.errors:
+        print("RECOVER", fix.message)
     print("HEADER $ACADVER", doc.dxfversion)
     print("HEADER encoding", doc.encoding)
     for key in ("$INSUNITS", "$USERI1", "$USERR1"):

@@ -509,6 +509,8 @@ TEST_F(CadExport, SampleSheetKeepsItsTablesOffTheSectionWhereThePaperHoldsIt) {
   const auto info = cadtest::ReadWithEzdxf(dxf.string(), testsupport::PicturePath("sheet_ezdxf_200.png").string());
   if (!info) GTEST_SKIP() << "no python with ezdxf";
   EXPECT_EQ(info->auditErrors, 0) << info->raw;
+  EXPECT_EQ(info->recoverFixes, 0) << info->raw;
+  EXPECT_EQ(info->recoverErrors, 0) << info->raw;
 }
 
 TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
@@ -538,6 +540,8 @@ TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
   const auto info = cadtest::ReadWithEzdxf(dxf.string(), testsupport::PicturePath("sheet_ezdxf.png").string());
   if (!info) GTEST_SKIP() << "no python with ezdxf";
   EXPECT_EQ(info->auditErrors, 0) << info->raw;
+  EXPECT_EQ(info->recoverFixes, 0) << info->raw;
+  EXPECT_EQ(info->recoverErrors, 0) << info->raw;
   // Every layer row's layer is there, and each layer with shapes in the
   // model has entities in the file.
   for (int row = 0; row < cadent::kCadItems; ++row)
