@@ -36,7 +36,7 @@ QLabel* UserCtrlAncPlateRow(QGridLayout* g, int r, const QString& label, QWidget
   return u;
 }
 
-// The thicknesses t and t' are held in cm in gravitational units (the other
+// The thicknesses t, t' and h' are held in cm in gravitational units (the other
 // lengths of the plate stay in mm); the label is named after its box.
 void UserCtrlAncPlateThicknessRow(QGridLayout* g, int r, const QString& label, QWidget* w) {
   UserCtrlAncPlateRow(g, r, label, w, hanform::UnitCaption("（cm）"))->setObjectName("LblTani_" + w->objectName());
@@ -185,7 +185,7 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       UserCtrlAncPlateRow(g, 8, "(Mr)r ＝", LblMr_r, "");
       UserCtrlAncPlateRow(g, 9, "(Mt)r ＝", LblMt_r, "");
       UserCtrlAncPlateRow(g, 10, QStringLiteral("(Mr)max  > (Mt)max  より  Mmax ＝"), LblMMax, "");
-      UserCtrlAncPlateRow(g, 11, QStringLiteral("必要厚　h' ＝"), LblAtusa, "(mm)");
+      UserCtrlAncPlateThicknessRow(g, 11, QStringLiteral("必要厚　h' ＝"), LblAtusa);
       g->addWidget(LblSSLHantei, 11, 3);
     }
   }

@@ -19,11 +19,14 @@ float PlateRD(double x, int n) { return RoundDown(static_cast<float>(x), static_
 // A value taken to three decimals through its text.
 double ThreeDecimals(double v, const char* pattern) { return vb::CDbl(vb::Format(v, pattern)); }
 
-void CalcSSLPlate(double e, typHanInf& h, double Td, double sigmaSa) {
+// The plate's lengths stay in mm in both unit systems: the load per mm2 is
+// 1000·Td (kN to N, tf to kgf) over the area, and with σsa in kgf/cm2 the
+// gravitational thickness comes out in cm, the unit its t is held in.
+void CalcSSLPlate(int16_t unitFlag, typHanInf& h, double Td, double sigmaSa) {
   h.P_MaxMr = h.P_MaxMt = h.P_MaxMrR = h.P_MaxMtR = h.p_Needh = 0;
   const double cs = h.PSayou, hole = h.PAncplateAna, nu = h.PPoason;
   const double denom = cs * cs - kPi * (hole / 2) * (hole / 2);
-  const double p = (cs != 0 && hole != 0 && denom != 0) ? ThreeDecimals(1000.0 * (Td / e) / denom, "0.000") : 0;
+  const double p = (cs != 0 && hole != 0 && denom != 0) ? ThreeDecimals(1000.0 * Td / denom, "0.000") : 0;
   h.P_Ps = static_cast<float>(p);
   const double a = std::nearbyint(h.Shiatsu[1][3] / 2.0);
   const double b = std::nearbyint(hole / 2.0);
@@ -57,7 +60,7 @@ void CalcSSLPlate(double e, typHanInf& h, double Td, double sigmaSa) {
   const double mmax = ThreeDecimals(maxMr > maxMt ? maxMr : maxMt, "#0.000");
   // Without an allowable stress there is no required thickness, as in the
   // other formula sets.
-  h.p_Needh = sigmaSa != 0 ? PlateRU(std::sqrt(mmax * 6 * 1.5 / sigmaSa), 0) : 0;
+  h.p_Needh = sigmaSa != 0 ? PlateRU(std::sqrt(mmax * 6 * 1.5 / sigmaSa), unitFlag == 1 ? 0 : 1) : 0;
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ void CalcAnchorPlate(typHanInf& h, int16_t unitFlag, const basKikaku::KikakuTabl
       h.PKTB_Sigma = h.PKTB_Z > 0 ? PlateRU(h.PKTB_M / h.PKTB_Z, 1) : 0;
       break;
     case 3:
-      CalcSSLPlate(e, h, Td, sa);
+      CalcSSLPlate(unitFlag, h, Td, sa);
       break;
     default:
       break;

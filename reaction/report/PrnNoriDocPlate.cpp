@@ -200,8 +200,9 @@ void PrintSslPlate(Ctx& c) {
   d.Num("Mmax", mmax, "##0");
   d.Text("Bunshi", "6 × " + report::NumberText(mmax, "#0") + "　×　1.5");
   d.Num("鋼材の許容曲げ応力度", p.PrnPlateSigmaSa, "##0");
-  d.Num("計算厚さ", p.PrnPNeedh, "##0");
-  d.Num("決定厚", p.PrnPAtsusa, "##0");
+  // Both thicknesses are in cm in the gravitational system.
+  d.Num("計算厚さ", p.PrnPNeedh, c.Gravity() ? "##0.0" : "##0");
+  d.Num("決定厚", p.PrnPAtsusa, c.Gravity() ? "##0.0" : "##0");
 }
 
 void PrintJoints(Ctx& c) {

@@ -227,8 +227,9 @@ void Report::PrintSSLPlate(std::string& work) {
   Num("Mmax", mmax, "##0");
   Text("Bunshi", "6 × " + report::NumberText(mmax, "#0") + "　×　1.5");
   Num("鋼材の許容曲げ応力度", p.PrnPlateSigmaSa, "##0");
-  Num("計算厚さ", p.PrnPNeedh, "##0");
-  Num("決定厚", p.PrnPAtsusa, "##0");
+  // Both thicknesses are in cm in the gravitational system.
+  UNum("計算厚さ", p.PrnPNeedh, "##0.0", "##0");
+  UNum("決定厚", p.PrnPAtsusa, "##0.0", "##0");
   CloseSheet();
 }
 

@@ -77,6 +77,20 @@ TEST(AnchorHeadBranches, PlateFormulaSets) {
   EXPECT_EQ(k.PKTB_Sigma, 0.0f);
 }
 
+// An annular plate of the SSL set: box-out 75, cs = 100, hole 45, ν = 0.3.
+namespace {
+typHanInf SslPlate(float td) {
+  typHanInf h = BaseRecord(hantype::Genba);
+  h.SekkeiAnchor = td;
+  h.Shiatsu[1][3] = 75;
+  h.PSayou = 100;
+  h.PAncplateAna = 45;
+  h.PPoason = 0.3f;
+  h.PPlate = 3;
+  return h;
+}
+}  // namespace
+
 TEST(AnchorHeadBranches, AnnularPlateOfTheSslSet) {
   const basKikaku::KikakuTables t = Tables();
   // Td = 100 kN, cs = 100, hole 45, ν = 0.3, box-out 75, σsa 140:
@@ -85,13 +99,7 @@ TEST(AnchorHeadBranches, AnnularPlateOfTheSslSet) {
   //  over r = 22 .. 38 the radial moment is largest at r = 29 (491.75) and the
   //  circumferential one at the hole, r = 22 (3503.92);
   //  h' = RU(sqrt(3503.916 x 6 x 1.5 / 140) = 15.008, 0) = 16.
-  typHanInf h = BaseRecord(hantype::Genba);
-  h.SekkeiAnchor = 100;
-  h.Shiatsu[1][3] = 75;
-  h.PSayou = 100;
-  h.PAncplateAna = 45;
-  h.PPoason = 0.3f;
-  h.PPlate = 3;
+  typHanInf h = SslPlate(100);
   CalcAnchorPlate(h, 1, t);
   EXPECT_FLOAT_EQ(h.P_Ps, 11.891f);
   EXPECT_NEAR(h.P_MaxMr, 491.751, 0.01);
@@ -115,6 +123,27 @@ TEST(AnchorHeadBranches, AnnularPlateOfTheSslSet) {
     EXPECT_EQ(h.P_MaxMt, 0.0f) << boxOut << " " << hole;
     EXPECT_EQ(h.p_Needh, 0.0f) << boxOut << " " << hole;
   }
+}
+
+// The same plate in gravitational units, Td = 10 tf, σsa 1400 kgf/cm2:
+//  p = 10000 / 8409.57 = 1.18912 -> 1.189 kgf/mm2 (a tenth of the SI load,
+//  so a tenth of its moments: (Mt)max = 3503.916 x 1.189 / 11.891 = 350.36);
+//  h' = RU(sqrt(350.36 x 6 x 1.5 / 1400) = 1.5008, 1) = 1.6 cm, the 16 mm of
+//  the SI case. Against a 1.5 cm plate that is too thin, where a thickness
+//  worked from Td / 10 (0.47, shown as 1) passed it.
+TEST(AnchorHeadBranches, AnnularPlateOfTheSslSetInGravitationalUnits) {
+  basKikaku::KikakuTables t = Tables();
+  t.KozaiSS400Table[1].v = {1400, 2100, 140, 210};
+  typHanInf h = SslPlate(10);
+  h.PAtsusa = 1.5f;
+  CalcAnchorPlate(h, 0, t);
+  EXPECT_FLOAT_EQ(h.P_Ps, 1.189f);
+  EXPECT_NEAR(h.P_MaxMt, 350.36, 0.01);
+  EXPECT_FLOAT_EQ(h.P_MaxMtR, 22);
+  EXPECT_NEAR(h.P_MaxMr, 49.17, 0.01);
+  EXPECT_FLOAT_EQ(h.P_MaxMrR, 29);
+  EXPECT_FLOAT_EQ(h.p_Needh, 1.6f);
+  EXPECT_GT(h.p_Needh, h.PAtsusa);
 }
 
 TEST(AnchorHeadBranches, VirtualBeamWidthLimits) {

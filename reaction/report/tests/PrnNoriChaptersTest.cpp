@@ -711,6 +711,12 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   EXPECT_EQ(F(sl, "N191_SSLAncPlate4", "Mmax"), "12");
   EXPECT_EQ(F(sl, "N191_SSLAncPlate4", "Bunshi"), "6 × 12　×　1.5");
   EXPECT_EQ(Pic(sl, "N191_SSLAncPlate2", "プレート図"), "SSL.png");
+  // Gravitational: h' and t are in cm, 1.6 against a 1.5 plate.
+  f.h.p_Needh = 1.6f;
+  f.h.PAtsusa = 1.5f;
+  const report::PageList sg = plate(3, 1);
+  EXPECT_EQ(F(sg, "N191_SSLAncPlate4", "計算厚さ"), "1.6");
+  EXPECT_EQ(F(sg, "N191_SSLAncPlate4", "決定厚"), "1.5");
   // Another kind prints nothing.
   EXPECT_TRUE(Sheets(plate(4)).empty());
 }

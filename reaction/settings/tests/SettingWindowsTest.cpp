@@ -796,7 +796,7 @@ TEST_F(Windows, PlateWindowCaptionsAreTheUnitsOfItsValues) {
       EXPECT_EQ(text("LblTani_imnAPPx(1)"), c.pxUnit);
       EXPECT_EQ(text("LblTani_imnAPM(0)"), c.mUnit);
       for (const char* box : {"imnPAtsusa(0)", "imnPAtsusa(1)", "imnAPAtsusa(2)", "imnAPAtsusa(3)", "imnAPHAtsusa(0)",
-                              "LblAPHAtsusa1"})
+                              "LblAPHAtsusa1", "LblAtusa"})
         EXPECT_EQ(text(QString("LblTani_") + box), c.length) << box << " " << c.si;
       EXPECT_TRUE(testsupport::RenderPicture(w, QString(c.picture) + "-anchorplate.png"));
       seen = true;
