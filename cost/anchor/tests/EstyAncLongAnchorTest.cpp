@@ -651,7 +651,7 @@ namespace {
 //   π x 0.073² x 1.2 x 1.2 = 0.0200899 + 0.0376685 + 0.0241078 = 0.08187 -> 0.082 m3; 68,279:
 //   5,598.9 -> 5,599; 0.0328 -> 0.0 d.
 // Tensioning as product 5: 13,563.
-// Anchor steel: closure part 1.5 m 26,000; strand 25.5 - 1.5 - 1.0 = 23 m x 1,500 = 34,500; end wire
+// Anchor steel: closure member of 1.5 m 26,000; strand 25.5 - 1.5 - 1.0 = 23 m x 1,500 = 34,500; end wire
 //   800; head 9,500; cap 2,800; seal 1,200; oil 0.1 x 1,000 = 100; anti-corrosion 1.1 x 1,600 =
 //   1,760; plate 22.078 kg x 250 = 5,520; slip stop 1,500: 83,680.
 // Misc of the work 1 % of 523,898 = 5,238.98 -> 5,239; step 529,137 over 0.7 + 2.7 + 0.3 + 0.3 +
@@ -669,7 +669,7 @@ namespace {
 //   12,663 a m; 1.0 m: 12,663; 0.08 -> 0.1 d, 0.1.
 // Grouting without hose: A x h 2.0 x F1 1.5 + π x 0.2² x 1.0 x 1.5 = 0.0502246 + 0.1884956 =
 //   0.23872 -> 0.239 m3; 16,318.7 -> 16,319; 0.0956 -> 0.1, 0.1.
-// Anchor steel: closure part 2.0 m 44,800; strand 25.5 - 2 - 1 = 22.5 m x 2,100 = 47,250; end wire
+// Anchor steel: closure member of 2.0 m 44,800; strand 25.5 - 2 - 1 = 22.5 m x 2,100 = 47,250; end wire
 //   1,120; head 13,300, wedge 2,520, cap 3,920; oil 0.1 x 1,400 = 140; anti-corrosion 1.1 x 2,240 =
 //   2,464; plate 22.078 kg x 350 = 7,727.3 -> 7,727; slip stop 2,100: 125,341.
 // Misc of the work 1 % of 557,027 = 5,570.27 -> 5,570; step 562,597 over 4.3 calendar days
@@ -755,7 +755,7 @@ TEST(EstyAncLongAnchor, SslEnlargingProductsInTf) {
         EXPECT_EQ(l->lngKingaku, 0);
       }
     EXPECT_EQ(spares, 1);
-    // A closure part of another length gives no line.
+    // A closure member of another length gives no line.
     bool otherClosure = false;
     for (const AmountPtr& l : r.lines)
       otherClosure |= l->strName == (w.product == 70 ? "閉塞部材(1.0m)" : "閉塞部材(1.5m)");
