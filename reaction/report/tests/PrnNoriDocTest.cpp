@@ -91,6 +91,39 @@ TEST_F(FrameWord, LoadsAndSectionForcesStandBesideTheirFormulas) {
                    "Mc = 1 / 8 × w × l2² = 19.05 kN･m", "Ma = w × l2b² / 2 = 7.80 kN･m"});
 }
 
+// One carrying beam: its own load setting chooses the three lines, with the
+// half-width 1 of the Word pages; the continuous slab shares by its virtual
+// beams where the frames share by their lengths.
+TEST_F(FrameWord, OneCarryingBeamSharesTheLoadByItsOwnSetting) {
+  const struct {
+    int16_t hanType, buntan, lh, lw;
+    const char *line1, *line2, *line3;
+  } cases[] = {
+      {1, 2, 1, 2, "応力計算は縦梁において行うものとする。",
+       "ただし、アンカー荷重は縦梁の1方向の梁で負担するものとし、作用荷重は、全ア", "ンカー力をのり枠長で均等配分する。"},
+      {1, 2, 2, 1, "応力計算は縦梁において行うものとする。",
+       "ただし、アンカー荷重は縦梁の1方向の梁で負担するものとし、作用荷重は、連続",
+       "梁と考え、1本のアンカー力をスパン長で均等配分する。"},
+      {1, 3, 2, 1, "応力計算は横梁において行うものとする。",
+       "ただし、アンカー荷重は横梁の1方向の梁で負担するものとし、作用荷重は、全ア", "ンカー力をのり枠長で均等配分する。"},
+      {1, 3, 1, 2, "応力計算は横梁において行うものとする。",
+       "ただし、アンカー荷重は横梁の1方向の梁で負担するものとし、作用荷重は、連続",
+       "梁と考え、1本のアンカー力をスパン長で均等配分する。"},
+      {5, 2, 1, 2, "応力計算は縦梁において行うものとする。",
+       "ただし、アンカー荷重は縦梁の1方向の梁で負担するものとし、作用荷重は、全ア", "ンカー力を仮想梁長で均等配分する。"},
+  };
+  for (const auto& c : cases) {
+    f.p.PrnHanType = c.hanType;
+    f.p.PrnBuntan = c.buntan;
+    f.p.PrnTypeLh = c.lh;
+    f.p.PrnTypeLw = c.lw;
+    const auto r = Run();
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+    SCOPED_TRACE(std::to_string(c.hanType) + "/" + std::to_string(c.buntan) + "/" + std::to_string(c.lh));
+    InOrder(r.text, {c.line1, c.line2, c.line3, "許容応力度設計法"});
+  }
+}
+
 TEST_F(FrameWord, SprayedFrameWithTwoSectionsAndTheSslPlate) {
   f.Sprayed();
   const auto r = Run();

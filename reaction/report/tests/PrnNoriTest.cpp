@@ -245,6 +245,40 @@ TEST_F(PrnNoriTest, CastInPlaceFrameWithTwoSectionsNumbersTheHorizontalChecksOne
   EXPECT_EQ(F(pl, "N142_5", "Mmax"), "<no form>");
 }
 
+// One carrying beam: the three lines follow that beam's own load setting,
+// cut where the form's lines end, with the full-width 1 of the printed page.
+TEST_F(PrnNoriTest, OneCarryingBeamSharesTheLoadByItsOwnSetting) {
+  const struct {
+    int16_t buntan, lh, lw;  // as stored: 1 vertical only, 2 horizontal only; 0 all anchors, 1 continuous
+    const char *line1, *line2, *line3;
+  } cases[] = {
+      {1, 0, 1, "応力計算は縦梁において行うものとする。",
+       "ただし、アンカー荷重は縦梁の１方向の梁で負担するものとし、作用荷重は、全ア", "ンカー力をのり枠長で均等配分する。"},
+      {1, 1, 0, "応力計算は縦梁において行うものとする。",
+       "ただし、アンカー荷重は縦梁の１方向の梁で負担するものとし、作用荷重は、連続",
+       "梁と考え、１本のアンカー力をスパン長で均等配分する。"},
+      {2, 1, 0, "応力計算は横梁において行うものとする。",
+       "ただし、アンカー荷重は横梁の１方向の梁で負担するものとし、作用荷重は、全ア", "ンカー力をのり枠長で均等配分する。"},
+      {2, 0, 1, "応力計算は横梁において行うものとする。",
+       "ただし、アンカー荷重は横梁の１方向の梁で負担するものとし、作用荷重は、連続",
+       "梁と考え、１本のアンカー力をスパン長で均等配分する。"},
+  };
+  for (const auto& c : cases) {
+    report::ClearFormCache();
+    Frame f(1);
+    f.h.Buntan = c.buntan;
+    f.h.Type_lh = c.lh;
+    f.h.Type_lw = c.lw;
+    const report::PageList pl = f.Print(1, Data());
+    const std::string at = std::to_string(c.buntan) + "-" + std::to_string(c.lh) + "-" + std::to_string(c.lw);
+    Keep(pl, "one-beam-" + at);
+    EXPECT_EQ(F(pl, "N111_0", "荷重負担1"), c.line1) << at;
+    EXPECT_EQ(F(pl, "N111_0", "荷重負担2"), c.line2) << at;
+    EXPECT_EQ(F(pl, "N111_0", "荷重負担3"), c.line3) << at;
+    EXPECT_EQ(F(pl, "N111_0", "荷重負担4"), "") << at;
+  }
+}
+
 TEST_F(PrnNoriTest, AllowableStressListShowsTheCandidatesOfTheVerticalBeam) {
   Frame f(1);
   const report::PageList pl = f.Print(2, Data());

@@ -126,7 +126,17 @@ TEST(BugaA1Grids, EachCellShowsTheMemberItsMapsGive) {
       {g.sprAshiba, 1, 4, "0.5", "crane days"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.grid->GetText(c.col, c.row), c.text) << c.what;
-  EXPECT_EQ(g.sprFix->GetText(0, 2), "SEEE F型");
+  // The SEEE types: the processing grid's name column writes a blank before
+  // "型", the tensioning grid's row headers none.
+  const struct {
+    int row;
+    const char *proc, *fix;
+  } seee[] = {{2, "SEEE F 型", "SEEE F型"},       {3, "SEEE F-U 型", "SEEE F-U型"}, {4, "SEEE F-TB 型", "SEEE F-TB型"},
+              {16, "SEEE F-TA 型", "SEEE F-TA型"}, {17, "SEEE F-UA 型", "SEEE F-UA型"}};
+  for (const auto& m : seee) {
+    EXPECT_EQ(g.sprProc->GetText(1, m.row), m.proc) << m.row;
+    EXPECT_EQ(g.sprFix->GetText(0, m.row), m.fix) << m.row;
+  }
   EXPECT_EQ(g.sprProc->GetText(2, 0), "400kN\n(40tf)\n未満");
   for (int r : {4, 5, 6, 7, 9, 12, 13, 18, 20, 21, 24, 25, 27}) {
     EXPECT_TRUE(g.sprProc->RowHidden(r)) << r;
