@@ -306,6 +306,17 @@ std::vector<Placed> LinesOf(std::vector<const report::FormItem*> items, double o
     }
     if (cell && l.stops.size() == 1) l.justify = l.stops.front().align;
     l.minHeightPt = picture || cell ? 0 : Pt(p.height);
+    // A wrapping text whose rectangle holds several of its lines: each line
+    // of the paragraph is one line high and the rest of the rectangle
+    // follows as space, so a sentence that wraps reads on as on the page
+    // (not one rectangle a line).
+    double wrapPt = 0;
+    for (const FormItem* it : row)
+      if (it->wrap) wrapPt = std::max(wrapPt, it->size * 1.5);
+    if (l.minHeightPt > 1.5 * wrapPt && wrapPt > 0) {
+      l.afterPt = l.minHeightPt - wrapPt;
+      l.minHeightPt = wrapPt;
+    }
     out.push_back(std::move(p));
   }
   return out;

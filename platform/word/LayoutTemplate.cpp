@@ -92,7 +92,7 @@ void AddLine(pugi::xml_node body, const LayoutLine& l) {
   }
   pugi::xml_node sp = pr.append_child("w:spacing");
   sp.append_attribute("w:before") = PtTwips(l.beforePt).c_str();
-  sp.append_attribute("w:after") = "0";
+  sp.append_attribute("w:after") = PtTwips(l.afterPt).c_str();
   if (l.minHeightPt > 0) {
     sp.append_attribute("w:line") = PtTwips(l.minHeightPt).c_str();
     sp.append_attribute("w:lineRule") = "atLeast";

@@ -35,6 +35,7 @@ struct LayoutLine {
   std::vector<LayoutStop> stops;
   double beforePt = 0;     // space above the line
   double minHeightPt = 0;  // the line is at least this high (0: as its text)
+  double afterPt = 0;      // space below the paragraph
   // a rule of its own: a line of no text, as high as its rule, from
   // indentMm to rightMm (text area edges)
   bool rule = false;

@@ -833,6 +833,29 @@ TEST_F(ReportWordTest, WrappingSentenceKeepsItsTwinLineOneStripHigh) {
   EXPECT_EQ(second - first, 3);
 }
 
+// A sentence field wrapping in a rectangle of several of its lines (QSA2's
+// 15 mm for 9 pt text): each Word line is one text line high, 9 x 1.5 =
+// 13.5 pt (270 twips), and the rest of the rectangle, 42.52 - 13.5 = 29.02
+// pt (580 twips), follows as space; a line of the rectangle's whole height
+// would set every wrapped line 15 mm below the one before.
+TEST_F(ReportWordTest, SentenceInATallRectangleWrapsAtItsOwnLineHeight) {
+  const std::shared_ptr<const report::Form> form = report::LoadForm((fs::path(Forms()) / "QSA2.jfm").string());
+  ASSERT_TRUE(form);
+  const report::FormItem* field = form->pages.front().Field("文");
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(field->wrap);
+  EXPECT_EQ(field->h, 1500);
+  pugi::xml_document doc;
+  const std::string xml = testsupport::ReadZipEntry(fs::path(Forms()) / "QSA2.docx", "word/document.xml");
+  ASSERT_TRUE(doc.load_string(xml.c_str()));
+  const pugi::xpath_node p = doc.select_node("//w:p[.//w:t[text()='#文#']]");
+  ASSERT_TRUE(p);
+  const pugi::xml_node sp = p.node().child("w:pPr").child("w:spacing");
+  EXPECT_STREQ(sp.attribute("w:line").value(), "270");
+  EXPECT_STREQ(sp.attribute("w:lineRule").value(), "atLeast");
+  EXPECT_STREQ(sp.attribute("w:after").value(), "580");
+}
+
 // The nα of the Bishop and Janbu methods under the clamping effect:
 // Bishop's cos θ (1 + tan θ tan φ / Fs), Janbu's cos² θ (1 + tan θ tan φ / Fs).
 // θ 30°, tan φ 0.5, Fs 1.2: 0.8660 x 1.2406 = 1.0744 and 0.75 x 1.2406 = 0.9304.
