@@ -142,8 +142,11 @@ static std::string MakeMht(const fs::path& html) {
 //   !hrows<TAB>n                   number of column-header rows (1 to 3)
 //   !colhead1<TAB>h1<TAB>h2 ...    headings of the first column-header row
 //   !span<TAB>col<TAB>row<TAB>cols<TAB>rows  joined cells; row h1 or h2 is
-//                                  the first or second header row
-//   !rowhead                       the data lines begin with a row heading
+//                                  the first or second header row, column
+//                                  rh1 the first of two row-header columns
+//   !rowhead[<TAB>2]               the data lines begin with a row heading
+//                                  (two: the first and the last row-header
+//                                  column)
 //   anything else                  the next data row, fields by TAB
 static std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> out;
@@ -173,7 +176,7 @@ static std::string Unescape(std::string s) {
 static void MakeSheet(const fs::path& src, const fs::path& target) {
   std::istringstream in(Slurp(src));
   sheet::Sheet s;
-  bool rowHead = false;
+  int32_t rowHeads = 0;
   int32_t row = 0, lineNo = 0;
   std::string line;
   auto fail = [&](const std::string& why) {
@@ -212,19 +215,21 @@ static void MakeSheet(const fs::path& src, const fs::path& target) {
       // column, row (h1 and h2 the header rows), columns, rows
       if (f.size() < 5) fail("span needs column, row, columns and rows");
       const int32_t r = f[2] == "h1" ? sheet::kSpreadHeader : f[2] == "h2" ? sheet::kSpreadHeader + 1 : std::stoi(f[2]);
-      s.AddCellSpan(std::stoi(f[1]), r, std::stoi(f[3]), std::stoi(f[4]));
+      const int32_t c = f[1] == "rh1" ? sheet::kSpreadHeader : std::stoi(f[1]);
+      s.AddCellSpan(c, r, std::stoi(f[3]), std::stoi(f[4]));
     } else if (f[0] == "!rowhead") {
-      rowHead = true;
+      rowHeads = f.size() > 1 ? std::stoi(f[1]) : 1;
+      if (rowHeads != 1 && rowHeads != 2) fail("one or two row headings");
+      if (rowHeads == 2) s.SetRowHeaderCols(2);
     } else if (f[0][0] == '!') {
       fail("unknown directive " + f[0]);
     } else {
       ++row;
       if (row > s.MaxRows()) fail("more rows than !rows");
-      size_t first = 0;
-      if (rowHead) {
-        s.SetText(0, row, Unescape(f[0]));
-        first = 1;
-      }
+      const size_t first = static_cast<size_t>(rowHeads);
+      if (f.size() < first) fail("row headings missing");
+      if (rowHeads == 2) s.SetText(sheet::kSpreadHeader, row, Unescape(f[0]));
+      if (rowHeads > 0) s.SetText(0, row, Unescape(f[first - 1]));
       if (f.size() - first > static_cast<size_t>(s.MaxCols())) fail("more fields than !cols");
       for (size_t c = first; c < f.size(); ++c) {
         const int32_t col = static_cast<int32_t>(c - first + 1);

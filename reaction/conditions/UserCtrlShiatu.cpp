@@ -1,5 +1,6 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -77,8 +78,17 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
 
   auto* res = new QGroupBox(QStringLiteral("検討結果"), this);
   auto* r = new QGridLayout(res);
-  frmPlateshiki[0] = hanform::Label(res, QStringLiteral("Aa ＝ u² － π・D² / 4"), "frmPlateshiki(0)");
-  frmPlateshiki[1] = hanform::Label(res, QStringLiteral("Aa ＝ π・u² / 4 － π・D² / 4"), "frmPlateshiki(1)");
+  // The symbol stands beside the two overlaid formula frames, which hold the
+  // formula alone.
+  auto* area = new QWidget(res);
+  auto* al = new QHBoxLayout(area);
+  al->setContentsMargins(0, 0, 0, 0);
+  al->addWidget(hanform::Label(area, QStringLiteral("Aa ＝")));
+  frmPlateshiki[0] = hanform::Label(area, QStringLiteral("u² － π・D² / 4"), "frmPlateshiki(0)");
+  frmPlateshiki[1] = hanform::Label(area, QStringLiteral("π・u² / 4 － π・D² / 4"), "frmPlateshiki(1)");
+  al->addWidget(frmPlateshiki[0]);
+  al->addWidget(frmPlateshiki[1]);
+  al->addStretch();
   LblAa = hanform::Label(res, {}, "LblAa");
   for (int i = 0; i < 2; ++i) {
     LblSigmaba[i] = hanform::Label(res, {}, QString("LblSigmaba(%1)").arg(i));
@@ -86,8 +96,7 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   }
   LblHantei = hanform::Label(res, {}, "LblHantei");
   r->addWidget(hanform::Label(res, QStringLiteral("プレートの有効面積")), 0, 0);
-  r->addWidget(frmPlateshiki[0], 0, 1);
-  r->addWidget(frmPlateshiki[1], 0, 1);
+  r->addWidget(area, 0, 1);
   r->addWidget(LblAa, 0, 2);
   r->addWidget(hanform::Label(res, QStringLiteral("(mm2)")), 0, 3);
   r->addWidget(hanform::Label(res, QStringLiteral("許容応力度　σba1 ＝ (0.25＋0.05・A/Aa)・σck ＝")), 1, 0, 1, 2);

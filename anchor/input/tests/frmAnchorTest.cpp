@@ -623,6 +623,13 @@ TEST_F(AnchorWindowTest, DetailDialogs) {
   EXPECT_EQ(DlgSetSSLCE::ShowForm(s, 0), -1);
   EXPECT_FLOAT_EQ(s, 2.4f);
   EXPECT_EQ(ft::ShownMsgBoxes().back().text, QStringLiteral("値が入力されていません。"));
+  // The SSL-CE type names itself with a plain hyphen, as the QSA type does.
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("詳細設定-（SSL-CE型アンカー）"));
+    ft::Click(w, QStringLiteral("CancelButton"));
+  });
+  EXPECT_EQ(DlgSetSSLCE::ShowForm(s, 1), 0);
+  EXPECT_FLOAT_EQ(s, 2.4f);
   // OPC and SEEE: two choices, the second one taken at OK.
   for (auto show : {&DlgSetOPC::ShowForm, &DlgSetSEEE::ShowForm}) {
     uint8_t v = 0;

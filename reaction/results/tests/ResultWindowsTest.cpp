@@ -801,6 +801,31 @@ TEST(BearingControl, PlateWidthAndBoxOutDiameterNameMillimetres) {
   }
 }
 
+// The effective-area row reads "Aa ＝" and the formula of the plate shape:
+// the frames hold the formula alone, one shown at a time.
+TEST(BearingControl, EffectiveAreaShowsTheFormulaOfThePlateShape) {
+  UserCtrlShiatu shiatu;
+  shiatu.show();
+  struct Case {
+    int16_t shape;
+    const char* formula;
+  } cases[] = {{0, "u² － π・D² / 4"}, {1, "π・u² / 4 － π・D² / 4"}};
+  for (const Case& c : cases) {
+    typHan2Inf h2{};
+    h2.PlateType = c.shape;
+    CHanInf in;
+    in.SetTypeValue(typHanInf{});
+    in.SetTypeValue2(h2);
+    shiatu.SetHanInf(in);
+    shiatu.SetDataUserCtrlShiatu();
+    QStringList row;
+    for (QLabel* l : shiatu.frmPlateshiki[0]->parentWidget()->findChildren<QLabel*>())
+      if (l->isVisible()) row << l->text();
+    EXPECT_EQ(row, (QStringList{QStringLiteral("Aa ＝"), QString::fromUtf8(c.formula)})) << c.shape;
+    Snap(&shiatu, c.shape == 0 ? "bearing-area-square.png" : "bearing-area-round.png");
+  }
+}
+
 // The result screen opens at the ratio 1 each time, whatever the record or
 // an earlier calculation held; after it the condition window writes its
 // inputs back, so neither the results nor the ratio set on the screen stay

@@ -171,6 +171,8 @@ bool frmKyoyoJi::Load() {
   }
   hantables::ShowColumnRange(*spd1, 1, lastUsed);
   spd1->FitColToText(0);  // the kinds of ground whole
+  // and the classes over their kinds, or a name over both heading columns
+  for (int32_t r = 1; r <= spd1->MaxRows(); ++r) spd1->FitSpanToText(sheet::kSpreadHeader, r);
   loading_ = false;
   cboMeisyo_Click(0);
   return true;

@@ -739,6 +739,42 @@ TEST_F(Editors, SteelSheetsNameTheirStressesAndLoadCases) {
   han.mnuSetKyoyo(1);
 }
 
+// The delivered ground table names its first standard's kinds by class and
+// kind, a class joined over its kinds, and the second standard's by one name
+// over both heading columns; every name reads whole.
+TEST_F(Editors, GroundKindsAreNamedByClassAndKind) {
+  struct Row {
+    int32_t row;
+    const char* cls;
+    const char* kind;
+    int32_t spanCols, spanRows;
+  } rows[] = {{1, "岩盤", "亀裂の少ない均一な硬岩", 1, 3},
+              {3, "", "軟岩・土丹", 0, 0},
+              {4, "礫層", "密なもの", 1, 2},
+              {8, "粘性土地盤", "非常に堅いもの", 1, 2},
+              {10, "岩盤", "", 2, 1},
+              {19, "ローム層", "", 2, 1}};
+  ft::OnNextModal([&](QWidget* w) {
+    auto* g = ft::ChildAs<forms::Grid>(w, "spd1");
+    EXPECT_EQ(g->GetText(0, sheet::kSpreadHeader), "基礎地盤の種類");
+    for (const Row& r : rows) {
+      EXPECT_EQ(g->GetText(sheet::kSpreadHeader, r.row), r.cls) << r.row;
+      EXPECT_EQ(g->GetText(0, r.row), r.kind) << r.row;
+      int32_t c0 = 0, r0 = 0, nc = 0, nr = 0;
+      const bool joined = g->GetCellSpan(sheet::kSpreadHeader, r.row, &c0, &r0, &nc, &nr) && r0 == r.row;
+      EXPECT_EQ(joined ? nc : 0, r.spanCols) << r.row;
+      EXPECT_EQ(joined ? nr : 0, r.spanRows) << r.row;
+    }
+    Snap(w, "frmKyoyoJi-standard0");
+    ft::ChildAs<QComboBox>(w, "cboMeisyo")->setCurrentIndex(1);
+    Q_EMIT ft::ChildAs<QComboBox>(w, "cboMeisyo")->activated(1);
+    Snap(w, "frmKyoyoJi-standard1");
+    ft::Click(w, "cmdCancel");
+  });
+  double qa = 0;
+  frmKyoyoJi::ShowForm(0, qa);
+}
+
 // The Delete key of the ground table clears the cell it is pressed on in
 // edit mode; in choose mode it changes nothing.
 TEST_F(Editors, DeleteKeyClearsAGroundCellOnlyInEditMode) {
