@@ -38,8 +38,11 @@ bool Priced(int32_t total) { return total != kCostNotComputed && total > 0; }
 
 }  // namespace
 
-int32_t SetRangeCosts(HaniKekkaSet& hani, const std::array<int16_t, kRanges>& rowCount,
-                      const std::array<typESTY_RESULT, 3>& est, bool ijikanri) {
+namespace {
+
+// The range costs; the reaction-body step of each range only when bodies.
+int32_t WriteRangeCosts(HaniKekkaSet& hani, const std::array<int16_t, kRanges>& rowCount,
+                        const std::array<typESTY_RESULT, 3>& est, bool ijikanri, bool bodies) {
   // An anchor estimate that priced nothing may still hold the steps of an
   // earlier case: its steps are not read.
   const bool ancPriced = est[0].lngSumAnc != kCostNotComputed;
@@ -52,7 +55,7 @@ int32_t SetRangeCosts(HaniKekkaSet& hani, const std::array<int16_t, kRanges>& ro
     const int rows = rowCount[static_cast<size_t>(r)];
     if (rows > 0) {
       ++entry;
-      e.ReportLong[1] = framePriced ? Step(est[1].lngSumFrameStep, entry) : kCostNotComputed;
+      if (bodies) e.ReportLong[1] = framePriced ? Step(est[1].lngSumFrameStep, entry) : kCostNotComputed;
       if (ijikanri) {
         int32_t iji = 0;
         for (int j = 0; j < rows; ++j) iji = AddCost(iji, ijiPriced ? Step(est[2].lngSumIjikanriStep, k + j) : kCostNotComputed);
@@ -65,6 +68,18 @@ int32_t SetRangeCosts(HaniKekkaSet& hani, const std::array<int16_t, kRanges>& ro
   }
   if (!ijikanri) return 0;
   return est[2].lngSumIjikanri;
+}
+
+}  // namespace
+
+int32_t SetRangeCosts(HaniKekkaSet& hani, const std::array<int16_t, kRanges>& rowCount,
+                      const std::array<typESTY_RESULT, 3>& est, bool ijikanri) {
+  return WriteRangeCosts(hani, rowCount, est, ijikanri, true);
+}
+
+void SetRangeAnchorCosts(HaniKekkaSet& hani, const std::array<int16_t, kRanges>& rowCount,
+                         const std::array<typESTY_RESULT, 3>& est, bool ijikanri) {
+  WriteRangeCosts(hani, rowCount, est, ijikanri, false);
 }
 
 HanReptCase MakeHanReptCase(const LayoutCase& c, int caseNo, const std::array<typESTY_RESULT, 3>& est, bool ijikanri) {

@@ -46,6 +46,11 @@ std::string CostText(int32_t a);
 // 0 yen. Returns the maintenance total of the case (0 when not included).
 int32_t SetRangeCosts(HaniKekkaSet& hani, const std::array<int16_t, kRanges>& rowCount,
                       const std::array<typESTY_RESULT, 3>& est, bool ijikanri);
+// The same anchor-row and maintenance costs with the reaction-body cost of
+// each range left as it was: what the detailed anchor design of a case
+// writes into the case's range results.
+void SetRangeAnchorCosts(HaniKekkaSet& hani, const std::array<int16_t, kRanges>& rowCount,
+                         const std::array<typESTY_RESULT, 3>& est, bool ijikanri);
 
 // The reaction-body results of the case the range window shows, its own copy.
 struct HanReptCase {

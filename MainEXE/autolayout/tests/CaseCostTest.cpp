@@ -14,6 +14,8 @@
 
 using namespace autolayout;
 using autolayout::testcases::FrameCase;
+using autolayout::testcases::PricedMaintenance;
+using autolayout::testcases::PricedRows;
 using autolayout::testcases::ThreeRows;
 
 
@@ -531,4 +533,19 @@ TEST_F(DeliveredRates, SprayedFrameCaseCostedByTheGradeOfEachRange) {
   EXPECT_EQ(pass.Conditions().frame[1].intStdd1, 3);
   EXPECT_EQ(pass.Conditions().frame[2].intStdd1, 4);
   ExpectRanges(pass, g, {374381, 212486}, 586867, 42.0f);
+}
+
+// A layout case whose rows are the hand-worked small step of the anchor
+// work and of the maintenance (PricedRows, PricedMaintenance): each row is
+// priced on its own, 749,833 and 13,571 yen.
+TEST_F(DeliveredRates, AnchorRowsAndMaintenanceOfALayoutCase) {
+  PricedMaintenance(p.ch);
+  CaseCostPass pass(p.Setup(1));
+  const CaseCost g = pass.Estimate(PricedRows());
+  EXPECT_EQ(pass.Problems()[0], "");
+  EXPECT_EQ(pass.Problems()[2], "");
+  EXPECT_EQ(pass.Results()[0].lngSumAncStep, (std::vector<int32_t>{0, 749833, 749833}));
+  EXPECT_EQ(pass.Results()[2].lngSumIjikanriStep, (std::vector<int32_t>{0, 13571, 13571}));
+  EXPECT_EQ(g.lngSumAnc, 2 * 749833);
+  EXPECT_EQ(g.lngSumIjikanri, 2 * 13571);
 }

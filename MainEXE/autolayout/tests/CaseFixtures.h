@@ -6,6 +6,7 @@
 
 #include "MainEXE/autolayout/AutoLayoutRun.h"
 #include "MainEXE/autolayout/HanSelection.h"
+#include "cost/output/CondChoice.h"
 
 namespace autolayout::testcases {
 
@@ -77,6 +78,67 @@ inline LayoutCase FrameCase() {
   c.han.Size1 = 2.0f;
   c.han.IsFit = true;
   return c;
+}
+
+// Two rows priced from the delivered cost files, the top one in slope
+// range 1 and the bottom one in range 2, with FrameCase's reaction bodies.
+// Each row is the small step of the anchor-work estimate tests
+// (EstyAncTest.cpp, worked there by hand): PC strand anchor E5-1, 300 kN,
+// drill diameter 135 mm, 4 m in sand (class 3) and 6 m in gravel (class
+// 5), 0.3 m frame, 4 m anchorage, 1 m extra tendon, 10 / 2 m = 5 anchors
+// over two construction rows: 749,833 yen a row. Wedge heads.
+inline LayoutCase PricedRows() {
+  LayoutCase c = FrameCase();
+  c.quantity = typ_Anc{};
+  typ_Anc& a = c.quantity;
+  a.Byt_SI = 1;
+  a.Sgl_Td = {30, 300};
+  a.Int_StepNumAnc = 2;
+  a.Sgl_HorzSpace = 2.0f;
+  a.TDCODENUM = 1;
+  a.TDMECODENUM = 1;
+  a.Int_Stdd1 = 1;
+  a.Int_Stdd2 = 1;
+  a.Int_DigFAI = 135;
+  a.Sgl_RestL = 1000;  // mm
+  c.kekka.Kankaku = 2.0f;
+  c.kekka.Kettei_La = 4.0f;
+  c.kekka.AshibaArea = 0;
+  c.rangeRowCount.fill(-1);
+  c.rangeRowCount[1] = 1;
+  c.rangeRowCount[2] = 1;
+  c.rows.clear();
+  for (int i = 0; i < 2; ++i) {
+    CaseRow r;
+    r.rangeNo = static_cast<int16_t>(i + 1);
+    r.freeLen = 6.3;
+    r.soil[3] = 4;
+    r.soil[5] = 6;
+    r.soil[11] = 0.3;
+    c.rows.push_back(r);
+  }
+  return c;
+}
+
+// The maintenance of PricedRows: lift-off tests of 10 % of the anchors,
+// twice, with a 3,000 yen jig for wedge heads, no re-tensioning. A row:
+// delivered rate (class "400kN未満", wedge) 0.10 days x crew 99,400 (wages
+// of EstyIjikanriTest.cpp) = 9,940; jig 3,000; misc 5 % of labour 497; 13,437
+// yen an anchor x 10 % x 2 x 5 anchors = 13,437; step misc 1 % 134.37 ->
+// 134; 13,571 yen a row.
+inline void PricedMaintenance(typCOND_CHOICE& ch) {
+  ch.bytDigTypeANC = 0;
+  ch.bytAssembleType = 0;
+  ch.IsIjikanri = -1;
+  ch.LiftoffCalcType = 0;
+  ch.LiftoffRitu = 10;
+  ch.LiftoffCount = 2;
+  ch.FixCalcType = 0;
+  ch.FixCount = 0;
+  ch.IsLiftoffZairyou = -1;
+  ch.LiftoffZairyoumei = "テンションジャッキ治具";
+  ch.LiftoffZairyouTanka = 3000;
+  ch.Liftoffkusabi = -1;
 }
 
 }  // namespace autolayout::testcases

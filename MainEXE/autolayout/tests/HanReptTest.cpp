@@ -119,6 +119,28 @@ TEST(HanReptCost, WhatTheEstimateDidNotPriceIsNotZeroYen) {
   EXPECT_EQ(c.hani[2].RowValues, (std::vector<int32_t>{1200, NC, NC}));
 }
 
+// The detailed anchor design writes the anchor rows and the maintenance of
+// each range as the range results do, and leaves the reaction-body cost and
+// the window's own columns as they were.
+TEST(HanReptCost, DetailedDesignWritesAnchorsAndMaintenanceOnly) {
+  for (const bool ijikanri : {true, false}) {
+    SCOPED_TRACE(ijikanri);
+    HaniKekkaSet hani{};
+    for (typHanHaniKekka& e : hani) e.ReportLong = {11, 22, 33, 44};
+    SetRangeAnchorCosts(hani, Rows(), Estimates(), ijikanri);
+    EXPECT_EQ(hani[0].RowValues, (std::vector<int32_t>{1000, 1100}));
+    EXPECT_EQ(hani[1].RowValues, (std::vector<int32_t>{0}));
+    EXPECT_EQ(hani[2].RowValues, (std::vector<int32_t>{1200, 1300, 1400}));
+    EXPECT_EQ(hani[3].RowValues, (std::vector<int32_t>{0}));
+    // Maintenance of the range's own rows: 10 + 10 and 20 + 20 + 20; kept
+    // as it was without maintenance, and in the ranges without rows.
+    EXPECT_EQ(hani[0].ReportLong, (std::array<int32_t, 4>{11, 22, ijikanri ? 20 : 33, 44}));
+    EXPECT_EQ(hani[2].ReportLong, (std::array<int32_t, 4>{11, 22, ijikanri ? 60 : 33, 44}));
+    EXPECT_EQ(hani[1].ReportLong, (std::array<int32_t, 4>{11, 22, 33, 44}));
+    EXPECT_EQ(hani[3].ReportLong, (std::array<int32_t, 4>{11, 22, 33, 44}));
+  }
+}
+
 TEST(HanReptGrid, RowsPerRangeWithTotals) {
   HanReptCase c = Case(Estimates(), true);
   HanReptGrid g = FillHanReptGrid(c, {1, true});

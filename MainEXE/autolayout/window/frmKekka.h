@@ -94,12 +94,17 @@ class frmKekka : public forms::FormDialog {
   int ChosenCase();
   void CmdAnchorReport_Click(int index);
   void CmdSettingAnchor_Click();
+  // The detailed design's costs of case k by slope range (the anchor rows
+  // and the maintenance) written into the case's range results.
+  static void SetDetailRangeCosts(int k);
   void PmFlatBtn_Click(int index);
 
   // 反力体範囲別計算: the costs of the ticked case by slope range, then its
   // range window. CaseEstimate, when set, stands in for the case's three
-  // estimates (0 anchors, 1 reaction bodies, 2 maintenance).
+  // estimates (0 anchors, 1 reaction bodies, 2 maintenance), here and in
+  // the detailed design.
   static std::function<std::array<typESTY_RESULT, 3>(int k)> CaseEstimate;
+  static std::array<typESTY_RESULT, 3> EstimateOfCase(int k);
   void CmdHanryokutai_Click();
   void SetSelvoDataFromCase(int caseNo);
   void BuildHanRept();

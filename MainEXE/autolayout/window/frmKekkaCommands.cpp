@@ -3,9 +3,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 
+#include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/LayoutResults.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/window/LayoutHelpDialogs.h"
+#include "MainEXE/project/file/ProjectFile.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
@@ -65,9 +67,24 @@ void frmKekka::CmdSettingAnchor_Click() {
   {
     forms::WaitCursor busy;
     if (IndexSet) IndexSet(k);
+    SetDetailRangeCosts(k);
   }
   LeaveRequest = Leave::AnchorDesign;
   close();
+}
+
+void frmKekka::SetDetailRangeCosts(int k) {
+  auto& cases = autolayout::Results().run.cases;
+  if (k < 0 || k >= static_cast<int>(cases.size())) return;
+  autolayout::LayoutCase& c = cases[static_cast<size_t>(k)];
+  // A case without a reaction-body choice has no range results to write
+  // into; making some would give it bodies of zero size to cost.
+  if (!c.hani) return;
+  const std::array<typESTY_RESULT, 3> est = EstimateOfCase(k);
+  // The records may be shared with the run's other cases: this one gets its own.
+  auto hani = std::make_shared<autolayout::HaniKekkaSet>(*c.hani);
+  autolayout::SetRangeAnchorCosts(*hani, c.rangeRowCount, est, projectfile::Records().CondChoice.IsIjikanri != 0);
+  c.hani = std::move(hani);
 }
 
 void frmKekka::ShowSelectError() {

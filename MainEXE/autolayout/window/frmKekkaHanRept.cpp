@@ -17,6 +17,14 @@
 
 std::function<std::array<typESTY_RESULT, 3>(int)> frmKekka::CaseEstimate;
 
+std::array<typESTY_RESULT, 3> frmKekka::EstimateOfCase(int k) {
+  if (CaseEstimate) return CaseEstimate(k);
+  // The same conditions as the results list's cost pass.
+  autolayout::CaseCostPass pass(CostSetup());
+  pass.Estimate(autolayout::Results().run.cases.at(static_cast<size_t>(k)));
+  return pass.Results();
+}
+
 void frmKekka::BuildHanRept() {
   CmdHanryokutai->setEnabled(true);
   CmdHanryokutai->setToolTip({});
@@ -36,17 +44,8 @@ void frmKekka::CmdHanryokutai_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (IndexSet) IndexSet(k);
   const autolayout::LayoutCase& c = autolayout::Results().run.cases[static_cast<size_t>(k)];
-  ProjectFileRecords& r = projectfile::Records();
-  std::array<typESTY_RESULT, 3> est;
-  if (CaseEstimate) {
-    est = CaseEstimate(k);
-  } else {
-    // The same conditions as the results list's cost pass.
-    autolayout::CaseCostPass pass(CostSetup());
-    pass.Estimate(c);
-    est = pass.Results();
-  }
-  autolayout::CurrentHanRept() = autolayout::MakeHanReptCase(c, k, est, r.CondChoice.IsIjikanri != 0);
+  autolayout::CurrentHanRept() =
+      autolayout::MakeHanReptCase(c, k, EstimateOfCase(k), projectfile::Records().CondChoice.IsIjikanri != 0);
   SetSelvoDataFromCase(k);
   QApplication::restoreOverrideCursor();
   // The detailed design of a range leaves the results for the

@@ -40,6 +40,7 @@
 
 namespace ft = forms::testing;
 using autolayout::LayoutCase;
+using autolayout::testcases::PricedMaintenance;
 
 namespace {
 
@@ -340,6 +341,81 @@ TEST_F(KekkaGaisan, BusyStateDisablesTheLeavingCommandsAndGivesBackTheirState) {
   }
   frmKekka::AnchorDesignStep = savedStep;
   frmKekka::QuantityStep = savedQuantity;
+}
+
+// "アンカー設定へ（詳細計算）" after Yes: the ticked case is shown, costed, and
+// its range results receive each row's anchor cost and each range's
+// maintenance (PricedRows and PricedMaintenance: 749,833 and 13,571 yen a
+// row, worked by hand there); its reaction-body cost and the window's own
+// columns stay as they were, and so do the records of the other cases. The
+// list's cost columns of the run do not change.
+TEST_F(KekkaGaisan, DetailedDesignWritesTheCasesRangeCosts) {
+  PricedMaintenance(projectfile::Records().CondChoice);
+  autolayout::LayoutCase priced = autolayout::testcases::PricedRows();
+  auto hani = std::make_shared<autolayout::HaniKekkaSet>(*priced.hani);
+  for (autolayout::typHanHaniKekka& e : *hani) e.ReportLong = {11, 22, 33, 44};
+  priced.hani = hani;
+  autolayout::LayoutCase bare = priced;
+  bare.hani.reset();  // no reaction body chosen
+  autolayout::RunResult run;
+  run.cases = {priced, priced, bare};  // cases 0 and 1 share their records
+  for (LayoutCase& c : run.cases) {
+    c.kekka.Dansuu = 2;
+    c.kekka.AncRyoku = 300;
+    c.len.AncLen10m = 20;
+  }
+  autolayout::Publish(run);
+  const bool savedStep = frmKekka::AnchorDesignStep;
+  frmKekka::AnchorDesignStep = true;
+  frmKekka::LeaveRequest = frmKekka::Leave::None;
+  std::vector<int> shown;
+  frmKekka::IndexSet = [&](int c) { shown.push_back(c); };
+  auto& cases = autolayout::Results().run.cases;
+  {
+    frmKekka k;
+    k.Form_Load();
+    k.show();
+    // No to the question: nothing is costed or written.
+    Tick(k, RowOfCase(k, 0));
+    ft::ScriptMsgBox({forms::vbNo});
+    ft::Click(&k, "CmdSettingAnchor");
+    EXPECT_EQ(cases[0].hani, hani);
+    EXPECT_TRUE(shown.empty());
+    ft::ScriptMsgBox({forms::vbYes});
+    ft::Click(&k, "CmdSettingAnchor");
+    EXPECT_FALSE(k.isVisible());
+  }
+  EXPECT_EQ(shown, std::vector<int>{0});
+  EXPECT_EQ(frmKekka::LeaveRequest, frmKekka::Leave::AnchorDesign);
+  ASSERT_TRUE(cases[0].hani);
+  const autolayout::HaniKekkaSet& h = *cases[0].hani;
+  EXPECT_EQ(h[1].RowValues, std::vector<int32_t>{749833});
+  EXPECT_EQ(h[2].RowValues, std::vector<int32_t>{749833});
+  EXPECT_EQ(h[0].RowValues, std::vector<int32_t>{0});  // a range not used
+  for (size_t r : {1u, 2u}) EXPECT_EQ(h[r].ReportLong, (std::array<int32_t, 4>{11, 22, 13571, 44})) << r;
+  EXPECT_EQ(h[0].ReportLong, (std::array<int32_t, 4>{11, 22, 33, 44}));
+  // The bodies themselves are the case's as before.
+  EXPECT_EQ(h[1].BodyWidth, 300);
+  EXPECT_EQ(h[2].BodyWidth, 400);
+  // The case that shared the records keeps them; the one without bodies
+  // gets none.
+  EXPECT_EQ(cases[1].hani, hani);
+  EXPECT_TRUE((*cases[1].hani)[1].RowValues.empty());
+  EXPECT_FALSE(cases[2].hani);
+
+  // Back in the results: the run's amounts as the list had them, anchors
+  // Int(1,499,666 / 1000) = 1,499 and maintenance 27,142 -> 27 thousand yen.
+  {
+    frmKekka k;
+    k.Form_Load();
+    const autolayout::KekkaRow& listed = k.Rows()[static_cast<size_t>(RowOfCase(k, 0) - 1)];
+    EXPECT_EQ(listed[15].text, "1,499");
+    EXPECT_EQ(listed[26].text, "27");
+  }
+  frmKekka::IndexSet = nullptr;
+  frmKekka::AnchorDesignStep = savedStep;
+  frmKekka::LeaveRequest = frmKekka::Leave::None;
+  EXPECT_EQ(script.Unused(), "");
 }
 
 // "維持管理について" of the cost frame opens the maker's page on maintenance
