@@ -9,6 +9,8 @@
 #include "MainEXE/drawing/CadEntities.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/drawing/basZemra5ocx.h"
+#include "platform/cad/DxfAdapter.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -694,6 +696,11 @@ TEST(SheetCompose, ARangeWithoutItsBodyShowsDashesNotZeroSizes) {
     for (const char* v : {"h×b=0×0mm", "0本", "Ta=0.0kN/本", "A=0.000m2", "W=0.0kg", "0.00×0.00×0.00m"})
       EXPECT_TRUE(TextsOn(f, 18, v).empty()) << c.hanType << " " << v;
     EXPECT_EQ(TextsOn(f, 18, "Td=350.0kN/本").size(), 1u) << "the case's force stays";
+    if (c.hanType == 2) {
+      const auto dxf = f.dir.Path() / "no-body.dxf";
+      cad::WriteDxf(f.target.Model(), dxf.string());
+      testsupport::KeepCopy(dxf, "no-body.dxf");
+    }
   }
   // A found section and its bars are written as before.
   r.hanType = 1;
