@@ -56,7 +56,8 @@ bool frmHikakuReportCore::Hidden(int col, bool dayConstruct, bool ijikanri) {
 
 HikakuRow frmHikakuReportCore::Row(const CDataProposalItem& p) {
   HikakuRow r;
-  r[1].text = p.Index == CDataProposalItem::kNoInt ? std::string() : std::to_string(p.Index);
+  // The case's number as the cross-section window counts its cases, from 1.
+  r[1].text = p.Index == CDataProposalItem::kNoInt ? std::string() : std::to_string(p.Index + 1);
   r[3].text = p.Dan == CDataProposalItem::kNoInt ? std::string() : std::to_string(p.Dan);
   r[4].text = Fmt(p.SuiheiKankaku, "0.00");
   r[5].text = Fmt(p.kakudo, "0.0");
@@ -84,6 +85,10 @@ HikakuRow frmHikakuReportCore::Row(const CDataProposalItem& p) {
   }
   r[16].text = Fmt(p.TotalDay, "0.0");
   return r;
+}
+
+int16_t frmHikakuReportCore::IndexOfShown(const std::string& text) {
+  return text.empty() ? int16_t{0} : static_cast<int16_t>(vb::CInt(vb::Val(text)) - 1);
 }
 
 int16_t frmHikakuReportCore::SetProposalTable(const std::vector<bool>& ticked, const std::vector<int16_t>& shownIndex,

@@ -39,6 +39,9 @@ class frmHikakuReportCore {
   // new state: false when that makes 13, and the tick is undone.
   static bool TickAllowed(int checkedCount) { return checkedCount <= kMaxChecked; }
 
+  // The case index of a row from its shown number (cases counted from 1).
+  static int16_t IndexOfShown(const std::string& text);
+
   // Fills the proposal table from the ticked rows, first row first (ticked
   // and shownIndex per row, list row r is proposal r); gives the number of
   // slots filled.

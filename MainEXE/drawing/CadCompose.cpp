@@ -283,21 +283,26 @@ const char* HanTypeName(int16_t t) {
 // The texts of a value name the unit system its number is in: the project's.
 std::string PerAnchor(int16_t unit) { return hanreport::UnitLabel("tf／本", unit); }
 
+// A range whose body was not found keeps a zero section and no bars: its
+// rows read "-" as the empty stirrup rows do, not a 0 x 0 mm beam.
+std::string BarCount(int16_t n) { return n == 0 ? "-" : vb::Format(static_cast<double>(n), "0") + "本"; }
+
 std::vector<std::string> FrameValues(const autolayout::typHanHaniKekka& k, float td, int16_t unit) {
+  const bool section = k.BodyHeight != 0 && k.BodyWidth != 0;
   return {"Td=" + vb::Format(td, "0.0") + PerAnchor(unit),
           "N=" + vb::Format(static_cast<double>(k.RowSpanCount), "0") + "スパン",
           vb::Format(k.Spacing[0], "0.00") + "m",
           vb::Format(k.Spacing[1], "0.00") + "m",
-          "h×b=" + vb::Format(k.BodyHeight, "0") + "×" + vb::Format(k.BodyWidth, "0") + "mm",
+          section ? "h×b=" + vb::Format(k.BodyHeight, "0") + "×" + vb::Format(k.BodyWidth, "0") + "mm" : "-",
           k.Bars,
-          vb::Format(static_cast<double>(k.BarCnt), "0") + "本",
+          BarCount(k.BarCnt),
           k.Stirrup.empty() ? "-" : k.Stirrup,
           k.StirrupSpc == 0 ? "-" : vb::Format(static_cast<double>(k.StirrupSpc), "0") + "mm"};
 }
 
 std::vector<std::string> ZivovValues(const autolayout::typHanHaniKekka& k, float td, int16_t unit) {
   return {"Td=" + vb::Format(td, "0.0") + PerAnchor(unit), k.ProductInfo.RC, k.ProductInfo.BP, k.ProductInfo.KS, k.Bars,
-          vb::Format(static_cast<double>(k.BarCnt), "0") + "本"};
+          BarCount(k.BarCnt)};
 }
 
 std::vector<std::string> ProductValues(const autolayout::typHanHaniKekka& k, float td, double siji, int16_t hanType,
@@ -305,15 +310,18 @@ std::vector<std::string> ProductValues(const autolayout::typHanHaniKekka& k, flo
   const int16_t t = k.ProductInfo.PrdType > 0 ? k.ProductInfo.PrdType : hanType;
   const bool noSub = t == 10 || t == 11 || t == 21 || t == 22;
   std::string name = noSub ? "" : NameRe(static_cast<int16_t>(t - 1), subType);
+  // Without a chosen product its force, area, mass and size are none.
+  const bool found = !k.ProductName.empty();
   return {"Td=" + vb::Format(td, "0.0") + PerAnchor(unit),
           "qa=" + vb::Format(siji, "0") + hanreport::UnitLabel("tf／m", unit) + "2",
           name.empty() ? "-" : name,
           k.ProductName,
-          "Ta=" + vb::Format(k.ProductInfo.PrdTa, "0.0") + "kN/本",
-          "A=" + vb::Format(k.ProductInfo.PrdArea, "0.000") + "m2",
-          "W=" + vb::Format(static_cast<double>(k.ProductInfo.PrdTan) * 1000, "0.0") + "kg",
-          vb::Format(k.Length1, "0.00") + "×" + vb::Format(k.Length2, "0.00") + "×" +
-              vb::Format(static_cast<double>(k.BodyHeight) / 1000, "0.00") + "m"};
+          found ? "Ta=" + vb::Format(k.ProductInfo.PrdTa, "0.0") + "kN/本" : "-",
+          found ? "A=" + vb::Format(k.ProductInfo.PrdArea, "0.000") + "m2" : "-",
+          found ? "W=" + vb::Format(static_cast<double>(k.ProductInfo.PrdTan) * 1000, "0.0") + "kg" : "-",
+          found ? vb::Format(k.Length1, "0.00") + "×" + vb::Format(k.Length2, "0.00") + "×" +
+                      vb::Format(static_cast<double>(k.BodyHeight) / 1000, "0.00") + "m"
+                : "-"};
 }
 
 }  // namespace

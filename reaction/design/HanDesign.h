@@ -90,6 +90,7 @@ struct typTekkinKekka {
   float SigmaC = 0, Tau = 0, TauO = 0, Sc = 0, SDash = 0;
   float Ratio1 = 0, Ratio2 = 0, k = 0, j = 0, SigmaRatio = 0, x = 0;
   int16_t nMax = 0;
+  int16_t nMaxC = 0;  // compression bars that fit (doubly reinforced)
   float Phai = 0, TeityakuLen = 0;
 };
 

@@ -324,6 +324,7 @@ bool DesignDoubleTekkin(const typHanInf& h, int beam, int16_t size, float b, flo
   }
   // The paired count rounds up to even while the limit of the search
   // truncates: compression bars beyond their own limit do not fit.
+  r.nMaxC = static_cast<int16_t>(std::clamp<int32_t>(nMaxC, INT16_MIN, INT16_MAX));
   if (r.nC > nMaxC) r.IsFit = false;
   r.Phai = phi;
   r.TeityakuLen = CalcTeityakuLen(h, phi);

@@ -230,7 +230,7 @@ TEST(HikakuReportCore, RowMarksByErrorNumber) {
   p.AncMoneyRound = 9085;
   p.ErrNo = 0;
   auto r = frmHikakuReportCore::Row(p);
-  EXPECT_EQ(r[1].text, "7");
+  EXPECT_EQ(r[1].text, "8") << "case index 7 is the eighth case";
   EXPECT_EQ(r[3].text, "4");
   EXPECT_EQ(r[4].text, "2.00");
   EXPECT_EQ(r[5].text, "30.0");
@@ -253,6 +253,20 @@ TEST(HikakuReportCore, RowMarksByErrorNumber) {
       EXPECT_EQ(r[static_cast<size_t>(c)].red, c == m.redCol) << m.err << " col " << c;
     EXPECT_EQ(r[12].text, m.col12) << m.err;
   }
+}
+
+// The grid counts cases from 1 as the cross-section window's counter does;
+// the proposal table takes back the case index the drawing and cost need.
+TEST(HikakuReportCore, CaseNumbersShownFromOneAndReadBackAsIndices) {
+  CDataProposalItem p;
+  for (int16_t index : {0, 1, 41, 32766}) {
+    p.Index = index;
+    const std::string shown = frmHikakuReportCore::Row(p)[1].text;
+    EXPECT_EQ(shown, std::to_string(index + 1));
+    EXPECT_EQ(frmHikakuReportCore::IndexOfShown(shown), index);
+  }
+  p.Index = CDataProposalItem::kNoInt;
+  EXPECT_EQ(frmHikakuReportCore::Row(p)[1].text, "");
 }
 
 TEST(HikakuReportCore, HeadingsAndHiddenColumns) {

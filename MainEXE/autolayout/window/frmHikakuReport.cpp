@@ -209,7 +209,7 @@ void frmHikakuReport::SetProposalTable() {
   std::vector<int16_t> shown;
   for (int r = 1; r <= SpreadBaseList->MaxRows(); ++r) {
     ticked.push_back(Ticked(r));
-    shown.push_back(vb::CInt(vb::Val(SpreadBaseList->GetText(1, r))));
+    shown.push_back(frmHikakuReportCore::IndexOfShown(SpreadBaseList->GetText(1, r)));
   }
   SelectCount = frmHikakuReportCore::SetProposalTable(ticked, shown, basProposal::ProposalList(),
                                                       imTTitle->Text().toStdString());

@@ -9,6 +9,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -100,9 +101,10 @@ void frmKekka::Build() {
   SpreadBaseList = MakeGrid("SpreadBaseList", this);
   SpreadKekka = MakeGrid("SpreadKekka", this);
   SpreadTotal = MakeGrid("SpreadTotal", this);
-  grids->addWidget(SpreadBaseList, 7);
-  grids->addWidget(SpreadKekka, 8);
-  grids->addWidget(SpreadTotal, 2);
+  // The outer lists show all their columns; the middle one scrolls its own.
+  grids->addWidget(SpreadBaseList, 0);
+  grids->addWidget(SpreadKekka, 1);
+  grids->addWidget(SpreadTotal, 0);
   top->addLayout(grids, 1);
 
   auto* below = new QHBoxLayout;
@@ -120,20 +122,24 @@ void frmKekka::Build() {
   below->addWidget(ichiran);
   auto* buttons = new QGroupBox(this);
   buttons->setObjectName("FrameButtons");
-  auto* bl = new QHBoxLayout(buttons);
+  // Two rows (selection conditions above, the anchor report below), so that
+  // the row under the grids fits a screen 1,280 pixels wide.
+  auto* bl = new QGridLayout(buttons);
   const char* jyouken[3] = {"Word", "プレビュー", "アンカー選定条件印刷"};
   const char* report[3] = {"アンカー報告書印刷", "プレビュー", "Word"};
-  // Made in the order they stand, left to right, which Tab follows.
+  // Made in the order they stand, left to right and row by row, which Tab follows.
+  int col = 0;
   for (int i : {2, 1, 0}) {
     CmdAncJyouken[static_cast<size_t>(i)] = Button(jyouken[i], QString("CmdAncJyouken(%1)").arg(i), buttons);
-    bl->addWidget(CmdAncJyouken[static_cast<size_t>(i)]);
+    bl->addWidget(CmdAncJyouken[static_cast<size_t>(i)], 0, col++);
   }
+  col = 0;
   for (int i : {0, 1, 2}) {
     CmdAnchorReport[static_cast<size_t>(i)] = Button(report[i], QString("CmdAnchorReport(%1)").arg(i), buttons);
-    bl->addWidget(CmdAnchorReport[static_cast<size_t>(i)]);
+    bl->addWidget(CmdAnchorReport[static_cast<size_t>(i)], 1, col++);
   }
   CmdHanryokutai = Button("反力体範囲別計算", "CmdHanryokutai", buttons);
-  bl->addWidget(CmdHanryokutai);
+  bl->addWidget(CmdHanryokutai, 1, col);
   below->addWidget(buttons);
   auto* esty = new QGroupBox(this);
   esty->setObjectName("FrameEsty");

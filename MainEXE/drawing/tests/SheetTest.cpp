@@ -9,6 +9,8 @@
 #include "MainEXE/drawing/CadEntities.h"
 #include "MainEXE/drawing/basDrawAshiba.h"
 #include "MainEXE/drawing/basZemra5ocx.h"
+#include "platform/cad/DxfAdapter.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -667,6 +669,49 @@ TEST(SheetCompose, FrameBlockOfTheResultTableGivesTheBeamSpans) {
   f.Compose();
   for (const char* v : {"N=2スパン", "3.00m", "2.50m", "h×b=600×600mm"}) EXPECT_EQ(TextsOn(f, 18, v).size(), 1u) << v;
   for (const char* v : {"N=4スパン", "1.50m", "1.20m"}) EXPECT_TRUE(TextsOn(f, 18, v).empty()) << v;
+}
+
+// A case whose range found no body (the layout keeps such cases, marked)
+// holds a zero section, no bars and no product: those rows read "-", never
+// a beam of 0 x 0 mm, "0本" or a product of 0.0 kN.
+TEST(SheetCompose, ARangeWithoutItsBodyShowsDashesNotZeroSizes) {
+  Fixture f;
+  cadent::SheetState().CADLayerOutflag[18] = 1;
+  dx::ResultTableData& r = f.src.result;
+  r.hasResult = true;
+  r.kekka.AncRyoku = 350;
+  r.rows = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  r.siji = 150;
+  struct Case {
+    int16_t hanType;
+    int dashes;  // frame: h×b, count, stirrup diameter and spacing; ZIVOV: count; product: type, Ta, A, W, size
+  } cases[] = {{2, 4}, {5, 4}, {6, 1}, {10, 5}};
+  for (const Case& c : cases) {
+    r.hanType = c.hanType;
+    r.hani[0] = autolayout::typHanHaniKekka{};
+    r.hani[0].RowSpanCount = 1;
+    r.hani[0].Spacing = {3.0, 2.5};
+    f.Compose(&c == cases);
+    EXPECT_EQ(TextsOn(f, 18, "-").size(), static_cast<size_t>(c.dashes)) << c.hanType;
+    for (const char* v : {"h×b=0×0mm", "0本", "Ta=0.0kN/本", "A=0.000m2", "W=0.0kg", "0.00×0.00×0.00m"})
+      EXPECT_TRUE(TextsOn(f, 18, v).empty()) << c.hanType << " " << v;
+    EXPECT_EQ(TextsOn(f, 18, "Td=350.0kN/本").size(), 1u) << "the case's force stays";
+    if (c.hanType == 2) {
+      const auto dxf = f.dir.Path() / "no-body.dxf";
+      cad::WriteDxf(f.target.Model(), dxf.string());
+      testsupport::KeepCopy(dxf, "no-body.dxf");
+    }
+  }
+  // A found section and its bars are written as before.
+  r.hanType = 1;
+  autolayout::typHanHaniKekka& hk = r.hani[0];
+  hk.BodyHeight = 500;
+  hk.BodyWidth = 650;
+  hk.Bars = "D16";
+  hk.BarCnt = 3;
+  f.Compose(false);
+  for (const char* v : {"h×b=500×650mm", "D16", "3本"}) EXPECT_EQ(TextsOn(f, 18, v).size(), 1u) << v;
+  EXPECT_EQ(TextsOn(f, 18, "-").size(), 2u) << "the stirrup rows alone";
 }
 
 TEST(SheetCompose, AnnotationsOnTheirLayersAndThePreviewFile) {

@@ -104,6 +104,8 @@ cdlgS33::cdlgS33(int16_t mode, typANCINF* anc, QWidget* owner)
       if (tablecore::cdlgS33Core::IsValueCell(c, r))
         handled = tablecore::cdlgS33Core::CheckCellText(text.toStdString()) != 0;
     });
+    // Keys go to the active value cell, not to OK (created first).
+    sprValue->setFocus();
   } else {
     LockAll(*sprValue);
     imTxtValue->SetText(QString::fromStdString(core.box.sngValue > 0 ? core.box.Shown(core.box.sngValue) : ""));
@@ -326,6 +328,7 @@ cdlgS31::cdlgS31(int16_t mode, int16_t unit, typANCINF* anc, QWidget* owner)
     connect(sprValue, &forms::Grid::Change, this, [this](int c, int r) {
       if (!filling_) core.ChangeCell(c, r, sprValue->GetText(c, r));
     });
+    sprValue->setFocus();
   } else {
     LockAll(*sprValue);
     imTxtValue->SetText(QString::fromStdString(core.box.Shown(core.box.sngValue)));

@@ -619,6 +619,7 @@ TEST(ReactionDesign, DoublyReinforcedCompressionBarsBeyondTheirLimitFail) {
   EXPECT_NEAR(r.SigmaC, 4.25, 0.02);
   EXPECT_FALSE(r.IsOut[0] || r.IsOut[1]) << "only the count fails";
   EXPECT_FALSE(r.IsFit);
+  EXPECT_EQ(r.nMaxC, 4) << "the limit the result screen marks the count against";
   // A user's 4 tension bars pair with the same 6 compression bars and fail
   // too; with the ratio 1.0 they pair with 4, which fit.
   r = typTekkinKekka{};

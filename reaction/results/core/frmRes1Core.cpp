@@ -153,7 +153,8 @@ void frmRes1Core::SetDoubleRow(int beam, int k) {
   row.c[3] = Num(r.n, 0);
   row.c[4] = Num(r.TekkinAs, 1);
   row.c[5] = Text(BarName(r.YobikeiIndexC));
-  row.c[6] = Num(r.nC, 0);
+  // More compression bars than fit fail the row: the count says why.
+  row.c[6] = Num(r.nC, 0, red(r.nC > r.nMaxC));
   row.c[7] = Num(r.TekkinAsC, 1);
   row.c[8] = Num(r.SigmaS, 1, red(r.IsOut[0]));
   row.c[9] = Num(r.SigmaSC, 2, red(r.IsOut[0]));

@@ -713,6 +713,32 @@ TEST_F(Screens, DoublyReinforcedScreenDesignsWithTheRatioOfTheUser) {
   });
 }
 
+// Compression bars beyond the count that fits fail the row (its verdict
+// cell 0) and their count is red, as the singly reinforced count is; the
+// count that just fits stays black.
+TEST_F(Screens, DoublyReinforcedCompressionCountBeyondItsLimitIsRed) {
+  WorkedFrame();
+  rec.Type_Haikin = 1;
+  rec.DanmenKeijou[4][1] = 60;
+  Calculate([&](QWidget* w) {
+    hanresults::frmRes1Core& core = qobject_cast<frmRes1*>(w)->Core();
+    const int grid = hanresults::frmRes1Core::GridOf(1, 0);
+    const hancalc::typTekkinKekka& r = g.Design.TekkinKekka[1][3];
+    ASSERT_GE(r.nMaxC, 2);
+    EXPECT_EQ(core.Row(grid, 3).c[6].color, hanresults::kBlack) << "the design pairs a count that fits";
+    int untick = 0;
+    core.CheckClick(grid, 3, true, &untick);
+    const int32_t limit = r.nMaxC;
+    core.RebarChange(1, r.YobikeiIndex, r.n, r.YobikeiIndexC, limit + 1);
+    EXPECT_EQ(r.nC, limit + 1);
+    EXPECT_EQ(core.Row(grid, 3).c[6].color, hanresults::kRed);
+    EXPECT_EQ(core.Row(grid, 3).c[16].value, 0) << "the row fails";
+    EXPECT_EQ(core.Row(grid, 3).c[3].color, hanresults::kBlack) << "the tension count is not the one";
+    core.RebarChange(1, r.YobikeiIndex, r.n, r.YobikeiIndexC, limit);
+    EXPECT_EQ(core.Row(grid, 3).c[6].color, hanresults::kBlack);
+  });
+}
+
 // A Td that came in without its Td' (the anchor hand-over sets Td alone),
 // or beside an older Td', is checked as it stands: without the correction
 // Td' is Td. Worked frame: u 200, D 90, square plate: Aa = 40000 - 6361.7

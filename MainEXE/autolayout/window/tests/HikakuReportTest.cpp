@@ -126,7 +126,8 @@ TEST_F(Hikaku, ChooseUpToTwelveAndWriteTheBook) {
       const int kcase = k->CaseOfRow(b);
       ASSERT_EQ(p.Index, kcase) << b;
       EXPECT_EQ(p.Yobina, cases[static_cast<size_t>(kcase)].kekka.Tendon) << b;
-      EXPECT_EQ(g->GetText(1, b), std::to_string(kcase)) << b;
+      // Numbered as the cross-section window's counter numbers the case.
+      EXPECT_EQ(g->GetText(1, b), std::to_string(kcase + 1)) << b;
     }
     EXPECT_EQ(h->imTTitle->Text().toStdString(), "アンカー工法による比較表");
     EXPECT_TRUE(h->LblHanryokutai->text().startsWith(QString::fromUtf8("反力体種別（")));

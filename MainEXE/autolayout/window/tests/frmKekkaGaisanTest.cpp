@@ -137,6 +137,21 @@ TEST_F(KekkaGaisan, TheWindowOpensAtTheHeightItWasLeftAt) {
   }
 }
 
+// On a 1280 x 1024 screen the whole window is in view: its layout needs no
+// more than the screen's width, so nothing of it scrolls off to the right.
+TEST_F(KekkaGaisan, TheWindowFitsAScreenOf1280Pixels) {
+  frmKekka k;
+  k.Form_Load();
+  k.layout()->activate();
+  const int least = k.layout()->minimumSize().width();
+  EXPECT_LE(least + 8, 1280) << "a border of 4 pixels a side";
+  // At its designed width the outer lists show every column they hold.
+  k.resize(frmKekka::kDesignedWidth, k.height());
+  k.layout()->activate();
+  for (forms::Grid* g : {k.SpreadBaseList, k.SpreadTotal}) EXPECT_GE(g->width(), g->sizeHint().width()) << g->objectName().toStdString();
+  EXPECT_GT(k.SpreadKekka->width(), 400);
+}
+
 // The width is the one the window first shows with; maximising it gives a
 // window of that width at the top of the screen with the screen's height,
 // no longer maximised.

@@ -254,6 +254,37 @@ TEST_F(TableDialogsTest, TheNextDesignUsesTheConfirmedLimit) {
   EXPECT_EQ(k[0].Tendon, "E5-4");
 }
 
+// The tables opened to be edited take the keys in their grid, at the first
+// value cell; opened to assign a value, in the value box. OK never takes
+// them first: a Return would write the file unlooked at.
+TEST_F(TableDialogsTest, EditedTablesOpenWithTheFocusInTheirGrid) {
+  auto focusIn = [](QWidget* w, const char* name) {
+    QWidget* f = w->focusWidget();
+    QWidget* target = C<QWidget>(w, name);
+    return f && (f == target || target->isAncestorOf(f));
+  };
+  for (int16_t index : {1, 2}) {
+    bool seen = false;
+    ft::OnNextModal([&](QWidget* w) {
+      seen = true;
+      EXPECT_TRUE(focusIn(w, "sprValue")) << index << " " << (w->focusWidget() ? w->focusWidget()->objectName().toStdString() : "none");
+      EXPECT_FALSE(focusIn(w, "OKButton")) << index;
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSKyo(index);
+    EXPECT_TRUE(seen) << index;
+  }
+  typANCINF a{};
+  std::string text;
+  for (int16_t which : {0, 2}) {
+    ft::OnNextModal([&](QWidget* w) {
+      EXPECT_TRUE(focusIn(w, "imTxtValue")) << which;
+      ft::Click(w, "CancelButton");
+    });
+    EXPECT_FALSE(ancwindows::AssignReferenceValue(which, a, 1, &text, nullptr));
+  }
+}
+
 TEST_F(TableDialogsTest, RefusedEntriesAreUndoneAndCancelKeepsEverything) {
   const std::string before = testsupport::ReadAll(folder.Path() / "KorvelData" / "SK_3.ini");
   ft::ScriptMsgBox({forms::vbOK, forms::vbOK});

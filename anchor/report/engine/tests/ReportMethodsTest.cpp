@@ -1789,6 +1789,16 @@ TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
   EXPECT_EQ(t.Index("共通G'.jfm"), -1);
   anc.usrCond[0].sngDSafetyFac = 2.5f;
   EXPECT_GE(OnePage(in, st, PrintFrictionTables).Index("共通G'.jfm"), 0);
+  // τ and the table beside it with two decimals, as the Word page writes
+  // them: 0.5 reads 0.50, a gravel range 0.1 to 0.2 reads 0.10 to 0.20.
+  anc.usrCond[1].sngResFri = 0.5f;
+  t = OnePage(in, st, PrintFrictionTables);
+  EXPECT_EQ(t.Field("共通F-1.jfm", "τ"), "0.50");
+  for (const char* f : {"VAL00L", "VAL10L", "VAL24U"}) {
+    const std::string v = t.Field("共通F-1表SI.jfm", f);
+    ASSERT_NE(v.find('.'), std::string::npos) << f << " " << v;
+    EXPECT_EQ(v.size() - v.find('.'), 3u) << f << " " << v;
+  }
   r.intCalType = 20;
   anc.usrCond[1].sngResFri = 0.12f;
   r.usrDetail.RSI_TauR = 1.5f;

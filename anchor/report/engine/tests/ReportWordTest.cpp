@@ -587,12 +587,12 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
       {"SHS付着表.jfm", "VAL0", 1.05f, 1, "1.05", "1.1"},
       {"SHS付着表.jfm", "VAL5", 0.8f, 1, "0.8", "0.8"},
       // the friction tables
-      {"共通F-1.jfm", "τ", 0.5f, 1, "0.5", "0.50"},
-      {"共通F-1.jfm", "τ", 5.0f, 0, "5.0", "5.0"},
+      {"共通F-1.jfm", "τ", 0.5f, 1, "0.50", "0.50"},
+      {"共通F-1.jfm", "τ", 5.0f, 0, "5.00", "5.0"},
       {"共通F-1.jfm", "τ", FieldValue(0.175f, "0.00"), 1, "0.18", "0.18"},
       {"共通F-2.jfm", "τa", 0.125f, 1, "0.125", "0.13"},
-      {"共通F-1表SI.jfm", "VAL00L", 1.5f, 1, "1.5", "1.50"},
-      {"共通F-1表SI.jfm", "VAL24U", 2.5f, 1, "2.5", "2.50"},
+      {"共通F-1表SI.jfm", "VAL00L", 1.5f, 1, "1.50", "1.50"},
+      {"共通F-1表SI.jfm", "VAL24U", 2.5f, 1, "2.50", "2.50"},
       {"共通F-1表SI.jfm", "VAL30", 0.8f, 1, "0.8", "0.8"},
       {"共通G.jfm", "Fs", 2.25f, 1, "2.25", "2.3"},
       {"共通G'.jfm", "VAL21", 1.25f, 1, "1.25", "1.3"},
@@ -621,7 +621,7 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
       {"共通C-RSI2.jfm", "la", 3.56f, 1, "3.56", "3.6"},
       // a format the caller gives for the document: ahead of the twin's, and
       // on a form whose twin has none (the summary and the list share one)
-      {"共通F-1.jfm", "τ", FieldValue(0.5f).InWord("0.000"), 1, "0.5", "0.500"},
+      {"共通F-1.jfm", "τ", FieldValue(0.5f).InWord("0.000"), 1, "0.50", "0.500"},
       {"共通C-22.jfm", "lsa", FieldValue(7.5f).InWord("General Number"), 1, "7.50", "7.5"},
       {"共通C-22.jfm", "lsa", 7.5f, 1, "7.50", "7.50"},
       {"共通C-22.jfm", "Td", FieldValue(123.45f).InWord("0.0"), 0, "123.45", "123.5"},
