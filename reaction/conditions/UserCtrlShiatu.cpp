@@ -88,7 +88,8 @@ UserCtrlShiatu::UserCtrlShiatu(QWidget* parent) : QWidget(parent) {
   frmPlateshiki[1] = hanform::Label(area, QStringLiteral("π・u² / 4 － π・D² / 4"), "frmPlateshiki(1)");
   al->addWidget(frmPlateshiki[0]);
   al->addWidget(frmPlateshiki[1]);
-  al->addStretch();
+  // As wide as its text, so the value keeps its place right after the formula.
+  area->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   LblAa = hanform::Label(res, {}, "LblAa");
   for (int i = 0; i < 2; ++i) {
     LblSigmaba[i] = hanform::Label(res, {}, QString("LblSigmaba(%1)").arg(i));
