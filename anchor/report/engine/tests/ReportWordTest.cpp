@@ -612,11 +612,11 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
       {"地すべり8B_B1.jfm", "Ans", 12.5f, 0, "12.50", "12.50"},
       // the result summary
       {"KTB1-1.jfm", "Td", 12.3f, 0, "12.30", "12.3"},
-      {"KTB1-1.jfm", "Lf", 10.25f, 0, "10.25", "10.3"},
+      {"KTB1-1.jfm", "Lf", 10.25f, 0, "10.25", "10.25"},
       {"KTB1-2.jfm", "Td", 12.3f, 0, "12.30", "12.3"},
       {"共通C-32.jfm", "傾角", 30.0f, 1, "30.0", "30.00"},
       {"共通C-32.jfm", "Td_SI", 450.0f, 1, "450.0", "450.00"},
-      {"共通C-32.jfm", "Lf", 10.25f, 1, "10.25", "10.3"},
+      {"共通C-32.jfm", "Lf", 10.25f, 1, "10.25", "10.25"},
       {"共通C-RSI2.jfm", "ds", 47.12f, 1, "47.1", "47.12"},
       {"共通C-RSI2.jfm", "la", 3.56f, 1, "3.56", "3.6"},
       // a format the caller gives for the document: ahead of the twin's, and
@@ -736,6 +736,52 @@ TEST_F(ReportWordTest, ListAndSummaryWriteTheirSharedFormEachInItsOwnFormats) {
            {"6.5", true, false}, {"6.50", false, true}}) {
     EXPECT_EQ(HoldsNumber(summary, text), inSummary) << "summary " << text;
     EXPECT_EQ(HoldsNumber(list, text), inList) << "list " << text;
+  }
+}
+
+// A free length typed to the centimetre (7.25 m) stands whole in the Word
+// summary of the load-distributed and the closure anchors, as on the printed
+// page: to one place it read 7.3 (or 7.2) beside L = La + 7.25, so the line no
+// longer added up. Each route's first designed row, only its summary form
+// written.
+TEST_F(ReportWordTest, WordSummaryFreeLengthAddsUpToTheAnchorLength) {
+  struct Case {
+    const char* form;
+    std::vector<int16_t> types;
+  };
+  for (const Case& c : std::vector<Case>{{"KTB1-1.jfm", {3, 8}}, {"共通C-32.jfm", {17, 18}}}) {
+    SCOPED_TRACE(c.form);
+    int16_t shown = 0;
+    for (const auto& m : enginetest::DesignMethods()) {
+      for (int16_t steel : m.steels) {
+        const int16_t s = DesignRoute(m, steel);
+        if (s > 0 && std::ranges::find(c.types, Row(s).intCalType) != c.types.end()) shown = s;
+        if (shown > 0) break;
+      }
+      if (shown > 0) break;
+    }
+    ASSERT_GT(shown, 0) << "no designed row of the route";
+    basCal::g.usrCalRow[static_cast<size_t>(shown - 1)].sngLf = 7.25f;
+    ReportInput in = Input(shown);
+    in.unit = 1;
+    ReportState st;
+    ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+    report::PageList pl = Trace(in, st);
+    for (report::Page& p : pl.pages)
+      std::erase_if(p.forms, [&](const report::PlacedForm& f) { return f.formName != c.form; });
+    // each text of the document apart: a summary line is one paragraph of
+    // tab-separated cells
+    std::vector<std::string> texts;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(Written(pl, 1), "word/document.xml").c_str()));
+    for (const pugi::xpath_node& t : doc.select_nodes("//w:t")) texts.push_back(t.node().text().get());
+    const float la = st.sngReportLa;
+    ASSERT_GT(la, 0.0f);
+    EXPECT_TRUE(HoldsNumber(texts, "7.25"));
+    EXPECT_FALSE(HoldsNumber(texts, "7.3"));
+    EXPECT_FALSE(HoldsNumber(texts, "7.2"));
+    // L is La + Lf, printed to the centimetre beside them
+    EXPECT_TRUE(HoldsNumber(texts, vb::Format(la + 7.25f, "0.00"))) << "La " << la;
   }
 }
 
