@@ -1271,7 +1271,10 @@ def price_source():
         day = [0, 0, 54000] if s == 1 else [0, 0, 0]
         tanka.append("45, %d, 0, %s" % (s, prices(day + [0] * 6 + [46000 + 8000 * s])))
     # Machines of the other labour-rate standards: (code, grade, name, price column, price per day).
-    machines = [(32, 1, "ディーゼル 25kVA", 2, 8000), (32, 3, "ディーゼル 45kVA", 2, 12000),
+    # The unit-price editor's machine rows 2 and 3 show the first and third rows of code 32, so
+    # the 45 kVA generator the machine lists name as (32, 3) needs a second row before it.
+    machines = [(32, 1, "ディーゼル 25kVA", 2, 8000), (32, 2, "ディーゼル 35kVA", 2, 10000),
+                (32, 3, "ディーゼル 45kVA", 2, 12000),
                 (34, 1, "可搬式 7.5m3/min", 2, 9000), (35, 1, "組立架台", 3, 5000),
                 (35, 2, "緊張用足場", 3, 1000), (35, 4, "注入ホース類", 3, 3000),
                 (35, 5, "削孔用足場", 3, 2500), (36, 2, "トラッククレーン 4.9t吊", 2, 15000),

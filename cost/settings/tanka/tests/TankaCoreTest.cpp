@@ -460,6 +460,25 @@ TEST_F(TankaFiles, TheDeliveredFileListsEveryModeWithItsNames) {
   EXPECT_EQ(e.KindNames[3], "KTB・荷重分散型永久アンカー");
 }
 
+// Each of the 34 machine rows names a machine of the delivered file and
+// shows a price to edit: row 3 is the third row of code 32, the 45 kVA
+// generator of the machine lists, and stood empty while code 32 held two.
+TEST_F(TankaFiles, EveryMachineRowOfTheDeliveredFileShowsAMachineAndItsPrice) {
+  core::Editor e;
+  e.CurrentFileName = "Tanka.t180";
+  ASSERT_EQ(e.LoadWorkData(), 0);
+  e.DispType = 3;
+  e.SetKindList();
+  Sheets s;
+  e.ShowMachine(s.machine);
+  for (int r = 1; r <= 34; ++r) {
+    EXPECT_NE(s.machine.GetText(1, r), "") << "row " << r;
+    EXPECT_NE(s.machine.GetText(4, r), "") << "row " << r;
+  }
+  EXPECT_EQ(s.machine.GetText(2, 3), "ディーゼル 45kVA");
+  EXPECT_EQ(s.machine.GetText(4, 3), "12,000");
+}
+
 TEST_F(TankaFiles, SaveWritesTheEditAndLeavesTheOtherTablesAsTheyWere) {
   const std::string original = testsupport::ReadAll(Sorvant("Tanka.t180"));
   const typPRICE_DATA before = Parse(original);
