@@ -1129,7 +1129,8 @@ def price_source():
         parts.append("79, %d, %s, %s, %s" % (i, q(n), q(n), q(u)))
     tanka.append("79, 0, 0, %s" % prices([2000, 5000, 800, 300, 1200, 600, 400]))
     # 72 enlarging consumables of the SSL anchors (names; priced by the drill-diameter row of code 29).
-    for i, (n, u) in enumerate([("拡孔ビット", "個"), ("拡孔ケーシング", "本"), ("ケーシングチューブ", "本"),
+    # Parts 1 to 3 name the enlarging materials of the labour-rate file's loss table as its editor does.
+    for i, (n, u) in enumerate([("拡孔ビット", "体"), ("カッターセット", "組"), ("コアチューブ", "本"),
                                 ("拡孔ロッド", "本"), ("シャンクロッド", "本"), ("スリーブ", "個"),
                                 ("ケーシングアダプタ", "個"), ("カップリング", "個"), ("インナーロッドカップリング", "個"),
                                 ("予備", "個")], start=1):
@@ -1240,13 +1241,17 @@ def price_source():
     for i, (n, _) in enumerate(labour, start=1):
         parts.append("28, %d, %s, %s, %s" % (i, q(n), q(n), q("人")))
     tanka.append("28, 0, 0, %s" % prices([w for _, w in labour]))
-    # 29 drilling consumables by drill-diameter class (29, class, 0).
-    tools = [("ビット", "個"), ("ケーシングビット", "個"), ("ケーシングチューブ", "本"), ("ロッド", "本"),
-             ("シャンクロッド", "本"), ("スリーブ", "個"), ("ケーシングアダプタ", "個"), ("カップリング", "個"),
-             ("インナーロッドカップリング", "個"), ("予備", "個")]
+    # 29 drilling consumables by drill-diameter class (29, class, 0). Part n
+    # prices the wear of drilling tool n - 1 of the labour-rate file (the
+    # double pipe's swivel, tool 9, shares part 6), so each part carries the
+    # name the labour-rate editors give that tool; ※1 single pipe only, ※2
+    # double pipe only.
+    tools = [("シャンクロッド", "個"), ("エキステンションロッド", "個"), ("インナーロッド(1.5m標準)", "本"),
+             ("打込アダプタ", "個"), ("ドリルパイプ(1.5m標準)", "本"), ("ウォータースイベル", "個"),
+             ("クリーニングアダプタ", "個"), ("リングビット", "個"), ("インナービット", "個"), ("予備", "個")]
     tool_price = [42000, 68000, 95000, 36000, 48000, 9000, 21000, 8500, 7800, 0]
     for i, (n, u) in enumerate(tools, start=1):
-        mark = "※1" if i in (4, 6) else ("※2" if i in (2, 3, 7, 9) else "")
+        mark = "※1" if i == 4 else ("※2" if i in (2, 3, 7, 9) else "")
         parts.append("29, %d, %s, %s, %s" % (i, q(n + mark), q(n), q(u)))
     for k, name in enumerate(["φ90", "φ115", "φ135", "φ146", "φ165", "φ999"], start=1):
         stdd.append("29, %d, 0, %s, %s" % (k, q(name), q(name)))
@@ -1266,7 +1271,10 @@ def price_source():
         day = [0, 0, 54000] if s == 1 else [0, 0, 0]
         tanka.append("45, %d, 0, %s" % (s, prices(day + [0] * 6 + [46000 + 8000 * s])))
     # Machines of the other labour-rate standards: (code, grade, name, price column, price per day).
-    machines = [(32, 1, "ディーゼル 25kVA", 2, 8000), (32, 3, "ディーゼル 45kVA", 2, 12000),
+    # The unit-price editor's machine rows 2 and 3 show the first and third rows of code 32, so
+    # the 45 kVA generator the machine lists name as (32, 3) needs a second row before it.
+    machines = [(32, 1, "ディーゼル 25kVA", 2, 8000), (32, 2, "ディーゼル 35kVA", 2, 10000),
+                (32, 3, "ディーゼル 45kVA", 2, 12000),
                 (34, 1, "可搬式 7.5m3/min", 2, 9000), (35, 1, "組立架台", 3, 5000),
                 (35, 2, "緊張用足場", 3, 1000), (35, 4, "注入ホース類", 3, 3000),
                 (35, 5, "削孔用足場", 3, 2500), (36, 2, "トラッククレーン 4.9t吊", 2, 15000),

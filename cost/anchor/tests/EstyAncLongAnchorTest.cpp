@@ -226,9 +226,9 @@ namespace {
 //   machines 1-6 (18,500 + 12,000 + 3,000 + 9,000 + 15,000 + 2,500 = 60,000) 64,020;
 //   wear: length class 3 (30 < 35 <= 40), coefficient Sonmo2(1)(10) 2.07 x sglCorr(3) 1.2 = 2.484
 //   on the double-pipe rates of Sets(3), prices row (29, 2):
-//   bit 0.06 -> 0.149 x 42,000 = 6,258; casing bit 0.02 -> 0.050 x 68,000 = 3,400; casing tube
-//   0.050 x 95,000 = 4,750; shank rod 0.03 -> 0.075 x 48,000 = 3,600; adapter 0.01 -> 0.025 x
-//   21,000 = 525; coupling 0.008 -> 0.020 x 8,500 = 170; inner coupling 0.006 -> 0.015 x 7,800 =
+//   shank rod 0.06 -> 0.149 x 42,000 = 6,258; extension rod 0.02 -> 0.050 x 68,000 = 3,400; inner rod
+//   0.050 x 95,000 = 4,750; drill pipe 0.03 -> 0.075 x 48,000 = 3,600; cleaning adapter 0.01 -> 0.025 x
+//   21,000 = 525; ring bit 0.008 -> 0.020 x 8,500 = 170; inner bit 0.006 -> 0.015 x 7,800 =
 //   117; tool 9 0.004 -> 0.010 x 9,000 (part 6) = 90: 18,910, 1,891 a m, line 18,910;
 //   misc 5 % of 181,177 = 9,058.85 -> 9,059; 209,146 per 10 m, 20,914.6 -> 20,915 a m; 35 m 732,025.
 // Relocation: 0.05 d: 5,305 + 925 + 1 % 62.3 -> 62 = 6,292.

@@ -46,7 +46,7 @@ Case NmCase() {
 //   labour 0.275 x 109,800 = 30,195; machines 1-6 a day: boring machine 18,500 + generator 45 kVA
 //   12,000 + pump 3,000 + compressor 9,000 + crane 15,000 + drilling scaffold 2,500 = 60,000:
 //   0.275 x 60,000 = 16,500; wear coefficient Sonmo2(0)(3) 0.7 x sglCorr(1) 1.0 = 0.7 on the
-//   rates per 10 m (bit 0.06, rod 0.04, shank rod 0.03, sleeve 0.05, coupling 0.008):
+//   rates per 10 m (shank rod 0.06, driving adapter 0.04, drill pipe 0.03, swivel 0.05, ring bit 0.008):
 //   0.042 x 48,300 = 2,029; 0.028 x 41,400 = 1,159; 0.021 x 55,200 = 1,159; 0.035 x 10,350 = 362;
 //   0.006 x 9,780 = 59; 4,768 per 10 m, 477 per m, class line 4,770;
 //   misc 5 % of labour + machine 46,695 = 2,334.75 -> 2,335; per 10 m 53,800, per m 5,380;
@@ -189,9 +189,9 @@ TEST(EstyAncStandard3, LongTendon) {
 // The wear of the NM drilling at the bound of its first length class
 // (sand, single pipe): coefficient Sonmo2(0)(3) 0.7 x sglCorr(k).
 //   20 m, class 1 (x 1.0): 4,768 per 10 m, 477 a m (as in the small case)
-//   20.01 m, class 2 (x 1.1 = 0.77): bit 0.0462 -> 0.046 x 48,300 = 2,222;
-//     rod 0.0308 -> 0.031 x 41,400 = 1,283; shank rod 0.0231 -> 0.023 x
-//     55,200 = 1,270; sleeve 0.0385 -> 0.039 x 10,350 = 404; coupling 0.00616
+//   20.01 m, class 2 (x 1.1 = 0.77): shank rod 0.0462 -> 0.046 x 48,300 = 2,222;
+//     driving adapter 0.0308 -> 0.031 x 41,400 = 1,283; drill pipe 0.0231 -> 0.023 x
+//     55,200 = 1,270; swivel 0.0385 -> 0.039 x 10,350 = 404; ring bit 0.00616
 //     -> 0.006 x 9,780 = 59: 5,238, 524 a m
 TEST(EstyAncStandard3, WearByDrillingLengthClass) {
   struct Row {
@@ -219,10 +219,10 @@ TEST(EstyAncStandard3, WearByDrillingLengthClass) {
 //   labour 0.756 x 109,800 = 83,008.8 -> 83,009; machines 0.756 x 60,000 =
 //   45,360; wear: length class 2 (20 < 25 <= 30), coefficient Sonmo2(1)(7)
 //   1.61 x sglCorr(2) 1.1 = 1.771 on the double-pipe rates of Sets(2):
-//   bit 0.06 -> 0.106 x 48,300 = 5,120; casing bit 0.02 -> 0.035 x 78,200 =
-//   2,737; casing tube 0.035 x 109,250 = 3,824; shank rod 0.03 -> 0.053 x
-//   55,200 = 2,926; adapter 0.01 -> 0.018 x 24,150 = 435; coupling 0.008 ->
-//   0.014 x 9,780 = 137; inner coupling 0.006 -> 0.011 x 8,970 = 99; sleeve
+//   shank rod 0.06 -> 0.106 x 48,300 = 5,120; extension rod 0.02 -> 0.035 x 78,200 =
+//   2,737; inner rod 0.035 x 109,250 = 3,824; drill pipe 0.03 -> 0.053 x
+//   55,200 = 2,926; cleaning adapter 0.01 -> 0.018 x 24,150 = 435; ring bit 0.008 ->
+//   0.014 x 9,780 = 137; inner bit 0.006 -> 0.011 x 8,970 = 99; swivel
 //   0.004 -> 0.007 x 10,350 = 72: 15,350, 1,535 a m; misc 5 % of 128,369 =
 //   6,418.45 -> 6,418; per 10 m 150,137, per m 15,014; 125 m 1,876,750.
 // 30 tf is the first force class, "40tf以下". Under this standard the

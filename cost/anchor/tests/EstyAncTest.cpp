@@ -29,8 +29,8 @@ using namespace costcase;
 // Drilling (φ135 is class 3; single pipe; days per 10 m Dig.Buga(3, 0)):
 //   sand, class 3: 0.308 d/10 m.  labour 0.308 x 109,800 = 33,818.4 -> 33,818; machine 0.308 x 18,500 = 5,698
 //     wear per 10 m (rates Dig.Sonmo.Sets(0) class 3, prices row (29, 3)):
-//       bit 0.042 x 48,300 = 2,028.6 -> 2,029; rod 0.028 x 41,400 = 1,159.2 -> 1,159;
-//       shank rod 0.021 x 55,200 = 1,159; sleeve 0.035 x 10,350 = 362.25 -> 362; coupling 0.006 x 9,780 = 59
+//       shank rod 0.042 x 48,300 = 2,028.6 -> 2,029; driving adapter 0.028 x 41,400 = 1,159.2 -> 1,159;
+//       drill pipe 0.021 x 55,200 = 1,159; swivel 0.035 x 10,350 = 362.25 -> 362; ring bit 0.006 x 9,780 = 59
 //       sum 4,768, per m 476.8 -> 477; class line 10 m x 477 = 4,770
 //     misc 5 % of labour + machine: 39,516 x 0.05 = 1,975.8 -> 1,976
 //     per 10 m 33,818 + 5,698 + 4,770 + 1,976 = 46,262, per m 4,626.2 -> 4,626
@@ -118,11 +118,11 @@ TEST(EstyAncStandard1, DrillingBreakdownLines) {
       {"機械損料・賃料", "日", 1, 18500, 18500},
       {"      合　計", "日", 1, kNL, 18500},
       {"機械運転・損料", "日", 0.308f, 18500, 5698},
-      {"ビット", "個", 0.042f, 48300, 2029},
-      {"ロッド", "本", 0.028f, 41400, 1159},
-      {"シャンクロッド", "本", 0.021f, 55200, 1159},
-      {"スリーブ", "個", 0.035f, 10350, 362},
-      {"カップリング", "個", 0.006f, 9780, 59},
+      {"シャンクロッド", "個", 0.042f, 48300, 2029},
+      {"打込アダプタ", "個", 0.028f, 41400, 1159},
+      {"ドリルパイプ(1.5m標準)", "本", 0.021f, 55200, 1159},
+      {"ウォータースイベル", "個", 0.035f, 10350, 362},
+      {"リングビット", "個", 0.006f, 9780, 59},
       {"      合　計", "m", 10, kNL, 4768},
       {"損耗材料費", "m", 10, 477, 4770},
       {"諸雑費", "式", 1, kNL, 1976},
@@ -148,11 +148,11 @@ TEST(EstyAncStandard1, DrillingBreakdownLines) {
 // tendon assembled in the factory.
 // Drilling, days per 10 m Dig.Buga(3, 1): sand 0.37, gravel 0.502; wear of
 //   the double pipe (parts 1, 2, 3, 5, 7, 8, 9 and the tenth priced as the
-//   sleeve), rates Dig.Sonmo.Sets(0) column 1, prices row (29, 3):
-//   sand: bit 0.048 x 48,300 = 2,318; casing bit 0.016 x 78,200 = 1,251;
-//     casing tube 0.016 x 109,250 = 1,748; shank rod 0.024 x 55,200 = 1,325;
-//     adapter 0.008 x 24,150 = 193; coupling 0.006 x 9,780 = 59; inner
-//     coupling 0.005 x 8,970 = 45; sleeve 0.003 x 10,350 = 31: 6,970, 697 a m;
+//   swivel), rates Dig.Sonmo.Sets(0) column 1, prices row (29, 3):
+//   sand: shank rod 0.048 x 48,300 = 2,318; extension rod 0.016 x 78,200 = 1,251;
+//     inner rod 0.016 x 109,250 = 1,748; drill pipe 0.024 x 55,200 = 1,325;
+//     cleaning adapter 0.008 x 24,150 = 193; ring bit 0.006 x 9,780 = 59; inner
+//     bit 0.005 x 8,970 = 45; swivel 0.003 x 10,350 = 31: 6,970, 697 a m;
 //     labour 0.37 x 109,800 = 40,626; machine 0.37 x 18,500 = 6,845;
 //     misc 5 % of 47,471 = 2,373.55 -> 2,374; per 10 m 56,815, per m
 //     5,681.5 -> 5,682 (half up); 20 m 113,640; 0.037 d/m: 0.74 -> 0.7, 1.05 -> 1.1

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "cost/anchor/tests/CostCase.h"
 #include "cost/settings/buga/BugaEditorCore.h"
 #include "cost/settings/buga/frmBugaA1Core.h"
 #include "platform/sheet/Sheet.h"
@@ -256,6 +258,51 @@ TEST(BugaA1Grids, ClearingKeepsUnitsAndMethodNames) {
   EXPECT_EQ(g.sprProc->GetText(2, 1), "");
   EXPECT_EQ(g.sprProc->GetText(1, 14), "スーパーフロテックアンカー");
   EXPECT_EQ(g.sprAshiba->GetText(1, 4), "");
+}
+
+
+// The wear lines of a drilling breakdown on the delivered files are named
+// by the unit-price file's parts and carry the labour-rate file's rates: a
+// user reads them against this editor. Each line names a tool of the loss
+// grid of its pipe kind, with that row's unit and the rate the row shows
+// (sand, soil code 3); the delivered parts once named the shank rod's wear
+// a bit and the swivel's a sleeve.
+TEST(BugaA1Grids, DeliveredWearLinesAreTheToolsTheLossGridsShow) {
+  Sheets s;
+  const core::Grids& g = s.g;
+  core::ShowGrids(costcase::Data().buga.Anc1, g);
+  for (uint8_t pipe : {0, 1}) {
+    SCOPED_TRACE(pipe == 0 ? "single pipe" : "double pipe");
+    costcase::Case c(1);
+    c.choice.bytDigTypeANC = pipe;
+    c.anc[1].usrDigL.sglLength[5] = basMath::kNS;  // sand alone
+    costcase::Outcome r;
+    costcase::Estimate(r, c);
+    size_t first = 0, wear = 0;
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+      if (first == 0 && r.lines[i]->strName == "機械運転・損料") first = i + 1;
+      if (r.lines[i]->strName == "損耗材料費") {
+        wear = i;
+        break;
+      }
+    }
+    ASSERT_GT(first, 0u);
+    ASSERT_GT(wear, first + 1);
+    const sheet::Sheet& grid = *g.sprPipe[pipe];
+    const int rows = pipe == 0 ? 5 : 8;
+    // The lines between the machine class and the wear class: one per tool
+    // the pipe uses, then their total.
+    ASSERT_EQ(wear - 1 - first, static_cast<size_t>(rows));
+    for (size_t i = first; i + 1 < wear; ++i) {
+      const clsAmount& l = *r.lines[i];
+      int row = 0;
+      for (int k = 1; k <= rows; ++k)
+        if (grid.GetText(0, k) == l.strName) row = k;
+      ASSERT_GT(row, 0) << l.strName << " is no tool of the loss grid";
+      EXPECT_EQ(l.strTani, grid.GetText(1, row)) << l.strName;
+      EXPECT_FLOAT_EQ(l.sglSuryo, std::stof(grid.GetText(3, row))) << l.strName;
+    }
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "cost/settings/buga/BugaA5Core.h"
 
 #include <functional>
+#include <string>
 
+#include "cost/anchor/tests/CostCase.h"
 #include "cost/settings/buga/tests/AncEditorFixture.h"
 
 namespace {
@@ -138,6 +140,42 @@ TEST_F(BugaA5Delivered, InjectionRateBeyondTheListIsKept) {
   typBUGA_DATA saved = Data();
   saved.Anc5 = ed.usrBugaA5;
   EXPECT_FALSE(basF_BUGA::FindUnevenRow(saved));
+}
+
+// The hole enlarging of an SSL-M anchor (product 70) drilled with a double
+// pipe on the delivered files: its first material lines carry the names and
+// units the enlarging loss grid gives the M type's three materials, with the
+// loss the labour-rate file holds for them in the anchorage soil (sand). The
+// delivered parts once named two of them after drilling tools (拡孔ケーシング,
+// ケーシングチューブ).
+TEST(BugaA5DeliveredEnlarging, EnlargingMaterialLinesAreTheLossGridsMaterials) {
+  costcase::Case c(1);
+  c.choice.bytDigTypeANC = 1;
+  typCOND_ANC& a = c.anc[1];
+  a.intNo = 70;
+  a.intAncTaiGeo = 3;
+  costcase::Outcome r;
+  costcase::Estimate(r, c);
+  size_t item = 0;
+  for (size_t i = 0; i < r.lines.size(); ++i)
+    if (r.lines[i]->strName == "拡孔工(砂質土)") item = i;
+  ASSERT_GT(item, 0u);
+  size_t wear = item, machine = 0;
+  while (wear > 0 && r.lines[wear]->strName != "損耗材料費") --wear;
+  for (size_t i = wear; i > 0 && machine == 0; --i)
+    if (r.lines[i]->strName == "ボーリングマシン運転") machine = i;
+  ASSERT_GT(machine, 0u);
+  sheet::Sheet grid;
+  LayOut(sprWDigPipe, grid);
+  const typBUGA_KAKUKOU& k = costcase::Data().buga.Anc5.Kakukou;
+  // The three materials lead the lines between the machine and the wear class.
+  ASSERT_GT(wear - machine, 4u);
+  for (int m = 0; m < 3; ++m) {
+    const clsAmount& l = *r.lines[machine + 1 + static_cast<size_t>(m)];
+    EXPECT_EQ(l.strName, grid.GetText(2, m + 1));
+    EXPECT_EQ(l.strTani, grid.GetText(3, m + 1));
+    EXPECT_FLOAT_EQ(l.sglSuryo, k.Sonmo.Vals[static_cast<size_t>(m)][0].sglVal[3]) << l.strName;
+  }
 }
 
 TEST(BugaA5Layout, HiddenRowsAndColumns) {

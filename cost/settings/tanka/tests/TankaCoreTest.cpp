@@ -432,6 +432,15 @@ class TankaFiles : public testing::Test {
   void SetUp() override { costfile::ProgramFolders() = {folder.Path().string() + "/", "KorvelData/AncDB00/"}; }
   void TearDown() override { costfile::ProgramFolders() = saved; }
   fs::path Sorvant(const std::string& name) const { return folder.Path() / "Sorvant" / name; }
+  // The editor over the program folder's Tanka.t180, listing the mode's categories.
+  static core::Editor Delivered(int16_t mode) {
+    core::Editor e;
+    e.CurrentFileName = "Tanka.t180";
+    EXPECT_EQ(e.LoadWorkData(), 0);
+    e.DispType = mode;
+    e.SetKindList();
+    return e;
+  }
   static typPRICE_DATA Parse(const std::string& bytes, costfile::History* hist = nullptr) {
     typPRICE_DATA d;
     costfile::History h;
@@ -460,14 +469,25 @@ TEST_F(TankaFiles, TheDeliveredFileListsEveryModeWithItsNames) {
   EXPECT_EQ(e.KindNames[3], "KTB・荷重分散型永久アンカー");
 }
 
+// Each of the 34 machine rows names a machine of the delivered file and
+// shows a price to edit: row 3 is the third row of code 32, the 45 kVA
+// generator of the machine lists, and stood empty while code 32 held two.
+TEST_F(TankaFiles, EveryMachineRowOfTheDeliveredFileShowsAMachineAndItsPrice) {
+  const core::Editor e = Delivered(3);
+  Sheets s;
+  e.ShowMachine(s.machine);
+  for (int r = 1; r <= 34; ++r) {
+    EXPECT_NE(s.machine.GetText(1, r), "") << "row " << r;
+    EXPECT_NE(s.machine.GetText(4, r), "") << "row " << r;
+  }
+  EXPECT_EQ(s.machine.GetText(2, 3), "ディーゼル 45kVA");
+  EXPECT_EQ(s.machine.GetText(4, 3), "12,000");
+}
+
 TEST_F(TankaFiles, SaveWritesTheEditAndLeavesTheOtherTablesAsTheyWere) {
   const std::string original = testsupport::ReadAll(Sorvant("Tanka.t180"));
   const typPRICE_DATA before = Parse(original);
-  core::Editor e;
-  e.CurrentFileName = "Tanka.t180";
-  ASSERT_EQ(e.LoadWorkData(), 0);
-  e.DispType = 2;
-  e.SetKindList();
+  core::Editor e = Delivered(2);
   Sheets s;
   const int16_t pos = PosOf(e, 20);
   e.ShowCategory(s.g, pos);

@@ -232,12 +232,26 @@ TEST_F(TankaWindow, EveryPlateProductShowsItsPriceColumn) {
   frmTanka::ShowForm("Tanka.t180", 2);
 }
 
-// A machine row whose category has fewer rows than its offset (the delivered
-// file holds two rows of code 32, the grid's row 3 asks for the third) shows
-// nothing and stores nothing: it never borrows the next category's row, which
-// row 4 (code 34) shows and saves on its own.
+// A machine row whose category has fewer rows than its offset (a file that
+// holds two rows of code 32, the delivered one without its second; the
+// grid's row 3 asks for the third) shows nothing and stores nothing: it never
+// borrows the next category's row, which row 4 (code 34) shows and saves on
+// its own.
 TEST_F(TankaWindow, AMachineRowBeyondItsCategoryShowsAndStoresNothing) {
-  ASSERT_EQ(std::count_if(delivered.Tanka.begin() + 1, delivered.Tanka.end(),
+  typPRICE_DATA two = delivered;
+  const auto secondOf32 = [](const auto& r) { return r.intMtCode == 32 && r.intStddCode1 == 2; };
+  two.Stdd.erase(std::remove_if(two.Stdd.begin() + 1, two.Stdd.end(), secondOf32), two.Stdd.end());
+  two.Tanka.erase(std::remove_if(two.Tanka.begin() + 1, two.Tanka.end(), secondOf32), two.Tanka.end());
+  two.intStddCount = static_cast<int32_t>(two.Stdd.size()) - 1;
+  two.intTankaCount = static_cast<int32_t>(two.Tanka.size()) - 1;
+  costfile::History h;
+  Parse("Tanka.t180", &h);
+  {
+    std::ofstream out(Sorvant("Two32.t180"), std::ios::binary);
+    out << basF_PRICE::PriceFileBytes(two, h);
+  }
+  const typPRICE_DATA before = Parse("Two32.t180");
+  ASSERT_EQ(std::count_if(before.Tanka.begin() + 1, before.Tanka.end(),
                           [](const typPRICE_TANKA& t) { return t.intMtCode == 32; }),
             2);
   ft::OnNextModal([this](QWidget* w) {
@@ -251,10 +265,10 @@ TEST_F(TankaWindow, AMachineRowBeyondItsCategoryShowsAndStoresNothing) {
     m->SetText(4, 3, "1234");
     ChildAs<QPushButton>(w, "CmdSave")->click();
   });
-  frmTanka::ShowForm("Tanka.t180", 3);
-  const typPRICE_DATA after = Parse("Tanka.t180");
+  frmTanka::ShowForm("Two32.t180", 3);
+  const typPRICE_DATA after = Parse("Two32.t180");
   EXPECT_EQ(Cell(after, 34, 1, 0, 2), "9100");
-  EXPECT_EQ(Cell(after, 32, 3, 0, 2), Cell(delivered, 32, 3, 0, 2));
+  EXPECT_EQ(Cell(after, 32, 3, 0, 2), Cell(before, 32, 3, 0, 2));
 }
 
 TEST_F(TankaWindow, SaveWritesTheEditsCancelAndCloseBoxWriteNothing) {
