@@ -320,6 +320,7 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
     auto& starts = lists.rowStarts;
     if (starts.size() < static_cast<size_t>(nTendon)) starts.resize(static_cast<size_t>(nTendon));
     lists.startEpochs.resize(starts.size());
+    lists.startChains.resize(starts.size());
     std::array<bool, kTendonMax> started{};
     // A search may pass over what the last row of its tendon refused only
     // on rows that cannot change, and only forwards.
@@ -337,7 +338,12 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
         typCALREC& start = starts[static_cast<size_t>(t)];
         if (!started[static_cast<size_t>(t)]) {
           uint64_t& kept = lists.startEpochs[static_cast<size_t>(t)];
-          if (!KeptStartHolds(lists, kept, start, a, static_cast<size_t>(t))) {
+          uint64_t& chain = lists.startChains[static_cast<size_t>(t)];
+          // A start made or found alike in this case's chain, under these
+          // method rows, is alike without comparing it again.
+          const bool inChain = c.caseChain != 0 && chain == c.caseChain && kept != 0 && kept == lists.mstEpoch;
+          chain = c.caseChain;
+          if (!inChain && !KeptStartHolds(lists, kept, start, a, static_cast<size_t>(t))) {
             kept = 0;
             static const typCALREC kBlank{};
             AssignRow(start, kBlank, a.usrTENDON[static_cast<size_t>(t)]);

@@ -31,6 +31,7 @@ namespace {
 
 std::unique_ptr<basCal::ICalcCatalogue> gCatalogue;
 std::optional<cdlgResultCore> gHidden;  // the hidden dialog of ExecCalcA
+std::atomic<uint64_t> gChains{0};      // the case chains named so far
 cdlgResultCore gCore;
 IMainDataAccessor* gAccessor = nullptr;
 basDB_TMST::typTMSTREC gDdeMethod;     // rows found by GetAnchorKozaiID
@@ -296,10 +297,12 @@ void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t select
                 uint64_t caller = 0, bool layoutFieldsOnly = false) {
   auto& s = S();
   s.pblnAutoCalc = true;
-  if (layoutFieldsOnly && caller != 0 && s.caseCaller == caller)
+  if (layoutFieldsOnly && caller != 0 && s.caseCaller == caller) {
     morlak::AssignLayoutFields(s.usrAnc, tempAncData);
-  else
+  } else {
     morlak::AssignCase(s.usrAnc, tempAncData);
+    s.caseChain = ++gChains;
+  }
   s.caseCaller = caller;
   s.SelectAncNumType = selectAncNumType;
   s.SelectType = selectType;
@@ -308,7 +311,9 @@ void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t select
     gHidden->Tag.clear();
     gHidden->writeCells = false;  // never shown: only the result records are built
     s.PosSortKey = 0;
-    if (gHidden->subCalc() < 1) gHidden->Tag = "END";
+    // The tendon entries stay those of every design of the chain since it
+    // was copied whole (layout fields are all that change).
+    if (gHidden->subCalc(s.caseChain) < 1) gHidden->Tag = "END";
     s.Closed1 = 2;
   }
   s.pblnAutoCalc = false;

@@ -557,6 +557,70 @@ TEST_F(DesignRowsTest, KeptTendonStartsAreTheStartsADesignMakesAgain) {
   EXPECT_GT(reused, 0u);
 }
 
+// Within a case chain (the hidden calculation's record, only its layout
+// fields set anew) a kept start is taken without comparing the tendon
+// entries again. The third design of each line, in chain 7, gives what it
+// gives on a copy of the lists that keeps no start: after a design of the
+// chain alone, after a design outside the chain with the second tendon
+// first (its start is then that tendon's: the chain must not take it), and
+// on another catalogue (its method rows are read anew: the chain must not
+// take a start whose method rows are gone).
+TEST_F(DesignRowsTest, StartsKeptInACaseChainAreTheStartsADesignMakesAgain) {
+  auto memory = basCal::MemoryCatalogue::LoadFromDatabases();
+  auto other = basCal::MemoryCatalogue::LoadFromDatabases();
+  ASSERT_TRUE(memory && other);
+  enum Between { kChain, kOutsideSecondTendonFirst, kChainOnOtherCatalogue };
+  const struct {
+    const char* what;
+    Between between;
+  } lines[] = {
+      {"the chain alone", kChain},
+      {"a design outside the chain between", kOutsideSecondTendonFirst},
+      {"the chain on another catalogue", kChainOnOtherCatalogue},
+  };
+  const auto cases = enginetest::DesignCases();
+  size_t compared = 0;
+  for (size_t i = 0; i < cases.size(); i += 3) {
+    const auto& c = cases[i];
+    if (c.a.intTendonNum < 2) continue;
+    morlak::CalcTables tables = morlak::g.tables;
+    tables.limit.pusrM2.intReCal = c.reCal;
+    for (const auto& line : lines) {
+      basCal::CalcLists lists;
+      auto design = [&](const typANCINF& a, basCal::CalcLists& l, basCal::ICalcCatalogue* cat, uint64_t chain) {
+        basCal::CalcContext ctx(a, tables, c.unit, true, l, cat);
+        ctx.caseChain = chain;
+        return basCal::DesignCase(ctx, basCal::DesignMode::Dialog);
+      };
+      design(c.a, lists, memory.get(), 7);
+      basCal::ICalcCatalogue* cat = memory.get();
+      if (line.between == kOutsideSecondTendonFirst) {
+        typANCINF swapped = c.a;
+        std::swap(swapped.usrTENDON[0], swapped.usrTENDON[1]);
+        std::swap(swapped.usrTENDONDetail[0], swapped.usrTENDONDetail[1]);
+        design(swapped, lists, cat, 0);
+      } else if (line.between == kChainOnOtherCatalogue) {
+        cat = other.get();
+      }
+      // The next case of the chain: another inclination and slip angle.
+      typANCINF next = c.a;
+      next.sngGIncLow = next.sngGIncUpp = static_cast<float>(next.sngGIncLow + 3);
+      next.sngGrade = static_cast<float>(next.sngGrade + 2);
+      basCal::CalcLists direct = lists;
+      for (auto& e : direct.startEpochs) e = 0;
+      const auto ko = design(next, lists, cat, 7);
+      const auto dout = design(next, direct, cat, 0);
+      ASSERT_EQ(ko.result, dout.result) << c.name << ", " << line.what;
+      ASSERT_EQ(ko.errorNumber, dout.errorNumber) << c.name << ", " << line.what;
+      ASSERT_TRUE(lists.usrCalRow == direct.usrCalRow) << c.name << ", " << line.what;
+      ASSERT_TRUE(lists.usrCalTen == direct.usrCalTen) << c.name << ", " << line.what;
+      ASSERT_EQ(lists.usrCalMst.size(), direct.usrCalMst.size()) << c.name << ", " << line.what;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 30u);
+}
+
 // A result record keeps its texts where they were made from the sources they
 // would be made from now. After every design of the case set, in turn and
 // each case also with another tension type, other effects (both, and each
