@@ -31,7 +31,6 @@ namespace {
 
 std::unique_ptr<basCal::ICalcCatalogue> gCatalogue;
 std::optional<cdlgResultCore> gHidden;  // the hidden dialog of ExecCalcA
-std::atomic<uint64_t> gChains{0};      // the case chains named so far
 cdlgResultCore gCore;
 IMainDataAccessor* gAccessor = nullptr;
 basDB_TMST::typTMSTREC gDdeMethod;     // rows found by GetAnchorKozaiID
@@ -297,11 +296,12 @@ void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t select
                 uint64_t caller = 0, bool layoutFieldsOnly = false) {
   auto& s = S();
   s.pblnAutoCalc = true;
-  if (layoutFieldsOnly && caller != 0 && s.caseCaller == caller) {
+  const bool sameCase = layoutFieldsOnly && caller != 0 && s.caseCaller == caller;
+  if (sameCase) {
     morlak::AssignLayoutFields(s.usrAnc, tempAncData);
   } else {
     morlak::AssignCase(s.usrAnc, tempAncData);
-    s.caseChain = ++gChains;
+    s.caseDesign = 0;  // the starts of no design are this case's
   }
   s.caseCaller = caller;
   s.SelectAncNumType = selectAncNumType;
@@ -311,9 +311,13 @@ void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t select
     gHidden->Tag.clear();
     gHidden->writeCells = false;  // never shown: only the result records are built
     s.PosSortKey = 0;
-    // The tendon entries stay those of every design of the chain since it
-    // was copied whole (layout fields are all that change).
-    if (gHidden->subCalc(s.caseChain) < 1) gHidden->Tag = "END";
+    // The tendon entries are those of the last case, whose design wrote
+    // the lists last and ran whole: the starts it left are this case's.
+    // (Without a caller no next case is its: nothing is kept for one.)
+    const bool startsKept = sameCase && s.caseDesign != 0 && s.caseDesign == basCal::g.lastDesign;
+    const int16_t n = gHidden->subCalc(startsKept);
+    if (caller != 0) s.caseDesign = n >= 0 ? basCal::g.lastDesign : 0;
+    if (n < 1) gHidden->Tag = "END";
     s.Closed1 = 2;
   }
   s.pblnAutoCalc = false;
