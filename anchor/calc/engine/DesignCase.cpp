@@ -2,6 +2,7 @@
 // every selected tendon, the smallest fitting catalogue tendon of each.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -263,9 +264,12 @@ inline bool SameBytes(const T& x, const T& y) {
 // (from the entry alone) and the method rows FindMaster found (while the
 // epoch lasts the list only grows, so a search finds the same first match
 // again, from the list, without reading the catalogue).
+// (startsKept: the case before had the same entries and details, and its
+// design wrote the lists: then only the epoch is asked.)
 inline bool KeptStartHolds(const CalcLists& l, uint64_t kept, const typCALREC& start, const typANCINF& a,
-                           size_t t) {
+                           size_t t, bool startsKept) {
   if (kept == 0 || kept != l.mstEpoch) return false;
+  if (startsKept) return true;
   const typTENINF& e = a.usrTENDON[t];
   const typTENINF& s = start.usrTen;
   constexpr size_t kHead = offsetof(typTENINF, strAncName);
@@ -287,6 +291,8 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
   // Rows are written over the previous run's in place, so their texts keep
   // their storage; the list is cut to the rows made at the end.
   InitCalcLists(lists, true, c.catalogue ? c.catalogue->Stamp() : 0, true);
+  static std::atomic<uint64_t> designs{0};
+  lists.lastDesign = ++designs;
   auto& rows = lists.usrCalRow;
   size_t made = 0;
   struct Cut {
@@ -337,7 +343,7 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
         typCALREC& start = starts[static_cast<size_t>(t)];
         if (!started[static_cast<size_t>(t)]) {
           uint64_t& kept = lists.startEpochs[static_cast<size_t>(t)];
-          if (!KeptStartHolds(lists, kept, start, a, static_cast<size_t>(t))) {
+          if (!KeptStartHolds(lists, kept, start, a, static_cast<size_t>(t), c.startsKept)) {
             kept = 0;
             static const typCALREC kBlank{};
             AssignRow(start, kBlank, a.usrTENDON[static_cast<size_t>(t)]);

@@ -50,6 +50,9 @@ struct ComponentState {
   // The hidden calculation's caller (NewCaseCaller) whose last case usrAnc
   // is a whole copy of; 0 when none is known (see HiddenCalc).
   uint64_t caseCaller = 0;
+  // The design (CalcLists::lastDesign) of the hidden calculation's last
+  // case when it ran whole; 0 when it did not, or none is known.
+  uint64_t caseDesign = 0;
   // The frame that caller's last case passed the check under.
   CheckFrame caseCallerFrame;
   int16_t SelectType = 0;

@@ -135,6 +135,8 @@ struct CalcLists {
   std::vector<typCALREC> rowStarts;
   // The method-row epoch each start was made under (0: none kept).
   std::vector<uint64_t> startEpochs;
+  // The design that wrote the lists last (a number no other design has).
+  uint64_t lastDesign = 0;
   std::vector<WalkMemo> walks;
   // The catalogue stamp the method rows were copied under: a run on the
   // same unchanging catalogue keeps them instead of copying them again.
@@ -200,6 +202,12 @@ class CalcContext {
   // dblnalpha after the run); nalphaSet when one was.
   double nalpha = 0;
   bool nalphaSet = false;
+  // The starts in the lists are those of a case with the same tendon
+  // entries and details, made or found alike by the design before, which
+  // ran whole (the hidden calculation's record kept from design to design,
+  // only its layout fields set anew): under the same method rows they hold
+  // without comparing them again.
+  bool startsKept = false;
 
  private:
   [[noreturn]] static void NoCatalogue();

@@ -244,7 +244,7 @@ void MakeSortKeys() {
 
 }  // namespace
 
-int16_t cdlgResultCore::subCalc() {
+int16_t cdlgResultCore::subCalc(bool startsKept) {
   auto& st = morlak::g;
   st.ResErrorNumber = 0;
   st.CalcIncomplete = false;
@@ -258,6 +258,7 @@ int16_t cdlgResultCore::subCalc() {
   } joy;
   if (!st.pblnAutoCalc && g.beforeDialogRun) g.beforeDialogRun();
   CalcContext c = CurrentContext();
+  c.startsKept = startsKept;
   const DesignOutcome out = Design(c, DesignMode::Dialog);
   st.ResErrorNumber = out.errorNumber;
   MakeSortKeys();

@@ -59,8 +59,9 @@ class cdlgResultCore {
   // the steel type); empty when the row has none.
   std::string RowKind(int16_t displayedRow) const;
 
-  // Number of rows stored, or -1 when the run could not be made.
-  int16_t subCalc();
+  // Number of rows stored, or -1 when the run could not be made. startsKept:
+  // as basCal::CalcContext::startsKept.
+  int16_t subCalc(bool startsKept = false);
   int16_t subCalcVEK3D();
   // 0 fits, 1 catalogue read failed, 2 nothing fits.
   int16_t SelectCandidate(int16_t direction, int16_t rowNo, basCal::typCALREC& row);

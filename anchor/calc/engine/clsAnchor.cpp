@@ -296,10 +296,13 @@ void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t select
                 uint64_t caller = 0, bool layoutFieldsOnly = false) {
   auto& s = S();
   s.pblnAutoCalc = true;
-  if (layoutFieldsOnly && caller != 0 && s.caseCaller == caller)
+  const bool sameCase = layoutFieldsOnly && caller != 0 && s.caseCaller == caller;
+  if (sameCase) {
     morlak::AssignLayoutFields(s.usrAnc, tempAncData);
-  else
+  } else {
     morlak::AssignCase(s.usrAnc, tempAncData);
+    s.caseDesign = 0;  // the starts of no design are this case's
+  }
   s.caseCaller = caller;
   s.SelectAncNumType = selectAncNumType;
   s.SelectType = selectType;
@@ -308,7 +311,13 @@ void HiddenCalc(typANCINF& tempAncData, int16_t selectAncNumType, int16_t select
     gHidden->Tag.clear();
     gHidden->writeCells = false;  // never shown: only the result records are built
     s.PosSortKey = 0;
-    if (gHidden->subCalc() < 1) gHidden->Tag = "END";
+    // The tendon entries are those of the last case, whose design wrote
+    // the lists last and ran whole: the starts it left are this case's.
+    // (Without a caller no next case is its: nothing is kept for one.)
+    const bool startsKept = sameCase && s.caseDesign != 0 && s.caseDesign == basCal::g.lastDesign;
+    const int16_t n = gHidden->subCalc(startsKept);
+    if (caller != 0) s.caseDesign = n >= 0 ? basCal::g.lastDesign : 0;
+    if (n < 1) gHidden->Tag = "END";
     s.Closed1 = 2;
   }
   s.pblnAutoCalc = false;

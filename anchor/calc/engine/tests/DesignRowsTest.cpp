@@ -557,6 +557,97 @@ TEST_F(DesignRowsTest, KeptTendonStartsAreTheStartsADesignMakesAgain) {
   EXPECT_GT(reused, 0u);
 }
 
+// A design told its starts are kept (the case before had the same tendon
+// entries and details) takes them without comparing the entries again, but
+// only under the method rows they were made with. The second design of each
+// line gives what it gives on a copy of the lists that keeps no start: the
+// next case of the same tendons, and the same on another catalogue (its
+// method rows are read anew: a start whose method rows are gone is made
+// again).
+TEST_F(DesignRowsTest, KeptStartsOfTheCaseBeforeAreTheStartsADesignMakesAgain) {
+  auto memory = basCal::MemoryCatalogue::LoadFromDatabases();
+  auto other = basCal::MemoryCatalogue::LoadFromDatabases();
+  ASSERT_TRUE(memory && other);
+  const auto cases = enginetest::DesignCases();
+  size_t compared = 0;
+  for (size_t i = 0; i < cases.size(); i += 3) {
+    const auto& c = cases[i];
+    morlak::CalcTables tables = morlak::g.tables;
+    tables.limit.pusrM2.intReCal = c.reCal;
+    for (basCal::ICalcCatalogue* cat : {memory.get(), other.get()}) {
+      basCal::CalcLists lists;
+      auto design = [&](const typANCINF& a, basCal::CalcLists& l, basCal::ICalcCatalogue* on, bool kept) {
+        basCal::CalcContext ctx(a, tables, c.unit, true, l, on);
+        ctx.startsKept = kept;
+        return basCal::DesignCase(ctx, basCal::DesignMode::Dialog);
+      };
+      ASSERT_GE(design(c.a, lists, memory.get(), false).result, 0) << c.name;
+      // The next case of the automatic layout: another inclination and slip angle.
+      typANCINF next = c.a;
+      next.sngGIncLow = next.sngGIncUpp = static_cast<float>(next.sngGIncLow + 3);
+      next.sngGrade = static_cast<float>(next.sngGrade + 2);
+      basCal::CalcLists direct = lists;
+      for (auto& e : direct.startEpochs) e = 0;
+      const auto ko = design(next, lists, cat, true);
+      const auto dout = design(next, direct, cat, false);
+      const char* on = cat == memory.get() ? "the same catalogue" : "another catalogue";
+      ASSERT_EQ(ko.result, dout.result) << c.name << ", " << on;
+      ASSERT_EQ(ko.errorNumber, dout.errorNumber) << c.name << ", " << on;
+      ASSERT_TRUE(lists.usrCalRow == direct.usrCalRow) << c.name << ", " << on;
+      ASSERT_TRUE(lists.usrCalTen == direct.usrCalTen) << c.name << ", " << on;
+      ASSERT_EQ(lists.usrCalMst.size(), direct.usrCalMst.size()) << c.name << ", " << on;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 60u);
+}
+
+// The hidden calculation keeps the starts of a caller's last case for its
+// next, whose layout fields alone changed, only while that case's design
+// was the last to write the lists: after a design of other tendons in
+// between (the second tendon first), the next case's rows are those of the
+// same case copied whole.
+TEST_F(DesignRowsTest, AHiddenCaseKeepsTheStartsOnlyOfTheDesignThatWroteTheListsLast) {
+  const auto cases = enginetest::DesignCases();
+  size_t compared = 0;
+  for (size_t i = 0; i < cases.size(); i += 3) {
+    const auto& c = cases[i];
+    if (c.a.intTendonNum < 2) continue;
+    auto& st = morlak::g;
+    st.pintUnit = c.unit;
+    const int16_t reCal = st.tables.limit.pusrM2.intReCal;
+    st.tables.limit.pusrM2.intReCal = c.reCal;
+    for (const bool between : {false, true}) {
+      const uint64_t caller = clsAnchor::NewCaseCaller();
+      int16_t numType = 0, selType = 1;
+      typANCINF a = c.a;
+      if (anchor_.CheckAndExecCalcA(a, numType, selType, caller, false) != 0) break;
+      if (between) {
+        typANCINF swapped = c.a;
+        std::swap(swapped.usrTENDON[0], swapped.usrTENDON[1]);
+        std::swap(swapped.usrTENDONDetail[0], swapped.usrTENDONDetail[1]);
+        basCal::CalcContext ctx(swapped, st.tables, st.pintUnit, true, basCal::g, basCal::g.catalogue);
+        basCal::DesignCase(ctx, basCal::DesignMode::Dialog);
+      }
+      typANCINF next = c.a;
+      next.sngGIncLow = next.sngGIncUpp = static_cast<float>(next.sngGIncLow + 3);
+      next.sngGrade = static_cast<float>(next.sngGrade + 2);
+      typANCINF b = next;
+      ASSERT_EQ(anchor_.CheckAndExecCalcA(b, numType, selType, caller, true), 0) << c.name;
+      const auto kept = anchor_.KekkaRows();
+      const std::vector<TypKekka> got(kept.begin(), kept.end());
+      typANCINF whole = next;
+      ASSERT_EQ(anchor_.CheckAndExecCalcA(whole, numType, selType, clsAnchor::NewCaseCaller(), false), 0) << c.name;
+      const auto fresh = anchor_.KekkaRows();
+      ASSERT_TRUE(std::equal(got.begin(), got.end(), fresh.begin(), fresh.end()))
+          << c.name << (between ? ", after a design in between" : "");
+      ++compared;
+    }
+    st.tables.limit.pusrM2.intReCal = reCal;
+  }
+  EXPECT_GE(compared, 30u);
+}
+
 // A result record keeps its texts where they were made from the sources they
 // would be made from now. After every design of the case set, in turn and
 // each case also with another tension type, other effects (both, and each
