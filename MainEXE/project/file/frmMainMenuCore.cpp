@@ -363,6 +363,16 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
                           "上書きしますか？";
     if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
   }
+  // A character the file cannot hold would be written as "?" without a
+  // word: the user decides before the old file is replaced.
+  {
+    ProjectState now = ProjectState::Current();
+    if (const std::string lost = fileblocks::UnsavableCharacters(now); !lost.empty()) {
+      const std::string q = "次の文字はプロジェクトファイルに保存できません。\n\n     " + lost +
+                            "\n\n保存すると、これらの文字は「?」に置き換わります。\n保存しますか？";
+      if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
+    }
+  }
   // Time, size and file identity as last read or written here: anything
   // else means another program or instance wrote it meanwhile. The check and
   // the replacement are made under the lock; the question is asked without
