@@ -1,5 +1,6 @@
 #include "MainEXE/project/PmFileIO.h"
 
+#include <algorithm>
 #include <cstring>
 
 PmFileIO& PmFileIO::Instance() {
@@ -63,8 +64,33 @@ std::string GetFileStr(vb::BinFile& f) {
   return text;
 }
 
+namespace {
+thread_local UnsavableChars* tUnsavable = nullptr;
+
+// Bytes of the UTF-8 character led by b (1 for a stray byte).
+size_t CharBytes(unsigned char b) { return b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4; }
+}  // namespace
+
+UnsavableChars::UnsavableChars() : outer_(tUnsavable) { tUnsavable = this; }
+UnsavableChars::~UnsavableChars() { tUnsavable = outer_; }
+
+void UnsavableChars::Note(const std::string& text) {
+  for (size_t i = 0, len = 1; i < text.size(); i += len) {
+    len = std::min(CharBytes(static_cast<unsigned char>(text[i])), text.size() - i);
+    if (len == 1) continue;
+    const std::string one = text.substr(i, len);
+    if (vb::ToCP932(one) != "?") continue;
+    if (std::find(found_.begin(), found_.end(), one) == found_.end()) found_.push_back(one);
+  }
+}
+
 void PutFileStr(vb::BinFile& f, const std::string& text) {
   std::string bytes = vb::ToCP932(text);
+  // Each character CP932 lacks is one '?' more than the text holds (no
+  // double-byte character ends in 0x3F).
+  if (tUnsavable && bytes.size() != text.size() &&  // not ASCII alone
+      std::count(bytes.begin(), bytes.end(), '?') != std::count(text.begin(), text.end(), '?'))
+    tUnsavable->Note(text);
   if (bytes.size() > 32767)
     throw vb::VbError(vb::errOverflow, "PmFileIO", "オーバーフローしました。");
   f.PutInt(static_cast<int16_t>(bytes.size()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/vb/vb.h"
 
@@ -51,3 +52,20 @@ inline void ReadFileStr(vb::BinFile& f, std::string& into) {
   ReadFileStrOfLength(f, start, n, into);
 }
 void PutFileStr(vb::BinFile& f, const std::string& text);
+
+// While one is alive on a thread, the texts PutFileStr writes there are
+// checked for characters CP932 lacks (written as '?'); Found() lists each
+// such character once, in the order met.
+class UnsavableChars {
+ public:
+  UnsavableChars();
+  ~UnsavableChars();
+  UnsavableChars(const UnsavableChars&) = delete;
+  UnsavableChars& operator=(const UnsavableChars&) = delete;
+  const std::vector<std::string>& Found() const { return found_; }
+  void Note(const std::string& text);
+
+ private:
+  UnsavableChars* outer_;
+  std::vector<std::string> found_;
+};

@@ -25,9 +25,12 @@ constexpr const char* kW = "http://schemas.openxmlformats.org/wordprocessingml/2
 constexpr const char* kR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr size_t kMaxPart = 64u << 20;
 
+// Control characters other than tabs and line ends have no form in XML 1.0
+// (a reference to one makes the document unreadable to a word processor):
+// a text's are left out.
 std::string Xml(const pugi::xml_node& n) {
   std::ostringstream o;
-  n.print(o, "", pugi::format_raw);
+  n.print(o, "", pugi::format_raw | pugi::format_skip_control_chars);
   return o.str();
 }
 

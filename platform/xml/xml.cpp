@@ -506,7 +506,11 @@ void Document::LoadXml(std::string_view utf8) {
 
 std::string Document::Xml() const {
   StringWriter w;
-  if (doc_) doc_->save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  // Control characters but tabs and line ends have no form in XML 1.0: a
+  // reference to one makes the file unreadable to a strict reader.
+  if (doc_)
+    doc_->save(w, "", pugi::format_raw | pugi::format_no_declaration | pugi::format_skip_control_chars,
+               pugi::encoding_utf8);
   return w.out;
 }
 

@@ -1,5 +1,6 @@
 #include "MainEXE/project/file/ProjectFile.h"
 
+#include "MainEXE/project/PmFileIO.h"
 #include "MainEXE/project/ProjectRecordsIO.h"
 #include "MainEXE/project/SerzData.h"
 #include "MainEXE/project/file/ProjectFileHeader.h"
@@ -647,6 +648,22 @@ void SerializeHanObjects(vb::BinFile& f, bool loading, ProjectData& p) {
   SerzDataStirrupRange().Serialize(*p.StirrupRange, f, loading, 0);
   SerzDataGenbaFrameList().Serialize(*p.GenbaFrameList, f, loading, 0);
   SerzDataSeinouKeisuu().Serialize(*p.SeinouKeisuu, f, loading, 0);
+}
+
+std::string UnsavableCharacters(ProjectState& s) {
+  UnsavableChars found;
+  try {
+    // The whole write, into nothing: every text takes the writer's own path.
+    vb::BinFile f("/dev/null", vb::BinFile::Mode::Write);
+    Write(f, s);
+    f.Close();
+  } catch (const vb::VbError&) {
+    return {};
+  }
+  std::string shown;
+  for (size_t i = 0; i < found.Found().size() && i < 10; ++i) shown += (i ? " " : "") + found.Found()[i];
+  if (found.Found().size() > 10) shown += " など";
+  return shown;
 }
 
 std::vector<int> LinesOverSavedPoints(const TerrainData& t) {

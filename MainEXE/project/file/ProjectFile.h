@@ -114,6 +114,12 @@ using BlockHook = std::function<void(int block, uint64_t pos)>;
 // the writer saves 500 of them.
 std::vector<int> LinesOverSavedPoints(const TerrainData& t);
 
+// The characters of the state's texts that the file's code page lacks (the
+// writer puts '?' for each), each once, the first ten with blanks between
+// and " など" after them when there are more; empty when there are none or
+// the state cannot be written (the save then says why).
+std::string UnsavableCharacters(ProjectState& s);
+
 // The five reaction-body data objects of block 36, both ways, with document
 // version 0.
 void SerializeHanObjects(vb::BinFile& f, bool loading, ProjectData& p);

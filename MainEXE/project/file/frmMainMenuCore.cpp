@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "MainEXE/project/ProjectRecordsIO.h"
@@ -140,7 +142,8 @@ void DefaultVersionInfo(typVersionInfo& v) {
 }
 
 // An Integer setting of the settings file; anything else keeps the value.
-void TakeInt(const std::string& line, int16_t& value) {
+// A value outside [lo, hi] (a damaged file's) keeps what was there.
+void TakeInt(const std::string& line, int16_t& value, long lo, long hi) {
   std::string s = line;
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
   size_t b = s.find_first_not_of(" \t");
@@ -149,7 +152,7 @@ void TakeInt(const std::string& line, int16_t& value) {
   char* end = nullptr;
   errno = 0;
   const long v = std::strtol(s.c_str(), &end, 10);
-  if (errno != 0 || end == s.c_str() || *end != '\0' || v < -32768 || v > 32767) return;
+  if (errno != 0 || end == s.c_str() || *end != '\0' || v < lo || v > hi) return;
   value = static_cast<int16_t>(v);
 }
 
@@ -362,6 +365,16 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
                           " バイトが読み込まれていません。\n上書き保存すると、その部分は失われます。\n\n"
                           "上書きしますか？";
     if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
+  }
+  // A character the file cannot hold would be written as "?" without a
+  // word: the user decides before the old file is replaced.
+  {
+    ProjectState now = ProjectState::Current();
+    if (const std::string lost = fileblocks::UnsavableCharacters(now); !lost.empty()) {
+      const std::string q = "次の文字はプロジェクトファイルに保存できません。\n\n     " + lost +
+                            "\n\n保存すると、これらの文字は「?」に置き換わります。\n保存しますか？";
+      if (msgbox::Show(q, msgbox::vbYesNo | msgbox::vbExclamation, AppTitle) != msgbox::vbYes) return 2;
+    }
   }
   // Time, size and file identity as last read or written here: anything
   // else means another program or instance wrote it meanwhile. The check and
@@ -695,11 +708,14 @@ void frmMainMenuCore::IniFileRead() {
     Timer1Enabled = false;
     return;
   }
-  std::string bytes;
-  try {
-    vb::BinFile f(path, vb::BinFile::Mode::Read);
-    bytes = f.GetBytes(static_cast<size_t>(f.BytesLeft()));
-  } catch (const vb::VbError&) {
+  // The file's eleven lines are a few hundred bytes: a damaged one is read
+  // no further than this.
+  constexpr size_t kMaxBytes = 64 * 1024;
+  std::string bytes(kMaxBytes, '\0');
+  {
+    std::ifstream f(sys::NativePath(path), std::ios::binary);
+    f.read(bytes.data(), static_cast<std::streamsize>(kMaxBytes));
+    bytes.resize(f ? kMaxBytes : static_cast<size_t>(std::max<std::streamsize>(f.gcount(), 0)));
   }
   std::vector<std::string> lines;
   {
@@ -712,17 +728,18 @@ void frmMainMenuCore::IniFileRead() {
     }
   }
   auto line = [&](size_t n) -> const std::string* { return n <= lines.size() ? &lines[n - 1] : nullptr; };
-  if (auto* l = line(4)) TakeInt(*l, AutoSaveOn);
-  if (auto* l = line(7)) TakeInt(*l, AutoSaveInterval);
-  if (auto* l = line(9)) TakeInt(*l, AutoSaveConfirm);
+  // Only what the settings dialog can give is taken.
+  if (auto* l = line(4)) TakeInt(*l, AutoSaveOn, 0, 1);
+  if (auto* l = line(7)) TakeInt(*l, AutoSaveInterval, 1, 60);
+  if (auto* l = line(9)) TakeInt(*l, AutoSaveConfirm, 0, 1);
   std::string label = line(10) ? *line(10) : std::string();
   RemoveChar("\"", label);
   if (label == "[Webページ参照]") {
-    if (auto* l = line(11)) TakeInt(*l, WebReference);
+    if (auto* l = line(11)) TakeInt(*l, WebReference, 0, 1);
   } else {
     WebReference = 1;
   }
-  if (AutoSaveOn == 0) Timer1Enabled = false;
+  Timer1Enabled = AutoSaveOn == 1;
 }
 
 void frmMainMenuCore::IniFileWrite() {

@@ -32,6 +32,14 @@ std::string Absolute(const std::string& path) {
   return ec ? path : p.lexically_normal().string();
 }
 
+// The settings file holds CP932 lines: a character it lacks would come back
+// as '?', a line end would split the entry, either naming another file.
+bool Storable(const std::string& path) {
+  for (const unsigned char c : path)
+    if (c < 0x20 || c == 0x7F) return false;
+  return vb::FromCP932(vb::ToCP932(path)) == path;
+}
+
 void Save(int n, const std::string& value) {
   try {
     sys::SaveSetting(kRecentApp, kRecentSection, Key(n), value);
@@ -97,6 +105,7 @@ void ShiftRecentFiles(const std::string& path) {
 
 void AddRecentFile(const std::string& path, RecentFileMenu& menu) {
   const std::string absolute = Absolute(path);
+  if (!Storable(absolute)) return;
   // The menu may not be filled yet (a file opened from the command line at
   // start-up): what it shows is what the settings hold.
   LoadRecentFileMenu(menu);

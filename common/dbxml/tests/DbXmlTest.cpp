@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <regex>
 
 #include "common/dbxml/XMLModule.h"
 #include "common/dbxml/basDB.h"
@@ -295,8 +296,9 @@ TEST(XMLModule, BuildsElementsAndTextElements) {
 // the exchange files are: whatever its characters (markup, entities,
 // control characters, "]]>", characters the code page lacks, bytes that
 // are no UTF-8), writing and reading the file back neither fails nor
-// changes the document's structure, and a text of characters the code
-// page holds (not blanks alone) comes back as it was written.
+// changes the document's structure nor writes what a strict reader refuses,
+// and a text of characters the code page holds (not blanks alone) comes
+// back as it was written.
 TEST(XMLModule, TextsFromOutsideKeepTheDocumentWhole) {
   std::mt19937 rng(testsupport::FuzzSeed(115302));
   // The first ones are characters the code page holds and a text keeps.
@@ -305,6 +307,7 @@ TEST(XMLModule, TextsFromOutsideKeepTheDocumentWhole) {
                                            "\r\n", "\xe2\x82\xac", "\x01", "\x1f", "\x7f", "\xff", "\xc3",
                                            "\xed\xa0\x80"};
   constexpr size_t kKept = 17;
+  const std::regex kControlReference(R"(&#(0*([0-9]|[12][0-9]|3[01])|x0*1?[0-9a-fA-F]);)");
   const int cases = testsupport::FuzzCases(2000);
   int unchanged = 0;
   for (int i = 0; i < cases; ++i) {
@@ -328,6 +331,9 @@ TEST(XMLModule, TextsFromOutsideKeepTheDocumentWhole) {
     } catch (const vb::VbError&) {
       continue;  // refused with the program's error: nothing written
     }
+    // No reference to a control character: XML 1.0 has none, and a strict
+    // reader refuses the file for one.
+    EXPECT_FALSE(std::regex_search(bytes, kControlReference)) << "case " << i << ": " << bytes;
     xml::Document back;
     try {
       back.LoadBytes(bytes);

@@ -324,6 +324,31 @@ TEST_F(WordFixture, LeftPlaceholdersGoOverflowMarksAndValuesStay) {
   EXPECT_NE(text.find("工区 #1工区と#2工区#"), std::string::npos);
 }
 
+// Texts from a project may hold control characters (a damaged or foreign
+// file's): XML 1.0 has no form for most of them, and a word processor
+// refuses a document that writes them as character references. They are
+// left out; tabs and line ends, and every other character, stay.
+TEST_F(WordFixture, ControlCharactersOfTextsAreLeftOutOfTheDocument) {
+  if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+  KorvelWord w;
+  Begin(w);
+  w.InsertTemplate("List.doc");
+  w.ReplaceTag("#題名#", "北\x01谷\x0b地\x1f区\x7f\tA&B<");
+  Row row({std::string("1\x02" "0", 3), "\x1b" "Td", "規\x0c格"});
+  w.FillTable({&row}, 3, 1, 2);
+  w.EndOutput();
+  ASSERT_EQ(w.GetState(), StateIdle);
+  const std::string xml = testsupport::ReadZipEntry(dir.Path() / "out.docx", "word/document.xml");
+  EXPECT_EQ(xml.find("&#"), std::string::npos);
+  EXPECT_NE(xml.find("計算結果一覧 北谷地区\x7f\tA&amp;B&lt;"), std::string::npos);
+  for (const char* cell : {">10<", ">Td<", ">規格<"}) EXPECT_NE(xml.find(cell), std::string::npos) << cell;
+  // A strict XML 1.0 reader takes the document.
+  testsupport::WriteAll(dir.Path() / "document.xml", xml);
+  EXPECT_EQ(std::system(("python3 -c \"import sys, xml.dom.minidom as m; m.parse(sys.argv[1])\" '" +
+                         dir.Str() + "/document.xml'").c_str()),
+            0);
+}
+
 // The paper of a document: its own set-up when the output gives one, else
 // that of its first template, whatever an earlier output on the same object
 // set.

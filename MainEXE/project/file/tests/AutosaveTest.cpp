@@ -2,6 +2,7 @@
 
 #include "MainEXE/project/file/tests/ProjectTestSupport.h"
 #include "platform/system/system.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -216,6 +217,52 @@ TEST_F(AutosaveTest, ASaveAtMinute7RestartsTheCount) {
   w.Timer1_Timer();
   EXPECT_EQ(writes, 4);
   EXPECT_EQ(w.AutoSaveCount, 0);
+}
+
+// Bounded fuzzing of the autosave settings file: a damaged copy is read in
+// a child within a time limit; every value read is one the settings dialog
+// can give (interval 1 to 60 minutes, the switches 0 or 1), else the one
+// there before, the timer runs exactly when autosave is on, and reading
+// leaves the file as it was.
+TEST_F(AutosaveTest, DamagedSettingsFilesGiveValuesTheDialogCanGive) {
+  std::string huge = IniBytes(1, 30, 0, 0);
+  huge.insert(huge.find("30\r\n"), 3 << 20, '1');  // a 3 MB number
+  const std::vector<std::string> seeds = {IniBytes(1, 3, 0, 0), IniBytes(0, 60, 1, 1), IniBytes(1, 1, 1, 0),
+                                          IniBytes(7, 0, -1, 2), huge};
+  int read = 0;
+  const std::vector<std::string> failing = testsupport::FuzzReader(
+      seeds, 400, 10, 0x4b77,
+      [&](const std::string& bytes, std::string& note) {
+        WriteAll(frmMainMenuCore::IniFilePath(), bytes);
+        frmMainMenuCore r;
+        r.AutoSaveOn = 0;
+        r.AutoSaveInterval = 10;
+        r.AutoSaveConfirm = 1;
+        r.WebReference = 1;
+        r.Timer1Enabled = true;
+        r.IniFileRead();
+        const auto bit = [](int16_t v) { return v == 0 || v == 1; };
+        if (r.AutoSaveInterval < 1 || r.AutoSaveInterval > 60 || !bit(r.AutoSaveOn) || !bit(r.AutoSaveConfirm) ||
+            !bit(r.WebReference)) {
+          note = "read on " + std::to_string(r.AutoSaveOn) + ", interval " + std::to_string(r.AutoSaveInterval) +
+                 ", confirm " + std::to_string(r.AutoSaveConfirm) + ", web " + std::to_string(r.WebReference);
+          return 1;
+        }
+        if (r.Timer1Enabled != (r.AutoSaveOn == 1)) {
+          note = "timer " + std::string(r.Timer1Enabled ? "on" : "off") + " with autosave " +
+                 std::to_string(r.AutoSaveOn);
+          return 2;
+        }
+        if (ReadAll(frmMainMenuCore::IniFilePath()) != bytes) {
+          note = "the file was rewritten";
+          return 3;
+        }
+        note = "read";
+        return 0;
+      },
+      true, &read);
+  for (const std::string& f : failing) ADD_FAILURE() << f;
+  EXPECT_GT(read, 0);
 }
 
 }  // namespace

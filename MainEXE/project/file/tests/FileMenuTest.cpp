@@ -581,4 +581,57 @@ TEST_F(FileMenuTest, NewAfterOpeningWritesTheStartUpFileButForTheKeptValues) {
   EXPECT_EQ(a, b);
 }
 
+// A character CP932 lacks is written as "?": before anything is written the
+// save names every such character of every text (the district name and a
+// tendon's method name here) and asks; "いいえ" keeps the old file as it
+// was, "はい" writes the '?'. Characters CP932 holds, '?' among them, save
+// without a question.
+TEST_F(FileMenuTest, CharactersTheFileCannotHoldAreNamedBeforeTheSave) {
+  struct Case {
+    const char* district;
+    const char* method;
+    int answer;             // 0: no question expected
+    const char* named;      // the characters the question lists
+    const char* readBack;   // the district name as the file then holds it
+  } cases[] = {
+      {"Café 地区", "鋼より線€", msgbox::vbNo, "é €", nullptr},
+      {"Café 地区", "鋼より線€", msgbox::vbYes, "é €", "Caf? 地区"},
+      {"𠮷野家 é", "é", msgbox::vbYes, "𠮷 é", "?野家 ?"},
+      {"ÀÁÂÃÄÅÆÇÈÉÊË", "", msgbox::vbNo, "À Á Â Ã Ä Å Æ Ç È É など", nullptr},
+      {"地区? ①ｱﾝｶｰ髙", "", 0, nullptr, "地区? ①ｱﾝｶｰ髙"},
+  };
+  const std::string path = PathIn("p.kw18");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.district);
+    FillEveryBlock(1);
+    ASSERT_EQ(w.Save_AncFile(path), 0);
+    const std::string before = ReadAll(path);
+    typANCINF& a = mdlMain::Project().MainAncInf;
+    a.strDistName = c.district;
+    a.usrTENDON[0].strAncName = c.method;
+    msgbox::Recorder rec;
+    if (c.answer) rec.Answer(c.answer);
+    const uint8_t r = w.Save_AncFile(path);
+    if (!c.answer) {
+      EXPECT_EQ(r, 0);
+      EXPECT_TRUE(rec.Boxes().empty());
+    } else {
+      ASSERT_EQ(rec.Boxes().size(), 1u);
+      EXPECT_NE(rec.Boxes()[0].prompt.find(std::string("\n     ") + c.named + "\n"), std::string::npos)
+          << rec.Boxes()[0].prompt;
+      EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbYesNo | msgbox::vbExclamation);
+      EXPECT_EQ(r, c.answer == msgbox::vbYes ? 0 : 2);
+    }
+    // The texts in the program stay as typed, whatever was written.
+    EXPECT_EQ(a.strDistName, c.district);
+    if (!c.readBack) {
+      EXPECT_EQ(ReadAll(path), before);
+      continue;
+    }
+    ResetAll();
+    ASSERT_TRUE(w.Load_AncFile(path));
+    EXPECT_EQ(mdlMain::Project().MainAncInf.strDistName, c.readBack);
+  }
+}
+
 }  // namespace

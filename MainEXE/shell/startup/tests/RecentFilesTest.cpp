@@ -53,6 +53,21 @@ TEST_F(RecentFilesTest, NewestFirstAndAKnownFileKeepsItsPlace) {
   EXPECT_EQ(Shown().front(), "/p/A.kw18");
 }
 
+// A path the settings file cannot hold as it is (a character CP932 lacks,
+// a control character) is not listed: its entry would name "Caf?" or split
+// into two lines. Japanese paths are listed as they are.
+TEST_F(RecentFilesTest, PathsTheSettingsFileCannotHoldAreNotListed) {
+  AddRecentFile("/p/a.kw18", menu_);
+  for (const char* path : {"/p/Café/b.kw18", "/p/€.kw18", "/p/𠮷野.kw18", "/p/a\nRecentFile9=/x.kw18", "/p/\x01.kw18"}) {
+    AddRecentFile(path, menu_);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"/p/a.kw18"})) << path;
+  }
+  EXPECT_EQ(sys::GetAllSettings(kRecentApp, kRecentSection).size(), 1u);
+  AddRecentFile("/p/北谷地区/ｱﾝｶｰ①.kw18", menu_);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"/p/北谷地区/ｱﾝｶｰ①.kw18", "/p/a.kw18"}));
+  EXPECT_EQ(Entry(1), "/p/北谷地区/ｱﾝｶｰ①.kw18");
+}
+
 TEST_F(RecentFilesTest, AFileOfTheListKeepsItsPlaceBeforeTheMenuIsFilled) {
   // At start-up the project named on the command line is opened before the
   // menu is filled: the list still holds that file once, where it was.
