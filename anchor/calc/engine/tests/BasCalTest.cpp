@@ -214,6 +214,37 @@ TEST_F(DesignForceTest, PoBelowPrIsReplacedOnlyWhenTheLimitSaysSo) {
   EXPECT_FLOAT_EQ(f.sngTd, 100.0f);
 }
 
+// Both effects counted make n = cos(beta) + tan(phi) sin(beta) above 1 over
+// these angles, so Po falls below Pr; replaced by Pr, Td = Pr a / m at every
+// angle. Pr 250 kN/m, a 2.5 m, m 3, theta 20, tan(phi) 0.5:
+// alpha 20: n = cos40 + 0.5 sin40 = 1.0874382, Po = 229.898 -> 229.9;
+// alpha 25: n = cos45 + 0.5 sin45 = 1.0606602, Po = 235.702 -> 235.7;
+// replaced: Td = 250 x 2.5 / 3 = 208.333 -> 208.4 at both;
+// kept: Td = 229.9 x 2.5 / 3 = 191.583 -> 191.6 and 235.7 x 2.5 / 3 = 196.417 -> 196.5.
+TEST_F(DesignForceTest, BothEffectsGiveTheSameTdAtEveryAngleOnlyWhenPoIsReplacedByPr) {
+  auto& a = morlak::g.usrAnc;
+  a.sngGRest = {0, 250.0f};
+  a.sngGHInterval = 2.5f;
+  a.intGPlateNum = 3;
+  struct Case {
+    int16_t replace;
+    float alpha, po0, po, td;
+  } cases[] = {
+      {1, 20, 229.9f, 250.0f, 208.4f},
+      {1, 25, 235.7f, 250.0f, 208.4f},
+      {0, 20, 229.9f, 229.9f, 191.6f},
+      {0, 25, 235.7f, 235.7f, 196.5f},
+  };
+  for (const auto& c : cases) {
+    morlak::g.tables.limit.pusrM1.intRe = c.replace;
+    typCALFORCE f;
+    EXPECT_EQ(Force(c.alpha, f), 0);
+    EXPECT_FLOAT_EQ(f.sngPo0, c.po0) << c.replace << " " << c.alpha;
+    EXPECT_FLOAT_EQ(f.sngPo, c.po) << c.replace << " " << c.alpha;
+    EXPECT_FLOAT_EQ(f.sngTd, c.td) << c.replace << " " << c.alpha;
+  }
+}
+
 TEST_F(DesignForceTest, PullingOnlyMultipliesBySafetyFactorForTheCalcTypeZero) {
   auto& a = morlak::g.usrAnc;
   a.bytEffClamp = 0;
