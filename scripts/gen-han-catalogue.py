@@ -235,7 +235,7 @@ sheet("ZIVOV.dat", 12, 14, ["text"] * 12, ["区分", "呼び名", "辺長(mm)", 
 # ------------------------------------------------------- product size tables
 # Representative sizes (the makers' catalogues are not public): per block of
 # a sub-type, square sizes from 100 to 300 cm with area, capacity and mass
-# growing with the size.
+# growing with the size; the PC, PUC and FIT blocks as grids (below).
 NIJI_HEAD = ["使用", "呼び名", "縦\\n(cm)", "横\\n(cm)", "斜め\\n(cm)", "高さ\\n(cm)",
              "受圧面積\\nA(m2)", "許容ｱﾝｶｰ力\\nTa(kN/本)", "単体質量\\nW(t)"]
 NIJI_TYPES = ["check", "text", "float:1", "float:1", "float:1", "float:1", "float:3", "float:1", "float:3"]
@@ -258,24 +258,46 @@ NIJI = {
     "NijiESCON.dat": ("ESC", [(15, "cross"), (15, "semi")]),
 }
 DS_DIAMETERS = [135, 175, 225]  # cm
+# The result screen shows a PC, PUC or FIT block as a grid: MATRIX_COLUMNS
+# plate sizes across, n / MATRIX_COLUMNS force classes down, the rows of a
+# block going down a column first. Each block holds one size per column and
+# one Ta per force class; the name adds the class number to the size.
+MATRIX_COLUMNS = {"PC": 3, "PUC": 3, "FIT": 2}
+
+
+def niji_row(prefix, b, shape, size, ta, height, name):
+    m = size / 100
+    area = round(AREA_RATIO[shape] * m * m, 3)
+    # The semi-square series and the FIT web type are the sub-types the
+    # automatic choice may turn by 45 degrees: they carry a diagonal.
+    naname = round(size * 0.8) if shape == "semi" or (prefix, b) == ("FIT", 1) else None
+    mass = round(area * height / 100 * 2.45 * (0.5 if shape == "cross" else 0.4), 3)
+    return (1, name, size, size, naname, height, area, ta, mass)
+
+
 for fname, (prefix, blocks) in NIJI.items():
     rows = []
     for b, (n, shape) in enumerate(blocks):
+        letter = "ABCD"[b] if len(blocks) > 1 else ""
+        nc = MATRIX_COLUMNS.get(prefix)
+        if nc:
+            nr = n // nc
+            for c in range(nc):
+                size = 100 + round(200 * c / (nc - 1))
+                for r in range(nr):
+                    ta = round(150 + 450 * r / (nr - 1), 1)
+                    height = 15 + 5 * (3 * r // nr)
+                    rows.append(niji_row(prefix, b, shape, size, ta, height,
+                                         "%s-%d%s%d" % (prefix, size, letter, r + 1)))
+            continue
         for k in range(n):
             size = 100 + round(200 * k / (n - 1)) if n > 1 else 150
             if prefix == "DS":
                 # The circular plate comes in the three diameters its estimate prices.
                 size = DS_DIAMETERS[3 * k // n]
-            m = size / 100
-            area = round(AREA_RATIO[shape] * m * m, 3)
-            # The semi-square series and the FIT web type are the sub-types the
-            # automatic choice may turn by 45 degrees: they carry a diagonal.
-            naname = round(size * 0.8) if shape == "semi" or (prefix, b) == ("FIT", 1) else None
             height = 15 + 5 * (3 * k // n)
             ta = round(150 + 450 * k / (n - 1), 1) if n > 1 else 300.0
-            mass = round(area * height / 100 * 2.45 * (0.5 if shape == "cross" else 0.4), 3)
-            name = "%s-%d%s" % (prefix, size, "ABCD"[b] if len(blocks) > 1 else "")
-            rows.append((1, name, size, size, naname, height, area, ta, mass))
+            rows.append(niji_row(prefix, b, shape, size, ta, height, "%s-%d%s" % (prefix, size, letter)))
     total = sum(n for n, _ in blocks)
     sheet(fname, 9, total, NIJI_TYPES, NIJI_HEAD, rows, note="representative sizes")
 

@@ -266,8 +266,8 @@ void SelectNijiSize(std::vector<NijiCandidate> rows, typHanAuto2& req, bool turn
     }
     spanPassed = true;
     // A Td' that is no number is carried by no size. In SI both forces are
-    // Singles, as the result screen compares them: a Td' of 388.2 is carried
-    // by a Ta of 388.2, whose Double lies below the Single. The catalogues
+    // Singles, as the result screen compares them: a Td' of 407.1 is carried
+    // by a Ta of 407.1, whose Double lies below the Single. The catalogues
     // give Ta in kN; a gravitational Td' is in tf.
     const bool carried = unitFlag == 1 ? CarriedAsSingles(req.AnchorPow, *c.col[8])
                                        : req.AnchorPow * units::kKiloNewtonPerTonneForce <= *c.col[8];

@@ -590,15 +590,15 @@ TEST_F(DeliveredCostSweep, AChosenSizeIsNamedAndPricedByItsOwnRow) {
     int32_t price;      // of the product line; 0: the product has none (FFU: installation only)
   } cases[] = {
       // Fit frame N型, second column, row 4: grade 1 = 0 x 2 + 2, table row r + 4.
-      {8, 2, 4, "NijiFIT.dat", 8, "FIT-300A", 36000 + 3 * 3000 + 1 * 4000},
+      {8, 2, 4, "NijiFIT.dat", 8, "FIT-300A4", 36000 + 3 * 3000 + 1 * 4000},
       // WEB型, first column, row 2: grade 1 = 1 x 2 + 1, table row r + 8.
-      {8, 3, 2, "NijiFIT.dat", 10, "FIT-122B", 36000 + 1 * 3000 + 2 * 4000},
+      {8, 3, 2, "NijiFIT.dat", 10, "FIT-100B2", 36000 + 1 * 3000 + 2 * 4000},
       // PC series 1, column 2, row 3: grade 1 = 2 + 1 x 3, table row 1 x 6 + 2 + 18 + 1.
-      {6, 5, 3, "NijiPC.dat", 27, "PC-194B", 85000 + 2 * 4000 + 4 * 8000},
+      {6, 5, 3, "NijiPC.dat", 27, "PC-200B3", 85000 + 2 * 4000 + 4 * 8000},
       // PUC series 1, column 3, row 2: grade 1 = 3 + 3, table row 25 + 1 + 2 x 5.
-      {7, 6, 2, "NijiPUC.dat", 36, "PUC-257B", 42000 + 1 * 2500 + 5 * 3000},
+      {7, 6, 2, "NijiPUC.dat", 36, "PUC-300B2", 42000 + 1 * 2500 + 5 * 3000},
       // PUC lightweight, series 0, column 2, row 3: grade 1 = 2 + 9, table row 1 + 2 + 8.
-      {7, 11, 3, "NijiPUC.dat", 11, "PUC-187A", 42000 + 2 * 2500 + 10 * 3000},
+      {7, 11, 3, "NijiPUC.dat", 11, "PUC-200A3", 42000 + 2 * 2500 + 10 * 3000},
       // The plates: grade 1 the series, table row = first row of the series - 1 + r.
       {11, 2, 3, "NijiFFU.dat", 77, "FFU-167B", 0},
       {13, 3, 5, "NijiKTB.dat", 30, "SMF-128C", 62000 + 4 * 3000 + 2 * 12400},

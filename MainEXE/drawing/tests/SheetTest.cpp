@@ -604,17 +604,18 @@ TEST(SheetCompose, ProductAndZivovBlocksOfTheResultTable) {
   r.subType = 1;
   autolayout::typHanHaniKekka& hk = r.hani[0];
   hk.ProductInfo.PrdType = 9;
-  hk.ProductName = "FIT-1515";
-  hk.ProductInfo.PrdTa = 200;
-  hk.ProductInfo.PrdArea = 0.5f;
-  hk.ProductInfo.PrdTan = 0.0425f;
-  hk.Length1 = 1.5f;
-  hk.Length2 = 1.2f;
-  hk.BodyHeight = 150;
+  // The delivered FIT-100B4: Ta 487.5 kN, A 0.45 m2, W 0.11 t, 1.00 x 1.00 m, 20 cm high.
+  hk.ProductName = "FIT-100B4";
+  hk.ProductInfo.PrdTa = 487.5f;
+  hk.ProductInfo.PrdArea = 0.45f;
+  hk.ProductInfo.PrdTan = 0.11f;
+  hk.Length1 = 1.0f;
+  hk.Length2 = 1.0f;
+  hk.BodyHeight = 200;
   f.Compose();
   EXPECT_EQ(TextsOn(f, 18, "フィットフレームの設計計算").size(), 1u);
-  for (const char* v : {"Td=350.0kN/本", "qa=150kN/m2", "WEB型", "FIT-1515", "Ta=200.0kN/本", "A=0.500m2", "W=42.5kg",
-                        "1.50×1.20×0.15m", "タイプ", "標準寸法(縦×横×厚さ)"})
+  for (const char* v : {"Td=350.0kN/本", "qa=150kN/m2", "WEB型", "FIT-100B4", "Ta=487.5kN/本", "A=0.450m2", "W=110.0kg",
+                        "1.00×1.00×0.20m", "タイプ", "標準寸法(縦×横×厚さ)"})
     EXPECT_EQ(TextsOn(f, 18, v).size(), 1u) << v;
   // Eight rows: R - h - 8h with R = base + 6.8u, base = bottom + Q.
   const double base = f.Cy() - 29.7 + 2;

@@ -361,14 +361,14 @@ TEST(FrameDelivered, PcFramePucPlateAndFitFrame) {
   EstimateDelivered(r, {typCOND_FRAME{}, Step(6, 10, 2, 5), Step(7, 30, 11, 3), Step(8, 4, 3, 2)});
   ExpectItems(r, 1,
               {{1, "据付工", "", 10, 18256, 182560, 0.1f},
-               {2, "PCフレーム", "PC-218A", 10, 109000, 1090000, kNS},
+               {2, "PCフレーム", "PC-200A5", 10, 109000, 1090000, kNS},
                {3, "特許権使用料", "", 1, kNL, 38177, kNS},
                {5, "諸雑費", "", 1, kNL, 12726, kNS}});
   EXPECT_EQ(Item(r, 1, 2)->strBikou, "クロス");
   EXPECT_EQ(Item(r, 1, 3)->strBikou, "全体の3%");
   ExpectItems(r, 2,
               {{1, "据付工", "", 30, 16953, 508590, 0.083f},
-               {2, "PUC受圧板", "PUC-187A", 30, 77000, 2310000, kNS},
+               {2, "PUC受圧板", "PUC-200A3", 30, 77000, 2310000, kNS},
                {3, "特許権使用料", "", 1, kNL, 69300, kNS},
                {5, "諸雑費", "", 1, kNL, 28186, kNS}});
   EXPECT_EQ(Item(r, 2, 2)->strBikou, "クロス(軽量コンクリート)");
@@ -376,7 +376,7 @@ TEST(FrameDelivered, PcFramePucPlateAndFitFrame) {
   ExpectItems(r, 3,
               {{1, "据付工", "", 4, 16792, 67168, 0.083f},
                {2, "コンクリート打設工", "", 0.272f, 31850, 8663, 0.05f},
-               {3, "フィットフレーム", "FIT-122B", 4, 47000, 188000, kNS},
+               {3, "フィットフレーム", "FIT-100B2", 4, 47000, 188000, kNS},
                {5, "諸雑費", "", 1, kNL, 2638, kNS}});
   EXPECT_EQ(Item(r, 3, 3)->strBikou, "WEB型");
   ExpectSteps(r, {{1323463, 1.5f}, {2916076, 3.8f}, {266469, 0.5f}});

@@ -318,14 +318,16 @@ TEST(NijiChoice, DamagedNumbersChooseNoSize) {
 }
 
 // The delivered PC table, semi-square series (rows 19 to 36) turned by 45
-// degrees, minimum mode, SI, Td' 300 kN, spacings 2.0 m, qa 150 kN/m2.
-// Sorted by size the series starts 100B, 112B, ...; the diagonals 0.80 ...
-// 1.27 m fit the spacing but their Ta (150.0 ... 282.4 kN) is below 300.
-// PC-171B (row 25, the 7th of the series): Ta 308.8, q = RU(300 / 2.193 =
-// 136.8, 0) = 137 <= 150, diagonal 1.37 m within the room: chosen.
-// With qa 136: 137 is too much (code 2), PC-182B: Ta 335.3, RU(300 / 2.484 =
-// 120.8) = 121: chosen, the 8th. With spacings 1.36 m the diagonal 1.37 m of
-// PC-171B stops the scan (code 2). Not turned, the side 1.71 m is the size.
+// degrees, minimum mode, SI, Td' 300 kN, spacings and room 2.5 m, qa 150
+// kN/m2. The series holds the plates 100B, 200B, 300B (diagonals 0.80, 1.60,
+// 2.40 m; A 0.75, 3.0, 6.75 m2), each in the force classes 150, 240, 330,
+// 420, 510, 600 kN. 100B: Ta 330 carries 300 but q = RU(300 / 0.75) = 400
+// > 150 (code 2), as for 420 to 600. 200B3 (row 27, the 9th of the series):
+// Ta 330, q = RU(300 / 3.0) = 100 <= 150: chosen; height 0.20 m, W = 3.0 x
+// 0.20 x 2.45 x 0.4 = 0.588 t. With qa 100 (q equal to it) 200B3 still;
+// qa 99 fails all of 200B (same area), 300B3 (the 15th): q = RU(44.4) = 45.
+// Spacings 1.59 m: the diagonal 1.60 m of 200B1 stops the scan (code 2).
+// Not turned, the side 2.0 m is the size.
 TEST(NijiChoice, DeliveredPcTableWorkedByHand) {
   testsupport::TestProgramFolder prog;
   const std::string dp = (prog.Path() / "HanData").string() + "/";
@@ -335,8 +337,8 @@ TEST(NijiChoice, DeliveredPcTableWorkedByHand) {
   typHan2Inf h2{};
   h.Type_PC[0] = 1;
   h.IsSiji = vb::vbTrue;
-  h.Siji = 150;
-  auto choose = [&](float spacing, bool turned) {
+  auto choose = [&](float siji, float spacing, bool turned) {
+    h.Siji = siji;
     typHanAuto2 r = Request(1, spacing, 2.5f);
     r.AnchorPow = 300;
     r.Haridashi = 3;
@@ -344,28 +346,29 @@ TEST(NijiChoice, DeliveredPcTableWorkedByHand) {
     SelectNiji(6, rows, r, h, h2, 1);
     return r;
   };
-  typHanAuto2 r = choose(2, true);
+  typHanAuto2 r = choose(150, 2.5f, true);
   ASSERT_TRUE(vb::FromBool16(r.HanOK));
-  EXPECT_EQ(r.HanYobina, "PC-171B");
-  EXPECT_EQ(r.HanIndex, 7);
-  EXPECT_FLOAT_EQ(r.HanSize[1], 1.37f);
-  EXPECT_FLOAT_EQ(r.HanSize[2], 1.37f);
-  EXPECT_FLOAT_EQ(r.HanTate, 1.71f);
+  EXPECT_EQ(r.HanYobina, "PC-200B3");
+  EXPECT_EQ(r.HanIndex, 9);
+  EXPECT_FLOAT_EQ(r.HanSize[1], 1.6f);
+  EXPECT_FLOAT_EQ(r.HanSize[2], 1.6f);
+  EXPECT_FLOAT_EQ(r.HanTate, 2.0f);
   EXPECT_FLOAT_EQ(r.HanHeight, 0.2f);
-  EXPECT_FLOAT_EQ(r.HanArea, 2.193f);
-  EXPECT_FLOAT_EQ(r.Ta, 308.8f);
-  EXPECT_FLOAT_EQ(r.FrameW, 0.43f);
-  h.Siji = 136;
-  r = choose(2, true);
-  EXPECT_EQ(r.HanYobina, "PC-182B");
-  EXPECT_EQ(r.HanIndex, 8);
-  h.Siji = 150;
-  r = choose(1.36f, true);
+  EXPECT_FLOAT_EQ(r.HanArea, 3.0f);
+  EXPECT_FLOAT_EQ(r.Ta, 330.0f);
+  EXPECT_FLOAT_EQ(r.FrameW, 0.588f);
+  r = choose(100, 2.5f, true);
+  EXPECT_EQ(r.HanYobina, "PC-200B3");
+  r = choose(99, 2.5f, true);
+  EXPECT_EQ(r.HanYobina, "PC-300B3");
+  EXPECT_EQ(r.HanIndex, 15);
+  EXPECT_FLOAT_EQ(r.HanSize[1], 2.4f);
+  r = choose(150, 1.59f, true);
   EXPECT_FALSE(vb::FromBool16(r.HanOK));
   EXPECT_EQ(r.ErrIndex, 2);
-  r = choose(2, false);
-  EXPECT_EQ(r.HanYobina, "PC-171B");
-  EXPECT_FLOAT_EQ(r.HanSize[1], 1.71f);
+  r = choose(150, 2.5f, false);
+  EXPECT_EQ(r.HanYobina, "PC-200B3");
+  EXPECT_FLOAT_EQ(r.HanSize[1], 2.0f);
 }
 
 TEST(NijiChoice, SizeFileIsReadOncePerRunAndAgainOnlyWhenChanged) {
@@ -374,7 +377,7 @@ TEST(NijiChoice, SizeFileIsReadOncePerRunAndAgainOnlyWhenChanged) {
   NijiSizeFiles files;
   const auto& rows = files.Rows(dp, 6);
   ASSERT_EQ(rows.size(), 55u);
-  EXPECT_EQ(rows[1].Yobina, "PC-100A");
+  EXPECT_EQ(rows[1].Yobina, "PC-100A1");
   for (int i = 0; i < 10; ++i) files.Rows(dp, 6);
   EXPECT_EQ(files.Reads(), 1);
   files.Release(6);
@@ -383,7 +386,7 @@ TEST(NijiChoice, SizeFileIsReadOncePerRunAndAgainOnlyWhenChanged) {
   sheet::Sheet s = sheet::ReadSheetFile(dp + "NijiPC.dat");
   s.SetText(2, 1, "PC-NEW");
   sheet::WriteSheetFile(dp + "NijiPC.dat", s);
-  EXPECT_EQ(files.Rows(dp, 6)[1].Yobina, "PC-100A");  // held during the run
+  EXPECT_EQ(files.Rows(dp, 6)[1].Yobina, "PC-100A1");  // held during the run
   files.Release(6);
   EXPECT_EQ(files.Rows(dp, 6)[1].Yobina, "PC-NEW");
   EXPECT_EQ(files.Reads(), 2);

@@ -372,29 +372,36 @@ typHanInf SkewedProduct(typHanInf r, int16_t type, float psi, float zeta, float 
 
 }  // namespace
 
-// A skewed anchor whose Td' lands on the Ta of a delivered PC size (series A,
-// minimum mode, spacings and room 2.5 m, bearing on). SI: 403 kN x cos 12 x
-// cos 10 = 403 x 0.963287 = 388.205, Td' 388.2 = Ta of PC-206A (table row
-// 10): carried; q = RU(388.2 / 1.91 = 203.25, 0) = 204 <= qa 210: chosen.
-// Gravitational: 41.09 tf -> 39.581 -> 39.58 tf = 388.147 kN <= 388.2,
-// q = RU(39.58 / 1.91 = 20.72, 1) = 20.8 <= 21.0 tf/m2: PC-206A as well;
-// 41.10 tf -> 39.59 tf = 388.245 kN is not carried: PC-218A (Ta 414.7, row 11).
+// A skewed anchor whose Td' lands on the Ta of a delivered size (cross
+// series, minimum mode, spacings and room 2.5 m, bearing on); the plates
+// 100A and 200A (A 0.45 and 1.8 m2) bear too much on the smaller one.
+// PC, SI: 436 kN x cos 12 x cos 10 = 436 x 0.963287 = 419.993, Td' 420.0 =
+// Ta of PC-200A4 (table row 10): carried; q = RU(420.0 / 1.8 = 233.33, 0) =
+// 234 <= qa 240: chosen. PUC, whose class 407.1 kN is a Double below its
+// Single: 422.6 kN -> 407.085 -> Td' 407.1 = Ta of PUC-200A5 (row 13),
+// q = RU(407.1 / 1.8 = 226.17) = 227 <= 230. Gravitational: 43.09 tf ->
+// 41.508 -> 41.51 tf = 407.074 kN <= 407.1, q = RU(41.51 / 1.8 = 23.06, 1)
+// = 23.1 <= 23.5 tf/m2: PUC-200A5 as well; 43.10 tf -> 41.52 tf = 407.172
+// kN is not carried: PUC-200A6 (Ta 471.4, row 14).
 TEST_F(Facade, SkewedAnchorOnTheTaOfAProductSizeIsCarried) {
   struct {
+    int16_t type;
     bool si;
     float td, siji;
     const char* size;
     int16_t index;
     float tdDash;
   } cases[] = {
-      {true, 403, 210, "PC-206A", 10, 388.2f},
-      {false, 41.09f, 21.0f, "PC-206A", 10, 39.58f},
-      {false, 41.10f, 21.0f, "PC-218A", 11, 39.59f},
+      {hantype::PC, true, 436, 240, "PC-200A4", 10, 420.0f},
+      {hantype::PUC, true, 422.6f, 230, "PUC-200A5", 13, 407.1f},
+      {hantype::PUC, false, 43.09f, 23.5f, "PUC-200A5", 13, 41.51f},
+      {hantype::PUC, false, 43.10f, 23.5f, "PUC-200A6", 14, 41.52f},
   };
   for (const auto& c : cases) {
     han.SIunit(c.si);
-    typHanInf r = SkewedProduct(rec, hantype::PC, 12, 10, c.siji);
+    typHanInf r = SkewedProduct(rec, c.type, 12, 10, c.siji);
     r.Type_PC[0] = 0;
+    r.Type_PUC[0] = 0;
     typHanAuto2 q;
     q.Condition = 1;
     q.ancSpan = q.l = {0, 2.5f, 2.5f};
@@ -406,21 +413,22 @@ TEST_F(Facade, SkewedAnchorOnTheTaOfAProductSizeIsCarried) {
     ASSERT_TRUE(vb::FromBool16(out.HanOK)) << c.td;
     EXPECT_EQ(out.HanYobina, c.size) << c.td;
     EXPECT_EQ(out.HanIndex, c.index) << c.td;
-    han.ExecCalcAEnd(hantype::PC);
+    han.ExecCalcAEnd(c.type);
   }
   han.SIunit(true);
 }
 
 // A second skewed anchor, gravitational units, maximum mode, the delivered
-// PUC semi-square series (rows 25 to 39) turned by 45 degrees: 45 tf x cos 15
-// x cos 5 = 45 x 0.962250 = 43.301, Td' 43.30 tf = 424.63 kN. Spacings 2.0 m:
-// diagonals 2.40, 2.29, 2.17 and 2.06 m (300B to 257B) fail (code 3, the scan
-// goes on); PUC-243B, diagonal 1.94 m, Ta 471.4 kN, q = RU(43.30 / 4.429 =
-// 9.777, 1) = 9.8 tf/m2 <= 10.0, room 1.95 m: chosen, the 11th of the series.
-// qa 9.7: 243B too much (code 2), 229B q = RU(11.009, 1) = 11.1 (code 2),
-// 214B and smaller carry less than 424.63 kN: none, code 2. Room 1.93 m
-// below 1.94: the scan ends there with code 3, with the overhang limit 1.9 m
-// code 1.
+// PUC semi-square series (rows 25 to 39: plates 100B, 200B, 300B, diagonals
+// 0.80, 1.60, 2.40 m, A 0.75, 3.0, 6.75 m2, classes 150, 262.5, 375, 487.5,
+// 600 kN) turned by 45 degrees: 45 tf x cos 15 x cos 5 = 45 x 0.962250 =
+// 43.301, Td' 43.30 tf = 424.63 kN. Spacings 2.0 m: the five 300B (diagonal
+// 2.40 m) fail (code 3, the scan goes on); 200B1 to 200B3 carry less;
+// PUC-200B4, diagonal 1.60 m, Ta 487.5 kN, q = RU(43.30 / 3.0 = 14.433, 1)
+// = 14.5 tf/m2 <= 15.0, room 1.65 m: chosen, the 9th of the series. qa 14.4:
+// 200B4 and 200B5 too much (code 2), 100B1 to 100B3 carry less, 100B4 and
+// 100B5 q = RU(57.73, 1) = 57.8 (code 2): none, code 2. Room 1.59 m below
+// 1.60: the scan ends there with code 3, with the overhang limit 1.5 m code 1.
 TEST_F(Facade, TurnedProductInTheMaximumModeWorkedByHand) {
   han.SIunit(false);
   struct {
@@ -428,10 +436,10 @@ TEST_F(Facade, TurnedProductInTheMaximumModeWorkedByHand) {
     bool ok;
     int16_t code;
   } cases[] = {
-      {10.0f, 1.95f, 3, true, 0},
-      {9.7f, 1.95f, 3, false, 2},
-      {10.0f, 1.93f, 3, false, 3},
-      {10.0f, 1.93f, 1.9f, false, 1},
+      {15.0f, 1.65f, 3, true, 0},
+      {14.4f, 1.65f, 3, false, 2},
+      {15.0f, 1.59f, 3, false, 3},
+      {15.0f, 1.59f, 1.5f, false, 1},
   };
   for (const auto& c : cases) {
     typHanInf r = SkewedProduct(rec, hantype::PUC, 15, 5, c.siji);
@@ -449,31 +457,33 @@ TEST_F(Facade, TurnedProductInTheMaximumModeWorkedByHand) {
     EXPECT_EQ(vb::FromBool16(out.HanOK), c.ok) << c.siji << " " << c.room;
     EXPECT_EQ(out.ErrIndex, c.code) << c.siji << " " << c.room;
     if (c.ok) {
-      EXPECT_EQ(out.HanYobina, "PUC-243B");
-      EXPECT_EQ(out.HanIndex, 11);
-      EXPECT_FLOAT_EQ(out.HanSize[1], 1.94f);
-      EXPECT_FLOAT_EQ(out.HanSize[2], 1.94f);
-      EXPECT_FLOAT_EQ(out.HanTate, 2.43f);
-      EXPECT_FLOAT_EQ(out.HanArea, 4.429f);
-      EXPECT_FLOAT_EQ(out.Ta, 471.4f);
+      EXPECT_EQ(out.HanYobina, "PUC-200B4");
+      EXPECT_EQ(out.HanIndex, 9);
+      EXPECT_FLOAT_EQ(out.HanSize[1], 1.6f);
+      EXPECT_FLOAT_EQ(out.HanSize[2], 1.6f);
+      EXPECT_FLOAT_EQ(out.HanTate, 2.0f);
+      EXPECT_FLOAT_EQ(out.HanArea, 3.0f);
+      EXPECT_FLOAT_EQ(out.Ta, 487.5f);
     }
     han.ExecCalcAEnd(hantype::PUC);
   }
   han.SIunit(true);
 }
 
-// The delivered FIT web type (rows 9 to 18, 100B to 300B) turned by 45
+// The delivered FIT web type (rows 9 to 18: plates 100B and 300B, A 0.45
+// and 4.05 m2, classes 150, 262.5, 375, 487.5, 600 kN) turned by 45
 // degrees, SI, maximum mode, 300 kN square to the plate, spacings and room
-// 2.0 m: diagonals 0.8 x size 2.40, 2.22 and 2.05 m (300B, 278B, 256B) do not
-// fit; FIT-233B, diagonal 1.86 m, Ta 450 kN, q = RU(300 / 2.443 = 122.80, 0)
-// = 123 kN/m2 <= 150: chosen, the 7th of its series. qa 122: 233B bears too
-// much and every smaller size more (code 2).
+// 2.0 m: the diagonal 0.8 x 300 = 2.40 m of the 300B sizes does not fit
+// (their side of 3.0 m even less); 100B1 and 100B2 carry less; FIT-100B3,
+// diagonal 0.80 m, Ta 375 kN, q = RU(300 / 0.45 = 666.67, 0) = 667 kN/m2 <=
+// 667: chosen, the 3rd of its series. qa 666: 100B3 bears too much and so do
+// 100B4 and 100B5 on the same plate (code 2).
 TEST_F(Facade, TurnedFitWebTypeIsChosenByItsDiagonal) {
   struct {
     float siji;
     bool ok;
     int16_t code;
-  } cases[] = {{150, true, 0}, {122, false, 2}};
+  } cases[] = {{667, true, 0}, {666, false, 2}};
   for (const auto& c : cases) {
     typHanInf r = SkewedProduct(rec, hantype::FIT, 0, 0, c.siji);
     r.Type_FIT = 1;
@@ -488,12 +498,12 @@ TEST_F(Facade, TurnedFitWebTypeIsChosenByItsDiagonal) {
     EXPECT_EQ(vb::FromBool16(out.HanOK), c.ok) << c.siji;
     EXPECT_EQ(out.ErrIndex, c.code) << c.siji;
     if (c.ok) {
-      EXPECT_EQ(out.HanYobina, "FIT-233B");
-      EXPECT_EQ(out.HanIndex, 7);
-      EXPECT_FLOAT_EQ(out.HanSize[1], 1.86f);
-      EXPECT_FLOAT_EQ(out.HanSize[2], 1.86f);
-      EXPECT_FLOAT_EQ(out.HanArea, 2.443f);
-      EXPECT_FLOAT_EQ(out.Ta, 450.0f);
+      EXPECT_EQ(out.HanYobina, "FIT-100B3");
+      EXPECT_EQ(out.HanIndex, 3);
+      EXPECT_FLOAT_EQ(out.HanSize[1], 0.8f);
+      EXPECT_FLOAT_EQ(out.HanSize[2], 0.8f);
+      EXPECT_FLOAT_EQ(out.HanArea, 0.45f);
+      EXPECT_FLOAT_EQ(out.Ta, 375.0f);
     }
     han.ExecCalcAEnd(hantype::FIT);
   }

@@ -248,35 +248,35 @@ TEST_F(ProductReport, EveryPrecastProductPrintsItsSelectionSheetAndItsCheck) {
 // shows Td, the bearing block Td' under its symbol, lower on the sheet.
 // Without the bearing check and the sheet: one page, the conclusion in it.
 TEST_F(ProductReport, PrecastCheckOfTheCorrectedForceAndWithoutTheBearing) {
-  Body b = typetest::Precast(6, "PCフレーム", {"クロス", "PC-159A", 282.4, 1.5, 0.209, 15, 159, 159}, 290);
+  Body b = typetest::Precast(6, "PCフレーム", {"クロス", "PC-200A3", 330, 1.8, 0.441, 20, 200, 200}, 340);
   b.h.Hosei = 1;
   b.h.Hosei_H = 15;
-  b.h.HoseiAnchor = 280.1f;
-  b.h.q = 187;  // RU(280.1 / 1.5 = 186.7)
+  b.h.HoseiAnchor = 328.4f;  // 340 x cos 15 = 328.41
+  b.h.q = 183;  // RU(328.4 / 1.8 = 182.4)
   report::PageList pl = b.Print(1, Data());
   EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"Niji'@800 NijiJiban@23000"}));
-  EXPECT_EQ(F(pl, "Niji'", "Td_1"), "290.0 ");
-  EXPECT_EQ(F(pl, "Niji'", "Tddash_1"), "280.1 ");
+  EXPECT_EQ(F(pl, "Niji'", "Td_1"), "340.0 ");
+  EXPECT_EQ(F(pl, "Niji'", "Tddash_1"), "328.4 ");
   EXPECT_EQ(F(pl, "Niji'", "ζ_1"), "15.0");
   EXPECT_EQ(F(pl, "Niji'", "比較1"), "≦");
   EXPECT_EQ(F(pl, "Niji'", "OK1"), "OK");
   EXPECT_EQ(F(pl, "NijiJiban", "TdKigou"), "Td'");
-  EXPECT_EQ(F(pl, "NijiJiban", "Td"), "280.1 ");
-  EXPECT_EQ(F(pl, "NijiJiban", "結果"), "したがって、PCフレーム クロス PC-159A を採用する。");
+  EXPECT_EQ(F(pl, "NijiJiban", "Td"), "328.4 ");
+  EXPECT_EQ(F(pl, "NijiJiban", "結果"), "したがって、PCフレーム クロス PC-200A3 を採用する。");
   b.h.IsSiji = vb::vbFalse;
   b.h.Hosei = 0;
   pl = b.Print(1, Data());
   EXPECT_EQ(Sheets(pl), (std::vector<std::string>{"Niji@800"}));
-  EXPECT_EQ(F(pl, "Niji", "比較1"), "＞") << "Td 290 above Ta 282.4";
-  EXPECT_EQ(F(pl, "Niji", "結果"), "したがって、PCフレーム クロス PC-159A は使用できない。");
-  // Gravitational formats and labels; the catalogue's Ta 282.4 kN is
-  // 282.4 / 9.80665 = 28.797 tf beside a Td in tf.
+  EXPECT_EQ(F(pl, "Niji", "比較1"), "＞") << "Td 340 above Ta 330.0";
+  EXPECT_EQ(F(pl, "Niji", "結果"), "したがって、PCフレーム クロス PC-200A3 は使用できない。");
+  // Gravitational formats and labels; the catalogue's Ta 330.0 kN is
+  // 330.0 / 9.80665 = 33.651 tf beside a Td in tf.
   pl = b.Print(1, Data(), 1);
-  EXPECT_EQ(F(pl, "Niji", "Td_1"), "290.00");
-  EXPECT_EQ(F(pl, "Niji", "Ta_1"), "28.80 ");
+  EXPECT_EQ(F(pl, "Niji", "Td_1"), "340.00");
+  EXPECT_EQ(F(pl, "Niji", "Ta_1"), "33.65 ");
   EXPECT_EQ(F(pl, "Niji", "比較1"), "＞");
   EXPECT_EQ(F(pl, "Niji", "（tf／本）"), "(tf/本)");
-  b.h.SekkeiAnchor = b.h.HoseiAnchor = 28.7f;  // 281.4 kN
+  b.h.SekkeiAnchor = b.h.HoseiAnchor = 33.6f;  // 329.5 kN
   pl = b.Print(1, Data(), 1);
   EXPECT_EQ(F(pl, "Niji", "比較1"), "≦");
   EXPECT_EQ(F(pl, "Niji", "OK1"), "OK");

@@ -2,8 +2,12 @@
 // of each screen and their file, and the precast-product size tables.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <vector>
+
+#include "platform/testsupport/TestProgramFolder.h"
+#include "reaction/tables/basKikaku.h"
 
 #include "reaction/results/core/HanGaisanFill.h"
 #include "reaction/results/core/frmGRRes3Core.h"
@@ -207,6 +211,73 @@ TEST(PrecastTable, MatrixOfThePcFrameWithItsColoursAndTheAutomaticChoice) {
   EXPECT_EQ(grav.Row(4)[5].color, kBlue);
 }
 
+// The delivered PC, PUC and FIT tables as the matrix shows them: every size
+// of a column has the column's plate (the area in its heading), every size of
+// a row the row's Ta, so a size's colour is that of its own Ta and area.
+// Td' 300 kN, qa 150 kN/m2: blue from Ta 300 on where 300 / A <= 150, i.e.
+// A >= 2.0 m2 (PC and PUC cross 0.45, 1.8, 4.05 m2; semi-square 0.75, 3.0,
+// 6.75; square 0.95, 3.8, 8.55; FIT 0.45 and 4.05 by 0.45 x (size / 100)^2).
+TEST(PrecastTable, DeliveredTablesAreGridsOfPlateSizesAndForceClasses) {
+  testsupport::TestProgramFolder prog;
+  basKikaku::KikakuTables t;
+  ASSERT_TRUE(basKikaku::LoadAll((prog.Path() / "HanData").string() + "/", t).empty());
+  const struct {
+    int16_t type, series;
+    int32_t classes;
+    const char* areas[3];
+    const char* firstTa;
+    const char* secondTa;
+  } cases[] = {
+      {hantype::PC, 0, 6, {"0.450", "1.800", "4.050"}, "   150.0", "   240.0"},
+      {hantype::PC, 1, 6, {"0.750", "3.000", "6.750"}, "   150.0", "   240.0"},
+      {hantype::PC, 2, 6, {"0.950", "3.800", "8.550"}, "   150.0", "   240.0"},
+      {hantype::PUC, 0, 8, {"0.450", "1.800", "4.050"}, "   150.0", "   214.3"},
+      {hantype::PUC, 1, 5, {"0.750", "3.000", "6.750"}, "   150.0", "   262.5"},
+      {hantype::PUC, 2, 5, {"0.950", "3.800", "8.550"}, "   150.0", "   262.5"},
+      {hantype::FIT, 0, 4, {"0.450", "4.050", ""}, "   150.0", "   300.0"},
+      {hantype::FIT, 1, 5, {"0.450", "4.050", ""}, "   150.0", "   262.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " series " << c.series);
+    typHanInf h{};
+    typHan2Inf h2{};
+    h.Type_Han = c.type;
+    h.Type_PC = {c.series, c.series};
+    h.Type_PUC = {c.series, c.series};
+    h.Type_FIT = c.series;
+    h.HoseiAnchor = 300;
+    h.IsSiji = vb::vbTrue;
+    h.Siji = 150;
+    hanresults::frmResSecCore s(h, h2, t, "", 1);
+    s.Fill();
+    ASSERT_EQ(s.NijiRowCount(), c.classes);
+    EXPECT_EQ(s.Row(1)[1].text, c.firstTa);
+    EXPECT_EQ(s.Row(2)[1].text, c.secondTa);
+    const auto& table = t.Niji[static_cast<size_t>(c.type)];
+    for (int col = 1; col <= s.SizeColumns(); ++col) {
+      EXPECT_EQ(s.Header2()[static_cast<size_t>(2 * col)], c.areas[col - 1]);
+      const basKikaku::typNijiSizeRow& top = table[static_cast<size_t>(s.CatalogueRow(2 * col, 1))];
+      for (int32_t r = 1; r <= c.classes; ++r) {
+        const basKikaku::typNijiSizeRow& size = table[static_cast<size_t>(s.CatalogueRow(2 * col, r))];
+        const basKikaku::typNijiSizeRow& lead = table[static_cast<size_t>(s.CatalogueRow(2, r))];
+        EXPECT_EQ(s.Row(r)[static_cast<size_t>(2 * col + 1)].text, size.Yobina);
+        EXPECT_EQ(size.Area, top.Area) << size.Yobina;
+        EXPECT_EQ(size.Tate, top.Tate) << size.Yobina;
+        EXPECT_EQ(size.Yoko, top.Yoko) << size.Yobina;
+        EXPECT_EQ(size.Ta, lead.Ta) << size.Yobina;
+        const bool passes = size.Ta >= 300 && size.Area >= 2.0;
+        EXPECT_EQ(s.Row(r)[static_cast<size_t>(2 * col + 1)].color, passes ? kBlue : kRed) << size.Yobina;
+      }
+    }
+  }
+  // A name picks one size: unique within each table.
+  for (int16_t type : {hantype::PC, hantype::PUC, hantype::FIT}) {
+    std::set<std::string> names;
+    const auto& table = t.Niji[static_cast<size_t>(type)];
+    for (size_t r = 1; r < table.size(); ++r) EXPECT_TRUE(names.insert(table[r].Yobina).second) << table[r].Yobina;
+  }
+}
+
 TEST(PrecastTable, ListEndsAtTheFirstEmptySizeAndTakesNoTickBelowIt) {
   basKikaku::KikakuTables t;
   auto& rows = t.Niji[15];  // GET, series 0: rows 1 to 4
@@ -317,8 +388,8 @@ TEST(CostHandOff, CatalogueSizesOfThePrecastProducts) {
     return r;
   };
   t.Niji[8].assign(19, {});
-  t.Niji[8][8] = row("FIT-300A", 300, 300, 25, 0, 4.05, 1.24);   // N type, second plate, class 4
-  t.Niji[8][14] = row("FIT-211B", 211, 211, 20, 0, 2.003, 0.491);  // WEB type, second plate, class 1
+  t.Niji[8][8] = row("FIT-300A4", 300, 300, 25, 0, 4.05, 1.24);   // N type, second plate, class 4
+  t.Niji[8][14] = row("FIT-300B1", 300, 300, 15, 0, 4.05, 0.744);  // WEB type, second plate, class 1
   for (int i = 9; i <= 13; ++i) t.Niji[8][static_cast<size_t>(i)] = row("FIT-B", 100, 100, 15, 0, 0.45, 0.083);
   for (int i = 1; i <= 7; ++i) t.Niji[8][static_cast<size_t>(i)] = row("FIT-A", 100, 100, 15, 0, 0.45, 0.083);
   t.Niji[14].assign(27, {});
@@ -341,7 +412,7 @@ TEST(CostHandOff, CatalogueSizesOfThePrecastProducts) {
   // area V5 (the area).
   const Case cases[] = {
       {"FIT N, second plate", 8, 0, 4, 4, 8, 2, 4, 3.0f, 3.0f, 0.25f, 1.24f, 0},
-      {"FIT WEB, second plate", 8, 1, 4, 1, 8, 4, 1, 2.11f, 2.11f, 0.2f, 0.491f, 0},
+      {"FIT WEB, second plate", 8, 1, 4, 1, 8, 4, 1, 3.0f, 3.0f, 0.15f, 0.744f, 0},
       {"ACR semi-square", 14, 1, 1, 3, 15, 2, 3, 1.6f, 1.4f, 0.12f, 0.35f, 0},
       {"APL", 20, 0, 1, 5, 21, 1, 5, 1.5f, 1.2f, 0.12f, 0.25f, 1.8f},
   };
