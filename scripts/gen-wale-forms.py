@@ -147,7 +147,10 @@ def first(P, lst, dist):
       ['荷重の作用　　　　　　　',f('荷重種別',3000,'left')],
       *([['スパン数　　　　　　ln ＝',f('ln'),'スパン']] if dist else []),
       ['アンカー間隔　　　　 l ＝',f('l'),'m'],
-      ['張出し長（左）　　　ll ＝',f('ll'),'m','　　（右）　lr ＝',f('lr'),'m'],
+      # On piles ll and lr are the distances of the anchor from the two
+      # piles, named as the conditions window names them.
+      ['張出し長（左）　　　ll ＝' if dist else '左間隔長　　　　　　ll ＝',f('ll'),'m',
+       '　　（右）　lr ＝' if dist else '　右間隔長　lr ＝',f('lr'),'m'],
       ['アンカー傾角　　　　 α ＝',f('α'),'°'],
       ['ブラケット間隔　　　lB ＝',f('lB'),'m'],
     ]
@@ -187,7 +190,7 @@ for P in ("O","OS"):
       ['アンカー設計力　　Td ＝',f('Td_1'),'kN/本'],
       ['スパン数　　　　　ln ＝',f('ln'),'　アンカー間隔　l ＝',f('l'),'m'] if P=="O" else
       ['アンカー間隔　　　 l ＝',f('l'),'m'],
-      ['張出し長　　　　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m'],
+      ['張出し長　　　　　ll ＝' if P=="O" else '間隔長　　　　　　ll ＝',f('ll'),'m　　lr ＝',f('lr'),'m'],
       ['アンカー傾角　　　 α ＝',f('α'),'°　　ブラケット間隔　lB ＝',f('lB'),'m'],
       ['偏心距離　　　　　 n ＝',f('n'),'mm　　m ＝',f('m'),'mm'],
       ('img','DaizaZu',9000,7000),[f('KeijyouZu',9000,'left')]])

@@ -534,6 +534,9 @@ void frmKHRes1::FillWaleGrid() {
       grdKHRes1->SetForeColor(c >= 13 && c <= 17 && out[c - 13] ? 0x0000FF : 0x000000);
     }
   }
+  // A heavy anchor on a light section gives stresses of five digits and
+  // more: the columns grow to them, or the cell would cut off leading digits.
+  for (int c = 2; c <= 18; ++c) grdKHRes1->FitColToText(c);
   grdKHRes1->SetReDraw(true);
   cmdKHRES1_24->setEnabled(false);
   for (auto* b : cmdKHRES1_26) b->setEnabled(false);

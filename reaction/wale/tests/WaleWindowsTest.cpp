@@ -343,6 +343,44 @@ TEST_F(WaleWindows, WholeChainFromConditionsToThePedestal) {
   EXPECT_EQ(w.KD.M, 18000000);
 }
 
+// A heavy anchor on light sections gives five-digit stresses; the results
+// grid must show them whole, not cut at the left ("0401.0" for 10401.0).
+// Td 2880 kN at 30 degrees, three spans of 2.5 m, overhangs 0.6 / 0.4 m,
+// lB 1.25 m, n 250 and m 450 entered. The 250 x 125 H-beam's lower wale:
+// Th = 2494.15, w = 2494.15 * 250 / 700 * 4 / 8.5 = 419.18 kN/m,
+// Mx = 419.18 * 2.5^2 / 10 = 261.99 kN m, My = 1.25 / 4 * 1440 = 450.00 kN m,
+// sigma = 261.99e6 / 317e3 + 450e6 / 47.0e3 = 826.47 + 9574.47 = 10400.94 -> 10401.0.
+TEST_F(WaleWindows, FiveDigitStressesAreShownWhole) {
+  rec.KH_Td = 2880;
+  rec.KH_ln = 3;
+  rec.KH_l = 2.5f;
+  rec.KH_ll = 0.6f;
+  rec.KH_lr = 0.4f;
+  rec.KH_LB = 1.25f;
+  rec.KH_alfa = 30;
+  rec.KH_nmCalcType = 1;
+  rec.KH_n = 250;
+  rec.KH_m = 450;
+  std::string sigma, cut;
+  ft::OnNextModal([&](QWidget* cond) {
+    ft::OnNextModal([&](QWidget* res) {
+      auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
+      for (int r = 1; r <= grid->MaxRows(); ++r) {
+        if (grid->GetText(4, r) == "250" && grid->GetText(5, r) == "125") sigma = grid->GetText(15, r);
+        for (int c = 2; c <= 18; ++c)
+          if (!grid->TextFits(c, r)) cut += grid->GetText(c, r) + " (" + std::to_string(c) + ") ";
+      }
+      ft::Click(res, "cmdKHRES1_27");
+    });
+    ft::Click(cond, "cmdButton(0)");
+    ft::Click(cond, "cmdButton(2)");
+  });
+  bool ok = false;
+  han.ExecCalcKH(rec, rec2, ok);
+  EXPECT_EQ(sigma, "10401.0");
+  EXPECT_EQ(cut, "");
+}
+
 // "参考値" of the pedestal: the retaining-wall anchor's tendon of the
 // delivered catalogues (E5-1: plate 200 x 19 mm, hole 87 mm, nut 118 mm)
 // fills Dr, D, u and t2; the dialog's choice is kept for the next time.

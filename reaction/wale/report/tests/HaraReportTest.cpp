@@ -283,6 +283,45 @@ TEST_F(HaraReportTest, ConcentratedAndMultiSpanPages) {
   EXPECT_EQ(Field(pl, "O1323_1.jfm", "分母_1"), "28");
 }
 
+// On piles ll and lr are the anchor's distances from the two piles; the
+// conditions window calls them 左間隔長 and 右間隔長, and the pages that print
+// them must not call them overhangs. Sheet-pile wales keep their overhangs.
+TEST_F(HaraReportTest, PilesNameTheirSpacingsAsTheConditionsWindowDoes) {
+  auto joined = [](const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& t : v) s += t + "|";
+    return s;
+  };
+  h_.KH_Sayou = 1;
+  h2_.KH_S_lr = 0.8f;
+  report::PageList pl = Print(In());
+  for (const char* form : {"OS100_1.jfm", "OS121_1.jfm"}) {
+    const std::string labels = joined(Labels(pl, form));
+    EXPECT_EQ(labels.find("張出し長"), std::string::npos) << form << ": " << labels;
+    EXPECT_NE(labels.find("間隔長"), std::string::npos) << form << ": " << labels;
+  }
+  EXPECT_NE(joined(Labels(pl, "OS100_1.jfm")).find("左間隔長"), std::string::npos);
+  EXPECT_NE(joined(Labels(pl, "OS100_1.jfm")).find("右間隔長"), std::string::npos);
+  pl = Print(In(0, 2));
+  EXPECT_EQ(joined(Labels(pl, "OSI100_1.jfm")).find("張出し長"), std::string::npos);
+  EXPECT_NE(joined(Labels(pl, "OSI100_1.jfm")).find("左間隔長"), std::string::npos);
+  {
+    word::KorvelWord w;
+    Word(w, In(), "piles.docx");
+    const std::string text = w.PlainText();
+    EXPECT_EQ(text.find("張出し長"), std::string::npos);
+    EXPECT_NE(text.find("左間隔長"), std::string::npos);
+    EXPECT_NE(text.find("右間隔長"), std::string::npos);
+    End(w);
+  }
+
+  h_.KH_Sayou = 0;
+  pl = Print(In());
+  EXPECT_NE(joined(Labels(pl, "O100_1.jfm")).find("張出し長（左）"), std::string::npos);
+  EXPECT_NE(joined(Labels(pl, "O121_1.jfm")).find("張出し長"), std::string::npos);
+  EXPECT_EQ(joined(Labels(pl, "O100_1.jfm")).find("間隔長"), std::string::npos);
+}
+
 TEST_F(HaraReportTest, StressAtItsAllowableFailsTheSection) {
   st_.KHResult.TauyLower = 80;  // equal to tau_sa
   const report::PageList pl = Print(In());
