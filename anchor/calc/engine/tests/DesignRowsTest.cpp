@@ -822,7 +822,9 @@ TEST_F(DesignRowsTest, RecordsOfAThreadsFirstDesignsAreThoseOfLaterOnes) {
       if (i + 1 < cases.size()) second = Run(cases[i + 1]);
     }).join();
     ASSERT_EQ(first, Run(cases[i])) << cases[i].name;
-    if (i + 1 < cases.size()) ASSERT_EQ(second, Run(cases[i + 1])) << cases[i + 1].name << " after " << cases[i].name;
+    if (i + 1 < cases.size()) {
+      ASSERT_EQ(second, Run(cases[i + 1])) << cases[i + 1].name << " after " << cases[i].name;
+    }
   }
 }
 

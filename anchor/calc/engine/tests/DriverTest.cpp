@@ -325,7 +325,9 @@ TEST_F(DriverTest, ReselectionLeavesRowsWithoutATendonAlone) {
       const auto& r = g.usrCalRow[i];
       EXPECT_EQ(r.intStatus, i % 2 == 0 ? -1 : fStatus);
       EXPECT_EQ(r.intChange, 0);
-      if (i % 2 == 1) EXPECT_EQ(TenOf(g, r).strTdName, "F-1");
+      if (i % 2 == 1) {
+        EXPECT_EQ(TenOf(g, r).strTdName, "F-1");
+      }
     }
   };
   expectRows(0);

@@ -439,7 +439,9 @@ TEST_F(WholeDesignTest, JanbuWithTheClampingEffectAloneDesignsOnlyWhereATendonCa
     }
     EXPECT_FLOAT_EQ(k[15].sngTd, unit == 1 ? 1040.5f : 106.2f);
     EXPECT_EQ(k[15].strKekkaTendon, "E6-7");
-    if (unit == 1) EXPECT_FLOAT_EQ(k[12].sngTd, 1144.7f);
+    if (unit == 1) {
+      EXPECT_FLOAT_EQ(k[12].sngTd, 1144.7f);
+    }
     anchor_.ExecCalcAEnd();
   }
 }
