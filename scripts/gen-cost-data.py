@@ -768,9 +768,9 @@ def cost_keys(code, me, st, num):
 
 # Price factor of a steel type against the 12.7 mm strand, by the mass per metre of the
 # strand (JIS G 3536: 12.7 mm 0.774 kg/m, 15.2 mm 1.101, 17.8 mm 1.652, 19.3 mm 1.931,
-# 21.8 mm 2.482, 28.6 mm 4.322), rounded; carbon-fibre strands as the steel strand of the
+# 21.8 mm 2.482, 28.6 mm 4.229), rounded; carbon-fibre strands as the steel strand of the
 # same size.
-STEEL_FACTOR = {12.5: 1.0, 12.7: 1.0, 15.2: 1.4, 17.8: 2.1, 19.3: 2.5, 21.8: 3.2, 28.6: 5.6}
+STEEL_FACTOR = {12.5: 1.0, 12.7: 1.0, 15.2: 1.4, 17.8: 2.1, 19.3: 2.5, 21.8: 3.2, 28.6: 5.5}
 
 
 class Grade:

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "anchor/designdata/catalogue/CatalogueTable.h"
 #include "anchor/designdata/catalogue/basDB_NAME.h"
@@ -362,6 +363,61 @@ TEST_F(CatalogueTest, DeliveredCatalogueMatchesPublicTables) {
     EXPECT_EQ(t.lngTdSurLd[1], e.tys) << t.strTdName;
   }
   CloseTendonDB();
+}
+
+// Every load of the delivered catalogue follows from the strand's: a steel
+// type carries its strand's JIS G 3536 loads (a KTB type those of a strand
+// pair), a tendon of n strands n times them, and each gravitational load is
+// the strand's in kgf (N / 9.80665, to 100 kgf) times the same count.
+TEST_F(CatalogueTest, DeliveredLoadsAreTheStrandsTimesTheirCount) {
+  struct Strand {
+    int32_t tus, tys;  // N
+  };
+  // JIS G 3536: SWPR7BL 12.7 mm (98.71 mm2), 15.2 mm (138.7 mm2); SWPR19L
+  // 17.8 mm (208.4 mm2), 19.3 mm (243.7 mm2), 21.8 mm (312.9 mm2), 28.6 mm
+  // (532.4 mm2): tensile and 0.2 % proof loads.
+  const std::map<double, Strand> jis = {{12.7, {183000, 156000}}, {15.2, {261000, 222000}},
+                                        {17.8, {387000, 330000}}, {19.3, {451000, 387000}},
+                                        {21.8, {573000, 495000}}, {28.6, {949000, 807000}}};
+  const auto kgf = [](int32_t n) { return static_cast<int32_t>(std::lround(n / 9.80665 / 100) * 100); };
+  std::vector<basDB_TMST::typTMSTREC> methods;
+  ASSERT_TRUE(basDB_TMST::ReadAllTmst(methods));
+  std::vector<typTENDONREC> tendons;
+  ASSERT_TRUE(ReadAllTendons(tendons));
+  ASSERT_FALSE(tendons.empty());
+  std::map<std::pair<int, int>, const basDB_TMST::typTMSTREC*> byKey;
+  for (const auto& m : methods) byKey[{m.MT_CODE, m.MT_MECODE}] = &m;
+  int carbon = 0;
+  for (const typTENDONREC& t : tendons) {
+    const std::string& name = t.strTdName;
+    const int n = std::stoi(name.substr(name.rfind('-') + 1));
+    ASSERT_GT(n, 0) << name;
+    const auto* m = byKey.at({t.Key.intTdCode, t.Key.intTdMeCode});
+    const auto& sta = m->MT_STA.at(static_cast<size_t>(t.Key.intTdStCode));
+    const int per = (t.Key.intTdCode == 1 && t.Key.intTdMeCode == 6) ? 2 : 1;  // KTB: a pair
+    ASSERT_EQ(n % per, 0) << name;
+    Strand strand{sta.MT_TENLD[1] / per, sta.MT_SURLD[1] / per};
+    if (t.Key.intTdCode == 4) {
+      ++carbon;  // carbon fibre: no JIS load, the steel type's own
+    } else {
+      const auto it = jis.find(std::round(static_cast<double>(t.sngTdDiameter) * 10) / 10);
+      ASSERT_NE(it, jis.end()) << name;
+      EXPECT_EQ(strand.tus, it->second.tus) << name;
+      EXPECT_EQ(strand.tys, it->second.tys) << name;
+      strand = it->second;
+    }
+    EXPECT_EQ(sta.MT_TENLD[1], per * strand.tus) << name;
+    EXPECT_EQ(sta.MT_SURLD[1], per * strand.tys) << name;
+    EXPECT_EQ(sta.MT_TENLD[0], per * kgf(strand.tus)) << name;
+    EXPECT_EQ(sta.MT_SURLD[0], per * kgf(strand.tys)) << name;
+    EXPECT_EQ(t.lngTdTenLd[1], n * strand.tus) << name;
+    EXPECT_EQ(t.lngTdSurLd[1], n * strand.tys) << name;
+    EXPECT_EQ(t.lngTdTenLd[0], n * kgf(strand.tus)) << name;
+    EXPECT_EQ(t.lngTdSurLd[0], n * kgf(strand.tys)) << name;
+  }
+  EXPECT_GT(carbon, 0);
+  // By hand: 12.7 mm, 183 000 N / 9.80665 = 18 661 kgf, to 100: 18 700.
+  EXPECT_EQ(kgf(183000), 18700);
 }
 
 }  // namespace
