@@ -188,7 +188,7 @@ void frmKekka::Build() {
   bottom->addWidget(CmdClose);
   top->addLayout(bottom);
 
-  // The steps these buttons lead to are not in this build yet.
+  // Greyed until the commands behind them are installed (BuildCommands).
   for (QWidget* b : std::initializer_list<QWidget*>{CmdNijiList, CmdIchiranPrinter, CmdHanryokutai,
                                                    CmdSettingAnchor, CmdAncSuuryouList, CmdHikakuTable})
     CommonControl::SetNotAvailable(b);

@@ -253,9 +253,11 @@ TEST(SafetyFactorGrid, CellsEditTheirFactors) {
     // Nothing else changed.
     CDataGammaKeisuu fresh;
     SetSafetyFactorAt(fresh, c.col, c.row, 1.23f);
-    for (const FactorCell& other : SafetyFactorCells())
-      if (other.field != c.field || other.index != c.index)
+    for (const FactorCell& other : SafetyFactorCells()) {
+      if (other.field != c.field || other.index != c.index) {
         EXPECT_EQ(SafetyFactor(fresh, other), vb::kNotEnteredSng) << c.col << "," << c.row;
+      }
+    }
   }
   CDataGammaKeisuu k;
   SetSafetyFactorAt(k, 8, 1, 1.0f);
