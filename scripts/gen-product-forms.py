@@ -330,7 +330,9 @@ for code, name, shape, pages in PRODUCTS:
         head = name + '　受圧板選定書' + ('' if k == 1 else '（つづき）')
         sel += ['row 800 800', f'text 1500 18000 bold size=16 align=center : {head}',
                 'row 2000 540', f'text 1800 17000 : {PAGE_TEXT[min(k, 3) - 1]}']
-        word += [f'wordpara align=center size=16 bold : {head}', f'wordpara : {PAGE_TEXT[min(k, 3) - 1]}']
+        # Each page of the printed sheet opens a page in Word as well.
+        word += [f'wordpara align=center size=16 bold{"" if k == 1 else " break"} : {head}',
+                 f'wordpara : {PAGE_TEXT[min(k, 3) - 1]}']
         n = len(pics)
         h = min(9600, (24000 - 600 * (n - 1)) // n)
         w = min(16000, h * PW // PH)

@@ -73,6 +73,7 @@ void AddWordLine(Source& s, const std::string& line) {
       else if (w == "align=center") b.paragraph.align = 1;
       else if (w == "align=right") b.paragraph.align = 2;
       else if (w.rfind("size=", 0) == 0) b.paragraph.size = vb::Val(w.substr(5));
+      else if (w == "break") b.paragraph.pageBreakBefore = true;
     }
     b.paragraph.text = rest;
     s.wordBlocks.push_back(b);

@@ -956,6 +956,9 @@ void WriteTemplate(const std::vector<TemplateBlock>& blocks, const std::string& 
   auto twips = [](double mm) { return std::to_string(static_cast<long long>(mm * 1440.0 / 25.4 + 0.5)); };
   for (const TemplateBlock& b : blocks) {
     if (!b.isTable) {
+      // As the documents break their pages: a paragraph that holds the break alone.
+      if (b.paragraph.pageBreakBefore)
+        body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
       pugi::xml_node p = body.append_child("w:p");
       if (b.paragraph.align) {
         p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") =

@@ -183,6 +183,7 @@ struct TemplateParagraph {
   double size = 10.5;
   bool bold = false;
   int align = 0;  // 0 left, 1 centre, 2 right
+  bool pageBreakBefore = false;  // the paragraph opens a page of its own
 };
 struct TemplateTable {
   std::vector<double> widthsMm;               // one per column

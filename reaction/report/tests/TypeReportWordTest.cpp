@@ -4,6 +4,7 @@
 // opens them.
 #include "reaction/report/tests/TypeReportFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -82,6 +83,27 @@ struct TypeWord : ::testing::Test {
     EXPECT_EQ(reporttest::DocxFaults(w.WrittenPath()), std::vector<std::string>{}) << name;
     testsupport::KeepCopy(w.WrittenPath(), name + ".docx");
     return text;
+  }
+  // ZIVOV and every precast product written with their selection sheets
+  // (KTB of the series with its own table picture).
+  struct Sheet {
+    std::string name, title, last;  // the document, the product, the text its end must carry
+  };
+  std::vector<Sheet> WriteSelectionSheets() {
+    std::vector<Sheet> docs;
+    Body z = typetest::Zivov(true);
+    if (!typetest::StageZivov(z)) return docs;
+    Write(z, "zivov");
+    docs.push_back({"zivov", "ZIVOV", "ベースプレートの応力度の照査"});
+    for (const PrecastCase& c : kPrecast) {
+      Body b = typetest::Precast(c.type, c.title, c.v, c.td);
+      b.selectionSheet = true;
+      b.h.Type_KTB = 2;
+      const std::string name = "precast-" + std::to_string(c.type);
+      Write(b, name);
+      docs.push_back({name, c.title, c.conclusion});
+    }
+    return docs;
   }
 };
 
@@ -332,30 +354,44 @@ TEST_F(TypeWord, EveryPrecastProductWritesItsCheck) {
   }
 }
 
+// The selection sheet in Word keeps the pages of the printed sheet: its
+// continuation opens a page of its own, as the check after it does, instead
+// of running on under the first page's picture.
+TEST_F(TypeWord, SelectionSheetPagesOpenTheirOwnPages) {
+  const std::vector<Sheet> docs = WriteSelectionSheets();
+  ASSERT_FALSE(docs.empty());
+  for (const auto& [name, title, last] : docs) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> heads = reporttest::DocxPageHeads(pf_.Path() / (name + ".docx"));
+    ASSERT_GE(heads.size(), 3u);
+    EXPECT_EQ(heads[0], title + "　受圧板選定書");
+    EXPECT_EQ(heads[1], title + "　受圧板選定書（つづき）");
+    // every continuation heading opens a page, and the check follows on a page of its own
+    const std::vector<std::string> paragraphs = reporttest::DocxParagraphs(pf_.Path() / (name + ".docx"));
+    const auto count = [](const std::vector<std::string>& v, const std::string& t) {
+      return std::count(v.begin(), v.end(), t);
+    };
+    EXPECT_EQ(count(heads, title + "　受圧板選定書（つづき）"), count(paragraphs, title + "　受圧板選定書（つづき）"));
+    const auto check = std::find_if(heads.begin(), heads.end(),
+                                    [](const std::string& h) { return h.find("受圧板選定書") == std::string::npos; });
+    ASSERT_NE(check, heads.end());
+    EXPECT_NE(check->find("の設計計算報告書"), std::string::npos) << *check;
+  }
+}
+
 // ZIVOV and the eighteen products as LibreOffice opens them: no
 // placeholder left, the title and the last page's text there; the ZIVOV
 // and KIT documents drawn as pictures for people to look at.
 TEST_F(TypeWord, ZivovAndThePrecastProductsOpenInLibreOfficeWithEveryPlaceholderFilled) {
   const std::string root = pf_.Path().string();
-  std::vector<std::pair<std::string, std::string>> docs;  // name, text the end must carry
-  Body z = typetest::Zivov(true);
-  ASSERT_TRUE(typetest::StageZivov(z));
-  Write(z, "zivov");
-  docs.push_back({"zivov", "ベースプレートの応力度の照査"});
-  for (const PrecastCase& c : kPrecast) {
-    Body b = typetest::Precast(c.type, c.title, c.v, c.td);
-    b.selectionSheet = true;
-    b.h.Type_KTB = 2;
-    const std::string name = "precast-" + std::to_string(c.type);
-    Write(b, name);
-    docs.push_back({name, c.conclusion});
-  }
+  const std::vector<Sheet> docs = WriteSelectionSheets();
+  ASSERT_FALSE(docs.empty());
   std::string files;
-  for (const auto& d : docs) files += " '" + root + "/" + d.first + ".docx'";
+  for (const Sheet& d : docs) files += " '" + root + "/" + d.name + ".docx'";
   ASSERT_EQ(Shell("cd '" + root + "' && HOME='" + root + "' soffice -env:UserInstallation=file://" + root +
                   "/lo --headless --convert-to pdf --outdir '" + root + "/pdf'" + files + " >/dev/null 2>&1"),
             0);
-  for (const auto& [name, last] : docs) {
+  for (const auto& [name, title, last] : docs) {
     SCOPED_TRACE(name);
     const std::string pdf = root + "/pdf/" + name + ".pdf";
     ASSERT_EQ(Shell("pdftotext '" + pdf + "' '" + root + "/t.txt'"), 0);

@@ -71,6 +71,26 @@ inline std::vector<int> DocxEmptyPages(const std::filesystem::path& docx) {
   return out;
 }
 
+// The first text of each page of the document's body (a paragraph or a
+// table cell after a page break, or the body's first), in page order.
+inline std::vector<std::string> DocxPageHeads(const std::filesystem::path& docx) {
+  std::vector<std::string> out;
+  pugi::xml_document doc;
+  const std::string xml = testsupport::ReadZipEntry(docx, "word/document.xml");
+  if (xml.empty() || !doc.load_string(xml.c_str())) return out;
+  bool open = true;  // the page has shown no text yet
+  for (pugi::xml_node n = doc.child("w:document").child("w:body").first_child(); n; n = n.next_sibling()) {
+    std::string t;
+    for (const pugi::xpath_node& r : n.select_nodes(".//w:t")) t += r.node().text().get();
+    if (open && t.find_first_not_of(" \t") != std::string::npos) {
+      out.push_back(t);
+      open = false;
+    }
+    if (std::string(n.name()) == "w:p" && n.select_node(".//w:br[@w:type='page']")) open = true;
+  }
+  return out;
+}
+
 // What a written document must not show, each with its paragraph: a
 // placeholder left unfilled, an exponent set apart from its unit ("N/mm ²"),
 // an empty page. Empty when the document could not be read as a whole: a
