@@ -983,6 +983,54 @@ TEST_F(ReportWordTest, StabilityFormulaOfEachVariantIsTheOneItsPoPageDividesBy) 
   }
 }
 
+// Pr shared by n anchors in gravitational units (no window sets it; a
+// project carries it): Fellenius, 30 tf/m, θ 25°, α 30°, tan φ 0.5:
+// n = cos 55° + 0.5 sin 55° = 0.98315, Po = 30.514 → 30.6 tf; Td = 30.6 /
+// 2.5 / cos 10° = 12.429 → 12.5 tf. The printed page and the document both
+// put these numbers in, the unit without "/m".
+TEST_F(ReportWordTest, ForceSharedByAnchorsInGravitationalUnits) {
+  morlak::g.pintUnit = 0;
+  typANCINF a = enginetest::SlopeCase();
+  a.sngGRest = {30, 0};
+  a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+  a.intPrType = 1;
+  a.sngAncNum = 2.5f;
+  a.sngGIncLow = a.sngGIncUpp = 30;
+  a.IsSuiheiKaku = vb::vbTrue;
+  a.SuiheiKakudo = 10;
+  enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+  const int16_t shown = Design(a);
+  morlak::g.pintUnit = 1;
+  ASSERT_GT(shown, 0);
+  EXPECT_FLOAT_EQ(Row(shown).usrForce.sngPo, 30.6f);
+  EXPECT_FLOAT_EQ(Row(shown).usrForce.sngTd, 12.5f);
+  ReportInput in = Input(shown);
+  in.unit = 0;
+  ReportState st;
+  ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+  ReportState trace = st;
+  const report::PageList pl = Trace(in, trace);
+  std::map<std::string, std::string> printed;
+  for (const report::Page& p : pl.pages)
+    for (const char* form : {"地すべり8A_A1.jfm", "地すべり10_n_Suihei.jfm", "地すべり4_n_Suihei.jfm"})
+      for (const report::PlacedForm* f : p.FormsNamed(form))
+        for (const char* field : {"分母", "単位", "分子", "施工段数", "Td1", "単位1", "n", "a", "m"})
+          if (const std::string* v = f->FieldText(field)) printed[std::string(form) + "|" + field] = *v;
+  EXPECT_EQ(printed["地すべり8A_A1.jfm|分母"], "cos(55.00)＋sin(55.00)×0.50000");
+  EXPECT_EQ(printed["地すべり8A_A1.jfm|単位"], "(tf)");
+  EXPECT_EQ(printed["地すべり10_n_Suihei.jfm|分子"], "30.60");
+  EXPECT_EQ(printed["地すべり10_n_Suihei.jfm|施工段数"], "2.500");
+  EXPECT_EQ(printed["地すべり10_n_Suihei.jfm|Td1"], "12.50");
+  EXPECT_EQ(printed["地すべり10_n_Suihei.jfm|単位1"], "(tf/本)");
+  EXPECT_EQ(printed["地すべり4_n_Suihei.jfm|n"], "2.500");
+  word::KorvelWord w;
+  w.OutputPath = (tmp_.Path() / "shared.docx").string();
+  ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+  const std::vector<std::string> paras = DocxParagraphs(w.OutputPath);
+  EXPECT_NE(std::find(paras.begin(), paras.end(), "以上より、1本当たりの設計アンカー力 (Td) は、 12.50 tf/本 となる。"),
+            paras.end());
+}
+
 // The heads of the delivered list twin stay whole in their narrow columns:
 // "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
 // the case's) fitted to "Td (kN/本)" on one line.
