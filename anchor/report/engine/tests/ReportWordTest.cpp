@@ -943,7 +943,8 @@ TEST_F(ReportWordTest, NalphaFormulaOfEachMethodStandsWithItsValue) {
 // bracket the page divides Pr by: PFs before cos(α+θ) when the planned
 // safety factor weighs the pulling effect, PFs under the tightening term
 // in sliding subtraction, and Janbu's fo only where PFs brings it in. Each
-// of the six formulas naming PFs explains it below.
+// of the six formulas naming PFs explains it below, and Janbu's nα is named
+// as Janbu's.
 TEST_F(ReportWordTest, StabilityFormulaOfEachVariantIsTheOneItsPoPageDividesBy) {
   struct Case {
     int16_t method, prCalc;
@@ -979,6 +980,9 @@ TEST_F(ReportWordTest, StabilityFormulaOfEachVariantIsTheOneItsPoPageDividesBy) 
     EXPECT_EQ(std::count(at, paras.end(), "PFs：計画安全率"), namesPFs ? 1 : 0);
     EXPECT_EQ(std::count(at, paras.end(), "fo ：ヤンブ法の補正係数"),
               std::string(c.formula).find("fo") != std::string::npos ? 1 : 0);
+    // nα is the method's own factor
+    if (c.method != 0)
+      EXPECT_EQ(std::count(at, paras.end(), c.method == 1 ? "nα：ビショップ法の係数" : "nα：ヤンブ法の係数"), 1);
     anchor_.ExecCalcAEnd();
   }
 }
