@@ -95,6 +95,7 @@ class ReportWordTest : public reporttest::ReportCaseTest {
     return doc;
   }
   std::string Forms() const { return pf_.Path().string() + "/KorvelData/form/"; }
+  std::vector<std::string> DesignedReportParagraphs(typANCINF a);
   testsupport::TempDir tmp_;
   int written_ = 0;
 };
@@ -902,6 +903,21 @@ TEST_F(ReportWordTest, SentenceInATallRectangleWrapsAtItsOwnLineHeight) {
   EXPECT_STREQ(sp.attribute("w:after").value(), "580");
 }
 
+// The Word report of the case's first designed row with one tendon of
+// method (1, 1); empty when the case gives no row or no document.
+std::vector<std::string> ReportWordTest::DesignedReportParagraphs(typANCINF a) {
+  enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+  const int16_t shown = Design(a);
+  if (shown <= 0) return {};
+  ReportState st;
+  const ReportInput in = Input(shown);
+  if (!ConfirmDocuments(in, st, false, true)) return {};
+  word::KorvelWord w;
+  w.OutputPath = (tmp_.Path() / "designed.docx").string();
+  if (basReportDoc::OutputReportWord(in, st, w) != basReportDoc::WordWritten) return {};
+  return DocxParagraphs(w.OutputPath);
+}
+
 // The nα of the Bishop and Janbu methods under the clamping effect:
 // Bishop's cos θ (1 + tan θ tan φ / Fs), Janbu's cos² θ (1 + tan θ tan φ / Fs).
 // θ 30°, tan φ 0.5, Fs 1.2: 0.8660 x 1.2406 = 1.0744 and 0.75 x 1.2406 = 0.9304.
@@ -913,22 +929,110 @@ TEST_F(ReportWordTest, NalphaFormulaOfEachMethodStandsWithItsValue) {
     typANCINF a = enginetest::SlopeCase(400);
     a.sngGrade = 30;
     a.intAnteiCalctype = method;
-    enginetest::SelectTendons(a, {1, 1, {0}}, 1);
-    const int16_t shown = Design(a);
-    ASSERT_GT(shown, 0);
-    ReportState st;
-    const ReportInput in = Input(shown);
-    ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
-    word::KorvelWord w;
-    w.OutputPath = (tmp_.Path() / ("nalpha" + std::to_string(method) + ".docx")).string();
-    ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
-    const std::vector<std::string> paras = DocxParagraphs(w.OutputPath);
+    const std::vector<std::string> paras = DesignedReportParagraphs(a);
+    ASSERT_FALSE(paras.empty());
     const auto at = std::find(paras.begin(), paras.end(), formula);
     ASSERT_NE(at, paras.end()) << formula;
     ASSERT_NE(at + 1, paras.end());
     EXPECT_NE(at[1].find(value), std::string::npos) << at[1];
     anchor_.ExecCalcAEnd();
   }
+}
+
+// The relation Pr = Po·{...} above each method's Po page is the one whose
+// bracket the page divides Pr by: PFs before cos(α+θ) when the planned
+// safety factor weighs the pulling effect, PFs under the tightening term
+// in sliding subtraction, and Janbu's fo only where PFs brings it in. Each
+// of the six formulas naming PFs explains it below, and Janbu's nα is named
+// as Janbu's.
+TEST_F(ReportWordTest, StabilityFormulaOfEachVariantIsTheOneItsPoPageDividesBy) {
+  struct Case {
+    int16_t method, prCalc;
+    uint8_t calType;
+    const char* formula;
+  };
+  const Case cases[] = {
+      {0, 0, 1, "Pr ＝ Po・{cos(α＋θ)＋sin(α＋θ)・tanφ}"},
+      {0, 0, 0, "Pr ＝ Po・{PFs・cos(α＋θ)＋sin(α＋θ)・tanφ}"},
+      {0, 1, 1, "Pr ＝ Po・{cos(α＋θ)＋sin(α＋θ)・tanφ／PFs}"},
+      {1, 0, 1, "Pr ＝ Po・{cos(α＋θ)＋sin α・tanφ／nα}"},
+      {1, 0, 0, "Pr ＝ Po・{PFs・cos(α＋θ)＋sin α・tanφ／nα}"},
+      {1, 1, 1, "Pr ＝ Po・{cos(α＋θ)＋sin α・tanφ／nα／PFs}"},
+      {2, 0, 1, "Pr ＝ Po・{cos(α＋θ)／cos θ＋sin α・tanφ／nα}"},
+      {2, 0, 0, "Pr ＝ Po・{PFs／fo・cos(α＋θ)／cos θ＋sin α・tanφ／nα}"},
+      {2, 1, 1, "Pr ＝ Po・{cos(α＋θ)／cos θ＋sin α・tanφ／nα・fo／PFs}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.prCalc) + "/" + std::to_string(c.calType));
+    typANCINF a = enginetest::SlopeCase(400);
+    a.intAnteiCalctype = c.method;
+    a.intPrCalcType = c.prCalc;
+    a.dblPrMinus = 400;
+    a.bytCalType = c.calType;
+    a.dblFo = 1.1;
+    const std::vector<std::string> paras = DesignedReportParagraphs(a);
+    ASSERT_FALSE(paras.empty());
+    const auto at = std::find_if(paras.begin(), paras.end(),
+                                 [](const std::string& p) { return p.rfind("Pr ＝ Po・", 0) == 0; });
+    ASSERT_NE(at, paras.end());
+    EXPECT_EQ(*at, c.formula);
+    const bool namesPFs = std::string(c.formula).find("PFs") != std::string::npos;
+    EXPECT_EQ(std::count(at, paras.end(), "PFs：計画安全率"), namesPFs ? 1 : 0);
+    EXPECT_EQ(std::count(at, paras.end(), "fo ：ヤンブ法の補正係数"),
+              std::string(c.formula).find("fo") != std::string::npos ? 1 : 0);
+    // nα is the method's own factor
+    if (c.method != 0)
+      EXPECT_EQ(std::count(at, paras.end(), c.method == 1 ? "nα：ビショップ法の係数" : "nα：ヤンブ法の係数"), 1);
+    anchor_.ExecCalcAEnd();
+  }
+}
+
+// Pr shared by n anchors in gravitational units (no window sets it; a
+// project carries it): Fellenius, 30 tf/m, θ 25°, α 30°, tan φ 0.5:
+// n = cos 55° + 0.5 sin 55° = 0.98315, Po = 30.514 → 30.6 tf; Td = 30.6 /
+// 2.5 / cos 10° = 12.429 → 12.5 tf. The printed page and the document both
+// put these numbers in, the unit without "/m".
+TEST_F(ReportWordTest, ForceSharedByAnchorsInGravitationalUnits) {
+  morlak::g.pintUnit = 0;
+  typANCINF a = enginetest::SlopeCase();
+  a.sngGRest = {30, 0};
+  a.usrCond[0].sngResFri = 5.1f;  // kgf/cm2
+  a.intPrType = 1;
+  a.sngAncNum = 2.5f;
+  a.sngGIncLow = a.sngGIncUpp = 30;
+  a.IsSuiheiKaku = vb::vbTrue;
+  a.SuiheiKakudo = 10;
+  enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+  const int16_t shown = Design(a);
+  morlak::g.pintUnit = 1;
+  ASSERT_GT(shown, 0);
+  EXPECT_FLOAT_EQ(Row(shown).usrForce.sngPo, 30.6f);
+  EXPECT_FLOAT_EQ(Row(shown).usrForce.sngTd, 12.5f);
+  ReportInput in = Input(shown);
+  in.unit = 0;
+  ReportState st;
+  ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+  ReportState trace = st;
+  const report::PageList pl = Trace(in, trace);
+  std::map<std::string, std::string> printed;
+  for (const report::Page& p : pl.pages)
+    for (const char* form : {"地すべり8A_A1.jfm", "地すべり10_n_Suihei.jfm", "地すべり4_n_Suihei.jfm"})
+      for (const report::PlacedForm* f : p.FormsNamed(form))
+        for (const char* field : {"分母", "単位", "分子", "施工段数", "Td1", "単位1", "n", "a", "m"})
+          if (const std::string* v = f->FieldText(field)) printed[std::string(form) + "|" + field] = *v;
+  EXPECT_EQ(printed["地すべり8A_A1.jfm|分母"], "cos(55.00)＋sin(55.00)×0.50000");
+  EXPECT_EQ(printed["地すべり8A_A1.jfm|単位"], "(tf)");
+  EXPECT_EQ(printed["地すべり10_n_Suihei.jfm|分子"], "30.60");
+  EXPECT_EQ(printed["地すべり10_n_Suihei.jfm|施工段数"], "2.500");
+  EXPECT_EQ(printed["地すべり10_n_Suihei.jfm|Td1"], "12.50");
+  EXPECT_EQ(printed["地すべり10_n_Suihei.jfm|単位1"], "(tf/本)");
+  EXPECT_EQ(printed["地すべり4_n_Suihei.jfm|n"], "2.500");
+  word::KorvelWord w;
+  w.OutputPath = (tmp_.Path() / "shared.docx").string();
+  ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+  const std::vector<std::string> paras = DocxParagraphs(w.OutputPath);
+  EXPECT_NE(std::find(paras.begin(), paras.end(), "以上より、1本当たりの設計アンカー力 (Td) は、 12.50 tf/本 となる。"),
+            paras.end());
 }
 
 // The heads of the delivered list twin stay whole in their narrow columns:
