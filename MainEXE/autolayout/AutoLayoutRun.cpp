@@ -31,6 +31,16 @@ std::string_view ErrMark(int16_t code) {
     default: return {};
   }
 }
+
+// ErrMark as a string, for the cases that copy it (InPlaceCopy).
+const std::string& ErrMarkText(int16_t code) {
+  static const auto kMarks = [] {
+    std::array<std::string, 8> m;
+    for (int16_t i = 0; i < 8; ++i) m[static_cast<size_t>(i)] = std::string(ErrMark(i));
+    return m;
+  }();
+  return kMarks[code >= 1 && code <= 6 ? static_cast<size_t>(code) : 0];
+}
 }  // namespace
 
 std::string GetErrString(int16_t code, const std::string& text) {
@@ -616,7 +626,7 @@ class LayoutRunner {
       const int16_t code = RowCode(rows[q], combCode, ok);
       LayoutCase& c = res_.cases.emplace_back(ShownRow{rows[q], code, ok}, Blank{}, Blank{}, pl.rangeRowCount,
                                               Blank{}, res_.combinations, static_cast<int>(q), true, a, alpha, m,
-                                              b_, theta, thetaName, hasQuantity ? joy[q] : kNoQuantity,
+                                              b_, theta, CaseText{thetaName}, hasQuantity ? joy[q] : kNoQuantity,
                                               hasQuantity, nori, Blank{}, SharedMargins{margins_});
       ResultRow(c, pl, code, ok);
     }
@@ -678,7 +688,7 @@ class LayoutRunner {
     int16_t code;
     bool ok;
     operator CaseKekka() const {  // NOLINT(google-explicit-constructor)
-      const std::string_view mark = ErrMark(code);
+      const std::string& mark = ErrMarkText(code);
       return !mark.empty() ? CaseKekka(row, mark) : ok ? CaseKekka(row) : CaseKekka(row, std::string_view());
     }
   };
@@ -689,6 +699,14 @@ class LayoutRunner {
     template <class T>
     operator T() const {  // NOLINT(google-explicit-constructor)
       return T{};
+    }
+  };
+  // A text of the case made in its element, a short one by InPlaceCopy.
+  struct CaseText {
+    const std::string& s;
+    operator std::string() const {  // NOLINT(google-explicit-constructor)
+      if (s.size() <= kInPlace) return InPlaceCopy(s);
+      return s;
     }
   };
   // The case's margins, made in its element from the shared ones.

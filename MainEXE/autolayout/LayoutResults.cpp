@@ -84,9 +84,6 @@ KeptTexts& Kept() {
   return *k;
 }
 
-// What a string holds without storage of its own.
-constexpr size_t kInPlace = std::string().capacity();
-
 }  // namespace
 
 struct CaseKekka::Held {
@@ -110,7 +107,8 @@ namespace {
 // long one written into kept storage where there is some, else a copy.
 [[gnu::always_inline]] inline std::string Text(KeptTexts& held, size_t i, const std::string& s) {
   auto& spare = held.spare[i];  // locked by the caller
-  if (s.size() <= kInPlace || spare.empty()) return s;
+  if (s.size() <= kInPlace) return InPlaceCopy(s);
+  if (spare.empty()) return s;
   return Reused(spare, s);
 }
 [[gnu::always_inline]] inline std::string Text(KeptTexts& held, size_t i, std::string_view s) {
@@ -122,12 +120,14 @@ namespace {
 
 CaseKekka::CaseKekka(const TypKekka& r) : CaseKekka(r, Held{}, r.Tendon) {}
 CaseKekka::CaseKekka(const TypKekka& r, std::string_view tendon) : CaseKekka(r, Held{}, tendon) {}
+CaseKekka::CaseKekka(const TypKekka& r, const std::string& tendon) : CaseKekka(r, Held{}, tendon) {}
 
 // Every field in the record's order, as its copy makes them; the texts
 // through Text. A field added to the record changes its size and must be
 // added here (the equality test fills every field the project file knows).
 static_assert(sizeof(TypKekka) == 464);
-CaseKekka::CaseKekka(const TypKekka& r, const Held& h, std::string_view tendon)
+template <class TendonText>
+CaseKekka::CaseKekka(const TypKekka& r, const Held& h, const TendonText& tendon)
     : TypKekka{r.Dansuu, r.Kankaku, r.tatekankaku, r.Anckeikaku, r.AncRyoku, Text(h.k, 0, r.Syubetu),
                Text(h.k, 1, tendon), r.Tei_lsa, r.Tei_la, r.Kettei_La, r.QSAL2Hantei, r.sngL2, r.SEEE_lsaHantei,
                r.Kensuu, r.mikakekei, r.sakukoukei, Text(h.k, 2, r.strAncMethod), Text(h.k, 3, r.strKouzaiSyubetu),

@@ -1601,6 +1601,28 @@ TEST(CaseRow, MadeFromKeptTextsItIsTheRowWhateverTheKeptTextsHeld) {
   }
 }
 
+// A short text is copied as the whole buffer behind it and cut to its size:
+// from a string holding it in itself and from one holding it in storage of
+// its own (a long text cut short), with other bytes left behind its end.
+TEST(CaseRow, AShortTextCopiedInPlaceIsItsTextAlone) {
+  const std::string texts[] = {"", "K", std::string("a\0b", 3), "作図平均", std::string(kInPlace, 'z')};
+  for (const std::string& text : texts) {
+    std::string inPlace(kInPlace, '#');
+    inPlace.assign(text);
+    std::string inStorage(100, '#');
+    inStorage.assign(text);
+    ASSERT_GT(inStorage.capacity(), kInPlace);
+    const std::string* const sources[] = {&text, &inPlace, &inStorage};
+    for (const std::string* from : sources) {
+      const std::string copy = InPlaceCopy(*from);
+      EXPECT_EQ(copy, text) << "a text of " << text.size() << " bytes";
+      EXPECT_EQ(copy.size(), text.size());
+      EXPECT_EQ(copy.c_str()[copy.size()], '\0');
+      EXPECT_EQ(copy.capacity(), kInPlace);
+    }
+  }
+}
+
 TEST(AutoLayoutRun, EachCasesSlipAngleAndItsNameAreThoseOfItsCombinationOnItsOwn) {
   // Every mode and one the program does not know (no name, angle 0), each
   // case against its combination placed and angled again by itself.
