@@ -723,11 +723,22 @@ TEST_F(Panels, ZivovSteelStressesFollowTheUnitSystemTheCheckComparesIn) {
     rec.G_Jiban = 300;
     rec.G_Ouryokudo[1][1] = rec.G_Ouryokudo[2][1] = 0;
     rec2.Zivov_c = 50;
-    EXPECT_TRUE(Settings([&](frmSetting* f) {
+    EXPECT_FALSE(Settings([&](frmSetting* f) {
       EXPECT_EQ(f->spdZivov->GetText(1, 1), c.sigmaText) << c.si;
       EXPECT_EQ(f->spdZivov->GetText(1, 2), c.tauText) << c.si;
-      ft::Click(f, "cmdButton(0)");
+      // "参考値", long term: 140 and 80 N/mm², in the project's units.
+      ft::OnNextModal([&](QWidget* d) {
+        ASSERT_TRUE(ft::ChildAs<forms::Grid>(d, "spd1")->MoveActiveCell(1, 1));
+        ft::Click(d, "cmdOk");
+      });
+      ft::Click(f, "cmdG1_8");
+      EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[1][1], c.si ? 140 : 1400) << c.si;
+      EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[2][1], c.si ? 80 : 800) << c.si;
+      ft::Click(f, "cmdButton(1)");  // キャンセル: the record keeps its zeros
     })) << c.si;
+    EXPECT_FLOAT_EQ(rec.G_Ouryokudo[1][1], 0) << c.si;
+    // Opened again and kept: the short-term defaults reach the record.
+    EXPECT_TRUE(Settings([&](frmSetting* f) { ft::Click(f, "cmdButton(0)"); })) << c.si;
     EXPECT_FLOAT_EQ(rec.G_Ouryokudo[1][1], c.sigma) << c.si;
     EXPECT_FLOAT_EQ(rec.G_Ouryokudo[2][1], c.tau) << c.si;
 
