@@ -108,6 +108,12 @@ void frmSetting::FormLoad() {
     spdKyoyou->SetCol(1);
     spdKyoyou->SetRow(1);
     spdKyoyou->SetTypeFloatMax(999);
+    // The ZIVOV steel stresses in kgf/cm² (2100 for SS400 short term).
+    for (int r = 1; r <= 2; ++r) {
+      spdZivov->SetCol(1);
+      spdZivov->SetRow(r);
+      spdZivov->SetTypeFloatMax(9999.9);
+    }
   }
   // qa is entered in the component's unit system.
   lblSiji[1]->setText(hanform::UnitCaption("（tf／m"));

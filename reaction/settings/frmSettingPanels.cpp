@@ -683,6 +683,15 @@ void frmSetting::EnableTdReductionInputs(bool on) {
 
 // ---- ZIVOV ---------------------------------------------------------------
 
+namespace {
+
+// The steel table holds N/mm² only, while the ZIVOV check compares the
+// plate's stresses in the project's units: a gravitational project keeps
+// kgf/cm², taken as the delivered tables' gravity halves are (N/mm² × 10).
+float SteelTableStressInProjectUnits(double si) { return static_cast<float>(g.UnitFlag == 1 ? si : si * 10); }
+
+}  // namespace
+
 void frmSetting::BuildZivovTab(QWidget* page) {
   auto* lay = new QVBoxLayout(page);
   auto* z = new QGroupBox(QStringLiteral("ZIVOV設定"), page);
@@ -754,8 +763,8 @@ void frmSetting::BuildZivovTab(QWidget* page) {
   connect(cmdG1_8, &QPushButton::clicked, this, [this] {
     float sigma = 0, tau = 0;
     if (frmKyoyoKo::ShowForm(0, sigma, tau, this) == -1) {
-      work_.G_Ouryokudo[1][1] = sigma;
-      work_.G_Ouryokudo[2][1] = tau;
+      work_.G_Ouryokudo[1][1] = SteelTableStressInProjectUnits(sigma);
+      work_.G_Ouryokudo[2][1] = SteelTableStressInProjectUnits(tau);
     }
     const bool was = loading_;
     loading_ = true;
@@ -820,8 +829,8 @@ void frmSetting::LoadZivovSteelStress() {
   // the SS400 table: σsa and τsa.
   const auto& t = basKikaku::Tables().KozaiSS400Table;
   if (t.size() >= 3) {
-    if (work_.G_Ouryokudo[1][1] == 0) work_.G_Ouryokudo[1][1] = static_cast<float>(t[1].v[3]);
-    if (work_.G_Ouryokudo[2][1] == 0) work_.G_Ouryokudo[2][1] = static_cast<float>(t[2].v[3]);
+    if (work_.G_Ouryokudo[1][1] == 0) work_.G_Ouryokudo[1][1] = SteelTableStressInProjectUnits(t[1].v[3]);
+    if (work_.G_Ouryokudo[2][1] == 0) work_.G_Ouryokudo[2][1] = SteelTableStressInProjectUnits(t[2].v[3]);
   }
   spdZivov->SetFloat(1, 1, work_.G_Ouryokudo[1][1]);
   spdZivov->SetFloat(1, 2, work_.G_Ouryokudo[2][1]);

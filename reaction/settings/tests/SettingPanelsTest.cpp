@@ -14,6 +14,7 @@
 #include "platform/forms/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "reaction/design/HanDesign.h"
+#include "reaction/design/tests/ZivovFixture.h"
 #include "reaction/settings/tests/SettingWindowsFixture.h"
 
 namespace {
@@ -691,6 +692,69 @@ TEST_F(Panels, ZivovOptionsAndTheUltimateBearingCapacity) {
   }));
   EXPECT_FLOAT_EQ(rec.G_Ouryokudo[1][1], 210);
   EXPECT_FLOAT_EQ(rec.G_Ouryokudo[2][1], 120);
+}
+
+// The unset steel stresses come in the units the ZIVOV check compares the
+// base plate in: the SS400 table's short term 210 and 120 N/mm² are 2100
+// and 1200 kgf/cm² in a gravitational project (the delivered tables' gravity
+// halves, N/mm² x 10), and the grid holds them. Base plate 600 x 19 on the
+// 250 sole plate, lp = 0.3 - 0.125 = 0.175 m, by hand:
+//   SI, Tt 200 kN: wt = 200 / 0.6 = 333.33, M = 0.175² x 333.33 / 2 = 5.10,
+//     S = 333.33 x 0.175 = 58.33; σs1 = 6 x 5.10 / (0.6 x 0.019² x 1000)
+//     = 141.27 -> 141.3, τs1 = 58.33 / (0.6 x 0.019 x 1000) = 5.117 -> 5.12.
+//   tf, Tt 20 tf: wt = 33.333, M = 0.510, S = 5.833; σs1 = 6 x 0.510 /
+//     (10 x 0.6 x 0.019²) = 1412.74 -> 1412.8, τs1 = 5.833 / 0.114 = 51.17
+//     -> 51.2: within 2100, where the N/mm² 210 failed the plate.
+TEST_F(Panels, ZivovSteelStressesFollowTheUnitSystemTheCheckComparesIn) {
+  const struct {
+    bool si;
+    float tt, sigma, tau;
+    const char *sigmaText, *tauText;
+    float sigmaS1, tauS1;
+  } cases[] = {
+      {true, 200, 210, 120, "210.0", "120.0", 141.3f, 5.12f},
+      {false, 20, 2100, 1200, "2100.0", "1200.0", 1412.8f, 51.2f},
+  };
+  for (const auto& c : cases) {
+    han.SIunit(c.si);
+    rec.Type_Han = 5;
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = 400;
+    rec.G_Jiban = 300;
+    rec.G_Ouryokudo[1][1] = rec.G_Ouryokudo[2][1] = 0;
+    rec2.Zivov_c = 50;
+    EXPECT_FALSE(Settings([&](frmSetting* f) {
+      EXPECT_EQ(f->spdZivov->GetText(1, 1), c.sigmaText) << c.si;
+      EXPECT_EQ(f->spdZivov->GetText(1, 2), c.tauText) << c.si;
+      // "参考値", long term: 140 and 80 N/mm², in the project's units.
+      ft::OnNextModal([&](QWidget* d) {
+        ASSERT_TRUE(ft::ChildAs<forms::Grid>(d, "spd1")->MoveActiveCell(1, 1));
+        ft::Click(d, "cmdOk");
+      });
+      ft::Click(f, "cmdG1_8");
+      EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[1][1], c.si ? 140 : 1400) << c.si;
+      EXPECT_FLOAT_EQ(f->WorkRecord().G_Ouryokudo[2][1], c.si ? 80 : 800) << c.si;
+      ft::Click(f, "cmdButton(1)");  // キャンセル: the record keeps its zeros
+    })) << c.si;
+    EXPECT_FLOAT_EQ(rec.G_Ouryokudo[1][1], 0) << c.si;
+    // Opened again and kept: the short-term defaults reach the record.
+    EXPECT_TRUE(Settings([&](frmSetting* f) { ft::Click(f, "cmdButton(0)"); })) << c.si;
+    EXPECT_FLOAT_EQ(rec.G_Ouryokudo[1][1], c.sigma) << c.si;
+    EXPECT_FLOAT_EQ(rec.G_Ouryokudo[2][1], c.tau) << c.si;
+
+    typHanInf h = hancalc::ZivovRecord();
+    h.G_TL = c.tt;
+    h.G_Ouryokudo[1][1] = rec.G_Ouryokudo[1][1];
+    h.G_Ouryokudo[2][1] = rec.G_Ouryokudo[2][1];
+    typHan2Inf h2{};
+    h2.Zivov_c = 88;
+    hancalc::ZivovState z;
+    hancalc::CalcZivov(1500, 300, 600, 19, 250, 8, h, h2, z, c.si ? 1 : 0, hancalc::ZivovTables());
+    EXPECT_NEAR(z.ZivovResult[1].SigmaS1, c.sigmaS1, 1e-3) << c.si;
+    EXPECT_NEAR(z.ZivovResult[1].TauS1, c.tauS1, 1e-4) << c.si;
+    EXPECT_FALSE(z.ZivovNG[6]) << c.si;
+    EXPECT_FALSE(z.ZivovNG[7]) << c.si;
+  }
 }
 
 }  // namespace
