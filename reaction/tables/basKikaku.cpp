@@ -117,6 +117,11 @@ std::vector<typKozaiKyoyoRow> ReadKozai(const sheet::Sheet& g) {
   for (int32_t r = 1; r <= kKozaiRows; ++r) {
     out[static_cast<size_t>(r)].v[2] = Num(g, r, 1);
     out[static_cast<size_t>(r)].v[3] = Num(g, r, 2);
+    // The file holds N/mm2 alone. The gravitational pair (kgf/cm2) is ten
+    // times it, as every delivered gravitational allowable is: left at 0, a
+    // plate in tf would need no thickness at all.
+    out[static_cast<size_t>(r)].v[0] = 10 * out[static_cast<size_t>(r)].v[2];
+    out[static_cast<size_t>(r)].v[1] = 10 * out[static_cast<size_t>(r)].v[3];
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/design/tests/DesignFixture.h"
 
 using namespace designtest;
@@ -144,6 +145,26 @@ TEST(AnchorHeadBranches, AnnularPlateOfTheSslSetInGravitationalUnits) {
   EXPECT_FLOAT_EQ(h.P_MaxMrR, 29);
   EXPECT_FLOAT_EQ(h.p_Needh, 1.6f);
   EXPECT_GT(h.p_Needh, h.PAtsusa);
+}
+
+// The delivered steel table as loaded, in a gravitational project: the plate
+// gets the 1400 kgf/cm2 of SS400 (ten times the file's 140 N/mm2) and so a
+// thickness, worked as in PlateFormulaSets: t' = RU(sqrt(6 x 22500 / (20 x
+// 1400)), 2) = 2.20 cm. With the pair left at 0 it needed none (t' 0).
+TEST(AnchorHeadBranches, DeliveredSteelGivesAGravitationalPlateItsThickness) {
+  testsupport::TestProgramFolder prog;
+  msgbox::Recorder boxes;
+  basKikaku::KikakuTables t;
+  ASSERT_TRUE(basKikaku::LoadAll((prog.Path() / "HanData").string() + "/", t).empty());
+  typHanInf h = BaseRecord(hantype::Genba);
+  h.SekkeiAnchor = 20;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 90;
+  h.PPlate = 0;
+  CalcAnchorPlate(h, 0, t);
+  EXPECT_FLOAT_EQ(h.P_Ssa, 1400);
+  EXPECT_FLOAT_EQ(h.P_Tsa, 800);
+  EXPECT_FLOAT_EQ(h.P_td, 2.2f);
 }
 
 TEST(AnchorHeadBranches, VirtualBeamWidthLimits) {

@@ -60,11 +60,13 @@ TEST(Catalogue, DeliveredFilesLoadWithTheirFixedRowsAndBlocks) {
   EXPECT_EQ(t.KoHCount, 10);
   EXPECT_EQ(t.KoMizoCount, 6);
   EXPECT_DOUBLE_EQ(t.KoHTable[3].v[7], 46.78);  // column 9, the area of H-300x150
-  // Steel: SI long and short term, the gravitational pair unfilled.
+  // Steel: SI long and short term, the gravitational pair ten times them.
   EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[2], 140);
   EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[3], 210);
   EXPECT_DOUBLE_EQ(t.KozaiSS400Table[2].v[2], 80);
-  EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[0], 0);
+  EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[0], 1400);
+  EXPECT_DOUBLE_EQ(t.KozaiSS400Table[1].v[1], 2100);
+  EXPECT_DOUBLE_EQ(t.KozaiSS400Table[2].v[0], 800);
   EXPECT_DOUBLE_EQ(t.JibanTable[10].v[0], 1000);
   // Concrete: each standard's block of ten rows holds values in both unit
   // sets, so the reference list opens on rows whichever standard the
