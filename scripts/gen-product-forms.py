@@ -259,26 +259,7 @@ def picture(code, name, shape, kind, caption, block=0, tables=None):
                   'pen 1', 'line 60 290 540 290', 'line 60 280 60 300', 'line 540 280 540 300',
                   'text 250 320 16 : 辺長 B', 'text 380 120 16 : 支圧板', 'text 20 30 16 : ' + name + '　' + caption]
     else:
-        # A block of the delivered catalogue (the rows of the product's size
-        # table), so that the sheet shows what the program selects from.
-        heads, rows = catalogue(code, block, tables)
-        # Rows close up when a table holds more than the frame's six.
-        pitch = min(40, 280 // (len(rows) + 1))
-        size = min(15, pitch - 3)
-        lines += ['pen 2', f'rect 40 50 520 {max(280, pitch * (len(rows) + 1))}', 'pen 1']
-        for k in range(1, max(7, len(rows) + 1)):
-            lines.append(f'line 40 {50 + k * pitch} 560 {50 + k * pitch}')
-        bottom = 50 + max(280, pitch * (len(rows) + 1))
-        for x in (160, 300, 430):
-            lines.append(f'line {x} 50 {x} {bottom}')
-        for x, h in zip((55, 175, 315, 445), heads):
-            lines.append(f'text {x} {50 + pitch * 3 // 4} {size} : {h}')
-        for k, row in enumerate(rows, 1):
-            for x, v in zip((55, 190, 330, 460), row):
-                lines.append(f'text {x} {50 + k * pitch + pitch * 3 // 4} {size} : {v}')
-        if not rows:
-            lines.append('text 180 200 16 : （規格表の登録はありません）')
-        lines += ['text 40 30 16 : ' + name + '　' + caption]
+        lines = table_lines(code, name, caption, block, tables)
     return '\n'.join(lines) + '\n'
 
 
@@ -288,8 +269,8 @@ DEFAULT = os.path.join(ROOT, 'data/program/HanData/Default')
 def catalogue(code, block, tables=None):
     """Headings and the rows of table block of the delivered size table of
     the product: size name, Ta, A, W (each number with the decimals its
-    column gives); ZIVOV: its plates. The rows are shared out over the
-    product's tables (at most 16 to a table); without a count, five."""
+    column gives); ZIVOV: its plates. A series picture holds its series;
+    the other tables share the rows out; without a count, five."""
     path = os.path.join(DEFAULT, ('ZIVOV' if code == 'ZIVOV' else 'Niji' + code) + '.dat.tsv')
     if not os.path.exists(path):
         return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], []
@@ -309,8 +290,132 @@ def catalogue(code, block, tables=None):
                 pass
         return r[c]
     body = [[r[1], cell(r, 7), cell(r, 6), cell(r, 8)] for r in rows if len(r) > 8 and r[1]]
-    n = 5 if not tables else min(16, -(-len(body) // tables))
+    if code in SERIES:
+        first, last = SERIES[code][block]
+        return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], body[first:last]
+    # The rows are shared out evenly over the product's tables; every row
+    # is in one of them.
+    n = 5 if not tables else -(-len(body) // tables)
     return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], body[n * block:n * block + n]
+
+
+# The pictures of one series each: their rows of the size table.
+SERIES = {'KTB': [(0, 25), (25, 55), (55, 65)]}
+# Products whose sizes come in force classes (the digits that end the size
+# name): their table is a grid, sizes across and classes down.
+GRID = ('PC', 'PUC', 'FIT')
+# The table pictures are drawn finer than the others, at the same shape, so
+# that a long catalogue stays legible where the sheet prints them.
+TW, TH = 1200, 720
+TOP, BOTTOM, LEFT, RIGHT = 70, 705, 30, 1170
+ROWS_PER_BLOCK = 16
+
+
+def ems(text):
+    """Width of a text in ems in the pictures' sans-serif face (measured on
+    its rendering): a full-width character one, Latin letters and digits
+    about 0.6, punctuation a third."""
+    narrow = {' ': 0.23, '.': 0.27, ',': 0.27, '-': 0.35, '/': 0.39, '(': 0.33, ')': 0.33, ':': 0.27}
+    def em(ch):
+        if ord(ch) > 0x7f: return 1.0
+        if ch in narrow: return narrow[ch]
+        return 0.62 if ch.isupper() else 0.56
+    return sum(em(ch) for ch in text)
+
+
+def fit(pitch, cells):
+    """Pixel size of the text of a table: at most 62% of the row pitch, and
+    every (text, width) of cells inside its width."""
+    size = pitch * 0.62
+    for text, width in cells:
+        if text: size = min(size, (width - 10) / ems(text))
+    return max(8, int(size))
+
+
+def list_lines(heads, rows):
+    """The rows in side-by-side blocks of at most ROWS_PER_BLOCK rows, each
+    block with its own head row."""
+    blocks = max(1, -(-len(rows) // ROWS_PER_BLOCK))
+    per = max(1, -(-len(rows) // blocks))
+    gap = 24
+    bw = (RIGHT - LEFT - gap * (blocks - 1)) / blocks
+    # Each column as wide as its longest text asks, with room either side.
+    need = [max(ems(r[c]) for r in [heads] + rows) + 1.0 for c in range(len(heads))]
+    widths = [bw * e / sum(need) for e in need]
+    pitch = min(54, (BOTTOM - TOP) // (per + 1))
+    size = fit(pitch, [(t, widths[c]) for r in [heads] + rows for c, t in enumerate(r)])
+    out = []
+    for b in range(blocks):
+        part = rows[b * per:b * per + per]
+        if not part: break
+        x0 = LEFT + b * (bw + gap)
+        xs = [x0]
+        for w in widths: xs.append(xs[-1] + w)
+        height = pitch * (len(part) + 1)
+        out += ['pen 2', f'rect {round(x0)} {TOP} {round(bw)} {height}', 'pen 1']
+        for k in range(1, len(part) + 1):
+            out.append(f'line {round(x0)} {TOP + k * pitch} {round(x0 + bw)} {TOP + k * pitch}')
+        for x in xs[1:-1]:
+            out.append(f'line {round(x)} {TOP} {round(x)} {TOP + height}')
+        for k, row in enumerate([heads] + part):
+            for x, v in zip(xs, row):
+                out.append(f'text {round(x) + 6} {TOP + k * pitch + round(pitch * 0.72)} {size} : {v}')
+    return out
+
+
+def grid_lines(rows):
+    """Sizes across, force classes down: each cell the size name over its
+    Ta / W, each column head the size over its A."""
+    sizes, classes, cells = [], [], {}
+    for name, ta, area, mass in rows:
+        cut = len(name.rstrip('0123456789'))
+        base, cls = name[:cut], name[cut:]
+        if base not in sizes: sizes.append(base)
+        if cls not in classes: classes.append(cls)
+        cells[base, cls] = (name, f'{ta} / {mass}', area)
+    classes.sort(key=lambda c: int(c) if c else 0)
+    lead = 80
+    cw = (RIGHT - LEFT - lead) / len(sizes)
+    pitch = min(40, (BOTTOM - TOP - 40) // (2 * len(classes) + 2))
+    texts = [(t, cw) for c in cells.values() for t in c] + [(b, cw) for b in sizes] + [('A (m²)', lead)]
+    size = fit(pitch, texts)
+    xs = [LEFT, LEFT + lead] + [LEFT + lead + (k + 1) * cw for k in range(len(sizes))]
+    height = pitch * (2 * len(classes) + 2)
+    out = ['pen 2', f'rect {LEFT} {TOP} {RIGHT - LEFT} {height}', 'pen 1']
+    for k in range(1, len(classes) + 1):
+        out.append(f'line {LEFT} {TOP + 2 * k * pitch} {RIGHT} {TOP + 2 * k * pitch}')
+    for x in xs[1:-1]:
+        out.append(f'line {round(x)} {TOP} {round(x)} {TOP + height}')
+
+    def at(col, line, text):
+        out.append(f'text {round(xs[col]) + 6} {TOP + line * pitch + round(pitch * 0.75)} {size} : {text}')
+    at(0, 0, '規格')
+    at(0, 1, 'A (m²)')
+    for c, base in enumerate(sizes, 1):
+        area = next(v[2] for (b, _), v in cells.items() if b == base)
+        at(c, 0, base)
+        at(c, 1, area)
+    for r, cls in enumerate(classes, 1):
+        at(0, 2 * r, cls)
+        for c, base in enumerate(sizes, 1):
+            if (base, cls) in cells:
+                name, taw, _ = cells[base, cls]
+                at(c, 2 * r, name)
+                at(c, 2 * r + 1, taw)
+    out.append(f'text {LEFT} {TOP + height + 30} {max(size, 20)} : 上段：規格　下段：Ta (kN/本) / W (t)')
+    return out
+
+
+def table_lines(code, name, caption, block, tables):
+    """A table of the delivered catalogue (the rows of the product's size
+    table that this picture shows), so that the sheet shows what the program
+    selects from."""
+    heads, rows = catalogue(code, block, tables)
+    lines = [f'# {name}: {caption} (drawn for this program)', f'size {TW} {TH}', 'fill 255', 'pen 1',
+             'text 30 45 30 : ' + name + '　' + caption]
+    if not rows:
+        return lines + [f'text 360 400 32 : （規格表の登録はありません）']
+    return lines + (grid_lines(rows) if code in GRID else list_lines(heads, rows))
 
 
 def draw_name(file):

@@ -98,10 +98,13 @@ void PrintSelectionSheet(Pen& pen) {
   const std::string form = std::string("RNiji_") + prod->code;
   const std::string ktb = pen.in.typeHan == 12 ? KtbSeriesPicture(pen.in.typeKtb) : std::string();
   const auto pictures = [&](size_t k) {
+    // A picture alone on its page (a size table) takes the text width, as
+    // on the printed sheet, so that a long catalogue stays legible.
+    const double w = prod->pages[k].size() <= 1 ? 160 : 120, h = w * 0.6;
     for (const Picture& pic : prod->pages[k])
-      pen.o.Picture(pic.field, pen.Figure(std::string("BMP\\Report\\") + pic.file), 120, 72);
+      pen.o.Picture(pic.field, pen.Figure(std::string("BMP\\Report\\") + pic.file), w, h);
     if (pen.in.typeHan == 12 && k == 1 && !ktb.empty())
-      pen.o.Picture(pen.Word() ? "Image" : "KTB2", pen.Figure("BMP\\Report\\" + ktb), 120, 72);
+      pen.o.Picture(pen.Word() ? "Image" : "KTB2", pen.Figure("BMP\\Report\\" + ktb), w, h);
   };
   if (pen.Word()) {
     // One template holds every page.

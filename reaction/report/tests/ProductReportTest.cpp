@@ -204,6 +204,8 @@ TEST_F(ProductReport, EveryPrecastProductPrintsItsSelectionSheetAndItsCheck) {
     b.selectionSheet = true;
     const report::PageList pl = b.Print(1, Data());
     if (c.type == 18) noritest::Keep(pl, "precast-kit");
+    // The longest catalogues' tables, for people to look at.
+    if (c.type == 6 || c.type == 17 || c.type == 21) noritest::Keep(pl, "precast-" + std::to_string(c.type));
     const basSec::Product* prod = basSec::ProductOf(c.type);
     ASSERT_NE(prod, nullptr);
     const std::string form = std::string("RNiji_") + prod->code;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -405,7 +406,7 @@ TEST_F(TypeWord, ZivovAndThePrecastProductsOpenInLibreOfficeWithEveryPlaceholder
       return s;
     };
     EXPECT_NE(bare(text).find(bare(last)), std::string::npos) << text;
-    if (name == "zivov" || name == "precast-18")
+    if (name == "zivov" || name == "precast-18" || name == "precast-6" || name == "precast-17" || name == "precast-21")
       Shell("pdftoppm -r 60 -png '" + pdf + "' '" + testsupport::PicturePath("word-" + name).string() +
             "' >/dev/null 2>&1");
   }
@@ -440,23 +441,34 @@ TEST_F(TypeWord, CompressionCoverAndCorrectedForceTakeTheirApostropheNames) {
 }
 
 
-// The texts of a selection-sheet picture source by their x: "text X Y SIZE : T".
+// The texts of a picture source with their place and pixel size.
+struct PlacedText {
+  int x, y, size;
+  std::string text;
+};
+std::vector<PlacedText> PlacedTexts(const std::string& draw) {
+  const std::string src = testsupport::ReadAll(testsupport::SourceDir() / "data/program/HanData/BMP/Report" / draw);
+  std::vector<PlacedText> out;
+  std::istringstream lines(src);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t colon = line.find(" : ");
+    if (line.rfind("text ", 0) != 0 || colon == std::string::npos) continue;
+    PlacedText t{};
+    std::istringstream head(line.substr(5, colon - 5));
+    head >> t.x >> t.y >> t.size;
+    t.text = line.substr(colon + 3);
+    out.push_back(t);
+  }
+  return out;
+}
+
+// The texts of a selection-sheet picture source by their x.
 std::vector<std::pair<int, std::string>> PictureTexts(const std::string& file) {
   const std::string base = file.substr(0, file.rfind('.'));
   const std::string ext = file.substr(file.rfind('.')) == ".emf" ? ".png.draw" : ".bmp.draw";
-  const std::string src =
-      testsupport::ReadAll(testsupport::SourceDir() / "data/program/HanData/BMP/Report" / (base + ext));
   std::vector<std::pair<int, std::string>> out;
-  size_t a = 0;
-  while (a < src.size()) {
-    size_t e = src.find('\n', a);
-    if (e == std::string::npos) e = src.size();
-    const std::string line = src.substr(a, e - a);
-    a = e + 1;
-    const size_t colon = line.find(" : ");
-    if (line.rfind("text ", 0) != 0 || colon == std::string::npos) continue;
-    out.emplace_back(std::atoi(line.c_str() + 5), line.substr(colon + 3));
-  }
+  for (const PlacedText& t : PlacedTexts(base + ext)) out.emplace_back(t.x, t.text);
   return out;
 }
 
@@ -483,13 +495,15 @@ TEST(SelectionSheets, PicturesShowTheirOwnCaptionAndTheWholeAsrcCatalogue) {
   for (size_t a = tsv.find("\n1\t"); a != std::string::npos; a = tsv.find("\n1\t", a + 1))
     sizes.push_back(tsv.substr(a + 3, tsv.find('\t', a + 3) - a - 3));
   ASSERT_EQ(sizes.size(), 16u);
+  // A row's texts follow its size name: Ta, A, W.
   std::vector<std::string> names, ta, area, mass;
-  for (const auto& [x, text] : PictureTexts("ASRC3.emf")) {
-    if (text.rfind("ASRC-", 0) == 0) names.push_back(text);
-    if (names.empty()) continue;  // the head row
-    if (x == 190) ta.push_back(text);
-    if (x == 330) area.push_back(text);
-    if (x == 460) mass.push_back(text);
+  const auto texts = PictureTexts("ASRC3.emf");
+  for (size_t i = 0; i + 3 < texts.size(); ++i) {
+    if (texts[i].second.rfind("ASRC-", 0) != 0) continue;
+    names.push_back(texts[i].second);
+    ta.push_back(texts[i + 1].second);
+    area.push_back(texts[i + 2].second);
+    mass.push_back(texts[i + 3].second);
   }
   EXPECT_EQ(names, sizes);
   ASSERT_EQ(area.size(), 16u);
@@ -503,6 +517,111 @@ TEST(SelectionSheets, PicturesShowTheirOwnCaptionAndTheWholeAsrcCatalogue) {
     EXPECT_EQ(ta[r.row], r.ta);
     EXPECT_EQ(area[r.row], r.area);
     EXPECT_EQ(mass[r.row], r.mass);
+  }
+}
+
+// The size names of a delivered size table, in file order.
+std::vector<std::string> CatalogueSizes(const std::string& code) {
+  const std::string tsv =
+      testsupport::ReadAll(testsupport::SourceDir() / "data/program/HanData/Default" / ("Niji" + code + ".dat.tsv"));
+  std::vector<std::string> sizes;
+  std::istringstream lines(tsv);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#' || line[0] == '!') continue;
+    const size_t t1 = line.find('\t');
+    if (t1 == std::string::npos) continue;
+    const std::string name = line.substr(t1 + 1, line.find('\t', t1 + 1) - t1 - 1);
+    if (!name.empty()) sizes.push_back(name);
+  }
+  return sizes;
+}
+
+// Every size of a delivered size table is on the selection sheet that
+// names it, once, in a table as legible as the sheet prints it: the long
+// catalogues (AS 21 sizes, RCC 30, APL 39, KIT 78) were cut at 16 rows, and
+// KTB showed five sizes of a series. KTB shows each series on its own
+// picture (rows 1-25 the cross and semi-square, 26-55 the square, 56-65
+// the octagon); PC, PUC and FIT are grids, sizes across and force classes
+// down, each cell the size over its Ta / W.
+TEST(SelectionSheets, EveryDeliveredSizeIsInItsSheetsTables) {
+  const struct {
+    const char* code;
+    std::vector<std::string> draws;
+  } products[] = {
+      {"PC", {"PC2.png.draw"}},       {"PUC", {"PUC2.png.draw"}},
+      {"FIT", {"FIT2.png.draw"}},     {"ACR", {"ACR2.bmp.draw"}},
+      {"GET", {"GET2.bmp.draw"}},     {"KAL", {"KAL2.png.draw"}},
+      {"RCC", {"RCC2.bmp.draw"}},     {"KIT", {"KIT2.png.draw", "KIT3.png.draw"}},
+      {"DSC", {"DSC3.bmp.draw"}},     {"APL", {"APL3.png.draw"}},
+      {"AS", {"AS2.png.draw"}},       {"ASRC", {"ASRC3.png.draw"}},
+      {"ESCON", {"ESCON2.png.draw"}}, {"FFU", {"FFU2.png.draw", "FFU3.png.draw"}},
+      {"KTB", {"KTB2KS.png.draw", "KTB2KSG.png.draw", "KTB2オクト.png.draw"}},
+  };
+  for (const auto& p : products) {
+    SCOPED_TRACE(p.code);
+    const std::vector<std::string> sizes = CatalogueSizes(p.code);
+    ASSERT_FALSE(sizes.empty());
+    std::vector<std::string> shown;
+    for (const std::string& draw : p.draws) {
+      SCOPED_TRACE(draw);
+      const std::vector<PlacedText> texts = PlacedTexts(draw);
+      const size_t before = shown.size();
+      for (const PlacedText& t : texts) {
+        if (std::find(sizes.begin(), sizes.end(), t.text) != sizes.end()) shown.push_back(t.text);
+        // A table picture spans the printed 160 mm and Word's 120 mm in its
+        // 1200 pixels: 18 pixels are 2.9 mm printed and 1.8 mm in Word.
+        EXPECT_GE(t.size, 18) << t.text;
+      }
+      EXPECT_GT(shown.size(), before) << "no size in the picture";
+    }
+    // Each once; a grid reads them class by class.
+    std::vector<std::string> sorted = sizes;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, sorted);
+  }
+  // The KTB series pictures, each its block of the size table.
+  const std::vector<std::string> ktb = CatalogueSizes("KTB");
+  ASSERT_EQ(ktb.size(), 65u);
+  const auto names = [&](const std::string& draw) {
+    std::vector<std::string> v;
+    for (const PlacedText& t : PlacedTexts(draw))
+      if (std::find(ktb.begin(), ktb.end(), t.text) != ktb.end()) v.push_back(t.text);
+    return v;
+  };
+  EXPECT_EQ(names("KTB2KS.png.draw"), std::vector<std::string>(ktb.begin(), ktb.begin() + 25));
+  EXPECT_EQ(names("KTB2KSG.png.draw"), std::vector<std::string>(ktb.begin() + 25, ktb.begin() + 55));
+  EXPECT_EQ(names("KTB2オクト.png.draw"), std::vector<std::string>(ktb.begin() + 55, ktb.end()));
+
+  // The grids: a cell stands under its size's column head, level with its
+  // class, over its Ta / W (as the delivered rows give them).
+  const struct {
+    const char *draw, *cell, *column, *cls, *taw;
+  } cells[] = {
+      {"PC2.png.draw", "PC-100A1", "PC-100A", "1", "150.0 / 0.083"},
+      {"PC2.png.draw", "PC-300C6", "PC-300C", "6", "600.0 / 2.095"},
+      {"PUC2.png.draw", "PUC-300A8", "PUC-300A", "8", "600.0 / 1.240"},
+      {"PUC2.png.draw", "PUC-100B5", "PUC-100B", "5", "600.0 / 0.184"},
+      {"FIT2.png.draw", "FIT-300B5", "FIT-300B", "5", "600.0 / 1.240"},
+  };
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.cell);
+    const std::vector<PlacedText> texts = PlacedTexts(c.draw);
+    const auto find = [&](const std::string& s) {
+      return std::find_if(texts.begin(), texts.end(), [&](const PlacedText& t) { return t.text == s; });
+    };
+    const auto cell = find(c.cell), column = find(c.column), cls = find(c.cls);
+    ASSERT_NE(cell, texts.end());
+    ASSERT_NE(column, texts.end());
+    ASSERT_NE(cls, texts.end());
+    ASSERT_NE(cell + 1, texts.end());
+    EXPECT_EQ(cell->x, column->x);
+    EXPECT_LT(column->y, cell->y);
+    EXPECT_EQ(cell->y, cls->y);
+    EXPECT_EQ((cell + 1)->text, c.taw);
+    EXPECT_EQ((cell + 1)->x, cell->x);
+    EXPECT_GT((cell + 1)->y, cell->y);
   }
 }
 
