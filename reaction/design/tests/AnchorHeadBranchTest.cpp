@@ -14,19 +14,28 @@
 
 using namespace designtest;
 
-TEST(AnchorHeadBranches, PlateFormulaSets) {
-  basKikaku::KikakuTables t = Tables();
-  // Gravitational pair of SS400 for this case only: 1400 / 800 kgf/cm2.
-  t.KozaiSS400Table[1].v = {1400, 2100, 140, 210};
+namespace {
+
+// Japan Anchor Association in gravitational units, Td = 20 tf, e = 10:
+//  P = RHU(20 / 2 x 1000) = 10000; M = RHU(90 / 10 x 10000 / 4) = 22500;
+//  t' = RU(sqrt(6 x 22500 / (200 / 10 x 1400)) = 2.1958, 2) = 2.20.
+typHanInf JaaPlateInTf(const basKikaku::KikakuTables& t) {
   typHanInf h = BaseRecord(hantype::Genba);
-  // Japan Anchor Association in gravitational units, Td = 20 tf, e = 10:
-  //  P = RHU(20 / 2 x 1000) = 10000; M = RHU(90 / 10 x 10000 / 4) = 22500;
-  //  t' = RU(sqrt(6 x 22500 / (200 / 10 x 1400)) = 2.1958, 2) = 2.20.
   h.SekkeiAnchor = 20;
   h.Shiatsu[1][2] = 200;
   h.Shiatsu[1][3] = 90;
   h.PPlate = 0;
   CalcAnchorPlate(h, 0, t);
+  return h;
+}
+
+}  // namespace
+
+TEST(AnchorHeadBranches, PlateFormulaSets) {
+  basKikaku::KikakuTables t = Tables();
+  // Gravitational pair of SS400 for this case only: 1400 / 800 kgf/cm2.
+  t.KozaiSS400Table[1].v = {1400, 2100, 140, 210};
+  typHanInf h = JaaPlateInTf(t);
   EXPECT_FLOAT_EQ(h.P_Ssa, 1400);
   EXPECT_FLOAT_EQ(h.P_p, 10000);
   EXPECT_FLOAT_EQ(h.P_M, 22500);
@@ -156,12 +165,7 @@ TEST(AnchorHeadBranches, DeliveredSteelGivesAGravitationalPlateItsThickness) {
   msgbox::Recorder boxes;
   basKikaku::KikakuTables t;
   ASSERT_TRUE(basKikaku::LoadAll((prog.Path() / "HanData").string() + "/", t).empty());
-  typHanInf h = BaseRecord(hantype::Genba);
-  h.SekkeiAnchor = 20;
-  h.Shiatsu[1][2] = 200;
-  h.Shiatsu[1][3] = 90;
-  h.PPlate = 0;
-  CalcAnchorPlate(h, 0, t);
+  const typHanInf h = JaaPlateInTf(t);
   EXPECT_FLOAT_EQ(h.P_Ssa, 1400);
   EXPECT_FLOAT_EQ(h.P_Tsa, 800);
   EXPECT_FLOAT_EQ(h.P_td, 2.2f);
