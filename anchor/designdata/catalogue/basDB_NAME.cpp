@@ -12,6 +12,16 @@ catalogue::CatalogueTable& Table() {
 
 std::array<int16_t, 2> KeyOf(const typNAMEKEY& k) { return {k.intNmCode, k.intNmMeCode}; }
 
+// The bounds of the last range search: a row read after it lies within
+// them, or the file is damaged (its key index names rows of other keys).
+struct Bounds {
+  std::array<int16_t, 2> low{INT16_MIN, INT16_MIN}, high{INT16_MAX, INT16_MAX};
+};
+Bounds& LastSearch() {
+  static Bounds b;
+  return b;
+}
+
 void LoadNameRow(const db::DaoRecordset& rs, typNAMEREC& out) {
   typNAMEREC r;
   r.Key.intNmCode = catalogue::IntOr(rs, "NM_CODE", 0);
@@ -64,12 +74,24 @@ void RollbackNameTrans() { Table().Rollback(); }
 
 int16_t SearchName(const typNAMEKEY& low, const typNAMEKEY& high) {
   auto lo = KeyOf(low), hi = KeyOf(high);
+  // A search of one key seeks it in the whole table, whose later rows the
+  // reads go on to: only a range bounds them.
+  LastSearch() = lo == hi ? Bounds{} : Bounds{lo, hi};
   return Table().Search(lo, hi, false);
 }
 
 int16_t ReadNextName(typNAMEREC& rec) {
   int16_t rc = Table().Step(true);
-  if (rc == 0) LoadNameRow(Table().Rows(), rec);
+  if (rc != 0) return rc;
+  typNAMEREC r;
+  LoadNameRow(Table().Rows(), r);
+  const Bounds& b = LastSearch();
+  const auto key = KeyOf(r.Key);
+  for (size_t i = 0; i < key.size(); ++i)
+    if (key[i] < b.low[i] || key[i] > b.high[i])
+      throw vb::VbError(db::kSqliteErrorBase + 11 /* SQLITE_CORRUPT */, "NAME",
+                        "データベース エラー: データベース ファイルが壊れています。 (検索した範囲の外の行)");
+  rec = std::move(r);
   return rc;
 }
 

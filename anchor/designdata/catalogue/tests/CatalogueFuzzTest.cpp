@@ -236,4 +236,38 @@ TEST(CatalogueFuzz, DamagedNameFilesGiveTheirResultsOrDatabaseBoxes) {
   testsupport::WriteAll(path, good);
 }
 
+// One bit of the delivered file (a byte the key index or a key cell holds)
+// makes the index name rows whose keys lie elsewhere: a range search over it
+// hands out only rows of its range; the others are refused as damage.
+TEST(CatalogueFuzz, ANameRowOutsideItsSearchIsRefusedAsDamage) {
+  using namespace basDB_NAME;
+  testsupport::TestProgramFolder folder;
+  catalogue::Location() = {folder.Path().string() + "/KorvelData\\", "AncDB00\\"};
+  const std::string path = (folder.Path() / "KorvelData" / "AncDB00" / kName.file).string();
+  const std::string good = testsupport::ReadAll(path);
+  for (const size_t byte : {size_t{6609}, size_t{7007}}) {
+    ASSERT_LT(byte, good.size());
+    std::string bytes = good;
+    bytes[byte] = static_cast<char>(bytes[byte] ^ 0x80);
+    testsupport::WriteAll(path, bytes);
+    msgbox::Recorder boxes;
+    ASSERT_EQ(OpenNameDB(), -1) << byte;
+    const int16_t n = SearchName({0, 0}, {999, 999});
+    for (int16_t i = 0; i < n; ++i) {
+      typNAMEREC r;
+      try {
+        if (ReadNextName(r) != 0) break;
+      } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.Number(), db::kSqliteErrorBase + 11) << byte;
+        break;
+      }
+      EXPECT_TRUE(r.Key.intNmCode >= 0 && r.Key.intNmCode <= 999 && r.Key.intNmMeCode >= 0 &&
+                  r.Key.intNmMeCode <= 999)
+          << byte << ": row " << i << " " << r.Key.intNmCode << "/" << r.Key.intNmMeCode;
+    }
+    CloseNameDB();
+  }
+  testsupport::WriteAll(path, good);
+}
+
 }  // namespace
