@@ -539,6 +539,76 @@ TEST(LimitStateCheck, VerdictsAtTheirLimits) {
   }
 }
 
+// The crack width, the stirrup stress and the web's diagonal compression at
+// their limits, in both searches, with the fixture's D13 x 4 (w 0.142, s 250,
+// σwpd 2.94, Vyd 71.19, fwcd 4.65):
+//   the user's k4 0.00263 gives wa = R(0.00263 x 54 = 0.14202) = 0.142 and
+//   0.142 / 0.142 = 1.00 "≦"; k4 0.00262 gives R(0.14148) = 0.141 and
+//   ⌈1.00709⌉₂ = 1.01 "＞";
+//   σa 2.94 keeps s2 = ⌊2.94 x 142.7 x 208.7 / (1000 x (48 − 47.65))⌋ = ⌊250.16⌋
+//   = 250, so s = 250 and ⌈2.94 / 2.94⌉₂ = 1.00 "≦"; σa 2.939 gives ⌊250.08⌋ = 250
+//   and ⌈1.00034⌉₂ = 1.01 "＞"; σa 2.93 gives ⌊249.31⌋ = 249, to the unit 225:
+//   s = 225, σwpd = R(1000 x 0.35 x 225 / 29781.49 = 2.6443) = 2.64,
+//   ⌈2.64 / 2.93 = 0.9010⌉₂ = 0.91, and the stirrups carry more:
+//   Vsd = R(142.7 x 345 / 225 x 189.727 / 1000 = 41.514) = 41.51, Vyd = 75.34,
+//   ⌈57.6 / 75.34 x 1.2 = 0.9174⌉₂ = 0.92;
+//   γb4 4.703 gives Vwcd = R(334.8 / 4.703 = 71.1886) = 71.19 = Vyd "≦";
+//   γb4 4.704 gives R(71.1735) = 71.17 < 71.19 "＞".
+TEST(LimitStateCheck, ServiceabilityAndWebVerdictsAtTheirLimits) {
+  const struct {
+    const char* what;
+    float k4, sigmaa, gb4;  // k4 0: the ordinary environment
+    float ratio;            // the ratio (Vwcd for the web) the case is about
+    const char* sign;
+    float s, Vyd;
+    bool pass;
+  } cases[] = {
+      {"crack width at 1.00", 0.00263f, 120, 1.3f, 1.00f, "≦", 250, 71.19f, true},
+      {"crack width just above", 0.00262f, 120, 1.3f, 1.01f, "＞", 250, 71.19f, false},
+      {"stirrup stress at 1.00", 0, 2.94f, 1.3f, 1.00f, "≦", 250, 71.19f, true},
+      {"stirrup stress just above", 0, 2.939f, 1.3f, 1.01f, "＞", 250, 71.19f, false},
+      {"a smaller σa narrows the spacing", 0, 2.93f, 1.3f, 0.91f, "≦", 225, 75.34f, true},
+      {"web at Vyd", 0, 120, 4.703f, 71.19f, "≦", 250, 71.19f, true},
+      {"web just below Vyd", 0, 120, 4.704f, 71.17f, "＞", 250, 71.19f, false},
+  };
+  for (const auto& c : cases) {
+    for (const bool automatic : {false, true}) {
+      Beam t;
+      t.autoCalc = automatic;
+      if (c.k4 > 0) {
+        t.k.TypeWa = 3;
+        t.k.k4 = c.k4;
+      }
+      t.k.Sigmaa = c.sigmaa;
+      t.k.GammaKeisuu->SetGammab(4, c.gb4);
+      t.Run();
+      ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+      const CResSeinouItem& it = t.Item(1);
+      SCOPED_TRACE(std::string(c.what) + (automatic ? ", automatic" : ""));
+      EXPECT_EQ(it.ResTekkinInf->n, 4);
+      EXPECT_FLOAT_EQ(it.ResStirrupInf->s, c.s);
+      EXPECT_FLOAT_EQ(it.ResSendan->Vyd, c.Vyd);
+      if (c.k4 > 0) {
+        EXPECT_FLOAT_EQ(it.ResMageHibi->w, 0.142f);
+        EXPECT_FLOAT_EQ(it.ResMageHibi->Syousaw, c.ratio);
+        EXPECT_EQ(it.ResMageHibi->SyousaFugou, c.sign);
+        EXPECT_EQ(it.ResMageHibi->waBikou, "とする。");
+      } else if (c.gb4 != 1.3f) {
+        EXPECT_FLOAT_EQ(it.ResSendan->Vwcd, c.ratio);
+        EXPECT_EQ(it.ResSendan->SyousaVwcdFugou, c.sign);
+        EXPECT_EQ(it.ResSendan->SyousaVwcdHantei, c.pass ? 1 : 0);
+      } else {
+        EXPECT_FLOAT_EQ(it.ResSendanHibi->SyousaSigmawpd, c.ratio);
+        EXPECT_EQ(it.ResSendanHibi->SyousaSigmawpdFugou, c.sign);
+        EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, c.s == 225 ? 0.92f : 0.98f);
+      }
+      EXPECT_EQ(it.IsSougouHantei, c.pass);
+      EXPECT_EQ(t.autoResult.HanOK, c.pass);
+      if (automatic && c.pass) EXPECT_EQ(t.autoResult.StirrupSpc, static_cast<int16_t>(c.s));
+    }
+  }
+}
+
 // No step of the check reads γs of the serviceability limit state (the
 // stirrups' and bars' design strengths take the ultimate γs), and the input
 // check of the frame does not ask for it: left empty or 0, the beam is

@@ -236,6 +236,22 @@ struct Screens : ::testing::Test {
     for (int16_t i = 1; i <= 5; ++i) gk.SetGammab(i, i == 1 ? 1.15f : (i == 3 ? 1.1f : (i == 5 ? 1.0f : 1.3f)));
   }
 
+  // The component's state as the frame calculation leaves it for the
+  // limit-state screen (the record set beforehand): the box-out handed on,
+  // the condition window's data objects, one bar size of the range, no size
+  // preselected.
+  void LimitStateScreenState(float boxOut, int16_t barRow) {
+    g.HanInf.Shiatsu[1][3] = boxOut;
+    g.Design.AncNukikei = boxOut;
+    *g.Design.CurDanmenCommon = *box.DanmenCommon;
+    *g.Design.CurTekkinRange = *box.TekkinRange;
+    *g.Design.CurStirrupRange = *box.StirrupRange;
+    g.Design.CurTekkinRange->IndexMin = g.Design.CurTekkinRange->IndexMax = barRow;
+    *g.SeinouKeisuu = *box.SeinouKeisuu;
+    g.SeinouKeisuu->GammaKeisuu = std::make_shared<CDataGammaKeisuu>(*box.SeinouKeisuu->GammaKeisuu);
+    g.SelectTekkin.clear();
+  }
+
   // Runs 計算 in the condition window and acts on the result screen.
   void WordOfTheAllowableScreen(QWidget* w);
   void ReportsOfThePrecastScreen(QWidget* w, const basKikaku::typNijiSizeRow& size);
@@ -1040,17 +1056,9 @@ TEST_F(Screens, LimitStateScreenShowsAHandWorkedCandidateInItsFormats) {
   h.HaitiLenKeijyou[1][1] = 150;
   h.Mmax[1] = h.Mmax[2] = 1.0707f;
   h.Smax[1] = h.Smax[2] = 3.3314f;
-  h.Shiatsu[1][3] = 60;  // the box-out, as the calculation hands it on
-  g.Design.AncNukikei = 60;
-  *g.Design.CurDanmenCommon = *box.DanmenCommon;
-  *g.Design.CurTekkinRange = *box.TekkinRange;
-  *g.Design.CurStirrupRange = *box.StirrupRange;
-  g.Design.CurTekkinRange->IndexMin = g.Design.CurTekkinRange->IndexMax = 1;
+  LimitStateScreenState(60, 1);
   g.Design.CurStirrupRange->IndexTekkin = 1;
-  *g.SeinouKeisuu = *box.SeinouKeisuu;
-  g.SeinouKeisuu->GammaKeisuu = std::make_shared<CDataGammaKeisuu>(*box.SeinouKeisuu->GammaKeisuu);
   g.SeinouKeisuu->k2 = 0.8f;
-  g.SelectTekkin.clear();
   bool shown = false;
   ft::OnNextModal([&](QWidget* w) {
     shown = true;
@@ -1094,6 +1102,94 @@ TEST_F(Screens, LimitStateScreenShowsAHandWorkedCandidateInItsFormats) {
   });
   frmResSeinou::ShowForm(1);
   EXPECT_TRUE(shown);
+  han.SIunit(true);
+}
+
+// One bar size (D13) at its largest count in both unit systems, at the
+// bending capacity and just past it. The limit-state check's own beam (b = h
+// = 300, d 240, L 220 beside a box-out of 100, 25 mm clear: nMax =
+// Int(((220 − 100) / 2 − 12.7) / 37.7 + 1) x 2) = Int(4.509) = 4) with the
+// user's k4 0.006. Worked by hand:
+//   M 22.72 kN.m (2.3168 tf.m x 9.80665 = 22.72005), V 48 kN (4.8946 tf =
+//   47.9996): M'd = Md = R(27.264) = 27.26, Vd = 57.60; serviceability 22.72, 48.00;
+//   M 22.73 (2.3178 tf.m = 22.7299): Md = R(27.276) = 27.28.
+//   Two bars: Mud 17.30, ⌈1.2 x 27.26 / 17.30⌉₂ = 1.90 fails, so four are tried.
+//   Four bars: As 506.8, p 0.00704 ≦ 0.75 pb 0.01372, Mu 37.64, Mud 32.73:
+//   ⌈1.2 x 27.26 / 32.73 = 0.99945⌉₂ = 1.00 passes, ⌈1.2 x 27.28 / 32.73 =
+//   1.00018⌉₂ = 1.01 fails at the largest count, which the row keeps (black:
+//   4 ≦ nMax). Shear: Vcd 33.83, s 250, Vyd 71.19 ≦ Vwcd 257.54, ⌈57.6 / 71.19
+//   x 1.2⌉₂ = 0.98. Crack: c 54, cs 69, k 0.299, j 0.900, σse = R(22.72e6 /
+//   109468.8 = 207.548) = 207.55 (22.73: 207.64), w = R(0.00118775 x 0.99 x
+//   255.41 = 0.3003) = 0.300, wa = 0.006 x 54 = 0.324, ⌈0.9259⌉₂ = 0.93.
+//   Shear crack: 48.00 ≧ 0.7 x 47.65 = 33.36, σwpd = R(350 x 250 / 29781.49) =
+//   2.94, ⌈2.94 / 120⌉₂ = 0.03. Lap: kc 2.879, α 0.6, ld 445.
+TEST_F(Screens, LimitStateScreenAtTheLargestCountInBothUnitSystems) {
+  const struct {
+    bool si;
+    float td, M, V;
+    const char* md;
+    const char* ratio;
+    bool ok;
+  } cases[] = {{true, 60, 22.72f, 48, "27.26", "1.00", true},
+               {true, 60, 22.73f, 48, "27.28", "1.01", false},
+               {false, 6.12f, 2.3168f, 4.8946f, "27.26", "1.00", true},
+               {false, 6.12f, 2.3178f, 4.8946f, "27.28", "1.01", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.si ? "SI " : "gravitational ") + c.ratio);
+    han.SIunit(c.si);
+    LimitStateFrame(c.td, 300);
+    typHanInf& h = g.HanInf;
+    h = rec;
+    h.Mmax[0] = h.Mmax[1] = h.Mmax[2] = c.M;
+    h.Smax[0] = h.Smax[1] = h.Smax[2] = c.V;
+    LimitStateScreenState(100, 2);
+    g.SeinouKeisuu->TypeWa = 3;
+    g.SeinouKeisuu->k4 = 0.006f;
+    bool shown = false;
+    ft::OnNextModal([&](QWidget* w) {
+      shown = true;
+      auto* f = qobject_cast<frmResSeinou*>(w);
+      ASSERT_NE(f, nullptr);
+      forms::Grid* s = ft::ChildAs<forms::Grid>(w, "SprdRes");
+      EXPECT_EQ(f->LblTd->text(), "60.0");
+      EXPECT_EQ(f->LblSyukyokuMd->text(), c.md);
+      EXPECT_EQ(f->LblSyukyokuVd->text(), "57.60");
+      EXPECT_EQ(f->LblShiyouMd->text(), c.ok ? "22.72" : "22.73");
+      EXPECT_EQ(f->LblShiyouVd->text(), "48.00");
+      const char* want[] = {"", "", "D13", "4", "D10", "2", "250", "0.00704", c.ratio, "71.19", "0.98", "0.93", "0.03",
+                            c.ok ? "OK" : "OUT"};
+      for (int col = 2; col <= 13; ++col) EXPECT_EQ(Cell(s, col, 1), want[col]) << col;
+      for (int col : {3, 7, 9, 10, 11, 12}) EXPECT_EQ(Fore(s, col, 1), hanresults::kBlack) << col;
+      EXPECT_EQ(Fore(s, 8, 1), c.ok ? hanresults::kBlack : hanresults::kRed);
+      EXPECT_EQ(Fore(s, 13, 1), c.ok ? hanresults::kBlue : hanresults::kRed);
+      EXPECT_EQ(Cell(s, 7, 13), "≦0.01372");
+      EXPECT_EQ(Cell(s, 9, 13), "≦257.54");
+      EXPECT_EQ(Cell(s, 2, 2), "");
+      Snap(w, (std::string("limit-state-largest-count-") + (c.si ? "si-" : "grav-") + c.ratio + ".png").c_str());
+      Tick(s, 1);
+      const std::string docx = (prog.Path() / "largest.docx").string();
+      const std::string text = WordOf(w, "cmdReport(2)", docx);
+      // The report prints the same numbers, the verdict of the largest count
+      // included.
+      const std::string bending = std::string("γi × Md / Mud = 1.20 × ") + c.md + " / 32.73 = " + c.ratio +
+                                  (c.ok ? "　≦　1.0　…　OK" : "　＞　1.0　…　OUT");
+      const std::string sigma = std::string("σse = Md / (As × j × d) = ") + (c.ok ? "22.72" : "22.73") +
+                                " × 10⁶ / (506.8 × 0.900 × 240) = " + (c.ok ? "207.55" : "207.64") + " N/mm²";
+      for (const std::string& printed :
+           {std::string("主鉄筋　SD345 D13　φ = 13 mm　4 本　As = 506.8 mm²"),
+            std::string("かぶり c = 54 mm　中心間隔 cs = 69 mm　あき a = 56 mm"), std::string("= 37.64 kN･m"),
+            std::string("Mud = Mu / γb = 32.73 kN･m"), bending, std::string("Vyd = Vcd + Vsd = 33.83 + 37.36 = 71.19 kN"),
+            std::string("γi × Vd / Vyd = 1.20 × 57.60 / 71.19 = 0.98　≦　1.0"),
+            std::string("wa = 0.0060 × c = 0.0060 × 54 = 0.324 mm"), sigma,
+            std::string("γi × w / wa = 1.00 × 0.300 / 0.324 = 0.93　≦　1.0"),
+            std::string("(48.00 − 47.65) × 10³ × 250 / (142.7 × 208.7) = 2.94 N/mm²"),
+            std::string("kc = 2.879　より　α = 0.6"), std::string("重ね継手長　ld = 445 mm")})
+        EXPECT_NE(text.find(printed), std::string::npos) << printed;
+      ft::CloseBox(w);
+    });
+    frmResSeinou::ShowForm(1);
+    EXPECT_TRUE(shown);
+  }
   han.SIunit(true);
 }
 
