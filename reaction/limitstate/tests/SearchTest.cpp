@@ -233,6 +233,33 @@ TEST(LimitStateSearch, ReCheckAfterABarChange) {
   EXPECT_EQ(t.Item(1).ResTekkinInf->n, 4);
   EXPECT_TRUE(t.Item(1).IsSougouHantei);
   EXPECT_EQ(t.Item(3).ResTekkinInf->n, 2);
+
+  // A count of 0 ("本数に０を設定すると本数を自動で算出します") searches the
+  // count of the user's bar again, up to the loop row's nMax: D19 in item 1
+  // (the D10 row, nMax 4, though D19's own row gives Int(((60 − 19.1) / 44.1
+  // + 1) x 2) = 3). Two bars pass: c = 50, cs = R(220 − 19.1) = 201, p =
+  // R(573.0 / 72000) = 0.00796, Mud = R(41.92 / 1.15) = 36.45 (⌈0.3556⌉₂ =
+  // 0.36); βp 0.93, Vcd = R(45961.34 / 1.3 N) = 35.35, s1 = ⌊10274614 /
+  // 37147⌋ = 276 -> 275, the serviceability Vcd 49.79 exceeds 48 (s2 -> 300),
+  // Vsd = R(179.024 x 189.727 / 1000) = 33.97, Vyd = 69.32, ⌈57.6 / 69.32 x
+  // 1.2 = 0.99712⌉₂ = 1.00; k 0.315, j 0.895, σse 73.12, w = R(0.00051044 x
+  // 327.33) = 0.167, ⌈0.167 / 0.25⌉₂ = 0.67.
+  CResTekkinInf& first = *t.Item(1).ResTekkinInf;
+  first.YobikeiIndex = 4;
+  first.n = 0;
+  t.Run(1);
+  EXPECT_EQ(first.nMax, 4);
+  EXPECT_EQ(first.n, 2);
+  EXPECT_FLOAT_EQ(first.c, 50.0f);
+  EXPECT_FLOAT_EQ(first.cs, 201.0f);
+  const CResSeinouItem& it = t.Item(1);
+  EXPECT_FLOAT_EQ(it.ResMoment->Syousa_Mud, 0.36f);
+  EXPECT_FLOAT_EQ(it.ResSendan->Vcd, 35.35f);
+  EXPECT_FLOAT_EQ(it.ResStirrupInf->s, 275.0f);
+  EXPECT_FLOAT_EQ(it.ResSendan->Vyd, 69.32f);
+  EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, 1.00f);
+  EXPECT_FLOAT_EQ(it.ResMageHibi->Syousaw, 0.67f);
+  EXPECT_TRUE(it.IsSougouHantei);
 }
 
 TEST(LimitStateSearch, EmptyRange) {
