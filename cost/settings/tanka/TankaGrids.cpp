@@ -7,6 +7,7 @@
 #include "cost/settings/BugaEdit.h"
 #include "cost/settings/tanka/frmTankaCore.h"
 #include "platform/sheet/Sheet.h"
+#include "platform/vb/vb.h"
 
 namespace frmTankaCore {
 
@@ -69,6 +70,11 @@ void Put(sheet::Sheet* g, int32_t col, int32_t row, const std::string& text) {
 }
 
 }  // namespace
+
+bool PlateSizeAccepted(const std::string& text) {
+  const std::string t = vb::Trim(text);
+  return t.empty() || vb::IsNumeric(t);
+}
 
 void PrepareGrids(const Grids& g) {
   if (sheet::Sheet* t = g.sprTanka) {

@@ -35,6 +35,8 @@ inline constexpr const char* kSaveComment = "単価画面から保存";
 inline constexpr const char* kSaveQuestion = "現在編集中のファイルを保存しますか？";
 inline constexpr const char* kInvalidSuffix = " 無効なファイル";
 inline constexpr const char* kInvalidHistory = "無効なファイル";
+inline constexpr const char* kPlateSizeError =
+    "受圧板寸法に数値以外の文字が入力されました。\r数値を入力してください。";
 inline constexpr std::array<const char*, 3> kZabutonTypeNames = {"クロスタイプ", "セミスクエアタイプ", "スクエアタイプ"};
 
 // The codes a display mode lists, in list order (1 anchors, 2 reaction
@@ -85,6 +87,10 @@ Lookups BuildLookups(const typPRICE_DATA& d);
 // Start of the first code from `code` to 93 that has one; else one past `lastRow`.
 int32_t NextGradeStart(const Lookups& l, int code, int32_t lastRow);
 int32_t NextPartStart(const Lookups& l, int code, int32_t lastRow);
+
+// A plate size of the backfill grid is the limit the estimate compares a
+// body's size with: empty (the column has none) or a number.
+bool PlateSizeAccepted(const std::string& text);
 
 // The editor's grids (the window's controls, or plain sheets in tests).
 struct Grids {

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <random>
 
+#include "cost/files/BugaFile.h"
 #include "cost/files/CostFolder.h"
 #include "cost/files/PriceFile.h"
+#include "cost/frame/tests/FrameCase.h"
 #include "cost/settings/tanka/frmTankaCore.h"
 #include "platform/sheet/Sheet.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -375,6 +377,17 @@ TEST(TankaGrids, BackfillTypesShowTheirSizesAndKeepTypedSizesAndPrices) {
   EXPECT_EQ(e.PriceRows[14].lngPrice[1], 1000);
 }
 
+// The estimate compares a body's size with each plate size as a number and
+// skips an empty one; the editor takes exactly those.
+TEST(TankaGrids, APlateSizeIsEmptyOrANumber) {
+  const struct {
+    const char* text;
+    bool ok;
+  } cases[] = {{"", true},       {"  ", true},     {"200", true},   {" 250 ", true}, {"150.5", true},
+               {"２００", true}, {"abc", false},   {"20O", false},  {"200cm", false}, {"-", false}};
+  for (const auto& c : cases) EXPECT_EQ(core::PlateSizeAccepted(c.text), c.ok) << c.text;
+}
+
 TEST(TankaGrids, UniversalBoardAndMachineRows) {
   core::Editor e = Loaded(2);
   Sheets s;
@@ -517,6 +530,52 @@ TEST_F(TankaFiles, SaveWritesTheEditAndLeavesTheOtherTablesAsTheyWere) {
   costfile::History h0;
   Parse(original, &h0);
   EXPECT_EQ(basF_PRICE::PriceFileBytes(merged, h0), basF_PRICE::PriceFileBytes(before, h0));
+}
+
+// Prices typed into the editor's grid reach the reaction-body estimate
+// once saved. The sprayed frame 300 x 300 of one cell (spans 2.0 along and
+// 2.5 across, child beams 0.2 x 0.2 every 0.5 m): frame 4.2 m at (20, 3, 0),
+// child beams 13.3 m at (20, 2, 0), misc 2 % of all. The delivered 12,400
+// and 8,500 give 52,080 + 113,050 + 3,303 = 168,433. Typed 15,000 and 9,000:
+// 4.2 x 15,000 = 63,000; 13.3 x 9,000 = 119,700; 2 % of 182,700 = 3,654;
+// step 186,354 yen.
+TEST_F(TankaFiles, TypedPricesReachTheEstimateOnceSaved) {
+  core::Editor e = Delivered(2);
+  Sheets s;
+  e.ShowCategory(s.g, PosOf(e, 20));
+  ASSERT_EQ(s.tanka.GetText(1, 3), "300×300");
+  ASSERT_EQ(s.tanka.GetText(1, 2), "200×200");
+  s.tanka.SetText(3, 3, "15000");
+  s.tanka.SetText(3, 2, "9000");
+  e.ReadValues(s.g);
+  ASSERT_EQ(e.SaveWorkData(), 0);
+
+  ASSERT_EQ(basF_PRICE::LoadPriceFile("Tanka.t180"), basF_PRICE::kLoaded);
+  ASSERT_EQ(basF_BUGA::LoadBugaFile("Bugakari.b180"), basF_BUGA::kLoaded);
+  typCOND_FRAME f = framecase::Step(2, 4);
+  f.intStdd1 = 3;
+  f.intStdd2 = 0;
+  f.usrMainSize.sglSpanL1 = 2.0f;
+  f.usrMainSize.sglSpanL2 = 2.5f;
+  f.usrMainSize.intSpanNum = 1;
+  f.usrMainSize.sglWidth = f.usrMainSize.sglHeight = 0.3f;
+  f.usrChildSize.sglWidth = f.usrChildSize.sglHeight = 0.2f;
+  f.sglChildSetWidth = 0.5f;
+  framecase::FrameRun r;
+  framecase::Estimate(r, basF_PRICE::S().PriceData, basF_BUGA::S().BugaData, {typCOND_FRAME{}, f});
+  const struct {
+    int no;
+    int32_t price, amount;
+  } want[] = {{1, 15000, 63000}, {2, 9000, 119700}, {4, kNL, 3654}};
+  for (const auto& w : want) {
+    SCOPED_TRACE(w.no);
+    const AmountPtr a = framecase::Item(r, 1, w.no);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->lngTanka, w.price);
+    EXPECT_EQ(a->lngKingaku, w.amount);
+  }
+  EXPECT_EQ(r.e.StepKingaku(1), 186354);
+  EXPECT_EQ(r.e.DataError(), "");
 }
 
 TEST_F(TankaFiles, LoadResultsOfMissingInvalidAndDamagedFiles) {

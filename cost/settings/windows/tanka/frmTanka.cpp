@@ -161,6 +161,17 @@ void frmTanka::BuildControls() {
   // The universal-board grids take the Delete key as the others do.
   for (forms::Grid* g : spdUniversal)
     connect(g, &forms::Grid::KeyDown, this, [g](forms::KeyArgs& k) { CommonControl::SpreadDeleteKey(*g, k.KeyCode); });
+  // A plate size the estimate cannot compare is refused, the size before kept.
+  connect(sprZabuton, &forms::Grid::EditMode, this, [this](int col, int row, int mode, bool changed) {
+    if (row != 2) return;
+    if (mode == 1) {
+      plateSizeBefore_ = sprZabuton->GetText(col, row);
+      return;
+    }
+    if (!changed || tankacore::PlateSizeAccepted(sprZabuton->GetText(col, row))) return;
+    sprZabuton->SetText(col, row, plateSizeBefore_);
+    forms::MsgBox(Q(tankacore::kPlateSizeError), forms::vbExclamation, Q("入力エラー"), this);
+  });
   connect(PmFlatBtn1, &forms::FlatButton::Click, this, [this] { DlgUragomeTanka::ShowForm(this); });
   // The KTB table of the category shown: 0 for code 4, 1 for code 55.
   connect(PmBtnKTB, &forms::FlatButton::Click, this,

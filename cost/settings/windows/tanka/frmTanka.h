@@ -86,4 +86,5 @@ class frmTanka : public forms::FormDialog {
   uint8_t ClosingByButton = 0;
   bool RevertingFile = false;
   bool SuspendZabutonClick = false;
+  std::string plateSizeBefore_;  // of the plate-size cell being edited
 };

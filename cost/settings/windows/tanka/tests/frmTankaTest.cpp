@@ -30,6 +30,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Utf8.h"
@@ -485,6 +486,60 @@ TEST_F(TankaWindow, TheReadOnlyBackfillView) {
   EXPECT_EQ(testsupport::ReadAll(Sorvant("Tanka.t180")), original);
 }
 
+// A plate size is the limit the estimate compares a body's size with: a
+// text that is no number is refused with the input-error message and the
+// size before stays; a number, and an emptied size, are taken and saved as
+// both texts of their grade row.
+TEST_F(TankaWindow, APlateSizeThatIsNoNumberIsRefused) {
+  ft::OnNextModal([&](QWidget* w) {
+    Choose(ChildAs<QComboBox>(w, "cboKind"), "受圧板裏込め");
+    auto* z = ChildAs<forms::Grid>(w, "sprZabuton");
+    ASSERT_EQ(z->GetText(3, 2), "200");  // the cross type's sizes 150, 200, 250, ...
+    const struct {
+      int col;
+      const char* typed;
+      const char* kept;
+      bool refused;
+    } cases[] = {{3, "20a", "200", true}, {3, "cm", "200", true}, {4, "260", "260", false}};
+    size_t boxes = 0;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      if (c.refused) ft::ScriptMsgBox({forms::vbOK});
+      z->SetActiveCell(c.col, 2);
+      ft::TypeIntoGrid(z, Q(c.typed));
+      z->CommitEdit();
+      boxes += c.refused ? 1 : 0;
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), boxes);
+      if (c.refused) {
+        EXPECT_EQ(ft::ShownMsgBoxes().back().title, Q("入力エラー"));
+        EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+                  Q("受圧板寸法に数値以外の文字が入力されました。\n数値を入力してください。"));
+        EXPECT_EQ(ft::ShownMsgBoxes().back().icon, forms::vbExclamation);
+      }
+      EXPECT_EQ(z->GetText(c.col, 2), c.kept);
+    }
+    // Delete empties a size: a column without a limit.
+    z->SetActiveCell(5, 2);
+    z->SetSelection(5, 2, 5, 2);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(z, &del);
+    EXPECT_EQ(z->GetText(5, 2), "");
+    ChildAs<QPushButton>(w, "CmdSave")->click();
+  });
+  frmTanka::ShowForm("Tanka.t180", 2);
+  const typPRICE_DATA after = Parse("Tanka.t180");
+  const struct {
+    int k2;
+    const char* size;
+  } sizes[] = {{1, "150"}, {2, "200"}, {3, "260"}, {4, ""}, {5, "400"}};
+  for (const auto& c : sizes) {
+    const int row = basF_PRICE::FindGradeIndex(after, 87, 1, static_cast<int16_t>(c.k2));
+    ASSERT_GT(row, 0) << c.k2;
+    EXPECT_EQ(after.Stdd[static_cast<size_t>(row)].strStddName, c.size) << c.k2;
+    EXPECT_EQ(after.Stdd[static_cast<size_t>(row)].strStddText, c.size) << c.k2;
+  }
+}
+
 TEST_F(TankaWindow, TheReactionBodyBackfillButtonOpensTheViewThroughTheCostFacade) {
   clsFrmOut out;
   typCOND_CHOICE c;
@@ -524,6 +579,7 @@ TEST_F(TankaWindow, TheHiddenExportWritesTheWorkingCopyAsText) {
     w->close();
   });
   frmTanka::ShowForm("Tanka.t180", 2);
+  testsupport::KeepCopy(book, "tanka-window.xlsx");
   // The first category (19, no grade rows): R = 3 + 2, its single
   // price row on row 5 from column B, part by part.
   const std::string out = dir.Str() + "/out.txt";
