@@ -1144,6 +1144,30 @@ TEST_F(ReportWordTest, SeveralMethodListsEndAtTheirLastColumn) {
   }
 }
 
+// The list of one tendon method without free lengths shares its head with
+// the report's summary: its bond-length column is headed by the length it
+// holds (lsa, or the bearing body's L2+L3 and L2 of SSL-CE and QSA), as
+// there, on paper and in Word; the list left the subscript out and the head
+// read "l (m)", the symbol of the whole length L = La + Lf of the other lists.
+TEST_F(ReportWordTest, OneMethodListHeadsTheBondLengthColumnByItsLength) {
+  for (const auto& [method, type, head] : std::vector<std::tuple<enginetest::MethodSel, int16_t, std::string>>{
+           {{1, 1, {0}}, 0, "lsa(m)"}, {{1, 7, {0}}, 4, "L2+L3(m)"}, {{1, 20, {0}}, 23, "L2(m)"}}) {
+    SCOPED_TRACE(head);
+    const int16_t shown = DesignRoute(method, 0);
+    ASSERT_GT(shown, 0);
+    ASSERT_EQ(Row(shown).intCalType, type);
+    ASSERT_EQ(Input(shown).Anc().intTendonNum, 1);
+    for (const typCALREC& r : basCal::g.usrCalRow) ASSERT_EQ(r.sngLf, 0.0f);
+    ReportState st;
+    word::KorvelWord w;
+    w.OutputPath = (tmp_.Path() / ("onelist" + std::to_string(type) + ".docx")).string();
+    ASSERT_EQ(basReportDoc::OutputListWord(Input(shown), st, w), basReportDoc::WordWritten) << w.LastErrorText();
+    const std::vector<std::string> paras = DocxParagraphs(w.OutputPath);
+    EXPECT_EQ(std::count(paras.begin(), paras.end(), head), 1) << ::testing::PrintToString(paras);
+    EXPECT_EQ(std::count(paras.begin(), paras.end(), "l(m)"), 0);
+  }
+}
+
 // The Word list over several tendon methods names the kind before the
 // standard, in its heads and in every line; the printed list keeps its order.
 TEST_F(ReportWordTest, WordListNamesTheKindBeforeTheStandard) {
