@@ -441,7 +441,10 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
 // follows that line as its own lines follow each other (it started as far
 // down as on the printed page, and the restraint length went onto a page of
 // its own); the wedge anchor's la1 formula stands on one line with its
-// numbers to the closing bracket. Both as many pages as printed.
+// numbers to the closing bracket. The table of forty free lengths per
+// stage stays on its page (each line was framed by two rules of its own in
+// Word and the last five lines spilled onto a page of their own before the
+// next block). All as many pages as printed.
 TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
   if (!HaveSoffice() || std::system("command -v pdftotext >/dev/null 2>&1") != 0 ||
       std::system("command -v pdfinfo >/dev/null 2>&1") != 0)
@@ -451,8 +454,9 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
     int16_t type;
     fs::path docx;
     int16_t printed = 0;
+    int16_t stages = 0;  // free lengths per stage
   };
-  std::vector<Doc> docs = {{{1, 6, {0}}, 3, {}}, {{1, 19, {0}}, 22, {}}};
+  std::vector<Doc> docs = {{{1, 6, {0}}, 3, {}}, {{1, 19, {0}}, 22, {}}, {{1, 1, {0}}, 0, {}, 0, 40}};
   for (Doc& d : docs) {
     const int16_t shown = DesignRoute(d.method, 0);
     ASSERT_GT(shown, 0) << d.type;
@@ -462,6 +466,15 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
     const ReportInput in = Input(shown);
     ReportState st;
     ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+    if (d.stages > 0) {
+      st.intLfPerStage = 1;
+      st.intStageCount = d.stages;
+      st.usrStageLen.clear();
+      for (int16_t k = 0; k < d.stages; ++k) {
+        const float lf = 5.0f + 0.25f * static_cast<float>(k);
+        st.usrStageLen.push_back({static_cast<int16_t>(k + 1), lf, r.usrLa.sngLaDec + lf});
+      }
+    }
     ReportState trace = st;
     d.printed = static_cast<int16_t>(Trace(in, trace).pages.size());
     word::KorvelWord w;
@@ -469,7 +482,7 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
     w.OutputPath = d.docx.string();
     ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
   }
-  ASSERT_TRUE(ConvertAll({docs[0].docx, docs[1].docx}, tmp_.Path(), "pdf"));
+  ASSERT_TRUE(ConvertAll({docs[0].docx, docs[1].docx, docs[2].docx}, tmp_.Path(), "pdf"));
   for (const Doc& d : docs) {
     SCOPED_TRACE(d.type);
     fs::path pdf = d.docx;
