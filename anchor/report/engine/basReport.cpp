@@ -130,6 +130,17 @@ void SetScriptLField(Ctx& c, const std::string& field) {
   c.e.FontName = "ＭＳ 明朝";
 }
 
+void SetBondLengthHead(Ctx& c, int16_t type) {
+  if (type == 23) {
+    c.Field("LsaSoeji2", "L2");
+  } else if (type == 4) {
+    c.Field("LsaSoeji2", "L2+L3");
+  } else {
+    SetScriptLField(c, "エル_1");
+    c.Field("LsaSoeji", "sa");
+  }
+}
+
 void SetReportCommon(Ctx& c, int16_t rowIdx) {
   ReportState& s = c.st;
   if (c.in.unit == 0) {

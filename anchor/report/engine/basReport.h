@@ -120,6 +120,9 @@ report::FieldValue PrValue(const typANCINF& a, int16_t unit);
 std::string GetStringRank(uint8_t t);
 std::string GetStringKouka(uint8_t clamp, uint8_t pull);
 void SetScriptLField(Ctx& c, const std::string& field);  // mtextra::SetScriptLField
+// The bond-length head of the shared summary and list form "共通C-21.jfm":
+// L2 (QSA), L2+L3 (SSL-CE), else the script l and its subscript "sa".
+void SetBondLengthHead(Ctx& c, int16_t type);
 void SetSectionNo(Ctx& c, int16_t drawFlag, int16_t level, const std::string& field);
 // The printing-environment error: the message and the job abandoned; the
 // run then ends and the calling windows stay open.

@@ -134,9 +134,12 @@ int16_t PrintList(const ReportInput& in, ReportState& st, report::ReportEngine& 
         e.FormName(head);
         // the force unit of the case (the column heads are the same in both systems otherwise)
         c.Field("単位", "Td (" + st.strUnitLabel[0] + "/本)");
-        SetScriptLField(c, "エル_1");
+        const bool shared = std::string(head) == "共通C-21.jfm";
+        // the summary's head: its bond-length column named as there, not by the bare l
+        if (shared) SetBondLengthHead(c, r.intCalType);
+        else SetScriptLField(c, "エル_1");
         SetScriptLField(c, "エル_2");
-        if (std::string(head) == "共通C-21.jfm") c.Field("周長", r.usrTen.intCode == 2 ? "周長" : "見かけ周長");
+        if (shared) c.Field("周長", r.usrTen.intCode == 2 ? "周長" : "見かけ周長");
         e.DrawForm();
         c.Advance(1000);
         e.FormName(line);

@@ -211,14 +211,7 @@ int16_t PrintSummaryChapter(Ctx& c, int16_t rowIdx) {
         f.Unit();
         SetScriptLField(c, "エル_2");
         c.Field("周長", r.usrTen.intCode == 2 ? "周長" : "見かけ周長");
-        if (t == 23) {
-          c.Field("LsaSoeji2", "L2");
-        } else if (t == 4) {
-          c.Field("LsaSoeji2", "L2+L3");
-        } else {
-          SetScriptLField(c, "エル_1");
-          c.Field("LsaSoeji", "sa");
-        }
+        SetBondLengthHead(c, t);
         e.DrawForm();
         c.Advance(1000);
         // The result list fills the same form: the Word summary writes Td to

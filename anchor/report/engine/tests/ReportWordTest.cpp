@@ -441,7 +441,10 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
 // follows that line as its own lines follow each other (it started as far
 // down as on the printed page, and the restraint length went onto a page of
 // its own); the wedge anchor's la1 formula stands on one line with its
-// numbers to the closing bracket. Both as many pages as printed.
+// numbers to the closing bracket. The table of forty free lengths per
+// stage stays on its page (each line was framed by two rules of its own in
+// Word and the last five lines spilled onto a page of their own before the
+// next block). All as many pages as printed.
 TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
   if (!HaveSoffice() || std::system("command -v pdftotext >/dev/null 2>&1") != 0 ||
       std::system("command -v pdfinfo >/dev/null 2>&1") != 0)
@@ -451,8 +454,9 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
     int16_t type;
     fs::path docx;
     int16_t printed = 0;
+    int16_t stages = 0;  // free lengths per stage
   };
-  std::vector<Doc> docs = {{{1, 6, {0}}, 3, {}}, {{1, 19, {0}}, 22, {}}};
+  std::vector<Doc> docs = {{{1, 6, {0}}, 3, {}}, {{1, 19, {0}}, 22, {}}, {{1, 1, {0}}, 0, {}, 0, 40}};
   for (Doc& d : docs) {
     const int16_t shown = DesignRoute(d.method, 0);
     ASSERT_GT(shown, 0) << d.type;
@@ -462,6 +466,15 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
     const ReportInput in = Input(shown);
     ReportState st;
     ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+    if (d.stages > 0) {
+      st.intLfPerStage = 1;
+      st.intStageCount = d.stages;
+      st.usrStageLen.clear();
+      for (int16_t k = 0; k < d.stages; ++k) {
+        const float lf = 5.0f + 0.25f * static_cast<float>(k);
+        st.usrStageLen.push_back({static_cast<int16_t>(k + 1), lf, r.usrLa.sngLaDec + lf});
+      }
+    }
     ReportState trace = st;
     d.printed = static_cast<int16_t>(Trace(in, trace).pages.size());
     word::KorvelWord w;
@@ -469,7 +482,7 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
     w.OutputPath = d.docx.string();
     ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
   }
-  ASSERT_TRUE(ConvertAll({docs[0].docx, docs[1].docx}, tmp_.Path(), "pdf"));
+  ASSERT_TRUE(ConvertAll({docs[0].docx, docs[1].docx, docs[2].docx}, tmp_.Path(), "pdf"));
   for (const Doc& d : docs) {
     SCOPED_TRACE(d.type);
     fs::path pdf = d.docx;
@@ -1141,6 +1154,30 @@ TEST_F(ReportWordTest, SeveralMethodListsEndAtTheirLastColumn) {
     ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(Written(pl, 2), "word/document.xml").c_str()));
     for (const pugi::xpath_node& row : doc.select_nodes("//w:tr"))
       EXPECT_EQ(row.node().select_nodes("w:tc").size(), c.columns);
+  }
+}
+
+// The list of one tendon method without free lengths shares its head with
+// the report's summary: its bond-length column is headed by the length it
+// holds (lsa, or the bearing body's L2+L3 and L2 of SSL-CE and QSA), as
+// there, on paper and in Word; the list left the subscript out and the head
+// read "l (m)", the symbol of the whole length L = La + Lf of the other lists.
+TEST_F(ReportWordTest, OneMethodListHeadsTheBondLengthColumnByItsLength) {
+  for (const auto& [method, type, head] : std::vector<std::tuple<enginetest::MethodSel, int16_t, std::string>>{
+           {{1, 1, {0}}, 0, "lsa(m)"}, {{1, 7, {0}}, 4, "L2+L3(m)"}, {{1, 20, {0}}, 23, "L2(m)"}}) {
+    SCOPED_TRACE(head);
+    const int16_t shown = DesignRoute(method, 0);
+    ASSERT_GT(shown, 0);
+    ASSERT_EQ(Row(shown).intCalType, type);
+    ASSERT_EQ(Input(shown).Anc().intTendonNum, 1);
+    for (const typCALREC& r : basCal::g.usrCalRow) ASSERT_EQ(r.sngLf, 0.0f);
+    ReportState st;
+    word::KorvelWord w;
+    w.OutputPath = (tmp_.Path() / ("onelist" + std::to_string(type) + ".docx")).string();
+    ASSERT_EQ(basReportDoc::OutputListWord(Input(shown), st, w), basReportDoc::WordWritten) << w.LastErrorText();
+    const std::vector<std::string> paras = DocxParagraphs(w.OutputPath);
+    EXPECT_EQ(std::count(paras.begin(), paras.end(), head), 1) << ::testing::PrintToString(paras);
+    EXPECT_EQ(std::count(paras.begin(), paras.end(), "l(m)"), 0);
   }
 }
 
