@@ -9,18 +9,22 @@
 
 namespace cad {
 
+// The control's codes add a vertical part (0 top, 8 bottom, 16 middle, 24
+// the base line) to a horizontal one (0 left, 2 right, 6 centre); 20 stands
+// right on the middle.
 HAlign HorizontalOf(int16_t a) {
   switch (a) {
-    case 2: case 18: case 20: return HAlign::Right;
-    case 6: case 14: case 22: return HAlign::Centre;
+    case 2: case 10: case 18: case 20: case 26: return HAlign::Right;
+    case 6: case 14: case 22: case 30: return HAlign::Centre;
     default: return HAlign::Left;
   }
 }
 
 VAlign VerticalOf(int16_t a) {
   switch (a) {
-    case 8: case 14: case 20: return VAlign::Middle;
-    case 16: case 18: case 22: return VAlign::Top;
+    case 0: case 2: case 6: return VAlign::Top;
+    case 8: case 10: case 14: return VAlign::Bottom;
+    case 16: case 18: case 20: case 22: return VAlign::Middle;
     default: return VAlign::Baseline;
   }
 }

@@ -36,11 +36,12 @@ struct Layer {
 
 enum class ShapeKind : int16_t { Polyline = 1, Arc, Hatch, Text, Leader, DimLine, AngleDim };
 
-// Text alignment codes: 0 left, 2 right, 6 centre on the base line; 8 left,
-// 14 centre, 20 right on the middle; 16 left, 18 right, 22 centre hanging
-// from the top. Any other code is left on the base line.
+// Text alignment codes: 0 left, 2 right, 6 centre hanging from the top; 8
+// left, 10 right, 14 centre standing on the bottom; 16 left, 18 and 20 right,
+// 22 centre on the middle; 24 left, 26 right, 30 centre on the base line. Any
+// other code is left on the base line.
 enum class HAlign { Left, Centre, Right };
-enum class VAlign { Baseline, Middle, Top };
+enum class VAlign { Baseline, Bottom, Middle, Top };
 HAlign HorizontalOf(int16_t align);
 VAlign VerticalOf(int16_t align);
 

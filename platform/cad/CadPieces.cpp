@@ -43,6 +43,7 @@ std::vector<Piece> PiecesOf(const Shape& s, double th) {
         t.text = s.text;
         t.height = s.height * th;
         t.a = {std::min(b.x, e.x), e.y + s.height * th * 0.3};
+        t.align = 24;  // on its base line, above the stroke
         out.push_back(t);
       }
       break;
@@ -73,7 +74,7 @@ std::vector<Piece> PiecesOf(const Shape& s, double th) {
       t.text = DimensionText(s);
       t.height = s.height * th;
       t.angle = ang;
-      t.align = 6;
+      t.align = 30;  // centred on its base line, the gap above the line
       t.a = {(p1.x + p2.x) / 2 - std::sin(ang) * gap, (p1.y + p2.y) / 2 + std::cos(ang) * gap};
       out.push_back(t);
       break;

@@ -18,7 +18,7 @@ struct Piece {
   std::string text;
   double height = 0;  // metres
   double angle = 0;   // radians
-  int16_t align = 0;
+  int16_t align = 24;  // left on its base line
 };
 
 // metresPerMm: drawing metres per paper millimetre of text (scale / 1000).

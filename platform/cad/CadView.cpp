@@ -104,6 +104,7 @@ void CadView::Render(QPainter& p, const QSize& size) const {
     }
     switch (VerticalOf(align)) {
       case VAlign::Baseline: break;
+      case VAlign::Bottom: y = -m.descent(); break;
       case VAlign::Middle: y = m.capHeight() / 2; break;
       case VAlign::Top: y = m.capHeight(); break;
     }

@@ -179,7 +179,7 @@ struct Writer {
     const HAlign h = HorizontalOf(align);
     const VAlign v = VerticalOf(align);
     const int hh = h == HAlign::Left ? 0 : h == HAlign::Centre ? 1 : 2;
-    const int vv = v == VAlign::Baseline ? 0 : v == VAlign::Middle ? 2 : 3;
+    const int vv = v == VAlign::Baseline ? 0 : v == VAlign::Bottom ? 1 : v == VAlign::Middle ? 2 : 3;
     if (hh) w.dxfInt(72, hh);
     if (hh || vv) Xy(11, p);
     w.dxfString(100, "AcDbText");
@@ -291,7 +291,7 @@ struct Writer {
         for (const Point& p : s.points) Xy(10, p);
         // The leader's text stands on its last stroke.
         for (const Piece& p : PiecesOf(s, th))
-          if (p.kind == Piece::Text) Text(a, p.text, p.a, p.height, 1, 0, 0);
+          if (p.kind == Piece::Text) Text(a, p.text, p.a, p.height, 1, 0, p.align);
         break;
       }
       case ShapeKind::DimLine:
@@ -830,7 +830,7 @@ class Collector final : public DL_CreationAdapter {
     s.height = t.height * th();
     s.width = s.height * (t.xScaleFactor > 0 ? t.xScaleFactor : 1);
     s.angle = std::remainder(t.angle, 2 * kPi);  // dxflib gives TEXT's angle in radians already
-    static const int16_t codes[3][4] = {{0, 0, 8, 16}, {6, 6, 14, 22}, {2, 2, 20, 18}};
+    static const int16_t codes[3][4] = {{24, 8, 16, 0}, {30, 14, 22, 6}, {26, 10, 18, 2}};
     const int h = t.hJustification >= 0 && t.hJustification <= 2 ? t.hJustification : 0;
     const int v = t.vJustification >= 0 && t.vJustification <= 3 ? t.vJustification : 0;
     s.align = codes[h][v];

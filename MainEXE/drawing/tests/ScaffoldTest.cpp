@@ -118,6 +118,33 @@ TEST(Scaffold, StepsOfTheGroundCloseTheLowestPolygon) {
   EXPECT_DOUBLE_EQ(list.items[1].Area, 8.75);
 }
 
+// The drop meets the platform below exactly at its inner end, which lies on
+// the ground: that end counts as a crossing (the closed segments meet), so
+// the polygon takes it twice and no ground. Ground (0, 0), (4, 0), (14, 10),
+// (20, 10) rising toward +x, W 3.0, H 1.5, heads (11, 7) and (8, 4):
+//   row 1: level 2.5 meets y = x - 4 at (6.5, 2.5); platform to (3.5, 2.5);
+//   drop onto (0, 0)-(4, 0) at (3.5, 0); closed over (4, 0):
+//   (3 + 0.5) / 2 x 2.5 = 4.375;
+//   row 0: level 5.5 at (9.5, 5.5), platform to (6.5, 5.5), the drop meets
+//   the first platform at its end (6.5, 2.5): the triangle 3 x 3 / 2 = 4.5.
+TEST(Scaffold, ADropOntoTheEndOfThePlatformBelow) {
+  AshibaInput in;
+  in.isAshiba = true;
+  in.haba = 3.0;
+  in.hikou = 1.5;
+  in.slopeFlag = false;
+  const std::vector<typZahyou> ground{{0, 0}, {4, 0}, {14, 10}, {20, 10}};
+  in.ground = ground;
+  const std::vector<typZahyou> heads{{11, 7}, {8, 4}};
+  CDataAshibaList list;
+  EXPECT_DOUBLE_EQ(DrawAshiba(nullptr, in, heads, 1.0, false, &list), 8.875);
+  ASSERT_EQ(list.items.size(), 2u);
+  ExpectPoints(list.items[0].AshibaPoints, {{6.5, 2.5}, {3.5, 2.5}, {3.5, 0}, {4, 0}});
+  ExpectPoints(list.items[1].AshibaPoints, {{9.5, 5.5}, {6.5, 5.5}, {6.5, 2.5}, {6.5, 2.5}});
+  EXPECT_DOUBLE_EQ(list.items[0].Area, 4.375);
+  EXPECT_DOUBLE_EQ(list.items[1].Area, 4.5);
+}
+
 TEST(Scaffold, NotCountedOrOutOfReach) {
   Section s;
   s.in.isAshiba = false;

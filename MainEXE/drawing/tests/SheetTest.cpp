@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "MainEXE/drawing/CadCompose.h"
 #include "MainEXE/drawing/CadEntities.h"
@@ -399,6 +402,78 @@ TEST(SheetCompose, TablesAtTheirSides) {
   EXPECT_TRUE(f.Text("Td=350.0kN/本"));
   EXPECT_TRUE(f.Text("a=2.50m"));
   EXPECT_TRUE(f.Text("N=3段"));
+}
+
+// Read back by ezdxf, no text of the two tables is crossed by a rule of its
+// table: the texts 0.15u below a row's top rule hang from that point (code
+// 0 and 6), the soil table's numbers (code 2) as well. On their base line
+// they would reach 0.1u above the rule. Also the DL mark's text stands on
+// its line and the title on its own.
+TEST(SheetCompose, TableTextsStandInsideTheirRowsInTheWrittenFile) {
+  std::string py;
+  for (const char* cand : {"/usr/bin/python3", "python3"})
+    if (std::system((std::string(cand) + " -c 'import ezdxf' 2>/dev/null").c_str()) == 0) {
+      py = cand;
+      break;
+    }
+  if (py.empty()) GTEST_SKIP() << "no python with ezdxf";
+  Fixture f;
+  auto& st = cadent::SheetState();
+  st.CADLayerOutflag[17] = st.CADLayerOutflag[18] = st.CADLayerOutflag[19] = 1;
+  f.set.dl = 2.0;
+  dx::ResultTableData& r = f.src.result;
+  r.hasResult = true;
+  r.kekka.AncRyoku = 350;
+  r.kekka.Kankaku = 2.5f;
+  r.rows = {2, 0, 3, 0, 0, 0, 0, 0, 0, 0};
+  f.Compose();
+  const auto dxf = f.dir.Path() / "tables.dxf";
+  cad::WriteDxf(f.target.Model(), dxf.string());
+  testsupport::KeepCopy(dxf, "tables.dxf");
+  const auto script = f.dir.Path() / "rows.py";
+  std::ofstream(script) << R"PY(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+def box(t):
+    h = t.dxf.height
+    p = t.dxf.align_point if (t.dxf.halign or t.dxf.valign) else t.dxf.insert
+    v = t.dxf.valign
+    lo = p[1] - h if v == 3 else p[1] - h / 2 if v == 2 else p[1]
+    return p[0], lo, lo + h
+def rules(layer):
+    out = []
+    for e in msp.query("LWPOLYLINE[layer=='%s']" % layer):
+        pts = list(e.get_points("xy"))
+        for a, b in zip(pts, pts[1:]):
+            if abs(a[1] - b[1]) < 1e-9: out.append((min(a[0], b[0]), max(a[0], b[0]), a[1]))
+    return out
+for layer in sys.argv[2:]:
+    rs, texts, crossed = rules(layer), 0, []
+    for t in msp.query("TEXT[layer=='%s']" % layer):
+        texts += 1
+        x, lo, hi = box(t)
+        if any(x0 <= x <= x1 and lo + 1e-6 < y < hi - 1e-6 for x0, x1, y in rs): crossed.append(t.dxf.text)
+    print(layer, texts, len(crossed), "|".join(crossed[:3]))
+)PY";
+  auto name = [&](int row) { return st.CadLayerName2[static_cast<size_t>(row)]; };
+  const auto out = f.dir.Path() / "rows.txt";
+  ASSERT_EQ(std::system((py + " '" + script.string() + "' '" + dxf.string() + "' '" + name(17) + "' '" + name(18) +
+                         "' '" + name(19) + "' > '" + out.string() + "'")
+                            .c_str()),
+            0);
+  std::ifstream in(out);
+  std::string soil, result, dl;
+  std::getline(in, soil), std::getline(in, result), std::getline(in, dl);
+  // Soil table: the title, 14 header texts, one row of six; the result
+  // table: titles, labels, values and range headers; the DL marks: two.
+  EXPECT_EQ(soil, name(17) + " 21 0 ");
+  ASSERT_EQ(result.rfind(name(18) + " ", 0), 0u) << result;
+  std::istringstream counts(result.substr(name(18).size()));
+  int texts = 0, crossed = -1;
+  counts >> texts >> crossed;
+  EXPECT_GT(texts, 2 + 11 + 9 + 2) << result;
+  EXPECT_EQ(crossed, 0) << result;
+  EXPECT_EQ(dl, name(19) + " 2 0 ");
 }
 
 // The tables and the title never cover the cross-section inside the frame:

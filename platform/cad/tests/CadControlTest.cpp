@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadPieces.h"
 #include "platform/cad/CadFormats.h"
 #include "platform/cad/DxfAdapter.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -134,13 +135,40 @@ TEST(CadControl, TextAlignmentCodes) {
     int16_t code;
     HAlign h;
     VAlign v;
-  } rows[] = {{0, HAlign::Left, VAlign::Baseline},  {2, HAlign::Right, VAlign::Baseline},
-              {6, HAlign::Centre, VAlign::Baseline}, {8, HAlign::Left, VAlign::Middle},
-              {14, HAlign::Centre, VAlign::Middle},  {16, HAlign::Left, VAlign::Top},
-              {18, HAlign::Right, VAlign::Top},      {99, HAlign::Left, VAlign::Baseline}};
+  } rows[] = {{0, HAlign::Left, VAlign::Top},        {2, HAlign::Right, VAlign::Top},
+              {6, HAlign::Centre, VAlign::Top},      {8, HAlign::Left, VAlign::Bottom},
+              {10, HAlign::Right, VAlign::Bottom},   {14, HAlign::Centre, VAlign::Bottom},
+              {16, HAlign::Left, VAlign::Middle},    {18, HAlign::Right, VAlign::Middle},
+              {20, HAlign::Right, VAlign::Middle},   {22, HAlign::Centre, VAlign::Middle},
+              {24, HAlign::Left, VAlign::Baseline},  {26, HAlign::Right, VAlign::Baseline},
+              {30, HAlign::Centre, VAlign::Baseline}, {99, HAlign::Left, VAlign::Baseline}};
   for (const auto& r : rows) {
     EXPECT_EQ(cad::HorizontalOf(r.code), r.h) << r.code;
     EXPECT_EQ(cad::VerticalOf(r.code), r.v) << r.code;
+  }
+}
+
+// The texts of a leader and of a dimension stand above their lines, on
+// their base line, 0.3 of the text height clear of them.
+TEST(CadControl, CompoundTextsStandAboveTheirLines) {
+  cad::Shape leader;
+  leader.kind = cad::ShapeKind::Leader;
+  leader.text = "足場面積 3.500 (m2)";
+  leader.height = 2.5;
+  leader.points = {{0, 0}, {-2, 2}, {-5, 2}};
+  cad::Shape dim;
+  dim.kind = cad::ShapeKind::DimLine;
+  dim.height = 2.5;
+  dim.points = {{0, 1}, {4, 1}, {0, 0}, {4, 0}};
+  for (const cad::Shape* s : {&leader, &dim}) {
+    int texts = 0;
+    for (const cad::Piece& p : cad::PiecesOf(*s, 0.1)) {
+      if (p.kind != cad::Piece::Text) continue;
+      ++texts;
+      EXPECT_EQ(cad::VerticalOf(p.align), cad::VAlign::Baseline);
+      EXPECT_NEAR(p.a.y, s == &leader ? 2 + 0.075 : 1 + 0.075, 1e-9);  // 0.3 x 2.5 mm at 1:100
+    }
+    EXPECT_EQ(texts, 1);
   }
 }
 

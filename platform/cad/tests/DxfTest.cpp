@@ -501,6 +501,53 @@ TEST(Dxf, TextAnglesSurviveReadingAndRewriting) {
   }
 }
 
+// Every alignment code comes back from its DXF justification as written:
+// 0 hangs from the top (73 = 3), 14 stands on the bottom (73 = 1), 18 on
+// the middle (2), 24 on the base line (no 73); 20 reads back as 18, right
+// on the middle as well.
+TEST(Dxf, AlignmentCodesComeBackFromTheirJustification) {
+  const struct {
+    int16_t code, back;
+    const char* vjust;
+  } rows[] = {{0, 0, "\n 73\n3\n"},   {2, 2, "\n 73\n3\n"},   {6, 6, "\n 73\n3\n"},   {8, 8, "\n 73\n1\n"},
+              {10, 10, "\n 73\n1\n"}, {14, 14, "\n 73\n1\n"}, {16, 16, "\n 73\n2\n"}, {18, 18, "\n 73\n2\n"},
+              {20, 18, "\n 73\n2\n"}, {22, 22, "\n 73\n2\n"}, {24, 24, ""},              {26, 26, ""},
+              {30, 30, ""}};
+  for (const auto& r : rows) {
+    cad::Drawing d;
+    cad::Shape t;
+    t.kind = ShapeKind::Text;
+    t.text = "A";
+    t.height = t.width = 2.5;
+    t.align = r.code;
+    t.points = {{1, 2}};
+    d.shapes.push_back(t);
+    const std::string text = cad::DxfText(d);
+    if (*r.vjust) EXPECT_NE(text.find(r.vjust), std::string::npos) << r.code;
+    const cad::Drawing back = cad::ParseDxf(text);
+    ASSERT_EQ(back.shapes.size(), 1u) << r.code;
+    EXPECT_EQ(back.shapes[0].align, r.back) << r.code;
+    EXPECT_EQ(back.shapes[0].points[0], (cad::Point{1, 2})) << r.code;
+  }
+  // A leader's text stands on its base line above the last stroke.
+  cad::Drawing d;
+  cad::Shape leader;
+  leader.kind = ShapeKind::Leader;
+  leader.text = "足場面積 3.500 (m2)";
+  leader.height = 3.5;
+  leader.points = {{0, 0}, {-2, 2}, {-5, 2}};
+  d.shapes.push_back(leader);
+  const cad::Drawing back = cad::ParseDxf(cad::DxfText(d));
+  int texts = 0;
+  for (const cad::Shape& s : back.shapes)
+    if (s.kind == ShapeKind::Text) {
+      ++texts;
+      EXPECT_EQ(s.align, 24);
+      EXPECT_GT(s.points[0].y, 2);
+    }
+  EXPECT_EQ(texts, 1);
+}
+
 // A justified TEXT without its alignment point stands at its insertion
 // point; nothing unset reaches the drawing.
 TEST(Dxf, JustifiedTextWithoutAlignmentPointStandsAtItsInsertionPoint) {

@@ -73,6 +73,16 @@ std::vector<std::string> Texts(const clsSuuryouCollect& g) {
   return v;
 }
 
+// The cost component on the test program folder's data: the default choice
+// record names its unit-price and labour-rate files.
+typCOND_CHOICE CostDataOf(const testsupport::TestProgramFolder& folder) {
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+  typCOND_CHOICE defaults{};
+  clsFrmSet().DataInit(defaults);
+  return defaults;
+}
+
 }  // namespace
 
 TEST(SuuryouSheetsTest, ClassTexts) {
@@ -260,10 +270,7 @@ TEST(SuuryouSheetsTest, AggregateCostPartIsSummedBeforeItIsRounded) {
 
 TEST(SuuryouSheetsTest, CostRecordsAndTheRealCostRun) {
   testsupport::TestProgramFolder folder;
-  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
-  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
-  typCOND_CHOICE defaults{};
-  clsFrmSet().DataInit(defaults);
+  const typCOND_CHOICE defaults = CostDataOf(folder);
   CDataSuuryouJyouken q = SampleCase();
   suuryoucat::TendonQuantity t;
   t.rsi = 5;
@@ -285,6 +292,104 @@ TEST(SuuryouSheetsTest, CostRecordsAndTheRealCostRun) {
   const QuantitySheets s = BuildSheets(q, Texts(), *L, true);
   EXPECT_EQ(s.costProblem, "");
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.Ichiran->Item(i)->Count(), s.Syukei->Count());
+}
+
+// A second project through the real cost run, worked by hand: strand anchor
+// A, design load 2000 kN (the top class), drilling 135.5 mm double pipe, loss
+// rate 2.5, tension allowance 1.125 m, anchor body 6.0 m, two relocations;
+//   N1: 7 anchors, thickness 0.3, 4.2 粘性土・砂質土 + 5.8 軟岩: ΣL 10.0 (class 1),
+//       anchor 10.3, free 4.3, tendon 1.125 + 4.3 + 6.0 = 11.425 m;
+//   (no name): 1 anchor, thickness 0.0, 0.1 軟岩 + 20.0 硬岩: ΣL 20.1 (class 3),
+//       anchor 20.1 ("L=20.100m"), free 14.1, tendon 21.225 m;
+//   N3: 0 anchors, thickness 0.2, 15.0 レキ質土: ΣL 15.0 (class 2), free 9.2.
+// Grout per metre 0.1355^2 x pi/4 x 3.5 = 0.0504704: 10.0 m 0.50, 20.1 m 1.01,
+// 15.0 m 0.76; all anchors 0.50 x 7 + 1.01 = 4.51. Relocation 2 / 8 = 0.25 an
+// anchor, N1 1.75.
+// The test unit prices: spacers at 1 m of the anchor body (6), binders twice
+// that (12), anti-corrosion 0.2 kg a metre of free length (N1 0.86, the other
+// 2.82); aggregate tendon 11.425 x 7 + 21.225 = 101.200 m, sheath 4.3 x 7 +
+// 14.1 = 44.200 m, anti-corrosion 8.840 kg.
+// A row of no anchors adds 0.0 (not "－") to its drilling column and its class.
+TEST(SuuryouSheetsTest, SecondProjectThroughTheRealCostRunByHand) {
+  testsupport::TestProgramFolder folder;
+  const typCOND_CHOICE defaults = CostDataOf(folder);
+  CDataSuuryouJyouken q;
+  q.KouzaiIndex = 1, q.KouhouIndex = 1, q.KikakuIndex = 0, q.YobinaIndex = 2;
+  q.Td = 2000, q.yotyou = 1.125, q.La = 6.0, q.fai = 135.5;
+  q.Sakukoutype = 1, q.KumitateType = 1, q.TeityakuMethodType = 0, q.IsDaiza = 1;
+  q.IsBousyoku = -1, q.LossRitu = 2.5f;
+  q.IsIsetu = -1, q.Isetu = 2, q.IsAshiba = -1, q.Ashiba = 37.5;
+  q.AnctyouList->Add(Row("N1", 7, 0.3, {4.2, U, U, 5.8, U}));
+  q.AnctyouList->Add(Row("", 1, 0.0, {U, U, U, 0.1, 20.0}));
+  q.AnctyouList->Add(Row("N3", 0, 0.2, {U, 15.0, U, U, U}));
+  CostRecords c = MakeCostRecords(q, defaults.strFileNameB, defaults.strFileNameT, suuryoucat::TendonQuantity{});
+  EXPECT_FLOAT_EQ(c.anc[3].sglFreeL, 9.2f);
+  EXPECT_EQ(c.choice.bytDigTypeANC, 1);
+  EXPECT_EQ(c.choice.bytAssembleType, 1);
+  EXPECT_EQ(c.anc[1].intDigFAI, 136) << "135.5 to a whole number, to even";
+  clsEstyCalc calc;
+  auto L = calc.Keisan2(c.choice, c.comm, c.anc, q.RSITyuunyuuType, 0);
+  ASSERT_TRUE(L);
+  ASSERT_EQ(L->Count(), 3);
+  const SheetTexts tx{"二重管", "E5-3", "PC鋼より線", "工場組立加工", "二重防食", 2000.0f};
+  const QuantitySheets s = BuildSheets(q, tx, *L, true);
+
+  EXPECT_EQ(Texts(*s.Soukatu), (std::vector<std::string>{"7.0", "1.0", "0.0", "", "37.5"}));
+  EXPECT_EQ(s.Soukatu->Item(2)->Kikaku, "L=20.100m");
+  // Part lines by name: the sheet of one N1 anchor, the aggregate, the lists.
+  auto find = [](const clsSuuryouCollect& g, const std::string& what) {
+    for (int i = 1; i <= g.Count(); ++i)
+      if (g.Item(i)->Koumoku == what) return g.Item(i)->SuryouString;
+    return std::string("(none)");
+  };
+  struct Part {
+    const char* name;
+    const char* n1;     // one N1 anchor
+    const char* total;  // aggregate
+    const char* listN1, *listNoName, *listN3;
+  } parts[] = {
+      {"PC鋼より線", "11.425", "101.200", "79.975", "21.225", "0.000"},
+      {"シース", "4.300", "44.200", "30.100", "14.100", "0.000"},
+      {"防錆材", "0.860", "8.840", "6.020", "2.820", "0.000"},
+      {"スペーサー", "6.000", "48.000", "42.000", "6.000", "0.000"},
+      {"結束材", "12.000", "96.000", "84.000", "12.000", "0.000"},
+      {"グラウト注入打設", "0.50", "4.51", "3.50", "1.01", "0.00"},
+      {"ボーリングマシン移設", "0.25", "2.00", "1.75", "0.25", "0.00"},
+      {"角度調整台座", "(none)", "(none)", "(none)", "(none)", "(none)"},  // no pedestal
+  };
+  for (const Part& p : parts) {
+    EXPECT_EQ(find(*s.Keisansyo->Item(1), p.name), p.n1) << p.name;
+    EXPECT_EQ(find(*s.Syukei, p.name), p.total) << p.name;
+    EXPECT_EQ(find(*s.Ichiran->Item(1), p.name), p.listN1) << p.name;
+    EXPECT_EQ(find(*s.Ichiran->Item(2), p.name), p.listNoName) << p.name;
+    EXPECT_EQ(find(*s.Ichiran->Item(3), p.name), p.listN3) << p.name;
+  }
+  // Drilling of all anchors by soil class, then the three steel classes.
+  const std::vector<std::string> t = Texts(*s.Syukei);
+  EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + 9),
+            (std::vector<std::string>{"29.4", "0.0", "－", "40.7", "20.0", "", "7.0", "0.0", "1.0"}));
+  EXPECT_EQ(s.Syukei->Item(1)->Bikou, "ΣL=90.1m");  // 10 x 7 + 20.1
+  EXPECT_EQ(s.Syukei->Item(7)->Kikaku,
+            "PC鋼より線 , 設計荷重(2000kN以上) , 二重防食 , 工場組立加工 , 削孔長(10m以下)");
+  const std::vector<std::string> n3 = Texts(*s.Ichiran->Item(3));
+  EXPECT_EQ(std::vector<std::string>(n3.begin(), n3.begin() + 9),
+            (std::vector<std::string>{"－", "0.0", "－", "－", "－", "", "－", "0.0", "－"}));
+  struct Head {
+    int row;
+    const char* anc, *tendon, *count;
+  } heads[] = {{1, "10.3m", "11.425m", "7本"}, {2, "20.1m", "21.225m", "1本"}, {3, "15.2m", "16.325m", "0本"}};
+  for (const Head& h : heads) {
+    EXPECT_EQ(s.Ichiran->Item(h.row)->Anctyou, h.anc);
+    EXPECT_EQ(s.Ichiran->Item(h.row)->Tendontyou, h.tendon);
+    EXPECT_EQ(s.Ichiran->Item(h.row)->AncNum, h.count);
+  }
+  const clsSuuryouCollect& one = *s.Keisansyo->Item(2);
+  EXPECT_EQ(one.Item(1)->Kikaku, "二重管 , φ135.5 , 粘性土・砂質土");
+  EXPECT_EQ(one.Item(1)->Bikou, "ΣL=20.1m");
+  EXPECT_EQ(one.Item(7)->Kikaku, "PC鋼より線 , 設計荷重(2000kN以上) , 二重防食 , 工場組立加工 , 削孔長(20m超過)");
+  EXPECT_EQ(one.Item(7)->Bikou, "f=2000.0kN");
+  EXPECT_EQ(one.Item(9)->Bikou, "ロス率 K=2.5");
+  EXPECT_DOUBLE_EQ(q.AnctyouList->item(3)->Grout, 0.76);
 }
 
 TEST(SheetLayoutTest, BlocksOfTheBookAndTheList) {
@@ -430,3 +535,4 @@ print(b["計算書"].page_setup.paperSize, b["計算書"].page_setup.orientation
   std::getline(in2, l1);
   EXPECT_EQ(l1, "総括表:hidden|計算書:hidden|集計表(参考):visible 集計表(参考)");
 }
+
