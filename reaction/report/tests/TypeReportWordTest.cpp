@@ -409,6 +409,13 @@ TEST_F(TypeWord, ZivovAndThePrecastProductsOpenInLibreOfficeWithEveryPlaceholder
       return s;
     };
     EXPECT_NE(bare(text).find(bare(last)), std::string::npos) << text;
+    // Laid out, the document has the pages it opens: no page's pictures run
+    // over onto a page of their own (the DCR sheet's four pictures did).
+    ASSERT_EQ(Shell("pdfinfo '" + pdf + "' > '" + root + "/info.txt'"), 0);
+    const std::string info = testsupport::ReadAll(root + "/info.txt");
+    const size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(std::stoul(info.substr(at + 6)), reporttest::DocxPageHeads(pf_.Path() / (name + ".docx")).size());
     if (name == "zivov" || name == "precast-18" || name == "precast-6" || name == "precast-17" || name == "precast-21")
       Shell("pdftoppm -r 60 -png '" + pdf + "' '" + testsupport::PicturePath("word-" + name).string() +
             "' >/dev/null 2>&1");
