@@ -273,13 +273,13 @@ def catalogue(code, block, tables=None):
     the other tables share the rows out; without a count, five."""
     path = os.path.join(DEFAULT, ('ZIVOV' if code == 'ZIVOV' else 'Niji' + code) + '.dat.tsv')
     if not os.path.exists(path):
-        return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], []
+        return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], [], []
     lines = [l.rstrip('\n').split('\t') for l in open(path, encoding='utf-8') if l.strip()]
     types = next((l[1:] for l in lines if l[0] == '!type'), [])
     rows = [l for l in lines if not l[0].startswith(('#', '!'))]
     if code == 'ZIVOV':
         body = [[r[0], r[1], r[2], r[3] if len(r) > 3 else ''] for r in rows]
-        return ['区分', '呼び名', '辺長 (mm)', '厚さ (mm)'], body[5 * block:5 * block + 5]
+        return ['区分', '呼び名', '辺長 (mm)', '厚さ (mm)'], body[5 * block:5 * block + 5], []
 
     def cell(r, c):
         t = types[c] if c < len(types) else ''
@@ -292,15 +292,20 @@ def catalogue(code, block, tables=None):
     body = [[r[1], cell(r, 7), cell(r, 6), cell(r, 8)] for r in rows if len(r) > 8 and r[1]]
     if code in SERIES:
         first, last = SERIES[code][block]
-        return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], body[first:last]
+        return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], body[first:last], []
     # The rows are shared out evenly over the product's tables; every row
     # is in one of them.
     n = 5 if not tables else -(-len(body) // tables)
-    return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], body[n * block:n * block + n]
+    breaks = [b - n * block for b in BREAKS.get(code, ()) if n * block < b < n * block + n]
+    return ['規格', 'Ta (kN/本)', 'A (m²)', 'W (t)'], body[n * block:n * block + n], breaks
 
 
 # The pictures of one series each: their rows of the size table.
 SERIES = {'KTB': [(0, 25), (25, 55), (55, 65)]}
+# The other products with series: the rows of the size table where a series
+# after the first begins (0-based; the component's row functions).
+BREAKS = {'ACR': (13,), 'KAL': (6, 12), 'RCC': (18,), 'KIT': (36,), 'DSC': (12,), 'ASRC': (7,),
+          'ESCON': (15,), 'FFU': (74,)}
 # Products whose sizes come in force classes (the digits that end the size
 # name): their table is a grid, sizes across and classes down.
 GRID = ('PC', 'PUC', 'FIT')
@@ -332,11 +337,28 @@ def fit(pitch, cells):
     return max(8, int(size))
 
 
-def list_lines(heads, rows):
+def list_lines(heads, rows, breaks=()):
     """The rows in side-by-side blocks of at most ROWS_PER_BLOCK rows, each
-    block with its own head row."""
-    blocks = max(1, -(-len(rows) // ROWS_PER_BLOCK))
-    per = max(1, -(-len(rows) // blocks))
+    block with its own head row. Rows that take more than one block are
+    blocked series by series (breaks: where a series begins), so that no
+    block holds the end of one series and the start of the next."""
+    if len(rows) <= ROWS_PER_BLOCK: breaks = ()
+
+    def blocked(limit):
+        parts = []
+        for a, b in zip([0] + list(breaks), list(breaks) + [len(rows)]):
+            group = rows[a:b]
+            k = max(1, -(-len(group) // limit))
+            per = max(1, -(-len(group) // k))
+            parts += [group[i:i + per] for i in range(0, len(group), per)]
+        return parts
+    # A block may run to a few rows more than usual (still legible) where
+    # that keeps the series apart in no more blocks than the rows take.
+    usual = max(1, -(-len(rows) // ROWS_PER_BLOCK))
+    parts = next((p for p in (blocked(n) for n in range(ROWS_PER_BLOCK, ROWS_PER_BLOCK + 5)) if len(p) <= usual),
+                 blocked(ROWS_PER_BLOCK))
+    blocks = len(parts)
+    per = max(len(part) for part in parts)
     gap = 24
     bw = (RIGHT - LEFT - gap * (blocks - 1)) / blocks
     # Each column as wide as its longest text asks, with room either side.
@@ -345,9 +367,7 @@ def list_lines(heads, rows):
     pitch = min(54, (BOTTOM - TOP) // (per + 1))
     size = fit(pitch, [(t, widths[c]) for r in [heads] + rows for c, t in enumerate(r)])
     out = []
-    for b in range(blocks):
-        part = rows[b * per:b * per + per]
-        if not part: break
+    for b, part in enumerate(parts):
         x0 = LEFT + b * (bw + gap)
         xs = [x0]
         for w in widths: xs.append(xs[-1] + w)
@@ -410,12 +430,12 @@ def table_lines(code, name, caption, block, tables):
     """A table of the delivered catalogue (the rows of the product's size
     table that this picture shows), so that the sheet shows what the program
     selects from."""
-    heads, rows = catalogue(code, block, tables)
+    heads, rows, breaks = catalogue(code, block, tables)
     lines = [f'# {name}: {caption} (drawn for this program)', f'size {TW} {TH}', 'fill 255', 'pen 1',
              'text 30 45 30 : ' + name + '　' + caption]
     if not rows:
         return lines + [f'text 360 400 32 : （規格表の登録はありません）']
-    return lines + (grid_lines(rows) if code in GRID else list_lines(heads, rows))
+    return lines + (grid_lines(rows) if code in GRID else list_lines(heads, rows, breaks))
 
 
 def draw_name(file):

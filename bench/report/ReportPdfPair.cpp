@@ -78,7 +78,7 @@ Reference ReferenceOf(const report::PageList& list, double k, bool minchoAlone =
       const double s = pf.scale / 100.0;
       for (const report::FormItem& it : fp->items) {
         if (it.kind != report::ItemKind::Text && it.kind != report::ItemKind::Field) continue;
-        const std::string* v = it.kind == report::ItemKind::Text ? &it.text : pf.FieldText(it.name);
+        const std::string* v = it.kind == report::ItemKind::Text ? &it.text : pf.ItemText(it);
         if (!v) continue;
         const QRectF r((pf.left + it.x * s) * k, (pf.top + it.y * s) * k, it.w * s * k, it.h * s * k);
         const double size = it.raised ? it.size * 0.6 : it.size;

@@ -217,6 +217,22 @@ double Mm(double u) { return u / 100.0; }
 
 const word::TwinRules* gRules = nullptr;  // of the form whose twin is laid out
 const std::map<std::string, std::string>* gWidest = nullptr;  // and its fields' widest texts
+const report::FormPage* gPage = nullptr;  // the page laid out
+
+// The name a field's item goes by in the twin: a further item of a field
+// that reads its number in a format of its own has a key of its own
+// (report::ItemKey), as the page keeps its text.
+std::string TwinName(const report::FormItem& it) {
+  if (!gPage || it.kind != report::ItemKind::Field) return it.name;
+  const report::FormItem* first = gPage->Field(it.name);
+  if (!first || first == &it || first->format == it.format) return it.name;
+  int n = 0;
+  for (const report::FormItem& o : gPage->items) {
+    if (&o == &it) break;
+    if (o.kind == report::ItemKind::Field && o.name == it.name) ++n;
+  }
+  return report::ItemKey(it.name, n);
+}
 
 // The twin's placeholder of a field: a printed "X’" is "#X'#" in Word.
 std::string PlaceholderOf(std::string name) {
@@ -227,7 +243,7 @@ std::string PlaceholderOf(std::string name) {
 word::LayoutRun RunOf(const report::FormItem& it) {
   word::LayoutRun r;
   // a text shown only with a field is a placeholder the report fills or clears
-  r.text = it.kind != report::ItemKind::Text ? PlaceholderOf(it.name)
+  r.text = it.kind != report::ItemKind::Text ? PlaceholderOf(TwinName(it))
            : !it.when.empty()                ? report::WhenPlaceholder(it)
            : gRules                          ? gRules->Apply(it.text)
                                              : it.text;
@@ -718,7 +734,9 @@ int main(int argc, char** argv) {
           std::vector<Source::TwinLine*> lines;
           for (Source::TwinLine& l : s.twinLines)
             if (l.page == pg.pageNo) lines.push_back(&l);
+          gPage = &pg;
           std::vector<word::LayoutBlock> blocks = LayoutOf(pg, lines);
+          gPage = nullptr;
           // A form drawn over another goes in after a line of that one: it
           // starts as its own lines follow each other, not at its distance
           // from the top of the page it is drawn over.

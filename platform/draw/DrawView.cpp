@@ -320,6 +320,9 @@ void DrawView::paintEvent(QPaintEvent*) {
   const QRectF area(-drawing_.ScrollLeft(), -drawing_.ScrollTop(), drawing_.DeviceWidth() * z,
                     drawing_.DeviceHeight() * z);
   p.fillRect(area, Ole(drawing_.BackColor()));
+  // As on a printed page, nothing shows beyond the drawing area, however far
+  // a line runs past the coordinate window.
+  p.setClipRect(area);
   Paint(p, drawing_);
 }
 

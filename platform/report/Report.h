@@ -150,7 +150,15 @@ struct PlacedForm {
   const FormPage* Page() const { return form ? form->Page(pageNo, part) : nullptr; }
   // Text of a field, or nullptr when it was not set.
   const std::string* FieldText(std::string_view field) const;
+  // Text of one item of the page's form: a field that stands on the page
+  // more than once, handed a number, shows it in each item's own format
+  // (a formula line writes "・cos(15.0)" where a value line writes "15.0").
+  const std::string* ItemText(const FormItem& item) const;
 };
+
+// The key under which a page keeps the text of the n-th (from 0) item of a
+// field where it reads otherwise than the first.
+std::string ItemKey(std::string_view field, int n);
 
 struct PlacedText {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // absolute page units

@@ -96,6 +96,21 @@ const std::string* PlacedForm::FieldText(std::string_view field) const {
   return nullptr;
 }
 
+std::string ItemKey(std::string_view field, int n) { return std::string(field) + "@" + std::to_string(n); }
+
+const std::string* PlacedForm::ItemText(const FormItem& item) const {
+  if (const FormPage* p = Page()) {
+    int n = 0;
+    for (const FormItem& it : p->items) {
+      if (&it == &item) break;
+      if (it.kind == ItemKind::Field && it.name == item.name) ++n;
+    }
+    if (n > 0)
+      if (const std::string* own = FieldText(ItemKey(item.name, n))) return own;
+  }
+  return FieldText(item.name);
+}
+
 std::vector<const PlacedForm*> Page::FormsNamed(std::string_view formName) const {
   std::vector<const PlacedForm*> out;
   for (const PlacedForm& f : forms)
@@ -227,12 +242,24 @@ int32_t ReportEngine::SetFieldText(const std::string& field, const FieldValue& v
   std::string text = value.Text(it->format);
   if (IsNotEnteredText(text)) text.clear();
   const bool over = TextWidth(text, it->size) > it->w + 1;
+  const std::string shown = text;
   auto f = std::find_if(fields_.begin(), fields_.end(), [&](const auto& kv) { return kv.first == field; });
   if (f != fields_.end()) f->second = std::move(text);
   else fields_.emplace_back(field, std::move(text));
   auto num = std::find_if(numbers_.begin(), numbers_.end(), [&](const auto& kv) { return kv.first == field; });
   if (num != numbers_.end()) numbers_.erase(num);
   if (value.IsNumber()) numbers_.emplace_back(field, value);
+  // The field's further items that read the number in a format of their own.
+  int n = 0;
+  for (const FormItem& o : p->items) {
+    if (o.kind != ItemKind::Field || o.name != field || &o == it) continue;
+    const std::string key = ItemKey(field, ++n);
+    std::erase_if(fields_, [&](const auto& kv) { return kv.first == key; });
+    if (!value.IsNumber() || o.format == it->format) continue;
+    std::string own = value.Text(o.format);
+    if (IsNotEnteredText(own)) own.clear();
+    if (own != shown) fields_.emplace_back(key, std::move(own));
+  }
   return over ? errTextOverflow : kOk;
 }
 

@@ -210,7 +210,7 @@ void PaintForm(QPainter& p, const PlacedForm& f, double k, TextShapes& shapes) {
       }
       case ItemKind::Text:
       case ItemKind::Field: {
-        const std::string* v = it.kind == ItemKind::Text ? &it.text : f.FieldText(it.name);
+        const std::string* v = it.kind == ItemKind::Text ? &it.text : f.ItemText(it);
         if (!v || v->empty()) break;
         if (!it.when.empty()) {
           const std::string* with = f.FieldText(it.when);

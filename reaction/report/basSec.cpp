@@ -1,5 +1,7 @@
 #include "reaction/report/basSec.h"
 
+#include <algorithm>
+
 #include "common/geometry/UnitFactors.h"
 #include "platform/report/Report.h"
 #include "platform/vb/vb.h"
@@ -99,8 +101,12 @@ void PrintSelectionSheet(Pen& pen) {
   const std::string ktb = pen.in.typeHan == 12 ? KtbSeriesPicture(pen.in.typeKtb) : std::string();
   const auto pictures = [&](size_t k) {
     // A picture alone on its page (a size table) takes the text width, as
-    // on the printed sheet, so that a long catalogue stays legible.
-    const double w = prod->pages[k].size() <= 1 ? 160 : 120, h = w * 0.6;
+    // on the printed sheet, so that a long catalogue stays legible. Several
+    // share the page's height as the printed sheet shares it (240 mm, 6 mm
+    // apart), or four of them run over onto a page of their own in Word.
+    const size_t n = std::max<size_t>(1, prod->pages[k].size());
+    const double share = (240.0 - 6.0 * static_cast<double>(n - 1)) / static_cast<double>(n);
+    const double w = std::min(n == 1 ? 160.0 : 120.0, share / 0.6), h = w * 0.6;
     for (const Picture& pic : prod->pages[k])
       pen.o.Picture(pic.field, pen.Figure(std::string("BMP\\Report\\") + pic.file), w, h);
     if (pen.in.typeHan == 12 && k == 1 && !ktb.empty())

@@ -132,4 +132,27 @@ TEST(DrawView, StampsFollowTheColourNotTheStyleNumber) {
   }
 }
 
+// The widget is wider than its square drawing area: a line that runs past the
+// coordinate window shows up to the area's edge and not on the widget beside it.
+TEST(DrawView, NothingIsPaintedBeyondTheDrawingArea) {
+  draw::DrawView v(nullptr, "vsDraw1");
+  v.resize(600, 300);  // area 300 x 300 at the left
+  v.Surface().SetCoordinateWindow(-250, 5500, 5250, -5500);
+  v.Surface().SetPenColor(0x0000FF);
+  v.Surface().SetPenWidth(60);
+  v.Surface().DrawLine(0, 2500, 20000, 2500);  // logical y 2500 is device y 150
+  v.Surface().DrawLine(2500, 2500, 2500, -9000);
+  const QImage img = v.grab().toImage();
+  EXPECT_EQ(img.pixelColor(250, 150), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(295, 150), QColor(255, 0, 0));
+  EXPECT_NE(img.pixelColor(310, 150), QColor(255, 0, 0));
+  EXPECT_NE(img.pixelColor(450, 150), QColor(255, 0, 0));
+  // Below the area (a widget taller than wide) likewise.
+  v.resize(300, 600);
+  const QImage tall = v.grab().toImage();
+  EXPECT_EQ(tall.pixelColor(150, 290), QColor(255, 0, 0));
+  EXPECT_NE(tall.pixelColor(150, 320), QColor(255, 0, 0));
+  EXPECT_NE(tall.pixelColor(150, 500), QColor(255, 0, 0));
+}
+
 }  // namespace

@@ -353,6 +353,53 @@ TEST_F(Fixture, WorkFileKeepsEveryPageFieldAndText) {
   EXPECT_NE(back.pages[1].forms[0].Page(), nullptr);
 }
 
+// A field that stands on a form twice reads, where it was handed a number,
+// in each item's own format: a value line "15.0" and a formula line
+// "・cos(15.0)" of the same angle. A text, or an item in the first one's
+// format, reads as the first; the page keeps the texts through its work file.
+TEST_F(Fixture, AFieldStandingTwiceReadsInEachItemsOwnFormat) {
+  testsupport::WriteAll(dir.Path() / "角.jfm", R"F(page 1 size 18000 1500
+field 角 3000 0 1500 500 align=right format="0.0"
+field 段 1000 1000 2000 500 align=right
+field 角 3000 1000 2500 500 format="・cos(0.0)"
+field 角 6000 1000 2500 500 format="0.0"
+)F");
+  ReportEngine e = Engine();
+  e.OutDevice = DeviceWorkFile;
+  e.ImageFileName = dir.Str() + "/jfmWork.rdf";
+  e.Start();
+  e.FormName("角.jfm");
+  e.SetFieldText("角", "－");
+  e.SetFieldText("角", 15.0f);
+  e.SetFieldText("段", int32_t{2});
+  e.DrawForm();
+  e.SetFieldText("角", 15.0f);
+  e.SetFieldText("角", "－");
+  e.DrawForm();
+  e.SetFieldText("角", vb::kNotEnteredSng);
+  e.DrawForm();
+  e.End();
+  const PageList back = ReadWorkFile(e.ImageFileName);
+  for (const PageList* pl : {&e.Pages(), &back}) {
+    ASSERT_EQ(pl->pages.size(), 1u);
+    const auto forms = pl->pages[0].FormsNamed("角.jfm");
+    ASSERT_EQ(forms.size(), 3u);
+    const auto& items = forms[0]->Page()->items;
+    ASSERT_EQ(items.size(), 4u);
+    const auto text = [&](size_t form, size_t item) {
+      const std::string* t = forms[form]->ItemText(forms[form]->Page()->items[item]);
+      return t ? *t : std::string("<none>");
+    };
+    EXPECT_EQ(*forms[0]->FieldText("角"), "15.0");
+    EXPECT_EQ(text(0, 0), "15.0");
+    EXPECT_EQ(text(0, 1), "2");
+    EXPECT_EQ(text(0, 2), "・cos(15.0)");
+    EXPECT_EQ(text(0, 3), "15.0");
+    for (size_t i : {0u, 2u, 3u}) EXPECT_EQ(text(1, i), "－") << i;
+    for (size_t i : {0u, 2u, 3u}) EXPECT_EQ(text(2, i), "") << i;
+  }
+}
+
 TEST_F(Fixture, WorkFileReaderRefusesDamageWithoutCrashing) {
   ReportEngine e = Engine();
   e.Start();

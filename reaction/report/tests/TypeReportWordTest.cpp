@@ -5,15 +5,18 @@
 #include "reaction/report/tests/TypeReportFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/report/basSec.h"
+#include "reaction/tables/basKikaku.h"
 #include "reaction/report/tests/ProductCases.h"
 #include "reaction/report/tests/TextOrder.h"
 #include "reaction/report/tests/WrittenDocx.h"
@@ -406,6 +409,13 @@ TEST_F(TypeWord, ZivovAndThePrecastProductsOpenInLibreOfficeWithEveryPlaceholder
       return s;
     };
     EXPECT_NE(bare(text).find(bare(last)), std::string::npos) << text;
+    // Laid out, the document has the pages it opens: no page's pictures run
+    // over onto a page of their own (the DCR sheet's four pictures did).
+    ASSERT_EQ(Shell("pdfinfo '" + pdf + "' > '" + root + "/info.txt'"), 0);
+    const std::string info = testsupport::ReadAll(root + "/info.txt");
+    const size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(std::stoul(info.substr(at + 6)), reporttest::DocxPageHeads(pf_.Path() / (name + ".docx")).size());
     if (name == "zivov" || name == "precast-18" || name == "precast-6" || name == "precast-17" || name == "precast-21")
       Shell("pdftoppm -r 60 -png '" + pdf + "' '" + testsupport::PicturePath("word-" + name).string() +
             "' >/dev/null 2>&1");
@@ -622,6 +632,58 @@ TEST(SelectionSheets, EveryDeliveredSizeIsInItsSheetsTables) {
     EXPECT_EQ((cell + 1)->text, c.taw);
     EXPECT_EQ((cell + 1)->x, cell->x);
     EXPECT_GT((cell + 1)->y, cell->y);
+  }
+}
+
+// A size-table picture whose rows take more than one block blocks them
+// series by series: RCC held its 18 cross sizes and 12 square ones in two
+// blocks of 15, so the second block began with RCC-276A and ran on into
+// RCC-100B. Series by the component's row functions (RCC rows 1-18 and
+// 19-30, KAL 1-6, 7-12, 13-18, KIT 1-36 and 37-78, FFU 1-74 and 75-81).
+TEST(SelectionSheets, NoTableBlockRunsFromOneSeriesIntoTheNext) {
+  using RowFn = int32_t (*)(int16_t, int16_t);
+  const struct {
+    const char* code;
+    RowFn row;
+    std::vector<std::string> draws;
+  } products[] = {
+      {"RCC", basKikaku::GetNijiRCCRow, {"RCC2.bmp.draw"}},
+      {"KAL", basKikaku::GetNijiKALRow, {"KAL2.png.draw"}},
+      {"KIT", basKikaku::GetNijiKITRow, {"KIT2.png.draw", "KIT3.png.draw"}},
+      {"FFU", basKikaku::GetNijiFFURow, {"FFU2.png.draw", "FFU3.png.draw"}},
+      {"ACR", basKikaku::GetNijiACRRow, {"ACR2.bmp.draw"}},
+      {"ESCON", basKikaku::GetNijiESCONRow, {"ESCON2.png.draw"}},
+  };
+  for (const auto& p : products) {
+    SCOPED_TRACE(p.code);
+    const std::vector<std::string> sizes = CatalogueSizes(p.code);
+    std::map<std::string, int> series;
+    for (int16_t s = 0; s < 5; ++s) {
+      const int32_t first = p.row(0, s), last = p.row(1, s);
+      for (int32_t r = first; first > 0 && r <= last && r <= static_cast<int32_t>(sizes.size()); ++r)
+        series[sizes[static_cast<size_t>(r - 1)]] = s;
+    }
+    ASSERT_EQ(series.size(), sizes.size());
+    for (const std::string& draw : p.draws) {
+      SCOPED_TRACE(draw);
+      // The blocks: the frames drawn with the heavy pen.
+      std::vector<std::pair<int, int>> blocks;
+      std::istringstream lines(testsupport::ReadAll(testsupport::SourceDir() / "data/program/HanData/BMP/Report" / draw));
+      bool heavy = false;
+      for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("pen ", 0) == 0) heavy = line == "pen 2";
+        int x = 0, y = 0, w = 0, h = 0;
+        if (heavy && std::sscanf(line.c_str(), "rect %d %d %d %d", &x, &y, &w, &h) == 4) blocks.push_back({x, x + w});
+      }
+      ASSERT_FALSE(blocks.empty());
+      std::vector<std::set<int>> held(blocks.size());
+      for (const PlacedText& t : PlacedTexts(draw)) {
+        if (!series.count(t.text)) continue;
+        for (size_t b = 0; b < blocks.size(); ++b)
+          if (t.x >= blocks[b].first && t.x < blocks[b].second) held[b].insert(series[t.text]);
+      }
+      for (size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(held[b].size(), 1u) << "block " << b + 1;
+    }
   }
 }
 

@@ -25,6 +25,14 @@ ResCell Text(std::string s, int32_t color = kBlack) {
   return c;
 }
 
+// The bars of the row's count do not fit the section (its depth, or its
+// width on a plate), so that no stress was worked for them: the row fails
+// with the zeros of a cleared record, and its count is what says why. Bars
+// that fit without room for their stirrups say so in the stirrup cell.
+bool BarsDoNotFit(const hancalc::typTekkinKekka& r) {
+  return !r.IsFit && !(r.StirrupIndex != 0 && r.nw == 0);
+}
+
 }  // namespace
 
 frmRes1Core::frmRes1Core(typHanInf& h, hancalc::DesignState& st, const basKikaku::KikakuTables& t,
@@ -136,7 +144,7 @@ void frmRes1Core::SetSingleRow(int beam, int k) {
   const hancalc::typTekkinKekka& r = R(beam, k);
   auto red = [](bool out) { return out ? kRed : kBlack; };
   row.c[2] = Text(BarName(r.YobikeiIndex));
-  row.c[3] = Num(r.n, 0, red(r.nMax < r.n));
+  row.c[3] = Num(r.n, 0, red(r.nMax < r.n || BarsDoNotFit(r)));
   row.c[4] = Num(r.TekkinAs, 1);
   row.c[5] = Num(r.SigmaS, 1, red(r.IsOut[0]));
   row.c[6] = Num(r.SigmaC, 2, red(r.IsOut[1]));
@@ -150,11 +158,12 @@ void frmRes1Core::SetDoubleRow(int beam, int k) {
   const hancalc::typTekkinKekka& r = R(beam, k);
   auto red = [](bool out) { return out ? kRed : kBlack; };
   row.c[2] = Text(BarName(r.YobikeiIndex));
-  row.c[3] = Num(r.n, 0);
+  // More compression bars than fit fail the row: the count says why.
+  const bool compression = r.nC > r.nMaxC;
+  row.c[3] = Num(r.n, 0, red(!compression && BarsDoNotFit(r)));
   row.c[4] = Num(r.TekkinAs, 1);
   row.c[5] = Text(BarName(r.YobikeiIndexC));
-  // More compression bars than fit fail the row: the count says why.
-  row.c[6] = Num(r.nC, 0, red(r.nC > r.nMaxC));
+  row.c[6] = Num(r.nC, 0, red(compression));
   row.c[7] = Num(r.TekkinAsC, 1);
   row.c[8] = Num(r.SigmaS, 1, red(r.IsOut[0]));
   row.c[9] = Num(r.SigmaSC, 2, red(r.IsOut[0]));

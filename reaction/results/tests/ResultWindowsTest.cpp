@@ -755,6 +755,58 @@ TEST_F(Screens, DoublyReinforcedCompressionCountBeyondItsLimitIsRed) {
   });
 }
 
+// Bars too deep for the section (d 340 + cover 40 + half the bar above h
+// 400: D41 of 41.3 mm needs 400.65, D38 of 38.1 mm 399.05) are never
+// checked: the row fails with As and every stress 0, and its bar count is
+// red, as a count beyond the width's limit is; the count of D38 beside it
+// stays black. The universal board designs singly reinforced, the frame
+// here doubly (its compression count stays black).
+TEST_F(Screens, BarsTooDeepForTheSectionFailWithTheirCountRed) {
+  const struct {
+    const char* what;
+    int16_t type, haikin;
+    int grid, okCol;
+  } cases[] = {{"universal board", hantype::Universal, 0, 0, 12}, {"doubly reinforced frame", 0, 1, 2, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkedFrame();
+    rec.Type_Han = c.type;
+    rec.Type_Haikin = c.haikin;
+    rec.DanmenKeijou[4][1] = 60;
+    rec.Type_Harihaba = 0;
+    rec.KasouHariLimit = 1;
+    rec.Kyoyou[1][4] = 0.9f;
+    if (c.type == hantype::Universal)
+      for (int b = 1; b <= 2; ++b) rec.WakuKeijou[1][b] = rec.WakuKeijou[2][b] = 0;
+    box.TekkinRange->IndexMin = 10;  // D38
+    box.TekkinRange->IndexMax = 11;  // D41
+    bool shown = false;
+    Calculate([&](QWidget* w) {
+      shown = true;
+      hanresults::frmRes1Core& core = qobject_cast<frmRes1*>(w)->Core();
+      const hanresults::ResRow& deep = core.Row(c.grid, 11);
+      const hanresults::ResRow& fits = core.Row(c.grid, 10);
+      EXPECT_EQ(deep.c[2].text, "D41");
+      EXPECT_FALSE(g.Design.TekkinKekka[1][11].IsFit);
+      EXPECT_EQ(deep.c[c.okCol].value, 0) << "the row fails";
+      EXPECT_EQ(deep.c[4].value, 0);
+      EXPECT_EQ(deep.c[3].color, hanresults::kRed);
+      EXPECT_EQ(fits.c[2].text, "D38");
+      EXPECT_EQ(fits.c[3].color, hanresults::kBlack);
+      // The frame's D38 fits, but not with its stirrups, and the stirrup cell says so.
+      if (c.haikin == 0) {
+        EXPECT_TRUE(g.Design.TekkinKekka[1][10].IsFit);
+      } else {
+        EXPECT_EQ(fits.c[14].text, "配置不可");
+      }
+      if (c.haikin == 1) {
+        EXPECT_EQ(deep.c[6].color, hanresults::kBlack) << "the compression count is not the one";
+      }
+    });
+    EXPECT_TRUE(shown);
+  }
+}
+
 // A Td that came in without its Td' (the anchor hand-over sets Td alone),
 // or beside an older Td', is checked as it stands: without the correction
 // Td' is Td. Worked frame: u 200, D 90, square plate: Aa = 40000 - 6361.7

@@ -1561,12 +1561,31 @@ std::string LineOf(const report::PlacedForm& f, const std::string& field) {
     if (std::abs(it.y - y) > 1) continue;
     if (it.kind == report::ItemKind::Text) parts.push_back({it.x, it.text});
     else if (it.kind == report::ItemKind::Field)
-      if (const std::string* v = f.FieldText(it.name)) parts.push_back({it.x, *v});
+      if (const std::string* v = f.ItemText(it)) parts.push_back({it.x, *v});
   }
   std::sort(parts.begin(), parts.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
   std::string s;
   for (const auto& p : parts) s += p.second;
   return s;
+}
+
+// Whether the line from a field on reads without a gap whatever the widths
+// of its texts: each of its texts starts where the one before it ends, the
+// one before set right up to that edge and it set on from there.
+bool ReadsWithoutGaps(const report::PlacedForm& f, const std::string& field) {
+  const report::FormPage* page = f.Page();
+  if (!page || !page->Field(field)) return false;
+  const report::FormItem* first = page->Field(field);
+  std::vector<const report::FormItem*> row;
+  for (const auto& it : page->items)
+    if (std::abs(it.y - first->y) <= 1 && it.x >= first->x &&
+        (it.kind == report::ItemKind::Text || it.kind == report::ItemKind::Field))
+      row.push_back(&it);
+  std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+  for (size_t i = 1; i < row.size(); ++i)
+    if (row[i - 1]->align != 2 || row[i]->align != 0 || std::abs(row[i - 1]->x + row[i - 1]->w - row[i]->x) > 1)
+      return false;
+  return row.size() > 1;
 }
 
 }  // namespace
@@ -1610,7 +1629,9 @@ TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
 // formula has to say so with its number, or the printed sum does not add up.
 // Wall, 150 kN/m at a = 2.50 m, α 25°, αH 10°: 375 / (0.90631 × 0.98481)
 // = 420.15, shown 420.2. Slope, Po 97.5 × a 2.00 / m 2 at αH 10° gives 99.0;
-// per anchor, 97.5 / n 1.000 at αH 10° gives 99.0.
+// per anchor, 97.5 / n 1.000 at αH 10° gives 99.0. The divisor reads as one
+// ("2・cos(10.0)", not "2・cos( 10.0)": the angle was set right in a box of
+// its own after the fixed "・cos(").
 TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
   basCal::CalcLists lists;
   ReportInput in = DesignedCopy(lists);
@@ -1635,6 +1656,7 @@ TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
     const report::PlacedForm* wall = t.First("不足水平力4_Suihei.jfm");
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(LineOf(*wall, "分母"), "cos α・cos αHcos(25.0)・cos(10.0)");
+    EXPECT_TRUE(ReadsWithoutGaps(*wall, "分母"));
     EXPECT_EQ(LineOf(*wall, "式"), unit == 0 ? "Td ＝Po・a＝150.00×2.50" : "Td ＝Po・a＝150.0×2.50");
 
     anc.bytExtType = 0;
@@ -1647,12 +1669,14 @@ TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
     const report::PlacedForm* slope = t.First("地すべり10_Suihei.jfm");
     ASSERT_NE(slope, nullptr);
     EXPECT_EQ(LineOf(*slope, "施工段数"), "2・cos(10.0)");
+    EXPECT_TRUE(ReadsWithoutGaps(*slope, "施工段数"));
     anc.intPrType = 1;
     anc.sngAncNum = 1.0f;
     t = OnePage(in, st, PrintDesignForce);
     const report::PlacedForm* each = t.First("地すべり10_n_Suihei.jfm");
     ASSERT_NE(each, nullptr);
     EXPECT_EQ(LineOf(*each, "施工段数"), "1.000・cos(10.0)");
+    EXPECT_TRUE(ReadsWithoutGaps(*each, "施工段数"));
   }
 }
 

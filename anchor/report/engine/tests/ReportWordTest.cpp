@@ -1048,6 +1048,48 @@ TEST_F(ReportWordTest, ForceSharedByAnchorsInGravitationalUnits) {
             paras.end());
 }
 
+// The divisor of the force per anchor reads as one text in Word too, its
+// angle straight after "cos(" (the twin set "2", "・cos(", "15.0" and ")" at
+// four tab stops: "2\t・cos(\t15.0\t)"), per metre and per anchor alike;
+// the angle's own line still reads 15.0.
+TEST_F(ReportWordTest, HorizontalAngleDivisorIsOneTextInWord) {
+  for (const int16_t perAnchor : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(perAnchor);
+    typANCINF a = enginetest::SlopeCase();
+    a.IsSuiheiKaku = vb::vbTrue;
+    a.SuiheiKakudo = 15;
+    a.intPrType = perAnchor;
+    a.sngAncNum = 2.5f;
+    enginetest::SelectTendons(a, {1, 1, {0}}, 1);
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    ReportInput in = Input(shown);
+    ReportState st;
+    ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
+    word::KorvelWord w;
+    w.OutputPath = (tmp_.Path() / "angle.docx").string();
+    ASSERT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten) << w.LastErrorText();
+    // The paragraphs with their tabs.
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(w.OutputPath, "word/document.xml").c_str()));
+    std::vector<std::string> lines;
+    for (const pugi::xpath_node& p : doc.select_nodes("//w:p")) {
+      std::string t;
+      for (pugi::xml_node r : p.node().children("w:r"))
+        for (pugi::xml_node c : r.children())
+          t += std::string(c.name()) == "w:tab" ? "\t" : std::string(c.name()) == "w:t" ? c.text().get() : "";
+      lines.push_back(t);
+    }
+    const std::string divisor = perAnchor ? "2.500・cos(15.0)" : "2・cos(15.0)";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(divisor) != std::string::npos;
+    })) << divisor;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find("αH ＝") != std::string::npos && l.find("15.0") != std::string::npos && l.find("cos") == std::string::npos;
+    }));
+  }
+}
+
 // The heads of the delivered list twin stay whole in their narrow columns:
 // "傾角 α(°)" on two lines at the heads' 9 pt, the force head (its unit
 // the case's) fitted to "Td (kN/本)" on one line.
