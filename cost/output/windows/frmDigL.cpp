@@ -91,6 +91,8 @@ frmDigL::frmDigL(QWidget* owner) : forms::FormDialog(owner) {
   LblAutoAshiba = new QLabel(FrameAshiba);
   LblAutoAshiba->setObjectName(Q("LblAutoAshiba"));
   LblAutoAshiba->setGeometry(10, 20, 320, 20);
+  // It lies over the unit options, which take the clicks outside list mode.
+  LblAutoAshiba->setAttribute(Qt::WA_TransparentForMouseEvents);
   for (int i = 0; i < 2; ++i) {
     imNAshiba[i] = new forms::NumberBox(FrameAshiba, QString("imNAshiba(%1)").arg(i));
     imNAshiba[i]->setGeometry(20 + i * 160, 44, 90, 22);

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "cost/anchor/basMath.h"
@@ -285,6 +286,27 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
   const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
   EXPECT_EQ(r.lngSumAnc, 2 * 749833);
   EXPECT_EQ(comm.bytUnit, 2);
+}
+
+// The scaffold unit options are clicked where they stand: the label over
+// them (list mode's heading) must not take the click.
+TEST_F(HandCase, ScaffoldUnitOptionsTakeTheMouse) {
+  choice.IsAshiba = -1;
+  ft::OnNextModal([](QWidget* w) {
+    for (const char* name : {"OptAshibaUnit(1)", "OptAshibaUnit(0)"}) {
+      auto* o = ChildAs<QRadioButton>(w, name);
+      ASSERT_TRUE(o->isVisible()) << name;
+      const QPoint at = o->mapTo(w, QPoint(8, o->height() / 2));
+      QWidget* hit = w->childAt(at);
+      ASSERT_EQ(hit, o) << name << " under " << (hit ? hit->objectName().toStdString() : "nothing");
+      QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w, at));
+      EXPECT_TRUE(o->isChecked()) << name;
+    }
+    ChildAs<QPushButton>(w, "CmdCancel")->click();
+  });
+  clsFrmOut out;
+  out.SetChoice(choice);
+  out.Soukatsu_Show(choice, comm, anc, frame);
 }
 
 TEST_F(HandCase, CancelledLengthsEstimateNothing) {
