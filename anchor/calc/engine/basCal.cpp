@@ -34,21 +34,6 @@ ICalcCatalogue& Catalogue() {
   return *g.catalogue;
 }
 
-namespace {
-// What the force per metre of an angle reads of the case and the tables
-// besides the angle, the slope and Pr in force: the fo, tan(phi) and PFs
-// bits, the method, the kind of Pr, the effects, the calculation type and
-// whether the limit replaces a smaller Po by Pr.
-std::array<uint64_t, 3> PoSourcesOf(const typANCINF& a, const morlak::CalcTables& t) {
-  const auto u16 = [](int16_t v) { return uint64_t{static_cast<uint16_t>(v)}; };
-  return {std::bit_cast<uint64_t>(a.dblFo),
-          uint64_t{std::bit_cast<uint32_t>(a.sngAngFri)} | uint64_t{std::bit_cast<uint32_t>(a.sngPSafetyFac)} << 32,
-          u16(a.intAnteiCalctype) | u16(a.intPrCalcType) << 16 | uint64_t{a.bytEffPul} << 32 |
-              uint64_t{a.bytEffClamp} << 40 | uint64_t{a.bytCalType} << 48 |
-              uint64_t{t.limit.pusrM1.intRe == 1 ? 1u : 0u} << 56};
-}
-}  // namespace
-
 CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_t u, bool autoRun,
                          CalcLists& l, ICalcCatalogue* cat)
     : anc(a), tables(t), unit(u == 0 ? 0 : 1), autoCalc(autoRun), lists(l), catalogue(cat) {
@@ -57,14 +42,10 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
   const uint64_t pr = prMinus ? std::bit_cast<uint64_t>(a.dblPrMinus)
                               : std::bit_cast<uint32_t>(a.sngGRest[static_cast<size_t>(unit)]);
   const float resFri = a.usrCond[static_cast<size_t>(unit)].sngResFri;
-  const std::array<uint64_t, 3> poFrom = PoSourcesOf(a, t);
   // The designs of a layout run mostly share all of these.
   CalcLists::ContextValues& k = l.contextValues;
-  static std::atomic<uint64_t> poNumbers{0};
   if (!k.held || k.tus != std::bit_cast<uint32_t>(tus) || k.tys != std::bit_cast<uint32_t>(tys) ||
       k.prMinus != prMinus || k.pr != pr || k.resFri != std::bit_cast<uint32_t>(resFri)) {
-    k.poSources = poFrom;
-    k.poNumber = ++poNumbers;
     // The coefficients are Singles compared at their decimal value (a
     // Single 0.65 lies just below 0.65).
     CoefficientValues(tus, tys, k.coefTus, k.coefTys);
@@ -76,11 +57,7 @@ CalcContext::CalcContext(const typANCINF& a, const morlak::CalcTables& t, int16_
     k.pr = pr;
     k.resFri = std::bit_cast<uint32_t>(resFri);
     k.held = true;
-  } else if (((k.poSources[0] ^ poFrom[0]) | (k.poSources[1] ^ poFrom[1]) | (k.poSources[2] ^ poFrom[2])) != 0) {
-    k.poSources = poFrom;
-    k.poNumber = ++poNumbers;
   }
-  poSources = k.poNumber;
   tusOfTables = tus;
   tysOfTables = tys;
   coefTus = k.coefTus;
@@ -464,22 +441,17 @@ using PoKey = CalcLists::PoKey;
 using PoOfAngle = CalcLists::PoOfAngle;
 static_assert(std::is_trivial_v<CalcLists::KeptPo>);
 
-inline PoOfAngle FreshPo(CalcContext& c, float alpha) {
+// Into p (its slot), with what CalcNAlpha leaves in the context: the
+// Bishop and Janbu methods alone set the factor there.
+inline void FreshPo(CalcContext& c, float alpha, PoOfAngle& p) {
   const auto& a = c.anc;
-  PoOfAngle p{};
   const float beta = alpha + a.sngGrade;
   p.beta = FmtRound(beta, 2);
-  // What CalcNAlpha leaves in the context, apart from what was there.
-  const double nalpha = c.nalpha;
-  const bool nalphaSet = c.nalphaSet;
-  c.nalphaSet = false;
   const double n = CalcNAlpha(c, p.beta, alpha);
-  p.nalphaSet = c.nalphaSet;
-  p.nalpha = c.nalpha;
-  if (!p.nalphaSet) {
-    c.nalpha = nalpha;
-    c.nalphaSet = nalphaSet;
-  }
+  p.nalphaSet = a.intAnteiCalctype == 1 || a.intAnteiCalctype == 2;
+  p.nalpha = p.nalphaSet ? c.nalpha : 0;
+  p.positive = n > 0;
+  p.po0 = p.po = 0;
   if (n > 0) {
     // Pr as its one-decimal text reads.
     const double pr = c.prRounded;
@@ -488,25 +460,34 @@ inline PoOfAngle FreshPo(CalcContext& c, float alpha) {
     p.po0 = po;
     if (po < pr && c.tables.limit.pusrM1.intRe == 1) po = static_cast<float>(pr);
     p.po = po;
-    p.positive = true;
   }
-  return p;
 }
 
 // The runs of a layout design the same angles of the same slope in case
 // after case (only the spacing and the steps differ), and a design again
-// the angles of the design before: the force per metre is kept by all it
-// is worked out from (the angle, the slope and the case's numbered
-// sources), in the lists the designs share.
+// the angles of the design before: the force per metre is kept by the bits
+// of all it is worked out from, in the lists the designs share. The key:
+// the angle and the slope; Pr in force; fo; tan(phi) and PFs; the method,
+// the kind of Pr, the effects, the calculation type and whether the limit
+// replaces a smaller Po by Pr.
 const PoOfAngle& PoAt(CalcContext& c, float alpha) {
-  const PoKey key{c.poSources, std::bit_cast<uint32_t>(alpha), std::bit_cast<uint32_t>(c.anc.sngGrade)};
+  const auto& a = c.anc;
+  const auto u16 = [](int16_t v) { return uint64_t{static_cast<uint16_t>(v)}; };
+  const std::array<uint64_t, 5> k{
+      uint64_t{std::bit_cast<uint32_t>(a.sngGrade)} << 32 | std::bit_cast<uint32_t>(alpha),
+      std::bit_cast<uint64_t>(c.prRounded),
+      std::bit_cast<uint64_t>(a.dblFo),
+      uint64_t{std::bit_cast<uint32_t>(a.sngAngFri)} | uint64_t{std::bit_cast<uint32_t>(a.sngPSafetyFac)} << 32,
+      u16(a.intAnteiCalctype) | u16(a.intPrCalcType) << 16 | uint64_t{a.bytEffPul} << 32 |
+          uint64_t{a.bytEffClamp} << 40 | uint64_t{a.bytCalType} << 48 |
+          uint64_t{c.tables.limit.pusrM1.intRe == 1 ? 1u : 0u} << 56 | PoKey::kKept};
   auto& table = c.lists.keptPo;
   if (table.empty()) table.resize(256);
-  const uint64_t angles = (uint64_t{key.grade} << 32) | key.alpha;
-  CalcLists::KeptPo& slot = table[((angles ^ key.sources) * 0x9E3779B97F4A7C15ull) >> 56];
-  if (slot.key.sources != key.sources || slot.key.alpha != key.alpha || slot.key.grade != key.grade) {
-    slot.v = FreshPo(c, alpha);
-    slot.key = key;
+  CalcLists::KeptPo& slot = table[((k[0] ^ k[1]) * 0x9E3779B97F4A7C15ull) >> 56];
+  const std::array<uint64_t, 5>& s = slot.key.words;
+  if (((k[0] ^ s[0]) | (k[1] ^ s[1]) | (k[2] ^ s[2]) | (k[3] ^ s[3]) | (k[4] ^ s[4])) != 0) {
+    FreshPo(c, alpha, slot.v);
+    slot.key.words = k;
   } else if (slot.v.nalphaSet) {
     c.nalpha = slot.v.nalpha;
     c.nalphaSet = true;

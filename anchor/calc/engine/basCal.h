@@ -160,20 +160,14 @@ struct CalcLists {
     uint32_t resFri = 0;        // the unit's skin friction
     double coefTus = 0, coefTys = 0, prRounded = 0;
     float resFriRounded = 0;
-    // What the force per metre reads of the case besides the angle, the
-    // slope and Pr, packed in three words (see PoSourcesOf), and the number
-    // these sources and Pr in force were given.
-    std::array<uint64_t, 3> poSources{};
-    uint64_t poNumber = 0;
   } contextValues;
-  // The force per metre of an angle, by the bits of the angle, the slope
-  // and the number of the case's other sources of it (see CalcContext's
-  // poSources), one per slot of a small table (see CalcDesignForceAt). Zero
-  // when value-initialised: a table is made in one clearing, and an empty
-  // slot matches no key (no sources are numbered 0).
+  // The force per metre of an angle, by the bits of all it is worked out
+  // from, one per slot of a small table (see CalcDesignForceAt). Zero when
+  // value-initialised: a table is made in one clearing, and an empty slot
+  // matches no key (a key has kKept set).
   struct PoKey {
-    uint64_t sources;
-    uint32_t alpha, grade;
+    std::array<uint64_t, 5> words;
+    static constexpr uint64_t kKept = uint64_t{1} << 63;  // in words[4]
   };
   struct PoOfAngle {
     double beta;
@@ -224,9 +218,6 @@ class CalcContext {
   // two decimals (a row's tau x fs at fs 1).
   double prRounded = 0;
   float resFriRounded = 0;
-  // The number of the case's sources of its force per metre besides the
-  // angle and the slope (contexts of the same sources share it).
-  uint64_t poSources = 0;
   // The Bishop or Janbu factor of the last angle worked out (the case's
   // dblnalpha after the run); nalphaSet when one was.
   double nalpha = 0;
