@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/CalcRound.h"
@@ -435,6 +436,66 @@ int16_t CalcDesignForce(CalcContext& c, const typCALREC& row, typCALFORCE& force
   return CalcDesignForceAt(c, row.intAngleIdx, force);
 }
 
+namespace {
+using PoKey = CalcLists::PoKey;
+using PoOfAngle = CalcLists::PoOfAngle;
+static_assert(std::is_trivial_v<CalcLists::KeptPo>);
+
+// Into p (its slot), with what CalcNAlpha leaves in the context: the
+// Bishop and Janbu methods alone set the factor there.
+inline void FreshPo(CalcContext& c, float alpha, PoOfAngle& p) {
+  const auto& a = c.anc;
+  const float beta = alpha + a.sngGrade;
+  p.beta = FmtRound(beta, 2);
+  const double n = CalcNAlpha(c, p.beta, alpha);
+  p.nalphaSet = a.intAnteiCalctype == 1 || a.intAnteiCalctype == 2;
+  p.nalpha = p.nalphaSet ? c.nalpha : 0;
+  p.positive = n > 0;
+  p.po0 = p.po = 0;
+  if (n > 0) {
+    // Pr as its one-decimal text reads.
+    const double pr = c.prRounded;
+    float po = static_cast<float>(pr / n);
+    po = static_cast<float>(calcnum::TenthUp(po));
+    p.po0 = po;
+    if (po < pr && c.tables.limit.pusrM1.intRe == 1) po = static_cast<float>(pr);
+    p.po = po;
+  }
+}
+
+// The runs of a layout design the same angles of the same slope in case
+// after case (only the spacing and the steps differ), and a design again
+// the angles of the design before: the force per metre is kept by the bits
+// of all it is worked out from, in the lists the designs share. The key:
+// the angle and the slope; Pr in force; fo; tan(phi) and PFs; the method,
+// the kind of Pr, the effects, the calculation type and whether the limit
+// replaces a smaller Po by Pr.
+const PoOfAngle& PoAt(CalcContext& c, float alpha) {
+  const auto& a = c.anc;
+  const auto u16 = [](int16_t v) { return uint64_t{static_cast<uint16_t>(v)}; };
+  const std::array<uint64_t, 5> k{
+      uint64_t{std::bit_cast<uint32_t>(a.sngGrade)} << 32 | std::bit_cast<uint32_t>(alpha),
+      std::bit_cast<uint64_t>(c.prRounded),
+      std::bit_cast<uint64_t>(a.dblFo),
+      uint64_t{std::bit_cast<uint32_t>(a.sngAngFri)} | uint64_t{std::bit_cast<uint32_t>(a.sngPSafetyFac)} << 32,
+      u16(a.intAnteiCalctype) | u16(a.intPrCalcType) << 16 | uint64_t{a.bytEffPul} << 32 |
+          uint64_t{a.bytEffClamp} << 40 | uint64_t{a.bytCalType} << 48 |
+          uint64_t{c.tables.limit.pusrM1.intRe == 1 ? 1u : 0u} << 56 | PoKey::kKept};
+  auto& table = c.lists.keptPo;
+  if (table.empty()) table.resize(256);
+  CalcLists::KeptPo& slot = table[((k[0] ^ k[1]) * 0x9E3779B97F4A7C15ull) >> 56];
+  const std::array<uint64_t, 5>& s = slot.key.words;
+  if (((k[0] ^ s[0]) | (k[1] ^ s[1]) | (k[2] ^ s[2]) | (k[3] ^ s[3]) | (k[4] ^ s[4])) != 0) {
+    FreshPo(c, alpha, slot.v);
+    slot.key.words = k;
+  } else if (slot.v.nalphaSet) {
+    c.nalpha = slot.v.nalpha;
+    c.nalphaSet = true;
+  }
+  return slot.v;
+}
+}  // namespace
+
 int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force) {
   const auto& a = c.anc;
   force = typCALFORCE{};
@@ -447,16 +508,11 @@ int16_t CalcDesignForceAt(CalcContext& c, int16_t angleIdx, typCALFORCE& force) 
     return c > 0 ? static_cast<float>(v * 1 / c) : 0.0f;
   };
   if (a.bytExtType == 0 && (a.IsFixTd == 0 || a.intPrType == 1 || c.autoCalc)) {
-    const float beta = alpha + a.sngGrade;
-    force.dblBeta = FmtRound(beta, 2);
-    const double n = CalcNAlpha(c, force.dblBeta, alpha);
-    if (n > 0) {
-      // Pr as its one-decimal text reads.
-      const double pr = c.prRounded;
-      float po = static_cast<float>(pr / n);
-      po = static_cast<float>(calcnum::TenthUp(po));
-      force.sngPo0 = po;
-      if (po < pr && c.tables.limit.pusrM1.intRe == 1) po = static_cast<float>(pr);
+    const PoOfAngle& p = PoAt(c, alpha);
+    force.dblBeta = p.beta;
+    if (p.positive) {
+      force.sngPo0 = p.po0;
+      const float po = p.po;
       force.sngPo = po;
       if (a.intPrType == 0) {
         if (a.intGPlateNum > 0) td = po * a.sngGHInterval / a.intGPlateNum;

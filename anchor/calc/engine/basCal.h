@@ -161,6 +161,26 @@ struct CalcLists {
     double coefTus = 0, coefTys = 0, prRounded = 0;
     float resFriRounded = 0;
   } contextValues;
+  // The force per metre of an angle, by the bits of all it is worked out
+  // from, one per slot of a small table (see CalcDesignForceAt). Zero when
+  // value-initialised: a table is made in one clearing, and an empty slot
+  // matches no key (a key has kKept set).
+  struct PoKey {
+    std::array<uint64_t, 5> words;
+    static constexpr uint64_t kKept = uint64_t{1} << 63;  // in words[4]
+  };
+  struct PoOfAngle {
+    double beta;
+    double nalpha;  // the factor CalcNAlpha leaves in the context, where it sets one
+    bool nalphaSet;
+    bool positive;  // n > 0: po0 and po are worked out
+    float po0, po;
+  };
+  struct KeptPo {
+    PoKey key;
+    PoOfAngle v;
+  };
+  std::vector<KeptPo> keptPo;  // empty until a force is worked out
   uint64_t tenStamp = 0;
   size_t tenLive = kAllRows;
   static constexpr size_t kAllRows = static_cast<size_t>(-1);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <random>
+#include <string_view>
 
 #include "anchor/calc/engine/CalcRound.h"
 #include "anchor/calc/engine/tests/EngineFixture.h"
@@ -447,6 +448,100 @@ TEST_F(DesignForceTest, RetainingWallDividesByCosAlpha) {
   EXPECT_EQ(Force(95, f), 1);
   EXPECT_FLOAT_EQ(f.sngTd, 0);
   EXPECT_EQ(Force(90, f), 1);
+}
+
+// Designs on one set of lists keep the force per metre of an angle by what
+// it is worked out from. Each step changes one of those sources, so a force
+// kept without that part would be the step before's: every force is the
+// one a context on lists of its own works out, with the Bishop or Janbu
+// factor it leaves, and those worked by hand are as worked (Pr 100, a 2.0,
+// m 2, so Td = Po):
+//  alpha 30, theta 20: n = cos50 + 0.5 sin50 = 1.0258098, Po 97.484 -> 97.5;
+//  alpha 35: n = cos55 + 0.5 sin55 = 0.9831524, Po 101.714 -> 101.8;
+//  theta 25: n = cos60 + 0.5 sin60 = 0.9330127, Po 107.180 -> 107.2;
+//  tan(phi) 0.6: n = 0.5 + 0.6 x 0.8660254 = 1.0196152, Po 98.076 -> 98.1;
+//  replaced by Pr: Po0 98.1, Po 100;
+//  type 0: n = 1.2 x 0.5 + 0.5196152 = 1.1196152, Po0 89.316 -> 89.4;
+//  PFs 1.5: n = 0.75 + 0.5196152 = 1.2696152, Po0 78.764 -> 78.8;
+//  pulling alone: n = PFs cos60 = 0.75, Po 133.333 -> 133.4;
+//  neither effect: n as both, Po0 78.8;  tightening alone: n = 0.5196152,
+//  Po 192.450 -> 192.5;  Pr less 100: n = 0.5196152 / 1.5, Po 288.675 -> 288.7.
+TEST_F(DesignForceTest, AKeptForceIsTheOneItsOwnSourcesGive) {
+  auto& st = morlak::g;
+  st.pintUnit = 1;
+  st.tables.limit.pusrM1.intRe = 0;
+  using Change = void (*)(morlak::ComponentState&);
+  struct Step {
+    const char* what;
+    Change change;
+    float alpha;
+    float po0, po;  // 0: not worked by hand
+  } steps[] = {
+      {"first", [](morlak::ComponentState&) {}, 30, 97.5f, 97.5f},
+      {"the angle", [](morlak::ComponentState&) {}, 35, 101.8f, 101.8f},
+      {"the slope", [](morlak::ComponentState& s) { s.usrAnc.sngGrade = 25; }, 35, 107.2f, 107.2f},
+      {"tan(phi)", [](morlak::ComponentState& s) { s.usrAnc.sngAngFri = 0.6f; }, 35, 98.1f, 98.1f},
+      {"the limit", [](morlak::ComponentState& s) { s.tables.limit.pusrM1.intRe = 1; }, 35, 98.1f, 100.0f},
+      {"the calculation type", [](morlak::ComponentState& s) { s.usrAnc.bytCalType = 0; }, 35, 89.4f, 100.0f},
+      {"PFs", [](morlak::ComponentState& s) { s.usrAnc.sngPSafetyFac = 1.5f; }, 35, 78.8f, 100.0f},
+      {"the tightening effect", [](morlak::ComponentState& s) { s.usrAnc.bytEffClamp = 0; }, 35, 133.4f, 133.4f},
+      {"the pulling effect", [](morlak::ComponentState& s) { s.usrAnc.bytEffPul = 0; }, 35, 78.8f, 100.0f},
+      {"tightening alone", [](morlak::ComponentState& s) { s.usrAnc.bytEffClamp = 1; }, 35, 192.5f, 192.5f},
+      {"the kind of Pr", [](morlak::ComponentState& s) {
+         s.usrAnc.intPrCalcType = 1;
+         s.usrAnc.dblPrMinus = 100;
+       }, 35, 288.7f, 288.7f},
+      {"the Bishop method", [](morlak::ComponentState& s) { s.usrAnc.intAnteiCalctype = 1; }, 35, 0, 0},
+      {"the same again", [](morlak::ComponentState&) {}, 35, 0, 0},
+      {"the Janbu method", [](morlak::ComponentState& s) {
+         s.usrAnc.intAnteiCalctype = 2;
+         s.usrAnc.dblFo = 1.0;
+       }, 35, 0, 0},
+      {"fo", [](morlak::ComponentState& s) { s.usrAnc.dblFo = 1.2; }, 35, 0, 0},
+      {"Pr", [](morlak::ComponentState& s) { s.usrAnc.dblPrMinus = 120; }, 35, 0, 0},
+      {"Fellenius again", [](morlak::ComponentState& s) { s.usrAnc.intAnteiCalctype = 0; }, 35, 0, 0},
+  };
+  typCALFORCE last;
+  double lastFactor = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(st);
+    typCALFORCE f;
+    const int16_t rc = Force(step.alpha, f);
+    CalcLists own;
+    own.sngCalAngle = {step.alpha};
+    CalcContext fresh(st.usrAnc, st.tables, st.pintUnit, st.pblnAutoCalc, own, nullptr);
+    typCALFORCE want;
+    EXPECT_EQ(rc, CalcDesignForceAt(fresh, 0, want));
+    EXPECT_EQ(f, want);
+    EXPECT_EQ(ctx_->nalphaSet, fresh.nalphaSet);
+    EXPECT_EQ(ctx_->nalpha, fresh.nalpha);
+    if (step.po0 > 0) {
+      EXPECT_EQ(rc, 0);
+      EXPECT_FLOAT_EQ(f.sngPo0, step.po0);
+      EXPECT_FLOAT_EQ(f.sngPo, step.po);
+      EXPECT_FLOAT_EQ(f.sngTd, step.po);
+    }
+    // Each change moves the force or the factor: a force kept past it
+    // would be found out above.
+    if (std::string_view(step.what) != "the same again" && std::string_view(step.what) != "first")
+      EXPECT_TRUE(!(f == last) || (fresh.nalphaSet && fresh.nalpha != lastFactor));
+    last = f;
+    lastFactor = fresh.nalphaSet ? fresh.nalpha : 0;
+  }
+  // Many angles of a few slopes, more than the table has slots.
+  for (int i = 0; i < 400; ++i) {
+    st.usrAnc.sngGrade = static_cast<float>(20 + i % 3);
+    const float alpha = static_cast<float>(i) * 0.2f;
+    typCALFORCE f;
+    const int16_t rc = Force(alpha, f);
+    CalcLists own;
+    own.sngCalAngle = {alpha};
+    CalcContext fresh(st.usrAnc, st.tables, st.pintUnit, st.pblnAutoCalc, own, nullptr);
+    typCALFORCE want;
+    EXPECT_EQ(rc, CalcDesignForceAt(fresh, 0, want)) << i;
+    EXPECT_EQ(f, want) << i;
+  }
 }
 
 // ---------------------------------------------------- tensile, lsa, la, La
