@@ -169,8 +169,10 @@ int16_t PrintSslBearingBody(Ctx& c, int16_t rowIdx) {
     if (r.intCalType == 4) {
       e.FormName("SSLKousoku3.jfm");
       const int32_t l2s = ten.intTdSslL2;
-      c.Field("シース直径", F(ten.sngTdSslDs, "###0"));
-      c.Field("シース直径2", F(ten.sngTdSslDs, "###0"));
+      // the sheath's tenth of a millimetre as on the QSA page: 12.7 put into
+      // the area formula as 13 gave 6229 beside the 6235 worked out from it
+      c.Field("シース直径", F(ten.sngTdSslDs, "##0.0"));
+      c.Field("シース直径2", F(ten.sngTdSslDs, "##0.0"));
       c.Field("L2", F(r.sngSslUnit, "###0"));
       c.Field("L2n", F(l2n, "###0"));
       for (const char* f : {"L3", "L32", "L33"}) c.Field(f, F(ten.intTdSslL3, "###0"));

@@ -524,7 +524,7 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           if (type == 4) v.Num(shape, "L3", ten.intTdSslL3);
           const std::string body = type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
           const float l2s = type == 4 ? ten.intTdSslL2 : ten.intTdSslL3, l2n = r.sngSslL;
-          for (const char* f : {"シース直径", "シース直径2"}) v.Text(body, f, F(ten.sngTdSslDs, type == 4 ? "###0" : "##0.0"));
+          for (const char* f : {"シース直径", "シース直径2"}) v.Text(body, f, F(ten.sngTdSslDs, "##0.0"));
           for (const char* f : {"設計アンカー力", "設計アンカー力2"}) v.Text(body, f, F(td, "###0.0"));
           for (const char* f : {"削孔径", "削孔径2", "削孔径3"}) v.Text(body, f, F(D, "###0"));
           for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"}) v.Text(body, f, F(tau, "###0.00"));
@@ -1500,8 +1500,8 @@ TEST_F(ReportMethodsTest, GravitationalLengthFormulasComputeFromTheirPrintedNumb
     std::vector<std::pair<std::string, double>> lengths;  // form/field of a printed length, by hand
   };
   const Case cases[] = {
-      {{1, 7, {0}}, 4, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"SSLKousoku3.jfm/L2n", 2009}}},
-      {{1, 20, {0}}, 23, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"QSA2.jfm/L2nHantei", 2409}}},
+      {{1, 7, {0}}, 4, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"SSLKousoku3.jfm/断面積2", 6235}, {"SSLKousoku3.jfm/L2n", 2009}}},
+      {{1, 20, {0}}, 23, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"QSA2.jfm/断面積2", 6235}, {"QSA2.jfm/L2nHantei", 2409}}},
       {{1, 19, {0}}, 22, {{"KUSABI_La.jfm/Res_la1", 2521}, {"KUSABI_La.jfm/Res_la2", 1041}}},
   };
   for (const Case& k : cases) {
@@ -1534,6 +1534,10 @@ TEST_F(ReportMethodsTest, GravitationalLengthFormulasComputeFromTheirPrintedNumb
       fromFormula["SSLKousoku1.jfm/アンカー体長mm"] =
           val(f1, "設計アンカー力") * val(f1, "安全率") * 1000 / (kPi * val(f1, "削孔径") * val(f1, "周面摩擦抵抗"));
       const char* f3 = k.type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
+      // grout area pi (D^2 - ds^2) / 4 with the sheath of 12.7 mm: pi (8100 -
+      // 161.29) / 4 = 6235.05 (a sheath shown as 13 gives 6228.99)
+      fromFormula[std::string(f3) + "/断面積2"] =
+          kPi * (val(f3, "削孔径3") * val(f3, "削孔径3") - val(f3, "シース直径2") * val(f3, "シース直径2")) / 4;
       double l2n = (1000 * val(f3, "設計アンカー力2") - val(f3, "圧縮応力度2") * val(f3, "断面積2")) /
                    (kPi * val(f3, "削孔径3") * val(f3, "周面摩擦抵抗2"));
       if (k.type == 4) l2n -= val(f3, "L3");
