@@ -372,8 +372,10 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     if (const int16_t dA = c.Drill(ten); dA != 0) c.Field("dA_2", cm ? F(dA / 10.0, "0.0") : vb::CStr(static_cast<int32_t>(dA)));
     c.Field("Res_lsa", Plain(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
     c.Field("Res_lsaDash", Plain(r.lngRsiLp) + "  (mm)  =  " + F(r.sngRsiLp, "0.00") + " (m)");
-    c.Field("Res_la", Plain(r.usrLa.lngLen) + (cm ? "  (cm)  =  " : "  (mm)  =  ") + F(r.usrLa.sngLa, "0.0") + " (m)");
-    c.Field("Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.0"));
+    // la to the centimetre as the calculation keeps it and lsa, lsa' stand:
+    // to a tenth, 5.78 m read 5.8 inside max( ... ) = 5.78
+    c.Field("Res_la", Plain(r.usrLa.lngLen) + (cm ? "  (cm)  =  " : "  (mm)  =  ") + F(r.usrLa.sngLa, "0.00") + " (m)");
+    c.Field("Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.00"));
     c.Field("Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
     const float need = r.usrLa.sngLaMax, rounded = r.usrLa.sngLaRnd;
     std::string s = "アンカー体長（La）は La = ";

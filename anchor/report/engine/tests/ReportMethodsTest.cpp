@@ -634,8 +634,8 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           v.Text(f, "dA_2", vb::CStr(static_cast<int32_t>(D)));
           v.Text(f, "Res_lsa", std::to_string(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
           v.Text(f, "Res_lsaDash", std::to_string(r.lngRsiLp) + "  (mm)  =  " + F(r.sngRsiLp, "0.00") + " (m)");
-          v.Text(f, "Res_la", std::to_string(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.0") + " (m)");
-          v.Text(f, "Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.0"));
+          v.Text(f, "Res_la", std::to_string(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.00") + " (m)");
+          v.Text(f, "Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.00"));
           v.Text(f, "Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
           v.Text(f, "KekkaLa", LaSentence("アンカー体長（La）は ", r.usrLa.sngLaMax, r.usrLa.sngLaDec, r.usrLa.sngLaRnd, unit, lim.sngLow,
                                           lim.sngUpp, " m", false));
@@ -865,14 +865,19 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
 // its result has: mm beside kN and N/mm2, cm beside tf and kgf/cm2 (Td x Fs
 // x 1000 / (pi x dA x tau) gives la in mm, resp. cm).
 TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
-  for (const int16_t unit : {1, 0}) {
-    SCOPED_TRACE(unit);
+  const struct {
+    int16_t unit;
+    float tau;  // friction of the ground in the unit system
+  } cases[] = {{1, 0.5f}, {0, 5.0f}, {0, 5.1f}};
+  for (const auto& k : cases) {
+    const int16_t unit = k.unit;
+    SCOPED_TRACE(k.tau);
     morlak::g.pintUnit = unit;
     typANCINF a = enginetest::SlopeCase(400);
     a.sngGrade = 30;
     if (unit == 0) {
-      a.sngGRest = {40, 0};          // tf/m
-      a.usrCond[0].sngResFri = 5.0f;  // kgf/cm2
+      a.sngGRest = {40, 0};             // tf/m
+      a.usrCond[0].sngResFri = k.tau;  // kgf/cm2
     }
     enginetest::SelectTendons(a, {1, 17, {0}}, 1);
     a.usrTENDON[0].strAncName = "工法17";
@@ -884,8 +889,8 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     morlak::g.pintUnit = 1;
     const int16_t D = Ten(r).intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
     ASSERT_EQ(D, 90);
-    const double tau = r.usrDetail.RSI_TauR * (unit == 0 ? 5.0 : 0.5);
-    // SI: 500 x 2.5 x 1000 / (pi 90 x 0.75) = 5895 mm; gravity: 51 x 2.5 x 1000 / (pi 9.0 x 7.5) = 602 cm
+    const double tau = r.usrDetail.RSI_TauR * k.tau;
+    // SI: 500 x 2.5 x 1000 / (pi 90 x 0.75) = 5895 mm; gravity: 50 x 2.5 x 1000 / (pi 9.0 x 7.5) = 589.5 cm
     const double dA = unit == 0 ? 9.0 : 90.0;
     EXPECT_EQ(t.Field("RSI_La.jfm", "dA_2"), unit == 0 ? "9.0" : "90");
     EXPECT_EQ(t.Field("RSI_La.jfm", "dA"), "90");
@@ -898,6 +903,21 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     EXPECT_NEAR(lsa, r.usrLsa.lngLen, 0.5) << t.Field("RSI_La.jfm", "τb_1");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τb_2"), t.Field("RSI_La.jfm", "τb_1"));
     if (unit == 1) EXPECT_EQ(r.usrLsa.lngLen, 5182);
+    // The required length is the largest of the three as printed beside it;
+    // la keeps its hundredths as lsa and lsa' do. Gravity with tau 5.1 kgf/cm2
+    // x 1.5 = 7.65: la = 50.0 x 2.5 x 1000 / (pi 9.0 x 7.65) = 577.9 cm, 5.78 m
+    // (shown as 5.8 it stood beside max = 5.78); lsa 5182 cm of 490.33 kN, lsa' =
+    // 490332.5 / (pi 30 x 2.00) = 2601.3 mm.
+    const std::string maxla = t.Field("RSI_La.jfm", "Res_Maxla");
+    double largest = 0;
+    for (size_t p = 0; p != std::string::npos; p = maxla.find(',', p + 1))
+      largest = std::max(largest, vb::Val(maxla.substr(p == 0 ? 0 : p + 1)));
+    EXPECT_EQ(largest, vb::Val(t.Field("RSI_La.jfm", "Res_Max"))) << maxla;
+    if (k.tau == 5.1f) {
+      EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), "578  (cm)  =  5.78 (m)");
+      EXPECT_EQ(maxla, "5.19 , 2.61 , 5.78");
+      EXPECT_EQ(t.Field("RSI_La.jfm", "Res_Max"), "5.78 (m)");
+    }
   }
 }
 
@@ -1360,7 +1380,7 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     EXPECT_EQ(t.Field("RSI_La.jfm", "Td_3"), "10.0");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), grav ? "1.59848" : "1.60");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τ単位"), grav ? "kgf/cm²" : "N/mm²");
-    EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.60 (m)" : "4566  (mm)  =  4.60 (m)");
 
     // Compression types: la and L2n are worked out in kN and N/mm2.
     // Td 30 tf = 294.1995 kN, tau 5.1 kgf/cm2 = 0.500139 N/mm2, shown to
