@@ -362,7 +362,9 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
       c.Field("Fs" + k, a.usrCond[0].sngDSafetyFac);
       c.Field("U" + k, ten.sngTdSyutyou);
       c.Field("τb" + k, basCal::StressInNewtonPerMm2(c.in.unit, r.usrTen.sngStrsAdh[u]));
-      c.Field("τ" + k, F(tau, "0.00"));
+      // la took the product unrounded: 0.35 x 1.5 = 0.525 shown as 0.52 gave
+      // a la 81 mm longer than the one beside it
+      c.Field("τ" + k, F(tau, "0.00##"));
       c.Field("τta" + k, d.RSI_TauTa);
       c.Field("dt" + k, ten.sngTdRsiDt);
     }

@@ -868,17 +868,15 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
   const struct {
     int16_t unit;
     float tau;  // friction of the ground in the unit system
-  } cases[] = {{1, 0.5f}, {0, 5.0f}, {0, 5.1f}};
+  } cases[] = {{1, 0.5f}, {1, 0.35f}, {0, 5.0f}, {0, 5.1f}};
   for (const auto& k : cases) {
     const int16_t unit = k.unit;
     SCOPED_TRACE(k.tau);
     morlak::g.pintUnit = unit;
     typANCINF a = enginetest::SlopeCase(400);
     a.sngGrade = 30;
-    if (unit == 0) {
-      a.sngGRest = {40, 0};             // tf/m
-      a.usrCond[0].sngResFri = k.tau;  // kgf/cm2
-    }
+    a.usrCond[unit].sngResFri = k.tau;  // kgf/cm2, N/mm2
+    if (unit == 0) a.sngGRest = {40, 0};  // tf/m
     enginetest::SelectTendons(a, {1, 17, {0}}, 1);
     a.usrTENDON[0].strAncName = "工法17";
     const int16_t shown = Design(a);
@@ -913,6 +911,12 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     for (size_t p = 0; p != std::string::npos; p = maxla.find(',', p + 1))
       largest = std::max(largest, vb::Val(maxla.substr(p == 0 ? 0 : p + 1)));
     EXPECT_EQ(largest, vb::Val(t.Field("RSI_La.jfm", "Res_Max"))) << maxla;
+    // la from the numbers its formula prints (cm rounded up, mm to the
+    // nearest): with tau 0.35 x 1.5 = 0.525, 500.0 x 2.5 x 1000 / (pi 90 x
+    // 0.525) = 8420.7 mm (with 0.52 shown, 8501.7)
+    const double fromPrinted = val("Td_3") * val("Fs_2") * 1000 / (kPi * val("dA_2") * val("τ_2"));
+    EXPECT_EQ(unit == 0 ? std::ceil(fromPrinted) : std::round(fromPrinted), r.usrLa.lngLen) << t.Field("RSI_La.jfm", "τ_2");
+    if (k.tau == 0.35f) EXPECT_EQ(r.usrLa.lngLen, 8421);
     if (k.tau == 5.1f) {
       EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), "578  (cm)  =  5.78 (m)");
       EXPECT_EQ(maxla, "5.19 , 2.61 , 5.78");
