@@ -84,7 +84,11 @@ int16_t PrintSslRestraint(Ctx& c, int16_t rowIdx) {
     std::string symbol;
     if (t == 4 || t == 23) {
       symbol = t == 4 ? "L2+L3" : "L2";
-      c.Field("bun1", std::string("「1.5 グラウトの圧縮応力度の検討」より求まる、") + (t == 4 ? "アンカー体長" : "耐荷体") +
+      // The grout check stands in the section after this one: 1.5 as the
+      // chapters usually run, 1.4 when a fixed Td leaves the force chapter out.
+      const auto& n = c.st.intSectionNo;
+      const std::string next = vb::CStr(static_cast<int32_t>(n[0])) + "." + vb::CStr(static_cast<int32_t>(n[1] + 1));
+      c.Field("bun1", "「" + next + " グラウトの圧縮応力度の検討」より求まる、" + (t == 4 ? "アンカー体長" : "耐荷体") +
                           "の長さ (" + symbol + ") = " + F(grout, "##0.00") + " (m)");
     }
     SetScriptLField(c, "エル_1");

@@ -1508,6 +1508,41 @@ TEST_F(ReportMethodsTest, AnchorBodyFormulaTakesTheDiameterInTheUnitOfItsLength)
   }
 }
 
+// The compression types' restraint page names the section of their grout
+// check, the section after its own (the failure shape, under which the check
+// stands): 1.5 after the design force, 1.4 when a fixed Td leaves that
+// chapter out.
+TEST_F(ReportMethodsTest, CompressionTypesNameTheSectionOfTheirGroutCheck) {
+  const struct {
+    enginetest::MethodSel method;
+    const char* shape;
+    bool fixTd;
+    const char* section;
+  } cases[] = {{{1, 7, {0}}, "SSLKousoku2.jfm", false, "1.5"},
+               {{1, 7, {0}}, "SSLKousoku2.jfm", true, "1.4"},
+               {{1, 20, {0}}, "QSA1.jfm", true, "1.4"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.shape) + (k.fixTd ? " fixed Td" : ""));
+    typANCINF a = enginetest::SlopeCase(150);
+    a.sngGrade = 30;
+    if (k.fixTd) {
+      a.IsFixTd = -1;
+      a.sngFixTd = 187.5f;
+    }
+    enginetest::SelectTendons(a, k.method, 1);
+    a.usrTENDON[0].strAncName = "工法";
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    const Trace t = Print(Input(shown), false);
+    ASSERT_EQ(t.Index("地すべり10.jfm") >= 0, !k.fixTd);
+    const std::string bun1 = t.Field("SSLKousoku11.jfm", "bun1");
+    EXPECT_EQ(bun1.rfind(std::string("「") + k.section + " グラウトの圧縮応力度の検討」より求まる、", 0), 0u) << bun1;
+    std::string shapeNo = t.Field(k.shape, "節");
+    shapeNo.replace(shapeNo.find("．"), std::string("．").size(), ".");
+    EXPECT_EQ(shapeNo, k.section);
+  }
+}
+
 // Designed in gravitational units (Pr 40 tf/m, Td 50.0 tf = 490.3325 kN,
 // tau 5.1 kgf/cm2 = 0.500139 N/mm2), the compression types and the wedge
 // anchor work their lengths out in kN and N/mm2: each formula with the
