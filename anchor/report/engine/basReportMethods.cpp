@@ -84,7 +84,11 @@ int16_t PrintSslRestraint(Ctx& c, int16_t rowIdx) {
     std::string symbol;
     if (t == 4 || t == 23) {
       symbol = t == 4 ? "L2+L3" : "L2";
-      c.Field("bun1", std::string("「1.5 グラウトの圧縮応力度の検討」より求まる、") + (t == 4 ? "アンカー体長" : "耐荷体") +
+      // The grout check stands in the section after this one: 1.5 as the
+      // chapters usually run, 1.4 when a fixed Td leaves the force chapter out.
+      const auto& n = c.st.intSectionNo;
+      const std::string next = vb::CStr(static_cast<int32_t>(n[0])) + "." + vb::CStr(static_cast<int32_t>(n[1] + 1));
+      c.Field("bun1", "「" + next + " グラウトの圧縮応力度の検討」より求まる、" + (t == 4 ? "アンカー体長" : "耐荷体") +
                           "の長さ (" + symbol + ") = " + F(grout, "##0.00") + " (m)");
     }
     SetScriptLField(c, "エル_1");
@@ -169,8 +173,10 @@ int16_t PrintSslBearingBody(Ctx& c, int16_t rowIdx) {
     if (r.intCalType == 4) {
       e.FormName("SSLKousoku3.jfm");
       const int32_t l2s = ten.intTdSslL2;
-      c.Field("シース直径", F(ten.sngTdSslDs, "###0"));
-      c.Field("シース直径2", F(ten.sngTdSslDs, "###0"));
+      // the sheath's tenth of a millimetre as on the QSA page: 12.7 put into
+      // the area formula as 13 gave 6229 beside the 6235 worked out from it
+      c.Field("シース直径", F(ten.sngTdSslDs, "##0.0"));
+      c.Field("シース直径2", F(ten.sngTdSslDs, "##0.0"));
       c.Field("L2", F(r.sngSslUnit, "###0"));
       c.Field("L2n", F(l2n, "###0"));
       for (const char* f : {"L3", "L32", "L33"}) c.Field(f, F(ten.intTdSslL3, "###0"));
@@ -360,7 +366,9 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
       c.Field("Fs" + k, a.usrCond[0].sngDSafetyFac);
       c.Field("U" + k, ten.sngTdSyutyou);
       c.Field("τb" + k, basCal::StressInNewtonPerMm2(c.in.unit, r.usrTen.sngStrsAdh[u]));
-      c.Field("τ" + k, F(tau, "0.00"));
+      // la took the product unrounded: 0.35 x 1.5 = 0.525 shown as 0.52 gave
+      // a la 81 mm longer than the one beside it
+      c.Field("τ" + k, F(tau, "0.00##"));
       c.Field("τta" + k, d.RSI_TauTa);
       c.Field("dt" + k, ten.sngTdRsiDt);
     }
@@ -370,8 +378,10 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     if (const int16_t dA = c.Drill(ten); dA != 0) c.Field("dA_2", cm ? F(dA / 10.0, "0.0") : vb::CStr(static_cast<int32_t>(dA)));
     c.Field("Res_lsa", Plain(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
     c.Field("Res_lsaDash", Plain(r.lngRsiLp) + "  (mm)  =  " + F(r.sngRsiLp, "0.00") + " (m)");
-    c.Field("Res_la", Plain(r.usrLa.lngLen) + (cm ? "  (cm)  =  " : "  (mm)  =  ") + F(r.usrLa.sngLa, "0.0") + " (m)");
-    c.Field("Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.0"));
+    // la to the centimetre as the calculation keeps it and lsa, lsa' stand:
+    // to a tenth, 5.78 m read 5.8 inside max( ... ) = 5.78
+    c.Field("Res_la", Plain(r.usrLa.lngLen) + (cm ? "  (cm)  =  " : "  (mm)  =  ") + F(r.usrLa.sngLa, "0.00") + " (m)");
+    c.Field("Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.00"));
     c.Field("Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
     const float need = r.usrLa.sngLaMax, rounded = r.usrLa.sngLaRnd;
     std::string s = "アンカー体長（La）は La = ";

@@ -524,7 +524,7 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           if (type == 4) v.Num(shape, "L3", ten.intTdSslL3);
           const std::string body = type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
           const float l2s = type == 4 ? ten.intTdSslL2 : ten.intTdSslL3, l2n = r.sngSslL;
-          for (const char* f : {"シース直径", "シース直径2"}) v.Text(body, f, F(ten.sngTdSslDs, type == 4 ? "###0" : "##0.0"));
+          for (const char* f : {"シース直径", "シース直径2"}) v.Text(body, f, F(ten.sngTdSslDs, "##0.0"));
           for (const char* f : {"設計アンカー力", "設計アンカー力2"}) v.Text(body, f, F(td, "###0.0"));
           for (const char* f : {"削孔径", "削孔径2", "削孔径3"}) v.Text(body, f, F(D, "###0"));
           for (const char* f : {"周面摩擦抵抗", "周面摩擦抵抗2"}) v.Text(body, f, F(tau, "###0.00"));
@@ -634,8 +634,8 @@ TEST_F(ReportMethodsTest, MethodPagesPrintEveryValueOfTheRow) {
           v.Text(f, "dA_2", vb::CStr(static_cast<int32_t>(D)));
           v.Text(f, "Res_lsa", std::to_string(r.usrLsa.lngLen) + "  (mm)  =  " + F(r.usrLsa.sngLen, "0.00") + " (m)");
           v.Text(f, "Res_lsaDash", std::to_string(r.lngRsiLp) + "  (mm)  =  " + F(r.sngRsiLp, "0.00") + " (m)");
-          v.Text(f, "Res_la", std::to_string(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.0") + " (m)");
-          v.Text(f, "Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.0"));
+          v.Text(f, "Res_la", std::to_string(r.usrLa.lngLen) + "  (mm)  =  " + F(r.usrLa.sngLa, "0.00") + " (m)");
+          v.Text(f, "Res_Maxla", F(r.usrLsa.sngLen, "0.00") + " , " + F(r.sngRsiLp, "0.00") + " , " + F(r.usrLa.sngLa, "0.00"));
           v.Text(f, "Res_Max", F(r.usrLa.sngLaMax, "0.00") + " (m)");
           v.Text(f, "KekkaLa", LaSentence("アンカー体長（La）は ", r.usrLa.sngLaMax, r.usrLa.sngLaDec, r.usrLa.sngLaRnd, unit, lim.sngLow,
                                           lim.sngUpp, " m", false));
@@ -865,15 +865,18 @@ TEST_F(ReportMethodsTest, GravityUnitsPrintTheirOwnFieldsAndFormats) {
 // its result has: mm beside kN and N/mm2, cm beside tf and kgf/cm2 (Td x Fs
 // x 1000 / (pi x dA x tau) gives la in mm, resp. cm).
 TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
-  for (const int16_t unit : {1, 0}) {
-    SCOPED_TRACE(unit);
+  const struct {
+    int16_t unit;
+    float tau;  // friction of the ground in the unit system
+  } cases[] = {{1, 0.5f}, {1, 0.35f}, {0, 5.0f}, {0, 5.1f}};
+  for (const auto& k : cases) {
+    const int16_t unit = k.unit;
+    SCOPED_TRACE(k.tau);
     morlak::g.pintUnit = unit;
     typANCINF a = enginetest::SlopeCase(400);
     a.sngGrade = 30;
-    if (unit == 0) {
-      a.sngGRest = {40, 0};          // tf/m
-      a.usrCond[0].sngResFri = 5.0f;  // kgf/cm2
-    }
+    a.usrCond[unit].sngResFri = k.tau;  // kgf/cm2, N/mm2
+    if (unit == 0) a.sngGRest = {40, 0};  // tf/m
     enginetest::SelectTendons(a, {1, 17, {0}}, 1);
     a.usrTENDON[0].strAncName = "工法17";
     const int16_t shown = Design(a);
@@ -884,8 +887,8 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     morlak::g.pintUnit = 1;
     const int16_t D = Ten(r).intTdSaku[static_cast<size_t>(state_.intSakuIdx)];
     ASSERT_EQ(D, 90);
-    const double tau = r.usrDetail.RSI_TauR * (unit == 0 ? 5.0 : 0.5);
-    // SI: 500 x 2.5 x 1000 / (pi 90 x 0.75) = 5895 mm; gravity: 51 x 2.5 x 1000 / (pi 9.0 x 7.5) = 602 cm
+    const double tau = r.usrDetail.RSI_TauR * k.tau;
+    // SI: 500 x 2.5 x 1000 / (pi 90 x 0.75) = 5895 mm; gravity: 50 x 2.5 x 1000 / (pi 9.0 x 7.5) = 589.5 cm
     const double dA = unit == 0 ? 9.0 : 90.0;
     EXPECT_EQ(t.Field("RSI_La.jfm", "dA_2"), unit == 0 ? "9.0" : "90");
     EXPECT_EQ(t.Field("RSI_La.jfm", "dA"), "90");
@@ -898,6 +901,27 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     EXPECT_NEAR(lsa, r.usrLsa.lngLen, 0.5) << t.Field("RSI_La.jfm", "τb_1");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τb_2"), t.Field("RSI_La.jfm", "τb_1"));
     if (unit == 1) EXPECT_EQ(r.usrLsa.lngLen, 5182);
+    // The required length is the largest of the three as printed beside it;
+    // la keeps its hundredths as lsa and lsa' do. Gravity with tau 5.1 kgf/cm2
+    // x 1.5 = 7.65: la = 50.0 x 2.5 x 1000 / (pi 9.0 x 7.65) = 577.9 cm, 5.78 m
+    // (shown as 5.8 it stood beside max = 5.78); lsa 5182 cm of 490.33 kN, lsa' =
+    // 490332.5 / (pi 30 x 2.00) = 2601.3 mm.
+    const std::string maxla = t.Field("RSI_La.jfm", "Res_Maxla");
+    double largest = 0;
+    for (size_t p = 0; p != std::string::npos; p = maxla.find(',', p + 1))
+      largest = std::max(largest, vb::Val(maxla.substr(p == 0 ? 0 : p + 1)));
+    EXPECT_EQ(largest, vb::Val(t.Field("RSI_La.jfm", "Res_Max"))) << maxla;
+    // la from the numbers its formula prints (cm rounded up, mm to the
+    // nearest): with tau 0.35 x 1.5 = 0.525, 500.0 x 2.5 x 1000 / (pi 90 x
+    // 0.525) = 8420.7 mm (with 0.52 shown, 8501.7)
+    const double fromPrinted = val("Td_3") * val("Fs_2") * 1000 / (kPi * val("dA_2") * val("τ_2"));
+    EXPECT_EQ(unit == 0 ? std::ceil(fromPrinted) : std::round(fromPrinted), r.usrLa.lngLen) << t.Field("RSI_La.jfm", "τ_2");
+    if (k.tau == 0.35f) EXPECT_EQ(r.usrLa.lngLen, 8421);
+    if (k.tau == 5.1f) {
+      EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), "578  (cm)  =  5.78 (m)");
+      EXPECT_EQ(maxla, "5.19 , 2.61 , 5.78");
+      EXPECT_EQ(t.Field("RSI_La.jfm", "Res_Max"), "5.78 (m)");
+    }
   }
 }
 
@@ -1360,7 +1384,7 @@ TEST_F(ReportMethodsTest, GravitationalMethodPagesShowTheValuesTheirFormulasTook
     EXPECT_EQ(t.Field("RSI_La.jfm", "Td_3"), "10.0");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τb_1"), grav ? "1.59848" : "1.60");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τ単位"), grav ? "kgf/cm²" : "N/mm²");
-    EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.6 (m)" : "4566  (mm)  =  4.6 (m)");
+    EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), grav ? "457  (cm)  =  4.60 (m)" : "4566  (mm)  =  4.60 (m)");
 
     // Compression types: la and L2n are worked out in kN and N/mm2.
     // Td 30 tf = 294.1995 kN, tau 5.1 kgf/cm2 = 0.500139 N/mm2, shown to
@@ -1484,6 +1508,41 @@ TEST_F(ReportMethodsTest, AnchorBodyFormulaTakesTheDiameterInTheUnitOfItsLength)
   }
 }
 
+// The compression types' restraint page names the section of their grout
+// check, the section after its own (the failure shape, under which the check
+// stands): 1.5 after the design force, 1.4 when a fixed Td leaves that
+// chapter out.
+TEST_F(ReportMethodsTest, CompressionTypesNameTheSectionOfTheirGroutCheck) {
+  const struct {
+    enginetest::MethodSel method;
+    const char* shape;
+    bool fixTd;
+    const char* section;
+  } cases[] = {{{1, 7, {0}}, "SSLKousoku2.jfm", false, "1.5"},
+               {{1, 7, {0}}, "SSLKousoku2.jfm", true, "1.4"},
+               {{1, 20, {0}}, "QSA1.jfm", true, "1.4"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.shape) + (k.fixTd ? " fixed Td" : ""));
+    typANCINF a = enginetest::SlopeCase(150);
+    a.sngGrade = 30;
+    if (k.fixTd) {
+      a.IsFixTd = -1;
+      a.sngFixTd = 187.5f;
+    }
+    enginetest::SelectTendons(a, k.method, 1);
+    a.usrTENDON[0].strAncName = "工法";
+    const int16_t shown = Design(a);
+    ASSERT_GT(shown, 0);
+    const Trace t = Print(Input(shown), false);
+    ASSERT_EQ(t.Index("地すべり10.jfm") >= 0, !k.fixTd);
+    const std::string bun1 = t.Field("SSLKousoku11.jfm", "bun1");
+    EXPECT_EQ(bun1.rfind(std::string("「") + k.section + " グラウトの圧縮応力度の検討」より求まる、", 0), 0u) << bun1;
+    std::string shapeNo = t.Field(k.shape, "節");
+    shapeNo.replace(shapeNo.find("．"), std::string("．").size(), ".");
+    EXPECT_EQ(shapeNo, k.section);
+  }
+}
+
 // Designed in gravitational units (Pr 40 tf/m, Td 50.0 tf = 490.3325 kN,
 // tau 5.1 kgf/cm2 = 0.500139 N/mm2), the compression types and the wedge
 // anchor work their lengths out in kN and N/mm2: each formula with the
@@ -1500,8 +1559,8 @@ TEST_F(ReportMethodsTest, GravitationalLengthFormulasComputeFromTheirPrintedNumb
     std::vector<std::pair<std::string, double>> lengths;  // form/field of a printed length, by hand
   };
   const Case cases[] = {
-      {{1, 7, {0}}, 4, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"SSLKousoku3.jfm/L2n", 2009}}},
-      {{1, 20, {0}}, 23, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"QSA2.jfm/L2nHantei", 2409}}},
+      {{1, 7, {0}}, 4, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"SSLKousoku3.jfm/断面積2", 6235}, {"SSLKousoku3.jfm/L2n", 2009}}},
+      {{1, 20, {0}}, 23, {{"SSLKousoku1.jfm/アンカー体長mm", 8669}, {"QSA2.jfm/断面積2", 6235}, {"QSA2.jfm/L2nHantei", 2409}}},
       {{1, 19, {0}}, 22, {{"KUSABI_La.jfm/Res_la1", 2521}, {"KUSABI_La.jfm/Res_la2", 1041}}},
   };
   for (const Case& k : cases) {
@@ -1534,6 +1593,10 @@ TEST_F(ReportMethodsTest, GravitationalLengthFormulasComputeFromTheirPrintedNumb
       fromFormula["SSLKousoku1.jfm/アンカー体長mm"] =
           val(f1, "設計アンカー力") * val(f1, "安全率") * 1000 / (kPi * val(f1, "削孔径") * val(f1, "周面摩擦抵抗"));
       const char* f3 = k.type == 4 ? "SSLKousoku3.jfm" : "QSA2.jfm";
+      // grout area pi (D^2 - ds^2) / 4 with the sheath of 12.7 mm: pi (8100 -
+      // 161.29) / 4 = 6235.05 (a sheath shown as 13 gives 6228.99)
+      fromFormula[std::string(f3) + "/断面積2"] =
+          kPi * (val(f3, "削孔径3") * val(f3, "削孔径3") - val(f3, "シース直径2") * val(f3, "シース直径2")) / 4;
       double l2n = (1000 * val(f3, "設計アンカー力2") - val(f3, "圧縮応力度2") * val(f3, "断面積2")) /
                    (kPi * val(f3, "削孔径3") * val(f3, "周面摩擦抵抗2"));
       if (k.type == 4) l2n -= val(f3, "L3");
