@@ -23,8 +23,8 @@
 //  * KeyDown(args) comes first for every key, also while a cell is edited;
 //    a handler that sets args.KeyCode to 0 swallows the key. The grid itself
 //    does nothing on Delete: the windows call CommonControl::SpreadDeleteKey.
-//  * an edit whose text the cell cannot take (not a number, or outside the
-//    number cell's range): EditMode(col, row, 0, false), then
+//  * an edit whose text the cell cannot take (not a number, outside the
+//    number cell's range, a fraction in a whole-number cell): EditMode(col, row, 0, false), then
 //    EntryRefused(col, row, text, handled); the cell keeps its content. A
 //    handler that sets handled has told the user; otherwise the grid shows
 //    its own message. Nothing is refused in silence.
@@ -176,7 +176,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   void OnComboActivated(int index);
   int32_t NextShownCol(int32_t col, int step) const;
   int32_t NextShownRow(int32_t row, int step) const;
-  void ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange);
+  void ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange, bool fraction);
   void PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header);
   int TextFlags(const sheet::Cell& cell, bool header) const;
   QRect TextArea(int32_t col, int32_t row, const QSize& size, QString* text) const;
