@@ -946,8 +946,10 @@ bool Grid::CommitEdit() {
 }
 
 void Grid::ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange, bool fraction) {
+  // A fraction is the grid's own to tell: the windows' handlers check ranges,
+  // and one finds 1.5 inside 0 to 999 and says nothing.
   bool handled = false;
-  emit EntryRefused(static_cast<int>(col), static_cast<int>(row), text, handled);
+  if (!fraction) emit EntryRefused(static_cast<int>(col), static_cast<int>(row), text, handled);
   if (handled) return;
   const sheet::Cell* cell = CellAt(col, row);
   QString msg;

@@ -23,11 +23,13 @@
 //  * KeyDown(args) comes first for every key, also while a cell is edited;
 //    a handler that sets args.KeyCode to 0 swallows the key. The grid itself
 //    does nothing on Delete: the windows call CommonControl::SpreadDeleteKey.
-//  * an edit whose text the cell cannot take (not a number, outside the
-//    number cell's range, a fraction in a whole-number cell): EditMode(col, row, 0, false), then
+//  * an edit whose text the cell cannot take (not a number, or outside the
+//    number cell's range): EditMode(col, row, 0, false), then
 //    EntryRefused(col, row, text, handled); the cell keeps its content. A
 //    handler that sets handled has told the user; otherwise the grid shows
-//    its own message. Nothing is refused in silence.
+//    its own message. A fraction typed into a whole-number cell is refused
+//    the same way but always with the grid's own message, without
+//    EntryRefused. Nothing is refused in silence.
 //  * TopLeftChange(oldLeft, oldTop, newLeft, newTop) whenever the first shown
 //    column or row changes, from scrolling or from code; three grids keep in
 //    step by setting each other's TopRow (an unchanged TopRow raises nothing).

@@ -346,11 +346,15 @@ TEST(GridEditor, AFractionTypedIntoAWholeNumberCellIsRefusedNotReadWithoutItsPoi
     }
     forms::testing::ResetMsgBox();
   }
-  // a window that reports refused entries itself is told of the fraction
+  // A window that reports refused entries itself checks their range (one
+  // such finds 2.5 inside its range and would say nothing): the grid tells
+  // of the fraction.
   auto g = MakeGrid();
   g->SetCol(1);
   g->SetRow(1);
   g->SetCellType(sheet::CellTypeInteger);
+  g->SetTypeIntegerMin(1);
+  g->SetTypeIntegerMax(999);
   g->SetText("8");
   g->SetActiveCell(1, 1);
   QString refused;
@@ -358,10 +362,19 @@ TEST(GridEditor, AFractionTypedIntoAWholeNumberCellIsRefusedNotReadWithoutItsPoi
     refused = text;
     handled = true;
   });
+  forms::testing::ScriptMsgBox({forms::vbOK});
   QTest::keyClicks(g.get(), "2.5");
   QTest::keyClick(g.get(), Qt::Key_Return);
-  EXPECT_EQ(refused, QStringLiteral("2.5"));
   EXPECT_EQ(g->GetText(1, 1), "8");
+  EXPECT_TRUE(refused.isEmpty());
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text,
+            QString::fromUtf8("小数は入力できません。\n整数を入力してください。"));
+  forms::testing::ResetMsgBox();
+  // out of range it is still the window's to tell
+  QTest::keyClicks(g.get(), "3000");
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(refused, QStringLiteral("3000"));
   EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
 }
 
