@@ -547,6 +547,13 @@ TEST_F(Panels, GravitationalAllowableStressesAreKeptAsTyped) {
     TypeCell(g, 2, 1, "60");
     TypeCell(g, 3, 1, "3.3");
     TypeCell(g, 6, 1, "1800");
+    // σca and σsa are whole kgf/cm2 here (one decimal in N/mm2): a fraction
+    // is refused, not read as 605.
+    ft::ScriptMsgBox({forms::vbOK});
+    TypeCell(g, 2, 1, "60.5");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), "小数は入力できません。\n整数を入力してください。");
+    ft::ResetMsgBox();
     ft::Click(f, "cmdButton(0)");
   }));
   EXPECT_FLOAT_EQ(rec.Kyoyou[1][1], 180);
