@@ -49,7 +49,9 @@ bool IsTextEditType(int16_t t) {
 // that a number too large reaches the range check and its message instead of
 // losing its last digit as it is typed: 12 in a 9.999 cell stood as 1), no
 // more decimals than the cell shows. Full-width digits and signs count as
-// their ASCII forms (vb::NarrowNumberText), as the cell reads them.
+// their ASCII forms (vb::NarrowNumberText), as the cell reads them. A
+// whole-number cell still takes a point and decimals, so that 1.5 reaches
+// the commit and its message instead of standing as 15.
 class NumberValidator : public QValidator {
  public:
   NumberValidator(int decimals, int intDigits, bool negative, QObject* parent)
@@ -65,13 +67,13 @@ class NumberValidator : public QValidator {
       if (c == '-' || c == '+') {
         if (i != 0 || (c == '-' && !negative_)) return Invalid;
       } else if (c == '.') {
-        if (point || decimals_ == 0) return Invalid;
+        if (point) return Invalid;
         point = true;
       } else if (c == ',') {
         if (point) return Invalid;
       } else if (c.isDigit()) {
         if (point) {
-          if (++decCount > decimals_) return Invalid;
+          if (++decCount > decimals_ && decimals_ > 0) return Invalid;
         } else if (++intCount > intDigits_) {
           return Invalid;
         }
@@ -90,6 +92,15 @@ class NumberValidator : public QValidator {
 int DigitsOf(double maxAbs) {
   if (!(maxAbs >= 1)) return 1;
   return std::min(15, static_cast<int>(std::floor(std::log10(std::floor(maxAbs)))) + 1);
+}
+
+// A fraction typed into a whole-number cell: a point followed by a digit
+// other than 0 ("1.0" and "15." are whole).
+bool FractionInWholeCell(const sheet::CellStyle& st, const std::string& text) {
+  if (!IsNumberType(st.type) || (st.type != sheet::CellTypeInteger && st.decimals != 0)) return false;
+  const std::string t = vb::NarrowNumberText(text);
+  const size_t point = t.find('.');
+  return point != std::string::npos && t.find_first_of("123456789", point) != std::string::npos;
 }
 
 QString ShownText(std::string_view s) {
@@ -922,24 +933,29 @@ bool Grid::CommitEdit() {
   const sheet::Cell* cell = CellAt(col, row);
   const std::string before = cell ? cell->value : std::string();
   bool ok = NormaliseEntry(col, row, text, &value);
-  const bool outOfRange = ok && cell && sheet::OutsideRange(cell->style, value);
-  ok = ok && !outOfRange;
+  const bool fraction = ok && cell && FractionInWholeCell(cell->style, text);
+  const bool outOfRange = ok && !fraction && cell && sheet::OutsideRange(cell->style, value);
+  ok = ok && !outOfRange && !fraction;
   const bool changed = ok && value != before;
   if (changed) StoreValue(col, row, value, false);
   emit EditMode(col, row, 0, changed);
   if (changed) RaiseChangeGuarded(col, row);
-  if (!ok) ReportRefusedEntry(col, row, QString::fromStdString(text), outOfRange);
+  if (!ok) ReportRefusedEntry(col, row, QString::fromStdString(text), outOfRange, fraction);
   viewport()->update();
   return ok;
 }
 
-void Grid::ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange) {
+void Grid::ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange, bool fraction) {
+  // A fraction is the grid's own to tell: the windows' handlers check ranges,
+  // and one finds 1.5 inside 0 to 999 and says nothing.
   bool handled = false;
-  emit EntryRefused(static_cast<int>(col), static_cast<int>(row), text, handled);
+  if (!fraction) emit EntryRefused(static_cast<int>(col), static_cast<int>(row), text, handled);
   if (handled) return;
   const sheet::Cell* cell = CellAt(col, row);
   QString msg;
-  if (cell && IsNumberType(cell->style.type) && outOfRange) {
+  if (fraction) {
+    msg = QStringLiteral("小数は入力できません。\r整数を入力してください。");
+  } else if (cell && IsNumberType(cell->style.type) && outOfRange) {
     msg = QStringLiteral("範囲外の数値が入力されました。\r入力範囲：%1 ～ %2")
               .arg(QString::number(cell->style.min, 'g', 15), QString::number(cell->style.max, 'g', 15));
   } else if (cell && IsNumberType(cell->style.type)) {

@@ -27,7 +27,9 @@
 //    number cell's range): EditMode(col, row, 0, false), then
 //    EntryRefused(col, row, text, handled); the cell keeps its content. A
 //    handler that sets handled has told the user; otherwise the grid shows
-//    its own message. Nothing is refused in silence.
+//    its own message. A fraction typed into a whole-number cell is refused
+//    the same way but always with the grid's own message, without
+//    EntryRefused. Nothing is refused in silence.
 //  * TopLeftChange(oldLeft, oldTop, newLeft, newTop) whenever the first shown
 //    column or row changes, from scrolling or from code; three grids keep in
 //    step by setting each other's TopRow (an unchanged TopRow raises nothing).
@@ -176,7 +178,7 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   void OnComboActivated(int index);
   int32_t NextShownCol(int32_t col, int step) const;
   int32_t NextShownRow(int32_t row, int step) const;
-  void ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange);
+  void ReportRefusedEntry(int32_t col, int32_t row, const QString& text, bool outOfRange, bool fraction);
   void PaintCell(QPainter& p, int32_t col, int32_t row, const QRect& r, bool header);
   int TextFlags(const sheet::Cell& cell, bool header) const;
   QRect TextArea(int32_t col, int32_t row, const QSize& size, QString* text) const;

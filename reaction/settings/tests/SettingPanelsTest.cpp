@@ -213,6 +213,39 @@ TEST_F(Panels, BackfillPriceGridGivesTheListsTheCostCompares) {
   });
 }
 
+// The plate sizes, the thickness and the prices are whole numbers: a point
+// typed into them once went the way of a key the cell cannot take (30.5 cm
+// stood as a class of 305 cm); the entry is now refused with a message and
+// the lists keep what they had.
+TEST_F(Panels, BackfillWholeNumberCellsRefuseAFraction) {
+  Settings([&](frmSetting* f) {
+    forms::Grid* g = f->SprdSet;
+    f->ChkZabuton->click();
+    f->OptZabutonTanka[1]->click();
+    TypeCell(g, 3, 2, "30");
+    const struct {
+      int col, row;
+      const char* typed;
+    } cases[] = {{3, 2, "30.5"}, {4, 2, "40.5"}, {1, 4, "2.5"}, {3, 4, "1234.5"}};
+    for (const auto& c : cases) {
+      ft::ScriptMsgBox({forms::vbOK});
+      TypeCell(g, c.col, c.row, QString::fromUtf8(c.typed));
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u) << c.typed;
+      EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), "小数は入力できません。\n整数を入力してください。");
+      ft::ResetMsgBox();
+    }
+    const CDataUragome& u = f->WorkBackfill();
+    EXPECT_EQ(u.SetSizeList->Item(1).ToLong(), 30);
+    EXPECT_EQ(u.SetSizeList->Item(2).ToLong(), INT32_MIN);
+    EXPECT_EQ(u.SetMortarH, -32768);
+    EXPECT_EQ(u.SetPriceList->Item(1).ToLong(), INT32_MIN);
+    // the daily output has its decimal
+    TypeCell(g, 3, 5, "2.5");
+    EXPECT_FLOAT_EQ(u.SetDayList->Item(1).ToSingle(), 2.5f);
+    ft::CloseBox(f);
+  });
+}
+
 // A stored record fills the grid, the boxes and the combos; an emptied
 // construction rate is not entered and stops the leaving.
 TEST_F(Panels, BackfillRecordFillsThePanelAndEmptyRateIsRefused) {
@@ -514,6 +547,13 @@ TEST_F(Panels, GravitationalAllowableStressesAreKeptAsTyped) {
     TypeCell(g, 2, 1, "60");
     TypeCell(g, 3, 1, "3.3");
     TypeCell(g, 6, 1, "1800");
+    // σca and σsa are whole kgf/cm2 here (one decimal in N/mm2): a fraction
+    // is refused, not read as 605.
+    ft::ScriptMsgBox({forms::vbOK});
+    TypeCell(g, 2, 1, "60.5");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), "小数は入力できません。\n整数を入力してください。");
+    ft::ResetMsgBox();
     ft::Click(f, "cmdButton(0)");
   }));
   EXPECT_FLOAT_EQ(rec.Kyoyou[1][1], 180);

@@ -460,6 +460,32 @@ TEST_F(Windows, ConditionFrameWorksTdDashAndHidesTheCompressionCover) {
   EXPECT_EQ(han.ReturnFlag(), 1);
 }
 
+// The section's millimetres are whole numbers: 150.5 typed as the beam width
+// once stood as 1505; it is refused with a message and b stays as it was.
+TEST_F(Windows, SectionGridRefusesAFractionOfAMillimetre) {
+  WorkedFrame();
+  ft::OnNextModal([&](QWidget* w) {
+    auto* f = static_cast<frmCalcBase*>(w);
+    forms::Grid* s = f->spdKeijou[1];
+    ft::ScriptMsgBox({forms::vbOK});
+    s->SetActiveCell(1, 1);
+    ft::TypeIntoGrid(s, QStringLiteral("150.5"));
+    s->CommitEdit();
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].title.toStdString(), "入力エラー");
+    EXPECT_EQ(s->GetText(1, 1), "400");
+    ft::ResetMsgBox();
+    s->SetActiveCell(1, 2);
+    ft::TypeIntoGrid(s, QStringLiteral("450"));
+    s->CommitEdit();
+    EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    ft::Click(w, "cmdButton(1)");  // OK
+  });
+  const typHanInf out = han.ExecCalc(rec, rec2, box);
+  EXPECT_FLOAT_EQ(out.DanmenKeijou[1][1], 400);
+  EXPECT_FLOAT_EQ(out.DanmenKeijou[2][1], 450);
+}
+
 // Td, Td' (and the ZIVOV window's Tt) are entered and worked in the
 // component's unit system: every calculation window labels them kN/本 in SI
 // and tf/本 in gravitational units.

@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -290,6 +291,91 @@ TEST(GridEditor, ANumberTypedTooLargeForItsCellGetsTheRangeMessage) {
     }
     forms::testing::ResetMsgBox();
   }
+}
+
+// A point typed into a whole-number cell was dropped as a key the cell
+// cannot take, so 1.5 stood as 15; the entry now reaches the commit, which
+// takes a whole number written with a point and refuses a fraction.
+TEST(GridEditor, AFractionTypedIntoAWholeNumberCellIsRefusedNotReadWithoutItsPoint) {
+  struct Case {
+    bool floatCell;  // a float cell without decimals is a whole-number cell too
+    const char* typed;
+    const char* kept;
+    const char* message;  // first line, or nullptr
+  };
+  const Case cases[] = {
+      {false, "1.5", "8", "小数は入力できません。"},
+      {false, "15", "15", nullptr},
+      {false, "15.", "15", nullptr},
+      {false, "1.0", "1", nullptr},
+      {false, "０.５", "8", "小数は入力できません。"},
+      {false, "100.5", "8", "小数は入力できません。"},
+      {false, "100", "8", "範囲外の数値が入力されました。"},
+      {true, "2.25", "8", "小数は入力できません。"},
+      {true, "25", "25", nullptr},
+  };
+  for (const Case& c : cases) {
+    auto g = MakeGrid();
+    g->SetCol(1);
+    g->SetRow(1);
+    if (c.floatCell) {
+      g->SetCellType(sheet::CellTypeFloat);
+      g->SetTypeFloatDecimalPlaces(0);
+      g->SetTypeFloatMin(1);
+      g->SetTypeFloatMax(99);
+    } else {
+      g->SetCellType(sheet::CellTypeInteger);
+      g->SetTypeIntegerMin(1);
+      g->SetTypeIntegerMax(99);
+    }
+    g->SetText("8");
+    g->SetActiveCell(1, 1);
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    for (QChar ch : QString::fromUtf8(c.typed)) {  // full-width ones as the keyboard sends them
+      QKeyEvent press(QEvent::KeyPress, ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : Qt::Key_unknown,
+                      Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(g.get(), &press);
+    }
+    QTest::keyClick(g.get(), Qt::Key_Return);
+    EXPECT_EQ(g->GetText(1, 1), c.kept) << c.typed;
+    const auto& shown = forms::testing::ShownMsgBoxes();
+    ASSERT_EQ(shown.size(), c.message ? 1u : 0u) << c.typed;
+    if (c.message) {
+      EXPECT_TRUE(shown[0].text.startsWith(QString::fromUtf8(c.message))) << c.typed << " " << shown[0].text.toStdString();
+      EXPECT_EQ(shown[0].title, QStringLiteral("入力エラー"));
+    }
+    forms::testing::ResetMsgBox();
+  }
+  // A window that reports refused entries itself checks their range (one
+  // such finds 2.5 inside its range and would say nothing): the grid tells
+  // of the fraction.
+  auto g = MakeGrid();
+  g->SetCol(1);
+  g->SetRow(1);
+  g->SetCellType(sheet::CellTypeInteger);
+  g->SetTypeIntegerMin(1);
+  g->SetTypeIntegerMax(999);
+  g->SetText("8");
+  g->SetActiveCell(1, 1);
+  QString refused;
+  QObject::connect(g.get(), &Grid::EntryRefused, [&](int, int, const QString& text, bool& handled) {
+    refused = text;
+    handled = true;
+  });
+  forms::testing::ScriptMsgBox({forms::vbOK});
+  QTest::keyClicks(g.get(), "2.5");
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(1, 1), "8");
+  EXPECT_TRUE(refused.isEmpty());
+  ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text,
+            QString::fromUtf8("小数は入力できません。\n整数を入力してください。"));
+  forms::testing::ResetMsgBox();
+  // out of range it is still the window's to tell
+  QTest::keyClicks(g.get(), "3000");
+  QTest::keyClick(g.get(), Qt::Key_Return);
+  EXPECT_EQ(refused, QStringLiteral("3000"));
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
 }
 
 TEST(GridEvents, SettingFromCodeRaisesChangeButNoClick) {
