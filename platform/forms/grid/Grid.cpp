@@ -1146,6 +1146,11 @@ bool Grid::HandleKey(int key, Qt::KeyboardModifiers mods, bool fromEditor) {
     case Qt::Key_Backtab: {
       if (editing_) CommitEdit();
       const bool back = key == Qt::Key_Backtab || shift;
+      // A grid without a cell has no end to reach: Tab passes it by.
+      if (MaxCols() < 1 || MaxRows() < 1) {
+        focusNextPrevChild(!back);
+        return true;
+      }
       const int32_t c = NextShownCol(col, back ? -1 : 1);
       if (c != col) {
         MoveActiveCell(c, row);

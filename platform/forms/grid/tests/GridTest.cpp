@@ -727,3 +727,35 @@ TEST(GridKeys, TabWalksTheCellsWithoutAnEditAndLeavesOnlyAtTheEnds) {
   QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(focused(), "before");
 }
+
+// A grid without rows (a list not filled yet) or without columns holds no
+// cell: Tab and Shift+Tab pass it by instead of keeping the focus in it.
+TEST(GridKeys, TabPassesAGridWithoutCells) {
+  const struct {
+    int32_t cols, rows;
+  } shapes[] = {{6, 0}, {0, 3}};
+  for (const auto& shape : shapes) {
+    QWidget w;
+    auto* before = new QLineEdit(&w);
+    before->setObjectName(QStringLiteral("before"));
+    auto* g = new Grid(&w);
+    g->SetMaxCols(shape.cols);
+    g->SetMaxRows(shape.rows);
+    g->setGeometry(0, 30, 300, 120);
+    auto* after = new QLineEdit(&w);
+    after->setObjectName(QStringLiteral("after"));
+    after->move(0, 160);
+    w.resize(320, 200);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    g->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(g, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("after")) << shape.cols << "x" << shape.rows;
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("before")) << shape.cols << "x" << shape.rows;
+  }
+}
