@@ -1144,6 +1144,8 @@ bool Grid::HandleKey(int key, Qt::KeyboardModifiers mods, bool fromEditor) {
       return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
+      // Ctrl+Tab belongs to the tab control round the grid (its pages).
+      if (ctrl) return false;
       if (editing_) CommitEdit();
       const bool back = key == Qt::Key_Backtab || shift;
       // A grid without a cell has no end to reach: Tab passes it by.

@@ -19,6 +19,7 @@
 
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/grid/GridGallery.h"
 #include "platform/testsupport/Pictures.h"
@@ -757,5 +758,30 @@ TEST(GridKeys, TabPassesAGridWithoutCells) {
     QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("before")) << shape.cols << "x" << shape.rows;
+  }
+}
+
+// Ctrl+Tab from a grid on a page, with or without a cell being typed into,
+// turns the page of the tab control round it, as it does from a box.
+TEST(GridKeys, CtrlTabInAGridTurnsThePageOfItsTabControl) {
+  for (const bool typing : {false, true}) {
+    forms::TabControl tabs(nullptr, QStringLiteral("tabs"));
+    QWidget* page = tabs.AddTab(QStringLiteral("a"));
+    tabs.AddTab(QStringLiteral("b"));
+    auto* g = new Grid(page);
+    g->SetMaxCols(2);
+    g->SetMaxRows(2);
+    g->setGeometry(0, 0, 200, 100);
+    tabs.resize(320, 200);
+    tabs.show();
+    QApplication::setActiveWindow(&tabs);
+    g->setFocus();
+    QApplication::processEvents();
+    g->SetActiveCell(1, 1);
+    if (typing) QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs.currentIndex(), 1) << (typing ? "typing" : "not typing");
+    EXPECT_EQ(g->ActiveCol(), 1);
   }
 }
