@@ -785,3 +785,34 @@ TEST(GridKeys, CtrlTabInAGridTurnsThePageOfItsTabControl) {
     EXPECT_EQ(g->ActiveCol(), 1);
   }
 }
+
+// Outside a tab control Ctrl+Tab (Shift: backwards) leaves a long grid at
+// once from any cell, a typed cell kept, where Tab would walk every cell.
+TEST(GridKeys, CtrlTabLeavesAGridOutsideATabControlAtOnce) {
+  QWidget w;
+  auto* before = new QLineEdit(&w);
+  before->setObjectName(QStringLiteral("before"));
+  auto* g = new Grid(&w);
+  g->SetMaxCols(2);
+  g->SetMaxRows(30);
+  g->setGeometry(0, 30, 300, 120);
+  auto* after = new QLineEdit(&w);
+  after->setObjectName(QStringLiteral("after"));
+  after->move(0, 160);
+  w.resize(320, 200);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  g->setFocus();
+  QApplication::processEvents();
+  g->SetActiveCell(1, 3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("after"));
+  EXPECT_EQ(g->GetText(1, 3), "7");
+  EXPECT_EQ(g->ActiveRow(), 3);
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("before"));
+}
