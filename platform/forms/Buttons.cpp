@@ -115,6 +115,16 @@ void ToolButton::paintEvent(QPaintEvent* e) {
   p.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
+void ToolButton::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    e->accept();
+    if (isEnabled()) click();
+    return;
+  }
+  QToolButton::keyPressEvent(e);
+}
+
 FlatButton::FlatButton(QWidget* parent, const QString& name, const QString& caption) : ToolButton(parent) {
   if (!name.isEmpty()) setObjectName(name);
   setText(caption);
