@@ -75,14 +75,21 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
   QPushButton::mouseReleaseEvent(e);
 }
 
+namespace {
+// Enter (either key, no modifier) on the focused button clicks it; true when
+// the key was Enter.
+bool ClickOnEnter(QAbstractButton* b, QKeyEvent* e) {
+  if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) ||
+      (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  e->accept();
+  if (b->isEnabled()) b->click();
+  return true;
+}
+}  // namespace
+
 void CommandButton::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    e->accept();
-    if (isEnabled()) click();
-    return;
-  }
-  QPushButton::keyPressEvent(e);
+  if (!ClickOnEnter(this, e)) QPushButton::keyPressEvent(e);
 }
 
 namespace {
@@ -113,6 +120,10 @@ void ToolButton::paintEvent(QPaintEvent* e) {
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   p.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+void ToolButton::keyPressEvent(QKeyEvent* e) {
+  if (!ClickOnEnter(this, e)) QToolButton::keyPressEvent(e);
 }
 
 FlatButton::FlatButton(QWidget* parent, const QString& name, const QString& caption) : ToolButton(parent) {

@@ -48,6 +48,9 @@ class ToolButton : public QToolButton {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  // Enter presses the focused button, as a command button's does (the
+  // toolkit's tool buttons take only Space and let a dialog's default go).
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The flat "解説" button: a click raises Click; a button given a help page

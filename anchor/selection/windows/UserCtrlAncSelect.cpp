@@ -29,6 +29,9 @@ UserCtrlAncSelect::UserCtrlAncSelect(QWidget* parent) : QWidget(parent) {
     OptAncSelection[i] = new QRadioButton(QString::fromUtf8(captions[i]), Frame9);
     OptAncSelection[i]->setObjectName(QStringLiteral("OptAncSelection(%1)").arg(i));
     OptAncSelection[i]->setGeometry(T(240), T(i == 0 ? 330 : 810), T(6500), T(300));
+    // Unseen, it takes no focus: an arrow key there would switch the mode
+    // and, to one standard, clear every tick of the grid.
+    OptAncSelection[i]->setFocusPolicy(Qt::NoFocus);
     connect(OptAncSelection[i], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) OptAncSelection_Click(i);
     });

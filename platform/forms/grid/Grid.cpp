@@ -13,6 +13,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolTip>
 
 #include <algorithm>
@@ -1160,8 +1161,22 @@ bool Grid::HandleKey(int key, Qt::KeyboardModifiers mods, bool fromEditor) {
       return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
-      if (editing_) CommitEdit();
       const bool back = key == Qt::Key_Backtab || shift;
+      if (ctrl) {
+        // Ctrl+Tab belongs to a tab control round the grid (its pages);
+        // elsewhere it leaves the grid at once, without walking every cell.
+        for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+          if (qobject_cast<QTabWidget*>(p)) return false;
+        if (editing_) CommitEdit();
+        focusNextPrevChild(!back);
+        return true;
+      }
+      if (editing_) CommitEdit();
+      // A grid without a cell has no end to reach: Tab passes it by.
+      if (MaxCols() < 1 || MaxRows() < 1) {
+        focusNextPrevChild(!back);
+        return true;
+      }
       const int32_t c = NextShownCol(col, back ? -1 : 1);
       if (c != col) {
         MoveActiveCell(c, row);

@@ -5,6 +5,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -238,4 +239,43 @@ TEST(KeyboardFocus, ArrowKeysAndCtrlTabPassOverHiddenTabs) {
       EXPECT_EQ(control->Tab(), 0);
     }
   }
+}
+
+// Enter on a focused tool button (a flow step, a help button) presses that
+// button, as on a command button, and not the dialog's default OK.
+TEST(KeyboardFocus, EnterPressesTheFocusedToolButtonNotTheDefault) {
+  QDialog d;
+  auto* flat = new forms::FlatButton(&d, QStringLiteral("flat"));
+  auto* styled = new forms::ToolButton(&d);
+  styled->setObjectName(QStringLiteral("styled"));
+  styled->setText(QStringLiteral("のり面指定"));
+  auto* ok = Button(&d, "ok");
+  ok->setDefault(true);
+  flat->setGeometry(0, 0, 60, 24);
+  styled->setGeometry(0, 30, 170, 34);
+  ok->move(0, 70);
+  int okClicks = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+  ShowWithFocus(d, flat);
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (QToolButton* b : {static_cast<QToolButton*>(flat), static_cast<QToolButton*>(styled)}) {
+      SCOPED_TRACE(b->objectName().toStdString());
+      int clicks = 0;
+      auto c = QObject::connect(b, &QToolButton::clicked, [&] { ++clicks; });
+      b->setFocus();
+      QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      QApplication::sendEvent(b, &press);
+      EXPECT_EQ(clicks, 1);
+      QObject::disconnect(c);
+    }
+  }
+  EXPECT_EQ(okClicks, 0);
+  EXPECT_TRUE(d.isVisible());
+  // A greyed one does nothing.
+  styled->setEnabled(false);
+  int greyed = 0;
+  QObject::connect(styled, &QToolButton::clicked, [&] { ++greyed; });
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(styled, &press);
+  EXPECT_EQ(greyed, 0);
 }

@@ -6,6 +6,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
@@ -1049,3 +1050,27 @@ TEST_F(CoordinateInput, AFlippedCoordinateIsDrawnWithAnError) {
 }
 
 }  // namespace
+
+// A slope typed by keys alone, X, Tab, Y, Tab, point after point, lands
+// row by row in the ground surface.
+TEST_F(CoordinateInput, PointsTypedWithTabGoRowByRow) {
+  forms::Grid* g = Grid("vaSpread3(0)");
+  QApplication::setActiveWindow(w.get());
+  g->setFocus();
+  QApplication::processEvents();
+  const double pts[][2] = {{0, 10}, {10, 10}, {20, 15}, {40, 25}, {60, 35}, {70, 37}, {90, 38}};
+  for (const auto& p : pts) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::number(p[0]));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QString::number(p[1]));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  const TerrainData& t = terrain::State();
+  ASSERT_EQ(t.TikeiZahyouCount[0], 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(t.TikeiZahyou[0][i].X, pts[i][0]) << i;
+    EXPECT_EQ(t.TikeiZahyou[0][i].Y, pts[i][1]) << i;
+  }
+  EXPECT_EQ(g->ActiveRow(), 8);
+  EXPECT_EQ(g->ActiveCol(), 1);
+}

@@ -147,6 +147,36 @@ TEST_F(SelectionWindows, AllMethodsTicksLimitAndCancel) {
   EXPECT_EQ(type, 1);
 }
 
+// The mode pair lies beyond the window's edge: the keyboard never reaches
+// it, so Tab out of the list and an arrow key leave the mode and the ticks.
+TEST_F(SelectionWindows, AllMethodsKeyboardMeetsOnlyControlsInSight) {
+  auto list = AllMethods();
+  list->Item(1)->PCTypeList->Item(2)->IsCheck = true;
+  int16_t type = 1;
+  ft::OnNextModal([&](QWidget* w) {
+    for (QWidget* f = w->nextInFocusChain(); f != w; f = f->nextInFocusChain()) {
+      if (!(f->focusPolicy() & Qt::TabFocus) || !f->isVisibleTo(w) || !f->isEnabled()) continue;
+      const QRect inWindow(f->mapTo(w, QPoint(0, 0)), f->size());
+      EXPECT_TRUE(w->rect().intersects(inWindow)) << f->objectName().toStdString();
+    }
+    auto* g = ListGrid(w);
+    QApplication::setActiveWindow(w);
+    g->setFocus();
+    QApplication::processEvents();
+    g->SetActiveCell(g->MaxCols(), g->MaxRows());
+    QTest::keyClick(g, Qt::Key_Tab);
+    QWidget* now = QApplication::focusWidget();
+    ASSERT_NE(now, nullptr);
+    QTest::keyClick(now, Qt::Key_Up);
+    EXPECT_EQ(now->objectName(), QStringLiteral("CmdOK"));
+    EXPECT_EQ(g->GetText(3, 2), "1");
+    EXPECT_EQ(list->CheckCNT(), 1);
+    ft::Click(w, QStringLiteral("CmdOK"));
+  });
+  EXPECT_TRUE(frmAllAnchorList::ShowForm(list, type));
+  EXPECT_EQ(type, 1);
+}
+
 TEST_F(SelectionWindows, AllMethodsOneStandardMode) {
   auto list = AllMethods();
   int16_t type = 0;

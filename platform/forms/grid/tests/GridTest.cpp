@@ -20,6 +20,7 @@
 
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/grid/GridGallery.h"
 #include "platform/testsupport/Pictures.h"
@@ -762,35 +763,45 @@ TEST(GridScroll, TheRowsAGridIsMadeToShowAreItsShownRows) {
   EXPECT_EQ(part.sizeHint(), all.sizeHint());
 }
 
+// A grid between two boxes, "before" and "after", shown and focused.
+struct GridBetweenBoxes {
+  QWidget w;
+  Grid* g;
+  GridBetweenBoxes(int32_t cols, int32_t rows) {
+    auto* before = new QLineEdit(&w);
+    before->setObjectName(QStringLiteral("before"));
+    g = new Grid(&w);
+    g->setObjectName(QStringLiteral("grid"));
+    g->SetMaxCols(cols);
+    g->SetMaxRows(rows);
+    g->setGeometry(0, 30, 300, 120);
+    auto* after = new QLineEdit(&w);
+    after->setObjectName(QStringLiteral("after"));
+    after->move(0, 160);
+    w.resize(320, 200);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    g->setFocus();
+    QApplication::processEvents();
+  }
+  static std::string Focused() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName().toStdString() : std::string();
+  }
+};
+
 }  // namespace
 
 // Tab walks the cells whether or not a cell is being typed into (a static
 // shape column of the slip-surface grid is never typed into), and leaves
 // the grid only at its ends.
 TEST(GridKeys, TabWalksTheCellsWithoutAnEditAndLeavesOnlyAtTheEnds) {
-  QWidget w;
-  auto* before = new QLineEdit(&w);
-  before->setObjectName(QStringLiteral("before"));
-  auto* g = new Grid(&w);
-  g->setObjectName(QStringLiteral("grid"));
-  g->SetMaxCols(3);
-  g->SetMaxRows(2);
+  GridBetweenBoxes set(3, 2);
+  Grid* g = set.g;
   g->SetCol(3), g->SetRow(-1);
   g->SetCellType(sheet::CellTypeStaticText);
-  g->setGeometry(0, 30, 300, 120);
-  auto* after = new QLineEdit(&w);
-  after->setObjectName(QStringLiteral("after"));
-  after->move(0, 160);
-  w.resize(320, 200);
-  w.show();
-  QApplication::setActiveWindow(&w);
-  g->setFocus();
-  QApplication::processEvents();
   g->SetActiveCell(1, 1);
-  auto focused = [] {
-    QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName().toStdString() : std::string();
-  };
+  auto focused = GridBetweenBoxes::Focused;
   const struct {
     bool back;
     int col, row;
@@ -812,4 +823,61 @@ TEST(GridKeys, TabWalksTheCellsWithoutAnEditAndLeavesOnlyAtTheEnds) {
   g->SetActiveCell(1, 1);
   QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(focused(), "before");
+}
+
+// A grid without rows (a list not filled yet) or without columns holds no
+// cell: Tab and Shift+Tab pass it by instead of keeping the focus in it.
+TEST(GridKeys, TabPassesAGridWithoutCells) {
+  const struct {
+    int32_t cols, rows;
+  } shapes[] = {{6, 0}, {0, 3}};
+  for (const auto& shape : shapes) {
+    GridBetweenBoxes set(shape.cols, shape.rows);
+    QTest::keyClick(set.g, Qt::Key_Tab);
+    EXPECT_EQ(GridBetweenBoxes::Focused(), "after") << shape.cols << "x" << shape.rows;
+    set.g->setFocus();
+    QTest::keyClick(set.g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(GridBetweenBoxes::Focused(), "before") << shape.cols << "x" << shape.rows;
+  }
+}
+
+// Ctrl+Tab from a grid on a page, with or without a cell being typed into,
+// turns the page of the tab control round it, as it does from a box.
+TEST(GridKeys, CtrlTabInAGridTurnsThePageOfItsTabControl) {
+  for (const bool typing : {false, true}) {
+    forms::TabControl tabs(nullptr, QStringLiteral("tabs"));
+    QWidget* page = tabs.AddTab(QStringLiteral("a"));
+    tabs.AddTab(QStringLiteral("b"));
+    auto* g = new Grid(page);
+    g->SetMaxCols(2);
+    g->SetMaxRows(2);
+    g->setGeometry(0, 0, 200, 100);
+    tabs.resize(320, 200);
+    tabs.show();
+    QApplication::setActiveWindow(&tabs);
+    g->setFocus();
+    QApplication::processEvents();
+    g->SetActiveCell(1, 1);
+    if (typing) QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs.currentIndex(), 1) << (typing ? "typing" : "not typing");
+    EXPECT_EQ(g->ActiveCol(), 1);
+  }
+}
+
+// Outside a tab control Ctrl+Tab (Shift: backwards) leaves a long grid at
+// once from any cell, a typed cell kept, where Tab would walk every cell.
+TEST(GridKeys, CtrlTabLeavesAGridOutsideATabControlAtOnce) {
+  GridBetweenBoxes set(2, 30);
+  Grid* g = set.g;
+  g->SetActiveCell(1, 3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(GridBetweenBoxes::Focused(), "after");
+  EXPECT_EQ(g->GetText(1, 3), "7");
+  EXPECT_EQ(g->ActiveRow(), 3);
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(GridBetweenBoxes::Focused(), "before");
 }
