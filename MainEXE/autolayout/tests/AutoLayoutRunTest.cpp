@@ -1708,3 +1708,36 @@ TEST(AutoLayoutRun, RowsMadeInKeptStorageAreThoseMadeInNewStorage) {
     if (before == 5) EXPECT_GT(taken, 0u);
   }
 }
+
+// The largest run: 1 spacing x rows 1..5 x inclinations 1..20 x 5 tendons
+// = 500 patterns runs whole, the last case index 499 of the fixed tables
+// filled; one inclination more (21: 525) is refused before any design.
+TEST(AutoLayoutRun, TheLargestPatternCountRunsWholeAndOneMoreIsRefused) {
+  World w;
+  w.in.anc.intTendonNum = 5;
+  w.lc.AutoCalcRangeM = {1, 5, 1};
+  w.lc.AutoCalcRangeAlpha = {1, 20, 1};
+  FakeDesigner d;
+  d.rows = [](const typANCINF& anc, int, int16_t&) {
+    return std::vector<TypKekka>(5, Row(5, anc.intGPlateNum));
+  };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.patterns, 500);
+  EXPECT_EQ(d.calls, 100);
+  ASSERT_EQ(r.cases.size(), 500u);
+  // Rows outer, inclination inner: the last case is m = 5 at 20 degrees,
+  // its five rows on the 10 m face (D = 8 = 4 b: exactly 5 fit).
+  const LayoutCase& last = r.cases.back();
+  EXPECT_EQ(last.m, 5);
+  EXPECT_DOUBLE_EQ(last.alpha, 20);
+  EXPECT_EQ(last.kekka.ErrNo, 0);
+  EXPECT_EQ(last.rows.size(), 5u);
+  EXPECT_EQ(last.rangeRowCount[0], 5);
+  EXPECT_EQ(r.cases[499 - 5 * 20].m, 4);
+
+  w.lc.AutoCalcRangeAlpha = {1, 21, 1};
+  const RunResult more = RefusedRun(w);
+  EXPECT_EQ(more.patterns, 525);
+  EXPECT_EQ(more.error, "パターン数が500件を超えてしまいました。もう少し範囲を限定してください。");
+}

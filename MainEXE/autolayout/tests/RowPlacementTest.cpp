@@ -945,3 +945,127 @@ TEST(RowPlacement, LabelsGoByDecreasingHeightEqualOnesInTheirOrder) {
     }
   }
 }
+
+// The fixture's 10 m face at b = 2 with the start and end offsets of each
+// case: D = 10 - start - end; k = D / b taken to four decimals and cut to a
+// whole number; k + 1 rows fit (1 when k <= 0).
+TEST(RowPlacement, RowsThatFitAtTheLimitsOfTheFace) {
+  struct Case {
+    const char* what;
+    int16_t haiti, endType;
+    double b, start, end;
+    int m;
+    int16_t maxAnc;
+    int rows, left;
+    double top, bottom;
+    double firstX, firstY;  // the lowest head
+    int16_t error;
+  } cases[] = {
+      // D = 8 = 4 b: 5 rows, from 1 m to 9 m along the face, the top one
+      // exactly at the end offset; 2 of 7 are left over.
+      {"D a whole number of spacings", 2, 2, 2, 1, 1, 7, vb::kNotEnteredInt, 5, 2, 1, 1, 7.2, 0.6, 3},
+      // b = 1: D = 10 - 2 x 3.50002 = 2.99996, to four decimals 3.0000: 4
+      // rows, the top margin (10 - 3 - 3.50002) to three decimals 3.5;
+      // 2.99994 is 2.9999: 3 rows, top margin 4.49997 to 4.5.
+      {"D short of 3 b by less than half a ten-thousandth", 2, 2, 1, 3.50002, 3.50002, 9, vb::kNotEnteredInt, 4, 5,
+       3.5, 3.50002, 8 - 0.8 * 3.50002, 0.6 * 3.50002, 3},
+      {"D short of 3 b by more", 2, 2, 1, 3.50003, 3.50003, 9, vb::kNotEnteredInt, 3, 6, 4.5, 3.50003,
+       8 - 0.8 * 3.50003, 0.6 * 3.50003, 3},
+      // D = 10 - 12 = -2: one row, 12 m from B on the face line beyond T.
+      {"offsets longer than the face", 2, 2, 2, 12, 0, 1, vb::kNotEnteredInt, 1, 0, -2, 12, 8 - 0.8 * 12, 0.6 * 12, 0},
+      // Centre allocation of one row: rest 10, halves 5 and 5.
+      {"one row in the middle", 0, 2, 2, 0, 1, 1, vb::kNotEnteredInt, 1, 0, 5, 5, 4, 3, 0},
+      // The range takes no row: every row is left over.
+      {"a range of at most 0 rows", 2, 2, 2, 1, 1, 2, 0, 0, 2, 0, 0, 0, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    f.ranges[0].HaitiType = c.haiti;
+    f.ranges[0].Pich[2] = c.start;
+    f.ranges[0].AncEndType = c.endType;
+    f.ranges[0].AncEndLength = c.end;
+    f.ranges[0].MaxAnc = c.maxAnc;
+    f.in.m = c.m;
+    f.in.b = c.b;
+    const Placement p = PlaceAnchorRows(f.in);
+    EXPECT_EQ(p.error, c.error);
+    EXPECT_EQ(p.rowsLeft, c.left);
+    EXPECT_EQ(p.rangeRowCount[0], c.rows > 0 ? c.rows : -1);
+    ASSERT_EQ(p.noriList.size(), 1u);
+    EXPECT_EQ(p.noriList[0].AncNum, c.rows > 0 ? c.rows : -1);
+    ASSERT_EQ(p.rows.size(), static_cast<size_t>(c.rows));
+    if (c.rows == 0) continue;
+    EXPECT_NEAR(p.margins[0].TopMargin, c.top, 1e-9);
+    EXPECT_NEAR(p.margins[0].BottomMargin, c.bottom, 1e-9);
+    EXPECT_NEAR(p.rows[0].head.X, c.firstX, 1e-9);
+    EXPECT_NEAR(p.rows[0].head.Y, c.firstY, 1e-9);
+    // The top row sits rows - 1 spacings further up the face.
+    const double up = (c.rows - 1) * f.in.b;
+    EXPECT_NEAR(p.rows.back().head.X, c.firstX - 0.8 * up, 1e-9);
+    EXPECT_NEAR(p.rows.back().head.Y, c.firstY + 0.6 * up, 1e-9);
+  }
+}
+
+// The slip angle where the anchors cross a circular slip surface or an
+// inclined straight one, for the fixture's slope (hill on the left,
+// anchors toward -x) and its mirror image (hill on the right, anchors
+// toward +x), worked by hand. The circle: centre 10 m above the lowest
+// head, radius 15, drawn as one arc point over its lower left quarter
+// (lower right in the mirror). From head H along d = (-cos 30, -sin 30)
+// the crossing is at t = -u.d + sqrt((u.d)^2 - |u|^2 + 225), u = H - C; the
+// slip angle is the tangent's: 90 - (c - 180) with c the direction from
+// the centre to the crossing (c' = 360 - c in the mirror: 90 - (360 - c')).
+// The straight line y = -x + 4 falls 45 degrees toward +x: atan(dy / dx) =
+// -45, negated for this slope; its mirror y = x + 4 gives +45 unnegated,
+// in whichever order its ends are drawn.
+TEST(RowPlacement, SlipAnglesOfArcsAndInclinedLinesOnBothSlopes) {
+  struct Case {
+    const char* what;
+    bool arc;
+    bool reversed;  // straight line drawn from its low end
+    double angle[3];
+    typZahyou cross[3];
+  } cases[] = {
+      {"arc", true, false, {24.735610, 32.952121, 40.602527},
+       {{0.923525, -3.023724}, {-0.959070, -1.986881}, {-2.562115, -0.788639}}},
+      {"straight line", false, false, {45, 45, 45}, {{4.790897, -0.790897}, {3.444486, 0.555514}, {2.098076, 1.901924}}},
+      {"straight line drawn from its low end", false, true, {45, 45, 45},
+       {{4.790897, -0.790897}, {3.444486, 0.555514}, {2.098076, 1.901924}}},
+  };
+  for (const Case& c : cases)
+    for (const bool mirror : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (mirror ? ", mirrored" : ""));
+      const double s = mirror ? -1 : 1;
+      Fixture f;
+      f.ground = {{0, 6}, {8 * s, 0}};
+      f.in.ground = f.ground;
+      if (c.arc) {
+        DrawPoint p0{-7.8 * s, 10.6, 1, {}};
+        p0.Arc = {7.2 * s, 10.6, 15, mirror ? 1.5 * geo::kPI : geo::kPI, mirror ? 2 * geo::kPI : 1.5 * geo::kPI};
+        if (mirror) p0 = {7.2 * s, -4.4, 1, p0.Arc};
+        const DrawPoint p1 = mirror ? DrawPoint{-7.8 * s, 10.6, 0, {}} : DrawPoint{7.2, -4.4, 0, {}};
+        f.slip = {p0, p1};
+      } else {
+        f.slip = {{-12 * s, 16, 0, {}}, {8 * s, -4, 0, {}}};
+        if (c.reversed) std::swap(f.slip[0], f.slip[1]);
+      }
+      f.anch = {{-6 * s, 20, 0, {}}, {-6 * s, -10, 0, {}}};
+      f.in.slip = f.slip;
+      f.in.anchorage = f.anch;
+      f.in.slopeFlag = mirror ? 0 : 1;
+      const Placement p = PlaceAnchorRows(f.in);
+      EXPECT_EQ(p.error, 0);
+      ASSERT_EQ(p.rows.size(), 3u);
+      ASSERT_EQ(p.slipCross.size(), 3u);
+      const double free[] = {16.242, 14.395, 12.547};
+      for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(p.rows[k].slipAngle, c.angle[k], 1e-6);
+        EXPECT_NEAR(p.slipCross[k].X, s * c.cross[k].X, 1e-6);
+        EXPECT_NEAR(p.slipCross[k].Y, c.cross[k].Y, 1e-6);
+        EXPECT_DOUBLE_EQ(p.rows[k].freeLen, free[k]);
+      }
+      EXPECT_NEAR(p.slipAngleSum, c.angle[0] + c.angle[1] + c.angle[2], 1e-6);
+    }
+}

@@ -747,3 +747,45 @@ TEST_F(SampleRun, AGroundLineEnteredRightToLeftGivesTheSameLayout) {
   ASSERT_EQ(backward.size(), forward.size());
   for (size_t i = 0; i < forward.size(); ++i) EXPECT_EQ(backward[i], forward[i]) << "case " << i + 1;
 }
+
+// Case 28 of the sample: a = 2.0, m = 4, alpha = 40, first tendon, worked
+// by hand from the sample's lines. The upper range (ground points 4..7,
+// 27.612 m) with b = 2, start 1.5 m from the top and end 1 m: 13 rows fit,
+// 4 laid, bottom margin 27.612 - 6 - 1.5 = 20.112, so the rows stand 5.306,
+// 7.306, 9.306 and 11.306 m up the segment (32, 20)-(40, 30). Along
+// d = (cos 40, -sin 40) the lowest anchor first crosses the slip segment
+// (32, 16)-(37, 23) at (36.879, 22.831), the highest crosses (37, 23)-
+// (41, 30) at (39.920, 28.109): the drawing average atan(5.279 / 3.041)
+// = 60.06. The highest anchor from its head (39.0628, 28.8285) meets the
+// boundary of strata 1 and 2, (42, 22)-(60, 25), after 9.498 m and that of
+// strata 2 and 3, (30, 3)-(60, 14), after 24.365 m: 9.498 m of colluvium
+// (class 4), 14.867 m of soft rock (class 8), the rest to its tip of
+// medium-hard rock (class 9), also past the strata's end at x = 60.
+// Anchorage ground (40, 13)-(60, 18) 0.5 m lower: 19.871 m, rounded up to
+// 20.0 m of free length.
+TEST_F(SampleRun, SoilLengthsOfOneAnchorThroughTheStrataWorkedByHand) {
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  ClsAnchorDesigner designer;
+  const RunResult r = ExecAutoCalc(p.in, designer, nullptr, nullptr);
+  ASSERT_EQ(r.error, "");
+  ASSERT_GT(r.cases.size(), 28u);
+  const LayoutCase& c = r.cases[28];
+  EXPECT_DOUBLE_EQ(c.a, 2.0);
+  EXPECT_EQ(c.m, 4);
+  EXPECT_DOUBLE_EQ(c.alpha, 40);
+  EXPECT_EQ(c.kekka.ErrNo, 0);
+  EXPECT_NEAR(c.kekka.theta, 60.06, 1e-4);
+  ASSERT_EQ(c.rows.size(), 4u);
+  const CaseRow& top = c.rows[0];
+  EXPECT_NEAR(top.head.X, 39.0628, 1e-4);
+  EXPECT_NEAR(top.head.Y, 28.8285, 1e-4);
+  EXPECT_DOUBLE_EQ(top.freeLen, 20.0);
+  const double total = c.kekka.Kettei_La + 20.0;
+  // The tip lies past the strata's end, so the last piece is the tip's.
+  ASSERT_GT(top.tip.X, 60);
+  EXPECT_NEAR(top.soil[4], 9.498, 1e-9);
+  EXPECT_NEAR(top.soil[8], 14.867, 1e-9);
+  EXPECT_NEAR(top.soil[9], total - 24.365, 0.0015);
+  for (int s : {0, 1, 2, 3, 5, 6, 7, 10}) EXPECT_EQ(top.soil[static_cast<size_t>(s)], 0) << s;
+}
