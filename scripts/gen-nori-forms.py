@@ -94,7 +94,7 @@ def shape_summary(name, height, elastic, double, separate):
     if elastic:
         rows.append('梁長　{エル:300}1 ＝ {l1:1400} m　　{エル_1:300}2 ＝ {l2:1400} m')
         rows.append('地盤反力係数　K ＝ {K:1400} {フィールド:500:left}{乗:300:left:super} kN/m³')
-        rows.append('梁の弾性係数　E ＝ {E:1200} ×10{Eべき乗:300:left} kN/m²')
+        rows.append('梁の弾性係数　E ＝ {E:1200} ×10{Eべき乗:300:left:super} kN/m²')
     else:
         rows.append('縦梁　スパン数 {l1n:1200}　スパン長 {エル:300}1 ＝ {l1:1400} m　張出し 上 {上:1100} m　下 {下:1100} m')
         rows.append('横梁　スパン数 {l2n:1200}　スパン長 {エル_1:300}2 ＝ {l2:1400} m　張出し 左 {左:1100} m　右 {右:1100} m')

@@ -528,29 +528,57 @@ TEST_F(PrnNoriTest, SectionForceFieldsStandBehindTheNameOfTheirPart) {
   }
 }
 
+// Every field of the delivered forms of the folder: fn(form file, its page,
+// the field).
+void ForEachFormField(const std::filesystem::path& folder,
+                      const std::function<void(const std::string&, const report::FormPage&,
+                                               const report::FormItem&)>& fn) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".jfm") continue;
+    const auto form = report::LoadForm(entry.path().string());
+    ASSERT_TRUE(form) << entry.path();
+    for (const report::FormPage& pg : form->pages)
+      for (const report::FormItem& f : pg.items)
+        if (f.kind == report::ItemKind::Field) fn(entry.path().filename().string(), pg, f);
+  }
+}
+
 // Every unit-label field of the delivered forms of the folder (the reaction-
 // body and steel-wale reports): fn(form file, the field, its SI text, the
 // fixed text right after it on its row or null).
 void ForEachUnitLabel(const std::filesystem::path& folder,
                       const std::function<void(const std::string&, const report::FormItem&, const std::string&,
                                                const report::FormItem*)>& fn) {
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() != ".jfm") continue;
-    const auto form = report::LoadForm(entry.path().string());
-    ASSERT_TRUE(form) << entry.path();
-    for (const report::FormPage& pg : form->pages)
-      for (const report::FormItem& f : pg.items) {
-        if (f.kind != report::ItemKind::Field) continue;
-        const std::string si = hanreport::UnitLabel(PrnRtnDoc::LabelBase(f.name), 2);
-        if (si.empty()) continue;
-        const report::FormItem* next = nullptr;
-        for (const report::FormItem& t : pg.items)
-          if (t.kind == report::ItemKind::Text && std::abs(t.y - f.y) < 1 && t.x >= f.x + f.w - 1 &&
-              (!next || t.x < next->x))
-            next = &t;
-        fn(entry.path().filename().string(), f, si, next);
-      }
-  }
+  ForEachFormField(folder, [&](const std::string& name, const report::FormPage& pg, const report::FormItem& f) {
+    const std::string si = hanreport::UnitLabel(PrnRtnDoc::LabelBase(f.name), 2);
+    if (si.empty()) return;
+    const report::FormItem* next = nullptr;
+    for (const report::FormItem& t : pg.items)
+      if (t.kind == report::ItemKind::Text && std::abs(t.y - f.y) < 1 && t.x >= f.x + f.w - 1 &&
+          (!next || t.x < next->x))
+        next = &t;
+    fn(name, f, si, next);
+  });
+}
+
+// The power of ten of a value ("×10" followed by its exponent field: Mmax's
+// "べき乗", the elastic modulus's "Eべき乗", K's "乗") is drawn raised on
+// every delivered form; on the line it reads "E = 2.5 ×10 5 kgf/cm²".
+TEST_F(PrnNoriTest, PowersOfTenAreRaisedOnEveryForm) {
+  int powers = 0;
+  ForEachFormField(pf_.Path() / "HanData" / "form",
+                   [&](const std::string& form, const report::FormPage& pg, const report::FormItem& f) {
+                     const std::string base = f.name.substr(0, f.name.find('_'));
+                     bool power = base == "乗" || base.ends_with("べき乗");
+                     for (const report::FormItem& t : pg.items)
+                       if (t.kind == report::ItemKind::Text && std::abs(t.y - f.y) < 1 &&
+                           std::abs(t.x + t.w - f.x) < 1 && t.text.ends_with("×10"))
+                         power = true;
+                     if (!power) return;
+                     ++powers;
+                     EXPECT_TRUE(f.raised) << form << " " << f.name;
+                   });
+  EXPECT_GT(powers, 20);
 }
 
 // No value of the frame reports is drawn narrowed into its field, in either
