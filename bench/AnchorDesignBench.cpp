@@ -45,6 +45,12 @@ void HandTables() {
 std::atomic<long long> gAllocs{0};
 }
 
+// Inlined into this unit's callers, GCC 12 pairs the free inside with the
+// caller's operator new and warns of a mismatch: it does not see that the
+// replaced new is malloc's. Quietened here only; out of line, the kernel
+// measured beside the design would change.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   gAllocs.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -52,6 +58,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

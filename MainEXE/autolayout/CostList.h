@@ -56,7 +56,7 @@ struct IchiranOptions {
   // The anchor method of each list row, in the list's order: the kind
   // column names only the steel type, so a note under the table says which
   // rows were designed by which method (kekkalist::MethodNote).
-  std::vector<std::string> methods;
+  std::vector<std::string> methods{};
 };
 
 

@@ -12,10 +12,10 @@
 #include "platform/vb/vb.h"
 
 namespace autolayout {
-namespace {
 
 // Points along one line as MathModule::GetPointAlongLine gives them, the
-// line's direction worked out once for all the rows on it.
+// line's direction worked out once for all the rows on it. Named, as the
+// faces hold them.
 class AlongLine {
  public:
   AlongLine(const typZahyou& from, const typZahyou& to)
@@ -26,6 +26,8 @@ class AlongLine {
   typZahyou o_;
   double a_, c_, s_;
 };
+
+namespace {
 
 double LineAngleDeg(const typZahyou& p, const typZahyou& q) {
   return RoundDecimals(RadToDeg(CommonEvent::GetLineAngle({p.X, p.Y, q.X, q.Y})), 1);

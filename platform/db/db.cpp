@@ -159,6 +159,11 @@ int FindName(const std::vector<std::string>& names, std::string_view name) {
   return -1;
 }
 
+}  // namespace
+
+// Named, as the recordset's reader holds one.
+namespace detail {
+
 // Owns one prepared statement.
 class Stmt {
  public:
@@ -270,6 +275,12 @@ class Stmt {
   ConnState* st_;
   sqlite3_stmt* s_ = nullptr;
 };
+
+}  // namespace detail
+
+using detail::Stmt;
+
+namespace {
 
 void ExecPlain(ConnState* st, const char* sql) {
   Stmt s(st, sql);

@@ -440,7 +440,7 @@ void Template::Write(const std::string& path, const std::map<std::string, std::s
 TemplatePage::TemplatePage(const Template::SheetDef& d, std::string fontName, double fontSize)
     : name(d.name), def_(&d), font_(std::move(fontName)), fontSize_(fontSize) {
   for (const Template::Cell& c : d.cells) {
-    Cell x{c.text, c.format, c.row2, c.col2};
+    Cell x{c.text, c.format, c.row2, c.col2, {}, {}};
     x.format.fontName = font_;
     if (x.format.fontSize == CellFormat{}.fontSize) x.format.fontSize = fontSize_;
     cells_[{c.row, c.col}] = std::move(x);

@@ -30,7 +30,7 @@ namespace testing {
 // the named printer (empty: the one proposed); fromPage 0 for all pages.
 struct PrintChoice {
   QString pdfFile;
-  QString printer;
+  QString printer{};
   int fromPage = 0, toPage = 0;
   int copies = 1;
 };

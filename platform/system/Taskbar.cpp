@@ -24,14 +24,14 @@ xcb_connection_t* Connection() {
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* r =
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-  const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+  const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   std::free(r);
   return a;
 }
 
 xcb_window_t Root(xcb_connection_t* c) {
   const xcb_setup_t* setup = xcb_get_setup(c);
-  return setup ? xcb_setup_roots_iterator(setup).data->root : XCB_WINDOW_NONE;
+  return setup ? xcb_setup_roots_iterator(setup).data->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
 }  // namespace

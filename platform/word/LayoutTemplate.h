@@ -21,7 +21,7 @@ struct LayoutRun {
   bool raised = false;  // superscript
   // A placeholder's widest text: a table cell is fitted to it, its width not
   // being known before the twin is filled (empty: left as it is).
-  std::string widest;
+  std::string widest{};
 };
 
 // A text at a tab stop: posMm from the left edge of the text area.

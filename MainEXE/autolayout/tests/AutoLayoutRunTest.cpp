@@ -123,7 +123,7 @@ TEST(BitMemo, FindOrMakeKeepsWhatFindAndAddKeep) {
       const int* a = direct.Find(key);
       const int* b = made.Find(key);
       ASSERT_EQ(a == nullptr, b == nullptr) << x;
-      if (a) EXPECT_EQ(*a, *b) << x;
+      if (a) { EXPECT_EQ(*a, *b) << x; }
     }
   }
 }
@@ -173,7 +173,7 @@ TEST(BitMemo, ClearedItKeepsAsAFreshMemoKeeps) {
       EXPECT_EQ(kept.FindOrMake(key, [&](int& to) { to = v; }), fresh.FindOrMake(key, [&](int& to) { to = v; }));
       used.insert(x);
     }
-    if (round != 3) EXPECT_EQ(kept.Size(), fresh.Size());
+    if (round != 3) { EXPECT_EQ(kept.Size(), fresh.Size()); }
     for (int x = 0; x < 400; ++x)
       for (int r = 0; r <= round; ++r) {
         const BitMemo<2, int>::Key key{Bits(x * 0.5), Bits(r * 1.0)};
@@ -182,7 +182,7 @@ TEST(BitMemo, ClearedItKeepsAsAFreshMemoKeeps) {
         // Round 3 adds to round 2's (empty) memo without a clear.
         if (r == round || (round == 3 && r == 2)) {
           ASSERT_EQ(a == nullptr, b == nullptr) << x << " " << r;
-          if (a) EXPECT_EQ(*a, *b);
+          if (a) { EXPECT_EQ(*a, *b); }
         } else {
           EXPECT_EQ(a, nullptr) << x << " " << r;
         }
@@ -1137,7 +1137,7 @@ std::set<std::vector<int16_t>> ExpectRowsInPlacementOrderSorted(const World& w, 
     for (size_t k = 0; k < want.size(); ++k) {
       EXPECT_EQ(c.rows[k].placeNo, want[k].placeNo) << k;
       EXPECT_EQ(c.rows[k].head.Y, want[k].head.Y) << k;
-      if (k > 0) EXPECT_GT(c.rows[k - 1].head.Y, c.rows[k].head.Y);
+      if (k > 0) { EXPECT_GT(c.rows[k - 1].head.Y, c.rows[k].head.Y); }
       met.push_back(c.rows[k].placeNo);
     }
     orders.insert(met);
@@ -1469,8 +1469,9 @@ TEST(AutoLayoutRun, RowAllowancesAndSizesFollowEachCasesReactionBodyChoice) {
       EXPECT_EQ(c.han.Size4, frames && !fit ? 0.0f : size4);
     }
     // A section per row gives rows of one case allowances of their own.
-    if (ch.type != 0 && !(ch.uniform) && ch.result == 0 && ch.type != 3 && ch.type != 4)
+    if (ch.type != 0 && !(ch.uniform) && ch.result == 0 && ch.type != 3 && ch.type != 4) {
       EXPECT_GT(allowances.size(), 2u);
+    }
   }
 }
 
@@ -1648,8 +1649,8 @@ TEST(AutoLayoutRun, EachCasesSlipAngleAndItsNameAreThoseOfItsCombinationOnItsOwn
       names.insert(c.thetaName);
     }
     EXPECT_EQ(names.size(), 1u);
-    if (mode == 7) EXPECT_EQ(*names.begin(), "");
-    if (mode == 0) EXPECT_EQ(r.cases.front().theta, 23.46);
+    if (mode == 7) { EXPECT_EQ(*names.begin(), ""); }
+    if (mode == 0) { EXPECT_EQ(r.cases.front().theta, 23.46); }
   }
 }
 
@@ -1657,7 +1658,7 @@ TEST(AutoLayoutRun, RowsMadeInKeptStorageAreThoseMadeInNewStorage) {
   // Cases of another run with more rows and with fewer go first, so their
   // storage, given back, is what the cases of the run compared take.
   const auto inputs = [](World& w, int16_t m) {
-    w.lc.AutoCalcRangeM = {m, static_cast<int16_t>(m + 1), 1};
+    w.lc.AutoCalcRangeM = {static_cast<double>(m), static_cast<double>(m + 1), 1};
     w.lc.AutoCalcRangeA = {1.5, 2.5, 0.5};
     w.lc.AutoCalcRangeAlpha = {20, 40, 10};
   };
@@ -1705,7 +1706,7 @@ TEST(AutoLayoutRun, RowsMadeInKeptStorageAreThoseMadeInNewStorage) {
     }
     // Storage large enough is taken as it was kept (too small, it is grown
     // and its address says nothing).
-    if (before == 5) EXPECT_GT(taken, 0u);
+    if (before == 5) { EXPECT_GT(taken, 0u); }
   }
 }
 

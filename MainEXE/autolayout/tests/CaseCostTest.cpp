@@ -188,7 +188,8 @@ TEST(CostPass, CancelStopsAtOnceAndTheNextOpeningCostsAgain) {
   EXPECT_EQ(res.run.cases[39].len.AncKingaku, 2000);
 }
 
-namespace {
+// Named, as a fixture outside an unnamed namespace holds one.
+namespace casecosttest {
 
 struct HanProject {
   typCOND_CHOICE ch{};
@@ -199,7 +200,9 @@ struct HanProject {
   CaseCostSetup Setup(int16_t hanType) { return {&ch, &lc, hanType, &han, &han2, &uragome}; }
 };
 
-}  // namespace
+}  // namespace casecosttest
+
+using casecosttest::HanProject;
 
 // The reaction-body entry of each range carries that range's own body:
 // spans, overhangs, the beam in metres, the spans per 10 m, the small beams,

@@ -521,7 +521,7 @@ void DeliveredCostSweep::SweepBodies() {
         Cov().readBy[p.code].insert("反力体工");
         Codes().Note(*calc.GetFrameEstyAmtCol(), "反力体工");
       }
-    if (p.sizes) EXPECT_EQ(tableRow, table.MaxRows()) << p.sizes << ": every row of the size table";
+    if (p.sizes) { EXPECT_EQ(tableRow, table.MaxRows()) << p.sizes << ": every row of the size table"; }
   }
   std::ostringstream msg;
   for (const auto& [w, what] : gaps) {
@@ -632,7 +632,7 @@ TEST_F(DeliveredCostSweep, AChosenSizeIsNamedAndPricedByItsOwnRow) {
       if (!product) product = l;
     }
     EXPECT_EQ(named, std::set<std::string>{k.name});
-    if (k.price && product) EXPECT_EQ(product->lngTanka, k.price) << product->strName;
+    if (k.price && product) { EXPECT_EQ(product->lngTanka, k.price) << product->strName; }
   }
 }
 

@@ -144,7 +144,7 @@ TEST(ConectXML, AnotherXmlReaderTakesTheFile) {
     const char* xpath;
     std::string want;
   };
-  for (const At a : {At{"string(//ANCINFO/AncName)", "A&B<工法>\"'"}, {"string(//ANCINFO/AncYobina)", "\xF0\xA0\x80\x8B-3"},
+  for (const At& a : {At{"string(//ANCINFO/AncName)", "A&B<工法>\"'"}, {"string(//ANCINFO/AncYobina)", "\xF0\xA0\x80\x8B-3"},
                      {"string(//AncSyubetu)", "永久"}, {"count(//@*)", "0"}, {"name(/*/*[1])", "FILE_VERSION"},
                      {"name(/*/*[2])", "APPLICATION"}, {"name(/*/*[3])", "ANCINFO"}, {"name(/*/*[4])", "SlopeRange"},
                      {"name(/*/*[5])", "Conditions"}, {"name(/*/*[6])", "AncLength"}, {"name(//ANCINFO/*[5])", "Tys"},
@@ -228,7 +228,7 @@ TEST(ConectXML, ReadOnlyProgramFolderLeavesTheCaseDisplayAlone) {
     EXPECT_EQ(rc, 0);
     // Nothing half written beside it, and an earlier file is as it was.
     EXPECT_EQ(Names(folder.Path()), before);
-    if (earlier) EXPECT_EQ(testsupport::ReadAll(file), "earlier");
+    if (earlier) { EXPECT_EQ(testsupport::ReadAll(file), "earlier"); }
   }
   ConectXML::KekkaList().InitData();
 }

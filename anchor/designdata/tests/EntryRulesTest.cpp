@@ -15,7 +15,8 @@
 using basAncIni::IniMessage;
 using basAncIni::typIniEntry;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace entrytest {
 
 class EntryTest : public ::testing::Test {
  protected:
@@ -42,7 +43,9 @@ class EntryTest : public ::testing::Test {
   std::string path_ = (dir_.Path() / "t.ini").string();
 };
 
-}  // namespace
+}  // namespace entrytest
+
+using entrytest::EntryTest;
 
 TEST_F(EntryTest, CommaListRules) {
   struct Case {

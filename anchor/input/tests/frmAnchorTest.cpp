@@ -375,7 +375,7 @@ TEST_F(AnchorWindowTest, ButtonsOfStepsNotBuiltAreDisabledAndSaySo) {
     }
     // Every enabled button leads somewhere.
     for (auto* b : w->findChildren<QAbstractButton*>()) {
-      if (enabled(b)) EXPECT_NE(b->toolTip(), tip) << b->objectName().toStdString();
+      if (enabled(b)) { EXPECT_NE(b->toolTip(), tip) << b->objectName().toStdString(); }
     }
     EXPECT_TRUE(enabled(w->cmdJiCal));
     EXPECT_TRUE(enabled(C<QWidget>(w, "PmFlatBtn2")));

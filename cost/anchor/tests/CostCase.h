@@ -118,8 +118,8 @@ inline void ExpectItems(const std::vector<AmountPtr>& items, const std::vector<I
     EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
     EXPECT_EQ(l.lngTanka, w.price);
     EXPECT_EQ(l.lngKingaku, w.amount);
-    if (w.construct != kDaysNotChecked) EXPECT_FLOAT_EQ(l.sglConstruct, w.construct);
-    if (w.calendar != kDaysNotChecked) EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar);
+    if (w.construct != kDaysNotChecked) { EXPECT_FLOAT_EQ(l.sglConstruct, w.construct); }
+    if (w.calendar != kDaysNotChecked) { EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar); }
   }
 }
 

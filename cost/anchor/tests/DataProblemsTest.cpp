@@ -207,7 +207,7 @@ TEST(EstyAncDataProblems, EveryKindOfMissingRowIsNamed) {
     const std::string m = r.e.DataProblems();
     for (const std::string& t : row.told) EXPECT_NE(m.find(t), std::string::npos) << t << "\n" << m;
     // A work item a missing row already names is not named again as unpriced.
-    if (row.told[0].rfind("次の金額", 0) != 0) EXPECT_EQ(m.find("次の金額を計算できません"), std::string::npos) << m;
+    if (row.told[0].rfind("次の金額", 0) != 0) { EXPECT_EQ(m.find("次の金額を計算できません"), std::string::npos) << m; }
     EXPECT_NE(m.find("この概算工事費の合計は未完成です。"), std::string::npos) << m;
     EXPECT_EQ(Count(m, "この概算工事費の合計は未完成です。"), 1u);
   }

@@ -236,7 +236,7 @@ TEST(CostFileEncoding, DeliveredFilesSavedInUtf8AreRefusedAtTheirFirstJapaneseLi
         const auto p = basF_PRICE::ParsePriceFile(c.bytes, "F", d, h);
         o.result = p.result;
         o.error = p.error;
-        if (c.result != basF_PRICE::kLoaded) EXPECT_EQ(d.intKindCount, 7) << where;
+        if (c.result != basF_PRICE::kLoaded) { EXPECT_EQ(d.intKindCount, 7) << where; }
       } else {
         auto d = std::make_unique<typBUGA_DATA>();
         o = basF_BUGA::ParseBugaFile(c.bytes, "F", *d, h);

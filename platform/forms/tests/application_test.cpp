@@ -96,8 +96,9 @@ TEST(Application, FileDialogListNamesTypesInJapanese) {
   ASSERT_TRUE(sub.isValid() && note.isValid());
   EXPECT_EQ(model->data(sub).toString(), QStringLiteral("フォルダ"));
   EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("タイプ"));
-  if (QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment() != QStringLiteral("Plain text document"))
+  if (QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment() != QStringLiteral("Plain text document")) {
     EXPECT_TRUE(HasJapanese(model->data(note).toString())) << model->data(note).toString().toStdString();
+  }
   QFileIconProvider icons;
   EXPECT_EQ(icons.type(QFileInfo(dir.path())), QStringLiteral("フォルダ"));
 }

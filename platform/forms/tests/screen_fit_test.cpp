@@ -71,7 +71,7 @@ TEST(ScreenFitRule, ALayoutThatCannotShrinkScrollsInsideTheScreen) {
     // Everything is still reachable inside the scroll area.
     EXPECT_TRUE(area->widget()->isAncestorOf(d->findChild<QPushButton*>("ok")));
     EXPECT_GE(area->widget()->width(), 1500);
-    if (fixed) EXPECT_EQ(d->minimumSize(), d->maximumSize());
+    if (fixed) { EXPECT_EQ(d->minimumSize(), d->maximumSize()); }
   }
 }
 

@@ -45,6 +45,11 @@ const std::string kFixture =
     "[Last]\n"
     "k=v\n";
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace profiletest {
+
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,6 +63,12 @@ class ProfileTest : public ::testing::Test {
   TempDir dir;
   std::string path;
 };
+
+}  // namespace profiletest
+
+using profiletest::ProfileTest;
+
+namespace {
 
 TEST_F(ProfileTest, ReadsValuesAndDefaults) {
   EXPECT_EQ(Get("General", "Name"), "abc");

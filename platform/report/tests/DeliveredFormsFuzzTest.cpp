@@ -55,7 +55,7 @@ std::string Refusal(const fs::path& path, bool form) {
       excel::Template::Parse(excel::Template::ReadFile(path.string()));
     }
   } catch (const vb::VbError& e) {
-    EXPECT_EQ(e.Number(), form ? report::errFormFile : excel::errTemplate);
+    EXPECT_EQ(e.Number(), form ? static_cast<int32_t>(report::errFormFile) : static_cast<int32_t>(excel::errTemplate));
     return e.Description().empty() ? "?" : e.Description();
   }
   return {};
@@ -82,7 +82,7 @@ TEST(DeliveredFormsFuzz, DamagedFormsAndTemplatesAreRefusedNamingTheFile) {
       WriteAll(folder / d.name, damaged.bytes);
       const std::string why = Refusal(folder / d.name, d.form);
       EXPECT_NE(why, "") << d.name << ": " << damaged.what << " was read as if delivered";
-      if (!why.empty()) EXPECT_NE(why.find("「" + d.name + "」"), std::string::npos) << why;
+      if (!why.empty()) { EXPECT_NE(why.find("「" + d.name + "」"), std::string::npos) << why; }
       (d.form ? forms : templates)
           .Add(damaged, why.empty() ? testsupport::Outcome::Accepted : testsupport::Outcome::Refused, false);
     }

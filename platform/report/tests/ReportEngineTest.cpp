@@ -30,6 +30,11 @@ page 2 size 21000 29700
 field 注 1000 1000 5000 500
 )";
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace reportenginetest {
+
 struct Fixture : ::testing::Test {
   testsupport::TempDir dir;
   void SetUp() override {
@@ -44,6 +49,12 @@ struct Fixture : ::testing::Test {
     return e;
   }
 };
+
+}  // namespace reportenginetest
+
+using reportenginetest::Fixture;
+
+namespace {
 
 int32_t Raised(const std::function<void()>& f) {
   try {

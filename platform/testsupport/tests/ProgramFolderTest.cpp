@@ -67,7 +67,7 @@ TEST_F(ProgramFolderTest, HoldsEveryDataFileAndOnlyTheReadKindsAreLinked) {
   for (const auto& [rel, bytes] : files) {
     const bool program = rel == "Korvel18" || rel == "libKorvelPlatform.so";
     EXPECT_EQ(fs::exists(prog.Path() / rel), !program) << rel;
-    if (!program) EXPECT_EQ(ReadAll(prog.Path() / rel), bytes) << rel;
+    if (!program) { EXPECT_EQ(ReadAll(prog.Path() / rel), bytes) << rel; }
   }
   for (const char* rel : {"KorvelData/form/共通A.docx", "KorvelData/form/共通A.jfm", "HanData/BMP/Report/AS.BMP",
                           "Manual/ManualSousa.pdf"})

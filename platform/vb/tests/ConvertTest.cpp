@@ -198,7 +198,7 @@ TEST(CInt, InlineFormAsTheFullOne) {
           const int32_t full = ErrorOf([&] { vb::CIntFull(v); });
           const int32_t fast = ErrorOf([&] { vb::CInt(v); });
           ASSERT_EQ(fast, full) << v;
-          if (full == 0) ASSERT_EQ(vb::CInt(v), vb::CIntFull(v)) << v;
+          if (full == 0) { ASSERT_EQ(vb::CInt(v), vb::CIntFull(v)) << v; }
         }
         lo = std::nextafter(lo, -1e9);
         hi = std::nextafter(hi, 1e9);

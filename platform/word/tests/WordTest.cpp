@@ -32,6 +32,11 @@ struct Row : IRowObject {
   std::string Values(int32_t i) const override { return i < static_cast<int32_t>(v.size()) ? v[static_cast<size_t>(i)] : ""; }
 };
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace wordtest {
+
 struct WordFixture : ::testing::Test {
   testsupport::TempDir dir;
   void SetUp() override {
@@ -54,7 +59,9 @@ struct WordFixture : ::testing::Test {
   }
 };
 
-}  // namespace
+}  // namespace wordtest
+
+using wordtest::WordFixture;
 
 TEST_F(WordFixture, TwoTemplatesFilledConvertInLibreOfficeWithNothingLeftOver) {
   KorvelWord w;

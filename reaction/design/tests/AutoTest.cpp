@@ -262,7 +262,7 @@ TEST(NijiChoice, BoundariesWorkedByHand) {
     const typHanAuto2 a = Choose(rows, q, true, c.siji, c.unit);
     EXPECT_EQ(vb::FromBool16(a.HanOK), c.ok) << c.what;
     EXPECT_EQ(a.ErrIndex, c.code) << c.what;
-    if (c.ok) EXPECT_EQ(a.HanIndex, 3) << c.what;
+    if (c.ok) { EXPECT_EQ(a.HanIndex, 3) << c.what; }
   }
 }
 

@@ -261,7 +261,7 @@ TEST(DesignBoundaries, FewestAndMostBarsOfAFlatBlock) {
     EXPECT_FLOAT_EQ(r.SigmaS, c.sigmaS);
     EXPECT_EQ(r.IsOut[0], !c.pass);
     EXPECT_EQ(st.AutoDesignResult.HanOK, c.pass);
-    if (c.pass) EXPECT_EQ(st.AutoDesignResult.BarCnt, c.n);
+    if (c.pass) { EXPECT_EQ(st.AutoDesignResult.BarCnt, c.n); }
   }
 }
 

@@ -23,6 +23,11 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace autorequesttest {
+
 struct AutoRequest : facadetest::FacadeFixture {
   void SetUp() override {
     FacadeFixture::SetUp();
@@ -36,6 +41,12 @@ struct AutoRequest : facadetest::FacadeFixture {
     rec.G_Ouryokudo[2][1] = 80;
   }
 };
+
+}  // namespace autorequesttest
+
+using autorequesttest::AutoRequest;
+
+namespace {
 
 // The numbers of a request as the layout fills them: 1.5 m spans, 0.5 m
 // beyond the outer anchors, a 100 mm plate, a 90 mm box-out.

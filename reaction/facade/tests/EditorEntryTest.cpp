@@ -9,7 +9,8 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/facade/clsHanryoku.h"
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace editorentriestest {
 
 struct Recording : vandra::EditorHost {
   std::vector<std::string> calls;
@@ -44,7 +45,9 @@ struct EditorEntries : ::testing::Test {
   void TearDown() override { vandra::SetEditorHost(nullptr); }
 };
 
-}  // namespace
+}  // namespace editorentriestest
+
+using editorentriestest::EditorEntries;
 
 TEST_F(EditorEntries, EachIndexOpensItsWindowOrNothing) {
   han.mnuSetTekkin();

@@ -12,11 +12,14 @@
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/basKikaku.h"
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace facadecases {
 
 struct Facade : facadetest::FacadeFixture {};
 
-}  // namespace
+}  // namespace facadecases
+
+using facadecases::Facade;
 
 TEST_F(Facade, DataInitGivesDefaultsTablesAndAFrameListToCopy) {
   EXPECT_EQ(rec.Type_Han, hantype::Fukituke);

@@ -514,7 +514,7 @@ TEST(LimitStateCheck, VerdictsAtTheirLimits) {
         EXPECT_FLOAT_EQ(it.ResSendanHibi->Vcd7, 33.36f);
         EXPECT_EQ(it.ResSendanHibi->Vcd7Hantei, c.vcd7);
         EXPECT_EQ(it.ResSendanHibi->Vcd7Fugou, c.sign);
-        if (c.pass) EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, c.ratio);
+        if (c.pass) { EXPECT_FLOAT_EQ(it.ResSendan->SyousaVd, c.ratio); }
       }
       EXPECT_EQ(it.IsSougouHantei, c.pass);
       EXPECT_EQ(t.autoResult.HanOK, c.pass);

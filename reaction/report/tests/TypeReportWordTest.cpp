@@ -436,8 +436,8 @@ TEST_F(TypeWord, CompressionCoverAndCorrectedForceTakeTheirApostropheNames) {
     const std::string text = w.PlainText();
     const std::string name = t;
     // The slab's shape page has its cover as "ddash".
-    if (!name.starts_with("R121")) EXPECT_NE(text.find("#d'#"), std::string::npos) << t;
-    if (name.find("121") != std::string::npos) EXPECT_NE(text.find("#Td'#"), std::string::npos) << t;
+    if (!name.starts_with("R121")) { EXPECT_NE(text.find("#d'#"), std::string::npos) << t; }
+    if (name.find("121") != std::string::npos) { EXPECT_NE(text.find("#Td'#"), std::string::npos) << t; }
     EXPECT_EQ(text.find("’#"), std::string::npos) << t;
     w.AbortDocument(1);
   }

@@ -263,7 +263,7 @@ TEST_F(AnchorPlateControl, SeeeThicknessOrWhyThereIsNone) {
     Show(c, h);
     EXPECT_EQ(c.LblAPHAtsusa1->text().toStdString(), k.thickness);
     EXPECT_EQ(Shown(c.LbltdashComment), k.note != nullptr);
-    if (k.note) EXPECT_EQ(c.LbltdashComment->text().toStdString(), k.note);
+    if (k.note) { EXPECT_EQ(c.LbltdashComment->text().toStdString(), k.note); }
     EXPECT_EQ(c.LblTdShiki[1]->text(), QStringLiteral("Px ＝ Py ＝ Td / 4"));
   }
   // With the corrected force the formula names Td'.

@@ -66,7 +66,7 @@ namespace {
 // cut and not drawn over each other.
 void Snap(QWidget* w, const char* name, bool whole = true) {
   EXPECT_TRUE(testsupport::RenderPicture(w, name)) << name;
-  if (whole) EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
+  if (whole) { EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name; }
 }
 
 // Opens a condition window (open), prepares it, clicks 計算 and expects the
@@ -2198,7 +2198,7 @@ TEST_F(Screens, AnchorPlateShowsLoadAndMomentInTheUnitsOfTheirLabels) {
     if (c.set == 0) {
       EXPECT_EQ(plate.imnAPM0->Text().toStdString(), c.m);
       EXPECT_EQ(unitOf(frame, plate.imnAPM0), QStringLiteral("(N・mm)"));
-      if (c.tdash) EXPECT_EQ(plate.imnAPHAtsusa0->Text().toStdString(), c.tdash);
+      if (c.tdash) { EXPECT_EQ(plate.imnAPHAtsusa0->Text().toStdString(), c.tdash); }
       // The box is wide enough for its largest value.
       EXPECT_GE(plate.imnAPM0->maximumWidth(),
                 plate.imnAPM0->fontMetrics().horizontalAdvance(plate.imnAPM0->Text()) + 12);

@@ -899,7 +899,7 @@ TEST_F(Panels, ElasticBoxesKeepValuesAtTheirBounds) {
       const auto& w = f->WorkRecord();
       EXPECT_FLOAT_EQ(c.k ? w.Jiban : w.HariDan, c.field) << c.text;
       EXPECT_EQ(box->Value().has_value(), c.field != 0) << c.text;
-      if (c.k) EXPECT_EQ(w.J_Av, c.field != 0 ? 0.0f : 0.09f) << c.text;
+      if (c.k) { EXPECT_EQ(w.J_Av, c.field != 0 ? 0.0f : 0.09f) << c.text; }
       ft::CloseBox(f);
     });
   }

@@ -132,7 +132,7 @@ TEST_F(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
       KikakuTables t = base;
       const std::string problem = Load(dp, f.name, d.bytes, t);
       const bool same = t == base;
-      if (!problem.empty()) EXPECT_TRUE(same) << f.name << ": " << d.what;  // nothing half loaded
+      if (!problem.empty()) { EXPECT_TRUE(same) << f.name << ": " << d.what; }  // nothing half loaded
       const bool silent = problem.empty() && !same && d.Structural();
       // The one gap the format leaves: ZIVOV rows hold 2 to 4 texts and no
       // count, so the last text of a row can go unseen.

@@ -352,7 +352,9 @@ int PreviewAfterChoice(QWidget* w, const char* button, const char* dialog, int o
       auto* v = dynamic_cast<report::PreviewWindow*>(pv);
       if (v) {
         pages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
-        if (!png.empty()) EXPECT_TRUE(report::SavePagePng(v->JiveViewCtrl1->Pages(), 0, QString::fromStdString(png), 72));
+        if (!png.empty()) {
+          EXPECT_TRUE(report::SavePagePng(v->JiveViewCtrl1->Pages(), 0, QString::fromStdString(png), 72));
+        }
       }
       pv->close();
     });

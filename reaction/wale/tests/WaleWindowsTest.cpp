@@ -163,9 +163,10 @@ TEST_F(WaleWindows, UnitCaptionsFollowTheUnitSystem) {
     han.ExecCalcKH(rec, rec2, ok);
     EXPECT_NE(cond.find(c.td), std::string::npos) << cond;
     EXPECT_EQ(cond.find(c.otherTd), std::string::npos) << cond;
-    if (c.si)
+    if (c.si) {
       for (const char* u : {"(kN/本)\n", "(kN･m)\n", "(kN)\n", "(N/mm²)\n"})
         EXPECT_NE(res.find(u), std::string::npos) << u << "\n" << res;
+    }
   }
 }
 
@@ -772,7 +773,7 @@ TEST_F(WaleWindows, ExplanationsShowTheirTablesAndModelsWhole) {
       shown = true;
       EXPECT_EQ(w->windowTitle().toStdString(), r.caption);
       EXPECT_EQ(NotWhole(w), "");
-      testsupport::RenderPicture(w, w->objectName() + QStringLiteral(".png"));
+      EXPECT_TRUE(testsupport::RenderPicture(w, w->objectName() + QStringLiteral(".png")));
       if (w->objectName() == QStringLiteral("frmTauRitu")) {
         auto* g = ft::ChildAs<forms::Grid>(w, "vaSpread1");
         EXPECT_EQ(g->GetText(4, sheet::kSpreadHeader), "鋼材記号");

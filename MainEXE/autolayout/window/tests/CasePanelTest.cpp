@@ -62,6 +62,11 @@ void ExpectShows(coordinate_INPUT* w, const Listed& l, int counter, int total) {
   EXPECT_EQ(Box(w, "imNCounter(0)"), std::to_string(total));
 }
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace casepaneltest {
+
 struct CasePanel : Runner {
   std::map<int, Listed> listed;
   void Run() {
@@ -78,7 +83,9 @@ struct CasePanel : Runner {
   }
 };
 
-}  // namespace
+}  // namespace casepaneltest
+
+using casepaneltest::CasePanel;
 
 TEST(CasePanelCore, StepsIndexAndColours) {
   // 《 < > 》 over five cases, at the ends the same case again.

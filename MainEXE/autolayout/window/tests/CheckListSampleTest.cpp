@@ -118,7 +118,7 @@ TEST_P(CheckListSample, WorkbookOfTheTickedCase) {
   // The case's mikakekei is the tendon's apparent perimeter (163.7 mm for
   // the sample's strand), so its line is named for a perimeter.
   EXPECT_EQ(b.V(at("B", 24)), "テンドンの見かけ周長");
-  if (kk.mikakekei != 0) EXPECT_DOUBLE_EQ(b.N(at("F", 24)), vb::Val(F(kk.mikakekei, "0.0")));
+  if (kk.mikakekei != 0) { EXPECT_DOUBLE_EQ(b.N(at("F", 24)), vb::Val(F(kk.mikakekei, "0.0"))); }
   EXPECT_DOUBLE_EQ(b.N(at("F", 25)), kk.sakukoukei);
   EXPECT_EQ(b.V(at("B", 38)), "設計安全率 Fs");
   // The length table: one line per row of anchors of the case.

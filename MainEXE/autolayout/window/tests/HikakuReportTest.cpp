@@ -16,7 +16,8 @@
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace hikakutest {
 
 // The results-window fixture with the delivered cost files and a
 // relocation length, so that the cases whose tendon the unit prices hold
@@ -50,6 +51,12 @@ struct Hikaku : Runner {
     });
   }
 };
+
+}  // namespace hikakutest
+
+using hikakutest::Hikaku;
+
+namespace {
 
 void Tick(forms::Grid* g, int row, bool on) {
   g->SetCol(2);

@@ -11,9 +11,12 @@
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace kobarisampletest {
 struct KobariSample : Runner {};
-}  // namespace
+}  // namespace kobarisampletest
+
+using kobarisampletest::KobariSample;
 
 TEST_F(KobariSample, BeamsBetweenTheRowsOfEachRangeOnTheSheet) {
   RunFlowStep2(Close);

@@ -13,9 +13,12 @@
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/vb/vb.h"
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace hanreptsampletest {
 struct HanReptSample : Runner {};
-}  // namespace
+}  // namespace hanreptsampletest
+
+using hanreptsampletest::HanReptSample;
 
 TEST_F(HanReptSample, RangesOfASampleCase) {
   const std::string savedPath = clsFrmOut::MainEXEPath(), savedDb = clsFrmOut::AncDBDataPath();

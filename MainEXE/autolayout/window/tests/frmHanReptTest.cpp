@@ -90,6 +90,11 @@ std::array<typESTY_RESULT, 3> Estimates() {
   return e;
 }
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace hanrepttest {
+
 struct HanRept : ::testing::Test {
   testsupport::TestProgramFolder folder;
   ft::ScriptSession script;
@@ -148,7 +153,9 @@ struct HanRept : ::testing::Test {
   }
 };
 
-}  // namespace
+}  // namespace hanrepttest
+
+using hanrepttest::HanRept;
 
 TEST_F(HanRept, CaseWithoutDesignIsRefused) {
   ft::ScriptMsgBox({forms::vbOK});

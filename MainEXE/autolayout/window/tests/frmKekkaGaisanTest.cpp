@@ -42,7 +42,8 @@ namespace ft = forms::testing;
 using autolayout::LayoutCase;
 using autolayout::testcases::PricedMaintenance;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace kekkagaisantest {
 
 struct KekkaGaisan : ::testing::Test {
   testsupport::TestProgramFolder folder;
@@ -107,7 +108,9 @@ struct KekkaGaisan : ::testing::Test {
   }
 };
 
-}  // namespace
+}  // namespace kekkagaisantest
+
+using kekkagaisantest::KekkaGaisan;
 
 // The window opens at the height it was closed at (kept in the system
 // settings file), never below its designed height nor beyond the screen.

@@ -25,6 +25,11 @@ namespace {
 
 using ipc::Transaction;
 
+}  // namespace
+
+// Named, as the fixture below holds one.
+namespace ddeprotocoltest {
+
 struct FakeWindow : basDDEmodule::IServerWindow {
   std::vector<std::string> calls;
   bool active = false;
@@ -43,6 +48,10 @@ struct FakeWindow : basDDEmodule::IServerWindow {
   void SetTendon(std::string& t) override { calls.push_back("tendon " + t); }
 };
 
+}  // namespace ddeprotocoltest
+
+namespace {
+
 ipc::DdeEvent Event(Transaction t, const std::string& item, const std::string& data = {}) {
   ipc::DdeEvent e;
   e.type = t;
@@ -55,6 +64,11 @@ ipc::DdeEvent Event(Transaction t, const std::string& item, const std::string& d
 std::string CostRequest(const std::string& method = "PC鋼より線アンカー（標準型A）", const std::string& total = "12.3") {
   return ddecase::CostRequest("DataVersion 1.00", method, total);
 }
+
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace ddeprotocoltest {
 
 class DdeProtocolTest : public testing::Test {
  protected:
@@ -82,7 +96,9 @@ class DdeProtocolTest : public testing::Test {
   }
 };
 
-}  // namespace
+}  // namespace ddeprotocoltest
+
+using ddeprotocoltest::DdeProtocolTest;
 
 TEST_F(DdeProtocolTest, ExecuteCommandsMatchByTheirBeginningInOrder) {
   struct Case {

@@ -6,7 +6,8 @@
 #include "MainEXE/interchange/zemra/clsMailslot.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace mailslottest {
 
 class MailslotTest : public ::testing::Test {
  protected:
@@ -14,6 +15,12 @@ class MailslotTest : public ::testing::Test {
   void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
   testsupport::TempDir dir_;
 };
+
+}  // namespace mailslottest
+
+using mailslottest::MailslotTest;
+
+namespace {
 
 const char* const kName = "\\\\.\\mailslot\\ZEMRA5_TO_KORVEL_DATA127.0.0.1";
 

@@ -40,6 +40,11 @@ namespace {
 
 constexpr double NE = vb::kNotEnteredDbl;
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace autocaltest {
+
 struct AutoCal : ::testing::Test {
   testsupport::TestProgramFolder folder;
   ft::ScriptSession script;
@@ -71,6 +76,12 @@ struct AutoCal : ::testing::Test {
   }
   static forms::NumberBox* Box(QWidget* d, const char* name) { return C<forms::NumberBox>(d, name); }
 };
+
+}  // namespace autocaltest
+
+using autocaltest::AutoCal;
+
+namespace {
 
 TEST_F(AutoCal, FlowStepTwoOpensEditsEveryTabCommitsAndTheProjectKeepsIt) {
   const LayoutConditions before = layoutcond::State();
@@ -573,7 +584,7 @@ TEST_F(AutoCal, UnitCaptionsFollowTheProjectsUnitSystem) {
       pr = a->LblPrUnit->text();
       td = a->LblTdLimit[1]->text();
       qa = a->Label27->text();
-      if (c.gravitational) EXPECT_TRUE(testsupport::RenderPicture(d, "autocal-gravitational.png"));
+      if (c.gravitational) { EXPECT_TRUE(testsupport::RenderPicture(d, "autocal-gravitational.png")); }
       ft::Click(d, "CmdCancel");
     });
     int32_t left = 0, top = 0;

@@ -222,6 +222,11 @@ void ExpectHandMade1601Values(const R& r) {
   EXPECT_EQ(r.SuiheiKakudo, -1e308);
 }
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace oldancfiletest {
+
 class OldAncFileTest : public ::testing::Test {
  public:
   const std::filesystem::path& Dir() const { return dir.Path(); }
@@ -236,7 +241,9 @@ class OldAncFileTest : public ::testing::Test {
   int n = 0;
 };
 
-}  // namespace
+}  // namespace oldancfiletest
+
+using oldancfiletest::OldAncFileTest;
 
 TEST_F(OldAncFileTest, HandWritten16RecordReadsAndConvertsFieldByField) {
   const std::string bytes = HandMade1601();

@@ -592,7 +592,7 @@ TEST_F(OldFileTest, WithdrawnItemsOfOldFilesAreToldWhenOpened) {
     for (int i = 0; i < a.intTendonNum; ++i)
       kept.push_back({a.usrTENDON[i].intCode, a.usrTENDON[i].intMeCode, a.usrTENDON[i].intStaNo});
     EXPECT_EQ(kept, row.kept);
-    if (row.header == h7002) EXPECT_EQ(a.usrTENDON[1].strAncName, "KTB・荷重分散型永久アンカー");
+    if (row.header == h7002) { EXPECT_EQ(a.usrTENDON[1].strAncName, "KTB・荷重分散型永久アンカー"); }
   }
 }
 

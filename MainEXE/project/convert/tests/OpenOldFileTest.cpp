@@ -8,11 +8,14 @@ using namespace pftest;
 using testsupport::ReadAll;
 using testsupport::WriteAll;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace openoldfiletest {
 
 class OpenOldFileTest : public ProjectFileFixture {};
 
-}  // namespace
+}  // namespace openoldfiletest
+
+using openoldfiletest::OpenOldFileTest;
 
 // A 16.00 file: the blocks after the anchor records are those of a current
 // file with the 16.00 cuts; the two anchor records are of the 16.00 layout.

@@ -279,10 +279,12 @@ TEST_F(ProjectRangesTest, EveryNumberOfEveryScannedRecordIsChecked) {
         } catch (const vb::VbError& e) {
           refusal = e.Description();
         }
-        if (PokeNumber::kRefused[c]) EXPECT_EQ(refusal.rfind(r.record, 0), 0u) << r.record << " " << k << " " << c << " " << refusal;
-        else if (refusal.find("傾角") == std::string::npos && refusal.find("水平角") == std::string::npos &&
-                 refusal.find("本数") == std::string::npos)
+        if (PokeNumber::kRefused[c]) {
+          EXPECT_EQ(refusal.rfind(r.record, 0), 0u) << r.record << " " << k << " " << c << " " << refusal;
+        } else if (refusal.find("傾角") == std::string::npos && refusal.find("水平角") == std::string::npos &&
+                   refusal.find("本数") == std::string::npos) {
           EXPECT_EQ(refusal, "") << r.record << " " << k << " " << c;  // the angles have limits of their own
+        }
       }
     }
   }

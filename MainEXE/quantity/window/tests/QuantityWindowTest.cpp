@@ -136,8 +136,8 @@ TEST_F(QuantityWindowTest, ShowsTheConditions) {
       const sheet::CellStyle& st = w.SprdAnchorInf->CellAt(c, r)->style;
       const bool edge = (st.border & sheet::kBorderRight) != 0;
       EXPECT_EQ(edge, c == 2 || c == 13) << c << "," << r;
-      if (edge) EXPECT_EQ(st.borderColor, sheet::RGB(0, 0, 0));
-      if (edge) EXPECT_EQ(st.borderStyle, 1);
+      if (edge) { EXPECT_EQ(st.borderColor, sheet::RGB(0, 0, 0)); }
+      if (edge) { EXPECT_EQ(st.borderStyle, 1); }
     }
   for (QWidget* b : {w.CmdFai, w.CmdYotyou, w.CmdSankou}) EXPECT_TRUE(b->isEnabled());
   // Clearing 足場工 greys its box and unit.

@@ -160,7 +160,9 @@ TEST_F(AncDataRefer, AMissingOrUnreadableSourceChangesNothing) {
     const std::string msg = ancdataref::CopyDatabases(App(), ancdataref::kOldFolder);
     EXPECT_NE(msg.find(c.named), std::string::npos) << c.what << ": " << msg;
     for (const char* n : ancdataref::kDatabases)
-      if (!fs::is_directory(Data() / "AncDB00" / n)) EXPECT_TRUE(Bytes(Data() / "AncDB00" / n) == before[n]) << c.what << n;
+      if (!fs::is_directory(Data() / "AncDB00" / n)) {
+        EXPECT_TRUE(Bytes(Data() / "AncDB00" / n) == before[n]) << c.what << n;
+      }
     EXPECT_EQ(listing(), files) << c.what;  // no temporary left behind
   }
 }
@@ -200,7 +202,7 @@ TEST_F(AncDataRefer, TheStatementsOfEachDatabase) {
   // Every value of the inserted rows is bound, none is in the text.
   for (const char* db : {"dbTMST.mdb", "dbTENDON.mdb", "dbNAME.mdb", "dbAncKensaku.mdb"})
     for (const auto& s : ancdataref::UpgradeStatements(db))
-      if (s.sql.rfind("INSERT", 0) == 0) EXPECT_EQ(s.sql.find('\''), std::string::npos) << s.sql;
+      if (s.sql.rfind("INSERT", 0) == 0) { EXPECT_EQ(s.sql.find('\''), std::string::npos) << s.sql; }
 }
 
 }  // namespace

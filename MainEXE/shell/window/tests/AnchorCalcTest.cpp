@@ -162,7 +162,7 @@ TEST_F(AnchorCalcWindow, TdUnitFollowsTheProjectsUnitSystem) {
     QStringList labels;
     forms::testing::OnNextModal([&](QWidget* w) {
       for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
-      if (c.flag == 0) EXPECT_TRUE(testsupport::RenderPicture(w, "anchorcalc-gravitational.png"));
+      if (c.flag == 0) { EXPECT_TRUE(testsupport::RenderPicture(w, "anchorcalc-gravitational.png")); }
       forms::testing::Click(w, "cmdButton(0)");
     });
     EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);
@@ -184,7 +184,7 @@ TEST_F(AnchorCalcWindow, StoredSpacingAtTheBoxsBoundsIsShown) {
     forms::testing::OnNextModal([&](QWidget* w) {
       auto* f = static_cast<frmAnchorCalc*>(w);
       EXPECT_EQ(!f->imNSuiheiKankaku->IsNull(), c.shown) << c.stored;
-      if (c.shown) EXPECT_FLOAT_EQ(static_cast<float>(f->imNSuiheiKankaku->ValueOr(0)), c.stored);
+      if (c.shown) { EXPECT_FLOAT_EQ(static_cast<float>(f->imNSuiheiKankaku->ValueOr(0)), c.stored); }
       forms::testing::Click(w, "cmdButton(1)");  // OK
     });
     EXPECT_EQ(frmAnchorCalc::ShowForm(), 0);

@@ -44,7 +44,8 @@
 namespace fs = std::filesystem;
 namespace ft = forms::testing;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace endtoendtest {
 
 // A fresh program folder with the sample project, started with it.
 class EndToEnd : public ::testing::Test {
@@ -97,6 +98,12 @@ class EndToEnd : public ::testing::Test {
   fs::path project;
   shellwin::StartResult r;
 };
+
+}  // namespace endtoendtest
+
+using endtoendtest::EndToEnd;
+
+namespace {
 
 TEST_F(EndToEnd, SampleProjectSlopeAnchorChainSaveAndReopen) {
   ASSERT_EQ(r.window->File().CurrentFilePath, project.string());
@@ -496,7 +503,7 @@ TEST_F(EndToEnd, ReactionBodyCalculationFromTheMainWindow) {
 // program installs at start-up prices the cast-in-place frame from the
 // delivered files and opens the summary with the reaction-body lines.
 TEST_F(EndToEnd, ReactionBodyCostFromTheResultScreen) {
-  ProjectState s = WorkedSlopeFrame();
+  WorkedSlopeFrame();
   auto snap = [](QWidget* w, const char* name) { EXPECT_TRUE(testsupport::RenderPicture(w, name)); };
   std::vector<std::string> lines;
   std::string title;

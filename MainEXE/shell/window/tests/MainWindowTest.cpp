@@ -71,7 +71,8 @@
 namespace fs = std::filesystem;
 using MainWindow = shellwin::frmMainMenu;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace mainwindowtest {
 
 // The user's settings (recent files, instance mark) go to a scratch folder.
 class ScratchConfig {
@@ -122,6 +123,12 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> w;
   int ended = 0;
 };
+
+}  // namespace mainwindowtest
+
+using mainwindowtest::MainWindowTest;
+
+namespace {
 
 TEST_F(MainWindowTest, LoadsWithItsNamedButtonsAndMenus) {
   const std::pair<const char*, const char*> buttons[] = {
@@ -1097,7 +1104,9 @@ TEST_F(MainWindowTest, SizedBeforeItsShowItIsTheWindowTheShowSizes) {
   ASSERT_EQ(mine.size(), theirs.size());
   for (qsizetype i = 0; i < mine.size(); ++i) {
     ASSERT_EQ(mine[i]->objectName(), theirs[i]->objectName());
-    if (mine[i]->window() == sized.get()) EXPECT_EQ(mine[i]->geometry(), theirs[i]->geometry()) << mine[i]->objectName().toStdString();
+    if (mine[i]->window() == sized.get()) {
+      EXPECT_EQ(mine[i]->geometry(), theirs[i]->geometry()) << mine[i]->objectName().toStdString();
+    }
   }
 }
 
@@ -1178,8 +1187,9 @@ TEST_F(MainWindowTest, CaptionsInTheFaceAloneAreTheCaptionsWithTheStandIns) {
     for (const QString& t : texts) {
       ++captions;
       for (char32_t ch : t.toUcs4())
-        if (ch != U'&' && ch != U'\n')
+        if (ch != U'&' && ch != U'\n') {
           EXPECT_TRUE(face.supportsCharacter(ch)) << c->objectName().toStdString() << ": " << t.toStdString();
+        }
     }
   }
   EXPECT_GT(captions, 20);
@@ -1472,6 +1482,11 @@ TEST(StartUpPlugins, TheExtensionButtonsIconIsReadAtItsFirstUse) {
 
 // ------------------------------------------------------------ start-up
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace mainwindowtest {
+
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -1483,6 +1498,12 @@ class StartUpTest : public ::testing::Test {
   ScratchConfig config;
   testsupport::TestProgramFolder folder;
 };
+
+}  // namespace mainwindowtest
+
+using mainwindowtest::StartUpTest;
+
+namespace {
 
 TEST_F(StartUpTest, OpensTheProjectNamedOnTheCommandLine) {
   const fs::path file = folder.Path() / "cmd line.kw18";

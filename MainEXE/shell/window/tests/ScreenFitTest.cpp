@@ -54,7 +54,7 @@ class ScreenFit : public ::testing::Test {
   void Look(QWidget* w, const QString& name) {
     QCoreApplication::processEvents();
     seen_.push_back({name, w->frameGeometry(), w->screen()->availableGeometry()});
-    if (pictures_) EXPECT_TRUE(testsupport::RenderPicture(w, name + ".png"));
+    if (pictures_) { EXPECT_TRUE(testsupport::RenderPicture(w, name + ".png")); }
   }
   // A hook for the next modal window: look at it, run then, close it.
   ft::ModalHook Looking(const QString& name, std::function<void(QWidget*)> then = {}) {

@@ -66,6 +66,11 @@ struct Fields {
   }
 };
 
+}  // namespace
+
+// Named, as the fixture below holds them.
+namespace designrowstest {
+
 // One kind of line of one design; a field equal to the same field of the
 // last line of the same slot (the selected tendon of the row) is left
 // empty, so the file stays small.
@@ -91,6 +96,10 @@ class Lines {
   std::vector<std::vector<std::string>> prev_;
 };
 
+}  // namespace designrowstest
+
+namespace {
+
 template <class R>
 std::vector<std::string> Of(const R& r) {
   Fields f;
@@ -113,6 +122,11 @@ std::vector<std::string> Compact(const TypKekka& k) {
   return {Text(k.Anckeikaku), Text(k.sngTd), Text(k.Syubetu), Text(k.Tendon), Text(k.Tei_lsa),
           Text(k.Tei_la),     Text(k.Kettei_La), Text(k.strKekkaTendon)};
 }
+
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace designrowstest {
 
 class DesignRowsTest : public ::testing::Test {
  protected:
@@ -184,6 +198,12 @@ class DesignRowsTest : public ::testing::Test {
   clsAnchor anchor_;
   Lines kekka_{"K"}, joy_{"J"}, cells_{"C"};
 };
+
+}  // namespace designrowstest
+
+using designrowstest::DesignRowsTest;
+
+namespace {
 
 std::vector<std::string> SplitLines(const std::string& s) {
   std::vector<std::string> v;

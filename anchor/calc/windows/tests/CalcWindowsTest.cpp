@@ -69,6 +69,11 @@ void ExpectHandOverLayout(QWidget* h, int lines) {
   EXPECT_LE(h->height(), ok.bottom() + 20);
 }
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace calcwindowstest {
+
 struct CalcWindowsTest : ::testing::Test {
   testsupport::TestProgramFolder folder;
   clsAnchor anchor;
@@ -99,6 +104,12 @@ struct CalcWindowsTest : ::testing::Test {
     return v;
   }
 };
+
+}  // namespace calcwindowstest
+
+using calcwindowstest::CalcWindowsTest;
+
+namespace {
 
 TEST_F(CalcWindowsTest, ResultDialogRowsSortReselectAndHandOver) {
   typANCINF a = SlopeCase();

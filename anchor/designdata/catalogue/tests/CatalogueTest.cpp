@@ -15,7 +15,8 @@
 namespace fs = std::filesystem;
 using namespace basDB_TENDON;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace cataloguetest {
 
 struct CatalogueTest : ::testing::Test {
   testsupport::TestProgramFolder folder;
@@ -34,6 +35,12 @@ struct CatalogueTest : ::testing::Test {
     c.Execute(sql, p);
   }
 };
+
+}  // namespace cataloguetest
+
+using cataloguetest::CatalogueTest;
+
+namespace {
 
 typTENDONKEY K(int16_t c, int16_t m, int16_t s, int16_t n) { return {c, m, s, n}; }
 

@@ -20,6 +20,11 @@ namespace {
 
 constexpr int16_t kSteel = 6;  // a steel type without delivered tendons
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace tendondatatest {
+
 struct TendonDataTest : ::testing::Test {
   testsupport::TestProgramFolder folder;
   std::vector<std::string> shown;
@@ -69,6 +74,12 @@ struct TendonDataTest : ::testing::Test {
   }
   using RowList = std::vector<std::pair<int16_t, std::string>>;
 };
+
+}  // namespace tendondatatest
+
+using tendondatatest::TendonDataTest;
+
+namespace {
 
 TEST_F(TendonDataTest, SavingNumbersTheNamedRowsAfreshAndDeletesTheRest) {
   struct Case {

@@ -258,9 +258,10 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
           EXPECT_NEAR(t.Number(body, type == 4 ? "L2n" : "L2nHantei"), l2n, 1.0);
           const std::string bun2 = t.Field("SSLKousoku11.jfm", "bun2");
           EXPECT_NE(bun2.find(F(r.usrLa.sngLaDec, "##0.0") + " (m) とする。"), std::string::npos) << bun2;
-          if constexpr (KORVEL_PICTURES != 0)
+          if constexpr (KORVEL_PICTURES != 0) {
             EXPECT_NE(t.First(type == 4 ? "SSLKousoku2.jfm" : "QSA1.jfm")->images.at(0).second.find("破壊形状図"),
                       std::string::npos);
+          }
           break;
         }
         case 17:
@@ -463,7 +464,7 @@ TEST_F(ReportMethodsTest, LoadBodyCheckLinesComputeFromThePrintedLoadPerBody) {
       EXPECT_EQ(t.lngTdTenLd[u], t.intTdN * sta.MT_TENLD[u]) << t.strTdName << " unit " << u;
       EXPECT_EQ(t.lngTdSurLd[u], t.intTdN * sta.MT_SURLD[u]) << t.strTdName << " unit " << u;
     }
-    if (vb::RTrim(t.strTdName) == "KTB5-4") EXPECT_EQ(t.lngTdTenLd[1], 732000);
+    if (vb::RTrim(t.strTdName) == "KTB5-4") { EXPECT_EQ(t.lngTdTenLd[1], 732000); }
     ++checked;
   }
   EXPECT_GT(checked, 0);
@@ -900,7 +901,7 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     const double lsa = val("Td_1") * 1000 / (val("U_1") * val("τb_1"));
     EXPECT_NEAR(lsa, r.usrLsa.lngLen, 0.5) << t.Field("RSI_La.jfm", "τb_1");
     EXPECT_EQ(t.Field("RSI_La.jfm", "τb_2"), t.Field("RSI_La.jfm", "τb_1"));
-    if (unit == 1) EXPECT_EQ(r.usrLsa.lngLen, 5182);
+    if (unit == 1) { EXPECT_EQ(r.usrLsa.lngLen, 5182); }
     // The required length is the largest of the three as printed beside it;
     // la keeps its hundredths as lsa and lsa' do. Gravity with tau 5.1 kgf/cm2
     // x 1.5 = 7.65: la = 50.0 x 2.5 x 1000 / (pi 9.0 x 7.65) = 577.9 cm, 5.78 m
@@ -916,7 +917,7 @@ TEST_F(ReportMethodsTest, RsiLaFormulaTakesTheDiameterInItsOwnUnit) {
     // 0.525) = 8420.7 mm (with 0.52 shown, 8501.7)
     const double fromPrinted = val("Td_3") * val("Fs_2") * 1000 / (kPi * val("dA_2") * val("τ_2"));
     EXPECT_EQ(unit == 0 ? std::ceil(fromPrinted) : std::round(fromPrinted), r.usrLa.lngLen) << t.Field("RSI_La.jfm", "τ_2");
-    if (k.tau == 0.35f) EXPECT_EQ(r.usrLa.lngLen, 8421);
+    if (k.tau == 0.35f) { EXPECT_EQ(r.usrLa.lngLen, 8421); }
     if (k.tau == 5.1f) {
       EXPECT_EQ(t.Field("RSI_La.jfm", "Res_la"), "578  (cm)  =  5.78 (m)");
       EXPECT_EQ(maxla, "5.19 , 2.61 , 5.78");
@@ -1046,7 +1047,7 @@ TEST_F(ReportMethodsTest, SelectionDocumentOfEveryMethodAndOnlyWhenAskedFor) {
   const auto forms = pv.Pages().pages[0].FormsNamed("R_VSL.jfm");
   ASSERT_EQ(forms.size(), 1u);
   EXPECT_EQ(forms[0]->pageNo, 2);
-  if constexpr (KORVEL_PICTURES != 0) EXPECT_EQ(forms[0]->images.at(0).first, "IMAGE_P2");
+  if constexpr (KORVEL_PICTURES != 0) { EXPECT_EQ(forms[0]->images.at(0).first, "IMAGE_P2"); }
 
   class Range : public report::IOutputHost {
    public:

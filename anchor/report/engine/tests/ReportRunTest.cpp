@@ -18,7 +18,8 @@
 
 using namespace basReport;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace reportruntest {
 
 class ReportRunTest : public enginetest::EngineTest {
  protected:
@@ -63,6 +64,12 @@ class ReportRunTest : public enginetest::EngineTest {
   clsAnchor anchor_;
   ReportState state_;
 };
+
+}  // namespace reportruntest
+
+using reportruntest::ReportRunTest;
+
+namespace {
 
 // Every value written on the pages, in page order.
 std::vector<std::string> Values(const report::PageList& pl) {
@@ -127,8 +134,9 @@ TEST_F(ReportRunTest, PagesCarryTheValuesOfTheReportedRow) {
   EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND1|1"));
   for (const report::Page& p : pl.pages)
     for (const report::PlacedForm& f : p.forms)
-      if (const report::FormPage* fp = f.Page())
+      if (const report::FormPage* fp = f.Page()) {
         for (const report::FormItem& it : fp->items) EXPECT_NE(it.text.rfind("１．", 0), 0u) << f.formName << " " << it.text;
+      }
   EXPECT_TRUE(Has(v, "地すべり3_01.jfm|IND2|1．1"));
   EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND1|1．2"));
   EXPECT_TRUE(Has(v, "地すべり7_Fellenius1.jfm|IND2|1．2．1"));

@@ -462,7 +462,7 @@ TEST_F(ReportWordTest, LaidOutPagesKeepThePrintedPagesAndFormulaLines) {
     ASSERT_GT(shown, 0) << d.type;
     const typCALREC& r = Row(shown);
     ASSERT_EQ(r.intCalType, d.type);
-    if (d.type == 3) ASSERT_EQ(r.intSpacingAdj, 2);  // the tendon changed: the page of the check ends early
+    if (d.type == 3) { ASSERT_EQ(r.intSpacingAdj, 2); }  // the tendon changed: the page of the check ends early
     const ReportInput in = Input(shown);
     ReportState st;
     ASSERT_TRUE(ConfirmDocuments(in, st, false, true));
@@ -676,7 +676,7 @@ TEST_F(ReportWordTest, WordFieldsTakeTheirOwnNumberFormats) {
     EXPECT_EQ(*pages.pages.at(0).forms.at(0).FieldText(c.field), c.printed);
     const std::vector<std::string> paras = DocxParagraphs(Written(pages, c.unit));
     EXPECT_TRUE(HoldsNumber(paras, c.word)) << "want " << c.word;
-    if (c.word != c.printed) EXPECT_FALSE(HoldsNumber(paras, c.printed)) << "printed " << c.printed;
+    if (c.word != c.printed) { EXPECT_FALSE(HoldsNumber(paras, c.printed)) << "printed " << c.printed; }
   }
 
   // An N value of 0 heads its row with nothing in the Word table; the sub-
@@ -852,7 +852,7 @@ TEST_F(ReportWordTest, AnchorRankLineOnlyWithARank) {
     EXPECT_EQ(shown, rank);
     for (const std::string& p : lines) {
       EXPECT_EQ(p.find('#'), std::string::npos) << p;
-      if (!rank) EXPECT_EQ(p.find("アンカーランク"), std::string::npos) << p;
+      if (!rank) { EXPECT_EQ(p.find("アンカーランク"), std::string::npos) << p; }
     }
     EXPECT_NE(std::find(lines.begin(), lines.end(), "アンカー種別：工法"), lines.end());
   }
@@ -994,8 +994,9 @@ TEST_F(ReportWordTest, StabilityFormulaOfEachVariantIsTheOneItsPoPageDividesBy) 
     EXPECT_EQ(std::count(at, paras.end(), "fo ：ヤンブ法の補正係数"),
               std::string(c.formula).find("fo") != std::string::npos ? 1 : 0);
     // nα is the method's own factor
-    if (c.method != 0)
+    if (c.method != 0) {
       EXPECT_EQ(std::count(at, paras.end(), c.method == 1 ? "nα：ビショップ法の係数" : "nα：ヤンブ法の係数"), 1);
+    }
     anchor_.ExecCalcAEnd();
   }
 }
@@ -1190,7 +1191,7 @@ TEST_F(ReportWordTest, SeveralMethodListsEndAtTheirLastColumn) {
       }
       EXPECT_EQ(right, 19500);  // the width of the page's other tables
       EXPECT_EQ(lines + 1, c.columns);
-      if (f.formName == c.line) EXPECT_GT(lastField, lastLine);  // the last value in the last cell
+      if (f.formName == c.line) { EXPECT_GT(lastField, lastLine); }  // the last value in the last cell
     }
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(testsupport::ReadZipEntry(Written(pl, 2), "word/document.xml").c_str()));

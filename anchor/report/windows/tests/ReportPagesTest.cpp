@@ -39,7 +39,8 @@
 
 namespace ft = forms::testing;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace reportpagestest {
 
 struct ReportPagesTest : reportwintest::ReportProgramTest {
   void SetUp() override {
@@ -68,6 +69,12 @@ struct ReportPagesTest : reportwintest::ReportProgramTest {
     return st.intTotalPages;
   }
 };
+
+}  // namespace reportpagestest
+
+using reportpagestest::ReportPagesTest;
+
+namespace {
 
 // The names of the forms of this report's own sources (policy, friction and
 // bond tables, the method chapters, the selection documents), and the

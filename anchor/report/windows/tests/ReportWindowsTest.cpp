@@ -37,7 +37,8 @@ namespace ft = forms::testing;
 using reportwin::cdlgLength;
 using reportwin::cdlgPreview;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace reportwindowstest {
 
 struct ReportWindowsTest : reportwintest::ReportProgramTest {
   void SetUp() override {
@@ -49,7 +50,9 @@ struct ReportWindowsTest : reportwintest::ReportProgramTest {
   }
 };
 
-}  // namespace
+}  // namespace reportwindowstest
+
+using reportwindowstest::ReportWindowsTest;
 
 TEST(PreviewRules, FitScalesAndScrollSteps) {
   // A4 is 11906 x 16838 twips at 100 %.
@@ -337,7 +340,7 @@ TEST_F(ReportWindowsTest, AWallCaseShowsNoStagesAndNoSpacingItHasNot) {
     EXPECT_FALSE(shown(d, "縦間隔"));
     EXPECT_EQ(shown(d, "水平間隔"), unit == 0);
     EXPECT_EQ(d.lblValue[1]->isVisibleTo(&d), unit == 0);
-    if (unit == 0) EXPECT_EQ(d.lblValue[1]->text().trimmed(), QStringLiteral("2.00"));
+    if (unit == 0) { EXPECT_EQ(d.lblValue[1]->text().trimmed(), QStringLiteral("2.00")); }
     EXPECT_TRUE(shown(d, "アンカー傾角"));
     EXPECT_FALSE(d.chkOut[1]->isVisibleTo(&d));
   }

@@ -41,6 +41,11 @@ std::vector<std::string> FilesIn(const fs::path& dir) {
   return out;
 }
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace reportwordwindowstest {
+
 struct ReportWordWindowsTest : reportwintest::ReportProgramTest {
   void SetUp() override {
     ReportProgramTest::SetUp();
@@ -79,7 +84,9 @@ struct ReportWordWindowsTest : reportwintest::ReportProgramTest {
   std::vector<std::string> opened;
 };
 
-}  // namespace
+}  // namespace reportwordwindowstest
+
+using reportwordwindowstest::ReportWordWindowsTest;
 
 TEST_F(ReportWordWindowsTest, OutputDialogWritesTheReportWhereChosenAndOpensIt) {
   const fs::path target = out.Path() / "アンカーの設計計算報告書.docx";

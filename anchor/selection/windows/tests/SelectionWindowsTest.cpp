@@ -269,7 +269,7 @@ TEST_F(SelectionWindows, GroupExplanationsOpenTheirPopups) {
       ft::OnNextModal([&](QWidget* d) {
         shown = d->windowTitle();
         EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
-        testsupport::RenderPicture(d, QString::fromUtf8(button) + QStringLiteral("-popup.png"));
+        EXPECT_TRUE(testsupport::RenderPicture(d, QString::fromUtf8(button) + QStringLiteral("-popup.png")));
         ft::Click(d, QStringLiteral("OKButton"));
       });
       b->click();

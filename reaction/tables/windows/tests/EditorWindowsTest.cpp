@@ -51,6 +51,11 @@ void Snap(QWidget* w, const std::string& name) {
   EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
 }
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace editorstest {
+
 struct Editors : ::testing::Test {
   testsupport::TestProgramFolder prog;
   std::string dp = (prog.Path() / "HanData").string() + "/";
@@ -77,6 +82,12 @@ struct Editors : ::testing::Test {
     return v;
   }
 };
+
+}  // namespace editorstest
+
+using editorstest::Editors;
+
+namespace {
 
 // One editor as the main window's menu opens it, and the cell a user changes.
 struct Case {

@@ -26,6 +26,11 @@ std::string Q(const std::string& s) { return "'" + s + "'"; }
 
 using ddecase::CostRequest;
 
+}  // namespace
+
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace ddeserverprocesstest {
+
 class DdeServerProcess : public testing::Test {
  protected:
   testsupport::TestProgramFolder folder;
@@ -99,6 +104,12 @@ class DdeServerProcess : public testing::Test {
     Client("execute APPLI_END");
   }
 };
+
+}  // namespace ddeserverprocesstest
+
+using ddeserverprocesstest::DdeServerProcess;
+
+namespace {
 
 bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
 

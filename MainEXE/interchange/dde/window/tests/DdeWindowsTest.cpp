@@ -27,7 +27,8 @@
 
 namespace ft = forms::testing;
 
-namespace {
+// Named, as the tests' classes derive from it outside an unnamed namespace.
+namespace ddewindowstest {
 
 struct DdeWindows : testing::Test {
   testsupport::TestProgramFolder folder;
@@ -41,7 +42,9 @@ struct DdeWindows : testing::Test {
   }
 };
 
-}  // namespace
+}  // namespace ddewindowstest
+
+using ddewindowstest::DdeWindows;
 
 TEST_F(DdeWindows, TheTendonDialogPreselectsAndAnswers) {
   std::string text = "PC鋼より線,PC鋼より線アンカー（標準型A）,12.7mm,E5-2,";
