@@ -523,7 +523,7 @@ TEST(Dxf, AlignmentCodesComeBackFromTheirJustification) {
     t.points = {{1, 2}};
     d.shapes.push_back(t);
     const std::string text = cad::DxfText(d);
-    if (*r.vjust) EXPECT_NE(text.find(r.vjust), std::string::npos) << r.code;
+    if (*r.vjust) { EXPECT_NE(text.find(r.vjust), std::string::npos) << r.code; }
     const cad::Drawing back = cad::ParseDxf(text);
     ASSERT_EQ(back.shapes.size(), 1u) << r.code;
     EXPECT_EQ(back.shapes[0].align, r.back) << r.code;

@@ -604,7 +604,7 @@ TEST(LimitStateCheck, ServiceabilityAndWebVerdictsAtTheirLimits) {
       }
       EXPECT_EQ(it.IsSougouHantei, c.pass);
       EXPECT_EQ(t.autoResult.HanOK, c.pass);
-      if (automatic && c.pass) EXPECT_EQ(t.autoResult.StirrupSpc, static_cast<int16_t>(c.s));
+      if (automatic && c.pass) { EXPECT_EQ(t.autoResult.StirrupSpc, static_cast<int16_t>(c.s)); }
     }
   }
 }

@@ -1049,8 +1049,6 @@ TEST_F(CoordinateInput, AFlippedCoordinateIsDrawnWithAnError) {
   }
 }
 
-}  // namespace
-
 // A slope typed by keys alone, X, Tab, Y, Tab, point after point, lands
 // row by row in the ground surface.
 TEST_F(CoordinateInput, PointsTypedWithTabGoRowByRow) {
@@ -1074,3 +1072,5 @@ TEST_F(CoordinateInput, PointsTypedWithTabGoRowByRow) {
   EXPECT_EQ(g->ActiveRow(), 8);
   EXPECT_EQ(g->ActiveCol(), 1);
 }
+
+}  // namespace

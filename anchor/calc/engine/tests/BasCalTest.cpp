@@ -524,8 +524,9 @@ TEST_F(DesignForceTest, AKeptForceIsTheOneItsOwnSourcesGive) {
     }
     // Each change moves the force or the factor: a force kept past it
     // would be found out above.
-    if (std::string_view(step.what) != "the same again" && std::string_view(step.what) != "first")
+    if (std::string_view(step.what) != "the same again" && std::string_view(step.what) != "first") {
       EXPECT_TRUE(!(f == last) || (fresh.nalphaSet && fresh.nalpha != lastFactor));
+    }
     last = f;
     lastFactor = fresh.nalphaSet ? fresh.nalpha : 0;
   }

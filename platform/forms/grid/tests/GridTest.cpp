@@ -333,7 +333,7 @@ TEST(GridEditor, AFractionTypedIntoAWholeNumberCellIsRefusedNotReadWithoutItsPoi
     g->SetActiveCell(1, 1);
     forms::testing::ScriptMsgBox({forms::vbOK});
     for (QChar ch : QString::fromUtf8(c.typed)) {  // full-width ones as the keyboard sends them
-      QKeyEvent press(QEvent::KeyPress, ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : Qt::Key_unknown,
+      QKeyEvent press(QEvent::KeyPress, ch.unicode() < 0x80 ? int{QChar(ch).toUpper().unicode()} : int{Qt::Key_unknown},
                       Qt::NoModifier, QString(ch));
       QApplication::sendEvent(g.get(), &press);
     }
