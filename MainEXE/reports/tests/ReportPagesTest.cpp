@@ -20,7 +20,7 @@ TEST(ReportPages, SimpleReportStageTablesOf37Rows) {
   struct Case {
     int stages;
     std::vector<int> perPage;  // stage rows on the pages after the first
-  } cases[] = {{37, {37}}, {38, {37, 1}}, {74, {37, 37}}, {75, {37, 37, 1}}};
+  } cases[] = {{37, {37}}, {38, {37, 1}}, {74, {37, 37}}, {75, {37, 37, 1}}, {101, {37, 37, 27}}};  // 101 the most
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stages);
     kani::Input in;
