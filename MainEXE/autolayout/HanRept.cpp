@@ -229,6 +229,7 @@ typHanRangeSheet MakeHanRangeSheet(const HanReptHeader& h, int16_t variant,
   s.Kankaku = h.values[0];
   s.TateKankaku = h.values[1];
   s.AncRyoku = h.values[2];
+  s.AncRyokuTani = h.forceUnit;
   s.AncKeikaku = h.values[3];
   s.IsSemiSquer = h.semiSquer ? vb::vbTrue : vb::vbFalse;
   s.IsToritukekaku = h.limitOn ? vb::vbTrue : vb::vbFalse;

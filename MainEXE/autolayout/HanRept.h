@@ -125,6 +125,7 @@ struct typHanRangeRow {
 };
 struct typHanRangeSheet {
   std::string Title, Kankaku, TateKankaku, AncRyoku, AncKeikaku;
+  std::string AncRyokuTani = "kN/本";  // the unit the design force is shown in
   int16_t IsSemiSquer = 0;
   int16_t IsToritukekaku = 0;
   std::string ToritukekakuLimit;
@@ -139,6 +140,7 @@ typHanRangeSheet& HanRangeSheetData();
 struct HanReptHeader {
   std::string title;   // the reaction-body title in parentheses
   std::array<std::string, 4> values;  // spacing, vertical spacing, design force, inclination as shown
+  std::string forceUnit = "kN/本";    // the project's unit of the design force
   bool semiSquer = false;
   bool limitOn = false;
   double limit = 0;

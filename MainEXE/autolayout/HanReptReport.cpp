@@ -64,6 +64,8 @@ void WriteSheet(int16_t variant, const typHanRangeSheet& s, bool ijikanri, const
   set("アンカー水平間隔", s.Kankaku);
   set("縦間隔", s.TateKankaku);
   set("設計アンカー力", s.AncRyoku);
+  // The force is in the project's unit (tf in a gravitational project).
+  set("設計アンカー力単位", "(" + s.AncRyokuTani + ")");
   set("アンカー傾角", s.AncKeikaku);
   if (variant == 3 && s.IsSemiSquer == vb::vbTrue) set("SemiSquerComment", "※反力体は45°傾ける");
   if (s.IsToritukekaku == vb::vbTrue)

@@ -26,6 +26,13 @@ float Adh(const kani::Input& in, int d) { return Tendon(in, d).sngStrsAdh[static
 const typCOND& Cond(const kani::Input& in, int k) { return in.anc.usrCond[static_cast<size_t>(k)]; }
 const typCOND& CondU(const kani::Input& in) { return Cond(in, in.unit == 1 ? 1 : 0); }
 
+// The unit texts of the printed forms follow the project, as the values
+// they stand beside do (a gravitational case holds tf and kgf/cm2).
+bool Si(const kani::Input& in) { return in.unit == 1; }
+const char* PrUnit(const kani::Input& in) { return Si(in) ? "kN/m" : "tf/m"; }
+const char* StressUnit(const kani::Input& in) { return Si(in) ? "N/mm" : "kgf/cm"; }
+const char* TdHead(const kani::Input& in) { return Si(in) ? "Td (kN/本)" : "Td (tf/本)"; }
+
 // The landslide block 2 of the calculation type: form or template base name
 // and its height on the printed page; empty when none applies.
 struct CalcBlock {
@@ -135,7 +142,7 @@ struct Job {
     if (h1 > 0) {
       e.SetFieldText("calcType", in.calcType);
       e.SetFieldText("comment", in.comment);
-      e.SetFieldText("単位", "kN/m");
+      e.SetFieldText("単位", PrUnit(in));
       e.SetFieldText("Pr_SI", in.pr);
       e.SetFieldText("θ", F(k.theta, "#0.00"));
       e.DrawForm();
@@ -181,14 +188,14 @@ struct Job {
     } else if (!rsi && a.bytAssType == 1) {
       Form("共通B-2.jfm");
       hB = 2500;
-      e.SetFieldText("τa_SI", Cond(in, 1).sngStrsFri);
+      e.SetFieldText("τa_SI", CondU(in).sngStrsFri);
     } else {
       drawnB = false;
     }
     if (drawnB) {
       if (rsi) {
         e.SetFieldText("テンドンタイプ", k.strAncSyubetu);
-        for (const char* f : {"記号1", "記号2", "記号3"}) e.SetFieldText(f, "N/mm");
+        for (const char* f : {"記号1", "記号2", "記号3"}) e.SetFieldText(f, StressUnit(in));
         e.SetFieldText("τb", Adh(in, d));
         e.SetFieldText("τta", Detail(in, d).RSI_TauTa);
         e.SetFieldText("τR", "[増加率：" + F(Detail(in, d).RSI_TauR, "0.0") + "]");
@@ -196,7 +203,7 @@ struct Job {
         if (Adh(in, d) != 0) e.SetFieldText("τb_SI", Adh(in, d));
         else e.SetFieldText("τb_なし", "-");
         e.SetFieldText("テンドンタイプ", k.strAncSyubetu);
-        for (const char* f : {"記号1", "記号2"}) e.SetFieldText(f, "N/mm");
+        for (const char* f : {"記号1", "記号2"}) e.SetFieldText(f, StressUnit(in));
       }
       e.DrawForm();
     }
@@ -220,7 +227,7 @@ struct Job {
         Form("KTB1-2.jfm");
         L("エル");
         L("エル_2");
-        e.SetFieldText("単位", "Td (kN/本)");
+        e.SetFieldText("単位", TdHead(in));
         e.SetFieldText("傾角", k.Anckeikaku);
         e.SetFieldText("Td_SI", k.sngTd);
         e.SetFieldText("規格", k.strKekkaTendon);
@@ -237,7 +244,7 @@ struct Job {
         Form("共通C-41.jfm");
         // The anchor report's head row names the force column by this
         // field; left empty the column has no head.
-        e.SetFieldText("単位", "Td (kN/本)");
+        e.SetFieldText("単位", TdHead(in));
         e.SetFieldText("支圧体長", k.intKekkaType == 3 ? "LM1" : k.intKekkaType == 4 ? "Lp" : "la");
         e.DrawForm();
         Advance(1000);
@@ -255,7 +262,7 @@ struct Job {
         break;
       case 5:
         Form("共通C-RSI1.jfm");
-        e.SetFieldText("単位", "Td (kN/本)");
+        e.SetFieldText("単位", TdHead(in));
         L("エル_1");
         L("エル_2");
         L("エル_3");
@@ -278,7 +285,7 @@ struct Job {
       case 7:
       case 8:
         Form("共通C-21.jfm");
-        e.SetFieldText("単位", "Td (kN/本)");
+        e.SetFieldText("単位", TdHead(in));
         L("エル_2");
         e.SetFieldText("周長", k.intKekkaType == 1 ? "周長" : "見かけ周長");
         if (k.intKekkaType == 7) e.SetFieldText("LsaSoeji2", "L2");

@@ -76,10 +76,10 @@ int16_t PrintSelectConditionPage(report::ReportEngine& e, const SelectConditionI
     e.TopMargin += g.advance;
   }
   e.PartSelector = 0;
-  // Up to 17 rows in the roomy list, up to 29 in the close one; more rows
-  // than that are cut to the close list's 29.
+  // Up to 17 rows in the roomy list; the close one holds every row the
+  // anchor data has (33), so no chosen standard goes missing.
   e.PartName = anc.intTendonNum <= 17 ? "一覧17" : "一覧30";
-  const int n = std::min(MethodCount(anc), anc.intTendonNum <= 17 ? 17 : 29);
+  const int n = MethodCount(anc);
   for (int i = 1; i <= n; ++i)
     e.SetFieldText("Anc" + std::to_string(i), MethodLine(anc.usrTENDON[static_cast<size_t>(i - 1)]));
   e.DrawForm();

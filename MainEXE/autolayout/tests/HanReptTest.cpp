@@ -399,6 +399,36 @@ TEST(HanReptReport, PageOfTheFilledRowsAndTheTotals) {
   EXPECT_TRUE(e0.Pages().pages.empty());
 }
 
+// The design force stands beside the unit it is shown in: kN/本 in an SI
+// project, tf/本 in a gravitational one, on the page and in Word alike.
+TEST(HanReptReport, DesignForceInTheProjectsUnit) {
+  testsupport::TestProgramFolder folder;
+  const std::string app = sys::GetAppPath();
+  auto cell = [](int, int) { return std::string(); };
+  for (const char* unit : {"kN/本", "tf/本"}) {
+    SCOPED_TRACE(unit);
+    HanReptHeader h;
+    h.values = {"2.50", "2.00", "30.6", "30.0"};
+    h.forceUnit = unit;
+    typHanRangeSheet s = MakeHanRangeSheet(h, 1, cell);
+    EXPECT_EQ(s.AncRyokuTani, unit);
+    for (int16_t variant = 1; variant <= 4; ++variant)
+      for (bool ijikanri : {false, true}) {
+        report::ReportEngine e;
+        MathModule::PrintHanRange(e, variant, s, ijikanri, app);
+        const std::string* text = Field(e.Pages(), "設計アンカー力単位");
+        ASSERT_NE(text, nullptr) << variant << ijikanri;
+        EXPECT_EQ(*text, std::string("(") + unit + ")");
+        word::KorvelWord t;
+        t.BeginOutput();
+        basWordOut::HanRangeSheet(t, variant, s, ijikanri, app);
+        EXPECT_NE(t.PlainText().find(std::string("設計アンカー力 30.6 (") + unit + ")"), std::string::npos)
+            << variant << ijikanri;
+        t.AbortOutput(1);
+      }
+  }
+}
+
 TEST(HanReptWord, SheetOfTheGroupAndTheStop) {
   testsupport::TestProgramFolder folder;
   const std::string app = sys::GetAppPath();

@@ -384,6 +384,7 @@ void frmHanRept::SetReportData() {
   h.title = bas_hensu::GetHanTitle(rec.HanInf, 0);
   h.values = {imNumber1->Text().toStdString(), imNumber2->Text().toStdString(), imNumber3->Text().toStdString(),
               imNumber4->Text().toStdString()};
+  h.forceUnit = mdlMain::Project().SIUnitFlag == 1 ? "kN/本" : "tf/本";
   h.semiSquer = !LblSemiSquer45do->isHidden();
   h.limitOn = lc.IsToritukekakuLimit != 0;
   h.limit = lc.ToritukekakuLimit;

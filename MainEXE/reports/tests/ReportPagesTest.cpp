@@ -20,7 +20,7 @@ TEST(ReportPages, SimpleReportStageTablesOf37Rows) {
   struct Case {
     int stages;
     std::vector<int> perPage;  // stage rows on the pages after the first
-  } cases[] = {{37, {37}}, {38, {37, 1}}, {74, {37, 37}}, {75, {37, 37, 1}}};
+  } cases[] = {{37, {37}}, {38, {37, 1}}, {74, {37, 37}}, {75, {37, 37, 1}}, {101, {37, 37, 27}}};  // 101 the most
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stages);
     kani::Input in;
@@ -111,6 +111,55 @@ TEST(ReportPages, SimpleReportResultHeadNamesTheForceColumn) {
       if (!head) head = p.Field(in.formFolder + form, "単位");
     ASSERT_NE(head, nullptr) << form;
     EXPECT_EQ(*head, "Td (kN/本)");
+  }
+}
+
+// The unit texts of the printed simple report follow the project, as the
+// values beside them do: a gravitational case prints its tf and kgf/cm2
+// (5.1 kgf/cm2 is the 0.5 N/mm2 of the SI element) under their own units.
+TEST(ReportPages, SimpleReportUnitsFollowTheProject) {
+  struct Case {
+    int16_t unit, kind;
+    uint8_t assType;
+    const char *prUnit, *stress, *tdHead, *bForm, *tauField, *tau;
+  } cases[] = {
+      {1, 2, 0, "kN/m", "N/mm", "Td (kN/本)", "共通B-1.jfm", "τ_SI", "0.50"},
+      {0, 2, 0, "tf/m", "kgf/cm", "Td (tf/本)", "共通B-1.jfm", "τ_SI", "5.10"},
+      {1, 2, 1, "kN/m", "N/mm", "Td (kN/本)", "共通B-2.jfm", "τa_SI", "0.30"},
+      {0, 2, 1, "tf/m", "kgf/cm", "Td (tf/本)", "共通B-2.jfm", "τa_SI", "3.00"},
+      // The RSI friction times its rate 1.2: 0.5 x 1.2 = 0.60; 5.1 x 1.2 = 6.12.
+      {1, 5, 0, "kN/m", "N/mm", "Td (kN/本)", "共通B-RSI1.jfm", "τ", "0.60"},
+      {0, 5, 0, "tf/m", "kgf/cm", "Td (tf/本)", "共通B-RSI1.jfm", "τ", "6.12"},
+  };
+  const std::map<int16_t, const char*> heads{{2, "共通C-21.jfm"}, {5, "共通C-RSI1.jfm"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "unit " << c.unit << " kind " << c.kind << " type " << int{c.assType});
+    kani::Input in;
+    in.autoFolder = Delivered("KorvelAuto");
+    in.formFolder = Delivered("KorvelData/form");
+    in.unit = c.unit;
+    in.anc.bytAssType = c.assType;
+    in.anc.usrCond[0].sngResFri = 5.1f;
+    in.anc.usrCond[1].sngResFri = 0.5f;
+    in.anc.usrCond[0].sngStrsFri = 3.0f;
+    in.anc.usrCond[1].sngStrsFri = 0.3f;
+    in.anc.usrTENDON[0].sngStrsAdh = {8.0f, 0.8f};
+    in.anc.usrTENDONDetail[0].RSI_TauR = 1.2f;
+    in.row.intKekkaType = c.kind;
+    in.stages.push_back({1.25, 5.75, 30});
+    report::ReportEngine e;
+    basPreview::PrintSimpleReport(e, 100, in);
+    const report::PageList pages = e.TakePages();
+    auto field = [&](const std::string& form, const char* name) {
+      for (const report::Page& p : pages.pages)
+        if (const std::string* t = p.Field(in.formFolder + form, name)) return *t;
+      return std::string("(not set)");
+    };
+    EXPECT_EQ(field("地すべり1-1.jfm", "単位"), c.prUnit);
+    EXPECT_EQ(field(c.bForm, "記号1"), c.stress);
+    EXPECT_EQ(field(c.bForm, "記号2"), c.stress);
+    EXPECT_EQ(field(c.bForm, c.tauField), c.tau);
+    EXPECT_EQ(field(heads.at(c.kind), "単位"), c.tdHead);
   }
 }
 

@@ -100,3 +100,40 @@ TEST(SelectCondition, WordSheetsFromTheTemplates) {
   EXPECT_TRUE(std::filesystem::exists(w.OutputPath));
   testsupport::KeepCopy(w.OutputPath, "senteijyouken.docx");
 }
+
+// Every chosen standard is listed, up to the 33 tendon rows the anchor data
+// holds: the roomy list to 17, the close one beyond, and the close list ends
+// above the foot of the page.
+TEST(SelectCondition, TheMethodListHoldsEveryTendonRow) {
+  testsupport::TestProgramFolder folder;
+  struct Case {
+    int rows;
+    const char* part;
+  } cases[] = {{1, "一覧17"}, {17, "一覧17"}, {18, "一覧30"}, {29, "一覧30"}, {30, "一覧30"}, {33, "一覧30"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    Selection s;
+    s.anc.intTendonNum = static_cast<int16_t>(c.rows);
+    for (int i = 0; i < c.rows; ++i) {
+      s.anc.usrTENDON[static_cast<size_t>(i)].intMeCode = 1;
+      s.anc.usrTENDON[static_cast<size_t>(i)].strAncName = "工法" + std::to_string(i + 1);
+      s.anc.usrTENDON[static_cast<size_t>(i)].strStaName = "S" + std::to_string(i + 1);
+    }
+    const basPreview::SelectConditionInput in{&s.check, &s.anc, (folder.Path() / "KorvelAuto").string() + "/"};
+    report::ReportEngine e;
+    basPreview::PrintSelectCondition(e, in);
+    const report::PageList& pages = e.Pages();
+    ASSERT_EQ(pages.pages.size(), 1u);
+    const auto drawn = pages.pages[0].FormsNamed("選定条件.jfm");
+    ASSERT_EQ(drawn.size(), 6u);
+    const report::PlacedForm& list = *drawn[5];
+    EXPECT_EQ(list.part, c.part);
+    for (int i = 1; i <= c.rows; ++i) {
+      const std::string* t = list.FieldText("Anc" + std::to_string(i));
+      ASSERT_NE(t, nullptr) << i;
+      EXPECT_EQ(*t, "・工法" + std::to_string(i) + " [S" + std::to_string(i) + "]");
+    }
+    ASSERT_NE(list.Page(), nullptr);
+    EXPECT_LE(list.top + list.Page()->height, 28700.0);  // 1 cm above the foot of A4
+  }
+}

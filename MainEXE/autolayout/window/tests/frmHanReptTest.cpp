@@ -394,6 +394,25 @@ TEST_F(HanRept, SheetPreviewAndWord) {
   });
 }
 
+// A gravitational project's run holds its design force in tf: the printed
+// sheet names that unit, as the window's own label does.
+TEST_F(HanRept, GravitationalSheetNamesTheForceUnit) {
+  mdlMain::Project().SIUnitFlag = 0;
+  std::string unit = "(not printed)";
+  Open(0, [&](frmHanRept* w) {
+    ft::OnNextModal([&](QWidget* p) {
+      if (auto* pw = qobject_cast<report::PreviewWindow*>(p))
+        for (const report::Page& pg : pw->JiveViewCtrl1->Pages().pages)
+          for (const report::PlacedForm& f : pg.forms)
+            if (const std::string* t = f.FieldText("設計アンカー力単位")) unit = *t;
+      p->close();
+    });
+    ft::Click(w, "CmdPrint(0)");
+  });
+  EXPECT_EQ(unit, "(tf/本)");
+  mdlMain::Project().SIUnitFlag = 1;
+}
+
 TEST_F(HanRept, SecondaryProductTurnedByFortyFiveDegrees) {
   projectfile::Records().HanInf.Type_Han = 6;  // a precast product
   layoutcond::State().AutoCalcHan2.IsSemiSquare45do = -1;
