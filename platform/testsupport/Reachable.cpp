@@ -13,6 +13,8 @@
 #include <QtWidgets/QTabBar>
 #include <algorithm>
 
+#include "platform/forms/grid/Grid.h"
+
 namespace testsupport {
 namespace {
 
@@ -128,39 +130,15 @@ std::vector<std::string> UnreachableControls(QWidget* window) {
   return out;
 }
 
-namespace {
-
-// Each tab of the visible tab bars not walked yet, and those its pages show.
-void WalkTabs(QWidget* window, std::vector<QTabBar*>& walked, std::vector<std::string>& said,
-              std::vector<std::string>& out, const std::string& pages) {
-  for (QTabBar* bar : window->findChildren<QTabBar*>()) {
-    if (bar->window() != window || !bar->isVisible()) continue;
-    if (std::find(walked.begin(), walked.end(), bar) != walked.end()) continue;
-    walked.push_back(bar);
-    const int was = bar->currentIndex();
-    for (int i = 0; i < bar->count(); ++i) {
-      if (!bar->isTabEnabled(i) || !bar->isTabVisible(i) || i == was) continue;
-      bar->setCurrentIndex(i);
-      const std::string page = pages + "page \"" + bar->tabText(i).toStdString() + "\": ";
-      for (const std::string& line : UnreachableControls(window)) {
-        if (std::find(said.begin(), said.end(), line) != said.end()) continue;  // a control beside the tabs
-        said.push_back(line);
-        out.push_back(page + line);
-      }
-      WalkTabs(window, walked, said, out, page);
-    }
-    bar->setCurrentIndex(was);
-  }
-}
-
-}  // namespace
-
 std::vector<std::string> UnreachableControlsOnEveryPage(QWidget* window) {
-  std::vector<std::string> out = UnreachableControls(window);
-  std::vector<std::string> said = out;
-  std::vector<QTabBar*> walked;
-  WalkTabs(window, walked, said, out, {});
-  QCoreApplication::processEvents();
+  std::vector<std::string> out, said;
+  forms::testing::OnEveryPage(window, [&](int page) {
+    for (const std::string& line : UnreachableControls(window)) {
+      if (std::find(said.begin(), said.end(), line) != said.end()) continue;  // a control beside the tabs
+      said.push_back(line);
+      out.push_back(page == 0 ? line : "page " + std::to_string(page) + ": " + line);
+    }
+  });
   return out;
 }
 

@@ -15,9 +15,9 @@ namespace testsupport {
 // in a scroll area are scrolled into view first. Empty: all can be clicked.
 std::vector<std::string> UnreachableControls(QWidget* window);
 
-// The same for every tab of each tab bar of `window` in turn, as a user
-// clicks through them, the tab bars a page shows too (each bar's tab is set
-// back afterwards); each line names its pages.
+// The same on every page of its tab controls and tab strips in turn
+// (forms::testing::OnEveryPage); a line of another page than the first
+// shown names the page's number.
 std::vector<std::string> UnreachableControlsOnEveryPage(QWidget* window);
 
 }  // namespace testsupport

@@ -145,7 +145,7 @@ TEST(UnreachableControls, EveryPageOfATabWidgetIsLookedAtAndTheFirstShownAgain) 
   win.Show();
   EXPECT_TRUE(UnreachableControls(&win.w).empty());
   EXPECT_EQ(UnreachableControlsOnEveryPage(&win.w),
-            (std::vector<std::string>{"page \"詳細\": QPushButton CmdAdd \"追加\": under its centre lies QLabel \"\""}));
+            (std::vector<std::string>{"page 1: QPushButton CmdAdd \"追加\": under its centre lies QLabel \"\""}));
   EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
