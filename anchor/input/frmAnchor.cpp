@@ -1205,6 +1205,8 @@ void frmAnchor::OptPr_Click(int i) {
   UpdatePFsState();
   UpdateFoState();
   FrameCalTypeMinus->setVisible(i != 0);
+  // Covered, the formula options take neither the mouse nor the keyboard.
+  for (QRadioButton* o : opt031) o->setEnabled(i == 0);
   EnableUpperFormula(i == 0);
 }
 

@@ -25,6 +25,7 @@
 #include "anchor/input/frmHosokuSakukou.h"
 #include "anchor/selection/windows/UserCtrlAncSelect.h"
 #include "common/spread/CommonControl.h"
+#include "platform/testsupport/Reachable.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Buttons.h"
@@ -172,6 +173,45 @@ TEST_F(AnchorWindowTest, SlopeModeEntriesMessagesAndCancel) {
   EXPECT_EQ(boxes[0].title, QStringLiteral("入力エラー"));
   EXPECT_EQ(boxes[0].text, QStringLiteral("foに数値以外の文字が入力されました。\n数値を入力してください。"));
   EXPECT_EQ(boxes[1].text, QStringLiteral("丸め単位に範囲外の数値が入力されました。\n入力範囲：0.1 ～ 5.0"));
+}
+
+// Every control the settings show takes the mouse where it stands, on each
+// page, for a slope and a retaining wall; under sliding subtraction the
+// overlay's options stand for the formula options it covers, which take no
+// input by mouse or keyboard, and come back with the plain Pr.
+TEST_F(AnchorWindowTest, EveryControlTakesTheMouseAndTheCoveredFormulaNoInput) {
+  auto lines = [](QWidget* w) {
+    std::string all;
+    for (const std::string& l : testsupport::UnreachableControlsOnEveryPage(w)) all += "\n" + l;
+    return all;
+  };
+  for (const bool wall : {false, true}) {
+    SCOPED_TRACE(wall ? "retaining wall" : "slope");
+    if (wall) UseRetainingWallCase(0);
+    const uint8_t calType = morlak::g.usrAnc.bytCalType;
+    Run([&](frmAnchor* w) {
+      EXPECT_EQ(lines(w), "");
+      if (!wall) {
+        C<forms::TabControl>(w, "SSTabAnchor")->SetTab(2);
+        C<QRadioButton>(w, "OptPr(1)")->click();
+        ASSERT_TRUE(C<QFrame>(w, "FrameCalTypeMinus")->isVisible());
+        EXPECT_EQ(lines(w), "");
+        for (const char* name : {"opt031(0)", "opt031(1)"}) {
+          auto* o = C<QRadioButton>(w, name);
+          EXPECT_FALSE(o->isEnabled()) << name;
+          for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Space}) {
+            QTest::keyClick(o, key);
+            EXPECT_EQ(morlak::g.usrAnc.bytCalType, calType) << name << " " << key;
+          }
+        }
+        C<QRadioButton>(w, "OptPr(0)")->click();
+        EXPECT_TRUE(C<QRadioButton>(w, "opt031(0)")->isEnabled());
+        EXPECT_TRUE(C<QRadioButton>(w, "opt031(1)")->isEnabled());
+        EXPECT_EQ(lines(w), "");
+      }
+      ft::Click(w, QStringLiteral("CmdCancel"));
+    });
+  }
 }
 
 TEST_F(AnchorWindowTest, GoToCalculationChecksTheCase) {

@@ -20,10 +20,12 @@ UserCtrlAncSelect::UserCtrlAncSelect(QWidget* parent) : QWidget(parent) {
   LblComment->setObjectName(QStringLiteral("LblComment"));
   LblComment->setGeometry(T(5040), T(150), T(2775), T(255));
   // The option pair lies beyond the width the hosts give the control: the
-  // mode comes from the host.
+  // mode comes from the host. Hidden too, so that neither a click nor Tab
+  // reaches options no one sees.
   Frame9 = new QGroupBox(QStringLiteral("アンカー選定方法"), this);
   Frame9->setObjectName(QStringLiteral("Frame9"));
   Frame9->setGeometry(T(8190), T(270), T(7005), T(1335));
+  Frame9->hide();
   const char* captions[] = {"1本を選んで概算工事費算出", "複数のアンカーを選んで概算工事費算出"};
   for (int i = 0; i < 2; ++i) {
     OptAncSelection[i] = new QRadioButton(QString::fromUtf8(captions[i]), Frame9);

@@ -14,6 +14,7 @@
 #include "MainEXE/autolayout/window/frmHikakuReport.h"
 #include "MainEXE/autolayout/window/frmKekka.h"
 #include "MainEXE/layout/window/Auto_Cal.h"
+#include "MainEXE/project/ProjectData.h"
 #include "MainEXE/quantity/sheets/SuuryouSheets.h"
 #include "MainEXE/quantity/window/frmSuuryouJyouken.h"
 #include "MainEXE/quantity/window/frmSuuryouList.h"
@@ -28,6 +29,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/forms/Window.h"
+#include "platform/testsupport/Reachable.h"
 #include "platform/testsupport/RenderCheck.h"
 
 namespace ft = forms::testing;
@@ -55,6 +57,11 @@ class ScreenFit : public ::testing::Test {
     QCoreApplication::processEvents();
     seen_.push_back({name, w->frameGeometry(), w->screen()->availableGeometry()});
     if (pictures_) { EXPECT_TRUE(testsupport::RenderPicture(w, name + ".png")); }
+    if (reach_) {
+      std::string lines;
+      for (const std::string& l : testsupport::UnreachableControlsOnEveryPage(w)) lines += "\n  " + l;
+      if (!lines.empty()) ADD_FAILURE() << name.toStdString() << ": controls the mouse cannot reach:" << lines;
+    }
   }
   // A hook for the next modal window: look at it, run then, close it.
   ft::ModalHook Looking(const QString& name, std::function<void(QWidget*)> then = {}) {
@@ -77,6 +84,7 @@ class ScreenFit : public ::testing::Test {
   testsupport::SampleSession session_;
   std::vector<Seen> seen_;
   bool pictures_ = false;
+  bool reach_ = false;  // every control of each window looked at takes the mouse
 };
 
 void ScreenFit::OpenEveryWindow() {
@@ -175,6 +183,27 @@ TEST_F(ScreenFit, EveryWindowOpensInsideTheScreen) {
   pictures_ = true;
   OpenEveryWindow();
   ExpectAllInside();
+}
+
+// Each control a window shows can be clicked where it stands (no empty
+// label laid over it, nothing of it cut off), on every tab, in both unit
+// systems (the unit labels change their widths).
+TEST_F(ScreenFit, EveryControlOfEveryWindowTakesTheMouse) {
+  reach_ = true;
+  for (const int16_t si : {1, 0}) {
+    SCOPED_TRACE(si ? "SI" : "gravitational");
+    mdlMain::Project().SIUnitFlag = si;
+    OpenEveryWindow();
+    // The automatic calculation's result panel, shown in place of the
+    // coordinates.
+    Main()->cmdAnchor_Click(0);
+    coordinate_INPUT* w = Main()->AutoCalcWindow();
+    ASSERT_NE(w, nullptr);
+    ft::Click(w, QStringLiteral("CmdReplace(0)"));
+    Look(w, "coordinate_INPUT results");
+    ft::Click(w, QStringLiteral("CmdReplace(1)"));
+    w->CmdClose_Click();
+  }
 }
 
 // The automatic-calculation window on the smallest screen the program is

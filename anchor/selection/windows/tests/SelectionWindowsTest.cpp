@@ -8,6 +8,7 @@
 #include <set>
 
 #include <QtTest/QTest>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -31,6 +32,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/system/system.h"
 #include "common/spread/CommonControl.h"
+#include "platform/testsupport/Reachable.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -498,6 +500,48 @@ TEST_F(SelectionWindows, ConditionTableSaveThatFailsKeepsTheMarksAndTheWindow) {
   db::Recordset rs;
   rs.Open(cn, "SELECT count(*) FROM CheckMarkTBL WHERE KouhouID = 1 AND TypeItemID = 1");
   EXPECT_EQ(rs.Fields(0).AsInt32(), 0);
+}
+
+// Every control the selection windows show takes the mouse where it stands,
+// in both choices of the list and on both pages of the search; the list's
+// own mode options, beyond its width, are not there to be reached.
+TEST_F(SelectionWindows, EveryControlOfTheSelectionWindowsTakesTheMouse) {
+  std::map<std::string, std::string> faults;
+  auto look = [&](QWidget* w, const std::string& name) {
+    for (const std::string& l : testsupport::UnreachableControlsOnEveryPage(w)) faults[name] += "\n  " + l;
+  };
+  for (const int16_t mode : {0, 1}) {
+    auto all = AllMethods();
+    int16_t type = mode;
+    ft::OnNextModal([&](QWidget* w) {
+      look(w, "frmAllAnchorList " + std::to_string(mode));
+      for (auto* o : w->findChildren<QWidget*>(QRegularExpression("^OptAncSelection"))) {
+        EXPECT_FALSE(o->isVisible());
+        EXPECT_EQ(static_cast<QAbstractButton*>(o)->isChecked(), o->objectName().endsWith(mode ? "(1)" : "(0)"));
+      }
+      ft::Click(w, QStringLiteral("CmdCancel"));
+    });
+    frmAllAnchorList::ShowForm(all, type);
+  }
+  int16_t type = 1;
+  CDataCheck conditions;
+  IdConvertor conv;
+  auto found = std::make_shared<CSelectAncList>();
+  ft::OnNextModal([&](QWidget* w) {
+    for (int i = 0; i < 3; ++i) C<QCheckBox>(w, QStringLiteral("ChkZairyouType(%1)").arg(i))->click();
+    look(w, "frmSelectAnchorList");
+    ft::Click(w, QStringLiteral("CmdBackNext(1)"));
+    look(w, "frmSelectAnchorList standards");
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  frmSelectAnchorList::ShowForm(cn, found, type, conditions, conv, {});
+  ft::OnNextModal([&](QWidget* d) {
+    look(d, "DlgAncKensaku");
+    ft::Click(d, QStringLiteral("CmdCancel"));
+  });
+  DlgAncKensaku::ShowForm(cn);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  for (const auto& [name, lines] : faults) ADD_FAILURE() << name << ":" << lines;
 }
 
 TEST_F(SelectionWindows, RenderAllMethodsWindow) {

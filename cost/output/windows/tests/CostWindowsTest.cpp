@@ -26,7 +26,7 @@
 #include "platform/forms/Modal.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
-#include "platform/testsupport/RenderCheck.h"
+#include "platform/testsupport/Reachable.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/RenderCheck.h"
@@ -307,6 +307,78 @@ TEST_F(HandCase, ScaffoldUnitOptionsTakeTheMouse) {
   clsFrmOut out;
   out.SetChoice(choice);
   out.Soukatsu_Show(choice, comm, anc, frame);
+}
+
+// Every control of the cost windows takes the mouse where it stands, in each
+// way the drilling lengths open (from the settings, as the automatic
+// calculation's list, from a result), with and without the scaffold and the
+// proprietary methods' frames, and through the summary's steps, the
+// breakdown's tabs and the conditions (also in the DDE mode).
+TEST_F(HandCase, EveryControlOfTheCostWindowsTakesTheMouse) {
+  std::string faults;
+  auto look = [&faults](QWidget* w, const std::string& name) {
+    for (const std::string& l : testsupport::UnreachableControlsOnEveryPage(w)) faults += "\n" + name + ": " + l;
+  };
+  struct Method {
+    const char* name;
+    int16_t no, strand;
+  };
+  for (const int16_t former : {0, 1, 2})
+    for (const int16_t scaffold : {0, -1})
+      for (const Method& m : {Method{"hand case", 1, 1}, Method{"SSL", 71, 1}, Method{"RSI", 77, 1}}) {
+        const std::string name = "frmDigL from " + std::to_string(former) + (scaffold ? " scaffold " : " ") + m.name;
+        DataKeeperForTesselDll().OnerFormtype(former);
+        choice.IsAshiba = scaffold;
+        anc[0].intNo = m.no;
+        anc[0].intStdd1 = m.strand;
+        ft::OnNextModal([&](QWidget* w) {
+          look(w, name);
+          ChildAs<QPushButton>(w, "CmdCancel")->click();
+        });
+        clsFrmOut out;
+        out.SetChoice(choice);
+        out.Soukatsu_Show(choice, comm, anc, frame);
+      }
+  SetUp();
+  ft::OnNextModal([](QWidget* w) {
+    TypeLengths(w);
+    ChildAs<QRadioButton>(w, "optStepObj(1)")->click();
+    TypeLengths(w);
+    ChildAs<QPushButton>(w, "CmdOK")->click();
+  });
+  ft::OnNextModal([&](QWidget* w) {
+    auto* s = static_cast<frmSoukatu*>(w);
+    look(w, "frmSoukatu total");
+    s->chkZendan->click();
+    look(w, "frmSoukatu step");
+    forms::Grid* g = s->sprSou1;
+    for (int r = 1; r <= g->MaxRows() - 2 && !s->cmdUtiwakeForm->isEnabled(); ++r) emit g->Click(1, r);
+    ft::OnNextModal([&](QWidget* u) {
+      look(u, "frmUtiwake");
+      static_cast<frmUtiwake*>(u)->Command2->click();
+    });
+    s->cmdUtiwakeForm->click();
+    s->CmdClose->click();
+  });
+  clsFrmOut out;
+  out.SetChoice(choice);
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  for (const bool dde : {false, true}) {
+    clsFrmSet set;
+    typCOND_CHOICE c;
+    set.DataInit(c, dde);
+    set.SetCondChoice(c);
+    set.SetCondAnclist(List({{"SuperMCアンカー", 2}}), List({{"NMグラウンドアンカー", 1}}));
+    set.SetDDEesty(dde);
+    ft::OnNextModal([&](QWidget* w) {
+      look(w, dde ? "frmJouken DDE" : "frmJouken");
+      ChildAs<QPushButton>(w, "cmdCancel")->click();
+    });
+    int32_t top = 0;
+    set.Jouken_Show(0, top, 9000, 12000);
+    set.SetDDEesty(false);
+  }
+  if (!faults.empty()) ADD_FAILURE() << "controls the mouse cannot reach:" << faults;
 }
 
 TEST_F(HandCase, CancelledLengthsEstimateNothing) {

@@ -17,6 +17,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/Reachable.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/VandraState.h"
@@ -210,6 +211,35 @@ TEST_F(Dialogs, StrengthPickerAndItsTwoModes) {
   EXPECT_FLOAT_EQ(ec, 23.5f);
   EXPECT_EQ(heights[0] - heights[1], 720);
   EXPECT_EQ((okY[0] - okY[1]) * 15, 720);
+}
+
+// Every control of the dialogs takes the mouse where it stands, in each of
+// their modes (the safety factors edited and applied, the strength picker
+// with and without its frame).
+TEST_F(Dialogs, EveryControlOfTheDialogsTakesTheMouse) {
+  std::string faults;
+  auto looking = [&faults](const std::string& name) {
+    return [&faults, name](QWidget* w) {
+      for (const std::string& l : testsupport::UnreachableControlsOnEveryPage(w)) faults += "\n" + name + ": " + l;
+      ft::Click(w, QStringLiteral("CancelButton"));
+    };
+  };
+  CDataGammaKeisuu target;
+  std::string wakuzai = "モルタル";
+  for (int16_t mode : {-1, 0}) {
+    ft::OnNextModal(looking("DlgAnzenKeisuu " + std::to_string(mode)));
+    DlgAnzenKeisuu::ShowForm(mode, wakuzai, &target);
+  }
+  std::string name;
+  float fyk = 0, es = 0;
+  ft::OnNextModal(looking("DlgTekkinKeisuu"));
+  DlgTekkinKeisuu::ShowForm(name, fyk, es);
+  for (int16_t mode : {0, 1}) {
+    ft::OnNextModal(looking("DlgWakuKeisuu " + std::to_string(mode)));
+    DlgWakuKeisuu::ShowForm(mode, fyk, es);
+  }
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  if (!faults.empty()) ADD_FAILURE() << "controls the mouse cannot reach:" << faults;
 }
 
 TEST_F(Dialogs, NotesOfTheCrackChecks) {

@@ -25,6 +25,7 @@
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/sheet/SheetFile.h"
+#include "platform/testsupport/Reachable.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Unprivileged.h"
@@ -685,6 +686,36 @@ TEST_F(Editors, TablesOpenAtTheirTopLeftWithEveryLabelWhole) {
     c.open(han);
     EXPECT_EQ(ft::PendingModalHooks(), 0u);
   }
+}
+
+// Every control of each table editor takes the mouse where it stands, in both
+// unit systems (their unit labels and columns differ) and in a size table's
+// view mode.
+TEST_F(Editors, EveryControlOfTheTablesTakesTheMouse) {
+  std::string faults;
+  auto look = [&faults](QWidget* w, const std::string& name) {
+    for (const std::string& l : testsupport::UnreachableControlsOnEveryPage(w)) faults += "\n" + name + ": " + l;
+  };
+  for (const bool si : {true, false}) {
+    han.SIunit(si);
+    for (const Case& c : Cases()) {
+      ft::OnNextModal([&](QWidget* w) {
+        look(w, c.name + (si ? " SI" : " gravitational"));
+        ft::Click(w, c.cancel);
+      });
+      c.open(han);
+    }
+  }
+  han.SIunit(true);
+  rec.Type_PC[0] = 2;
+  vandra::g.HanInf.Type_PC[0] = 2;
+  ft::OnNextModal([&](QWidget* w) {
+    look(w, "frmNijiPC view");
+    ft::Click(w, "cmdCancel");
+  });
+  han.mnuSetNiji(6, false);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  if (!faults.empty()) ADD_FAILURE() << "controls the mouse cannot reach:" << faults;
 }
 
 // The concrete table shows the values of the project's unit system, under
