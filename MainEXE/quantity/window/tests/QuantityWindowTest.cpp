@@ -267,6 +267,40 @@ TEST_F(QuantityWindowTest, ANumberItsBoxCouldNotHoldIsRefusedUntilEntered) {
   clsFrmOut::SetMainEXEPath(saved);
 }
 
+// An item reported as not entered gets the cursor: what the user types
+// after closing the message goes into that box.
+TEST_F(QuantityWindowTest, AnItemNotEnteredGetsTheCursor) {
+  testsupport::TestProgramFolder folder;
+  const std::string saved = clsFrmOut::MainEXEPath();
+  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+  const typCOND_CHOICE savedChoice = projectfile::Records().CondChoice;
+  clsFrmSet().DataInit(projectfile::Records().CondChoice);
+  CDataSuuryouJyouken q = ThreeRows();
+  q.TeityakuMethodType = 0, q.IsDaiza = 1, q.IsIsetu = 0, q.IsAshiba = 0;
+  Window x(q);
+  frmSuuryouJyouken& w = x.w;
+  QApplication::setActiveWindow(&w);
+  struct Case {
+    const char* item;
+    forms::NumberBox* box;
+  };
+  for (const Case& c : {Case{"プレート幅", w.imNPlateH}, Case{"プレート厚さ", w.imNPlateThick}, Case{"削孔径", w.imNSakukoukei}}) {
+    w.imNPlateH->SetText(c.box == w.imNPlateH ? "" : "230");
+    w.imNPlateThick->SetText(c.box == w.imNPlateThick ? "" : "19");
+    w.imNSakukoukei->SetText(c.box == w.imNSakukoukei ? "" : "115");
+    w.CmdCancel->setFocus();
+    forms::testing::ResetMsgBox();
+    forms::testing::ScriptMsgBox({0});
+    Click(&w, "CmdMakeSuuryouList");
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u) << c.item;
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text.toStdString(), std::string(c.item) + "が入力されていません。入力して下さい。");
+    EXPECT_EQ(QApplication::focusWidget(), c.box) << c.item;
+  }
+  projectfile::Records().CondChoice = savedChoice;
+  clsFrmOut::SetMainEXEPath(saved);
+}
+
 // The row buttons and the pop-up items, each from rows A, B, C with the
 // active row given.
 TEST_F(QuantityWindowTest, RowButtonsAndPopup) {
