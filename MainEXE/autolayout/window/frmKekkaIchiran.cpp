@@ -83,6 +83,9 @@ void frmKekka::ConnectIchiran() {
     lay->addWidget(CmdIchiranPreview);
     lay->addWidget(CmdIchiranWord);
   }
+  // Made after the rest of the window: Tab meets them where they stand.
+  setTabOrder(CmdIchiranPrinter, CmdIchiranPreview);
+  setTabOrder(CmdIchiranPreview, CmdIchiranWord);
   CmdIchiranPrinter->setEnabled(true);
   CmdIchiranPrinter->setToolTip({});
   connect(CmdIchiranPrinter, &QPushButton::clicked, this, [this] { CmdIchiranPrinter_Click(); });

@@ -328,8 +328,12 @@ bool frmSuuryouJyoukenCore::CheckInput(bool costFiles) {
     return info(
         "Korvelでは単価ファイルの情報をもとに、数量計算書を作成しています。\r現在、単価ファイル、歩掛ファイルが設定されていませ"
         "ん。\rTOP画面に戻り、[概算工事費設定]で設定して下さい。");
+  MissingItem.clear();
   auto missing = [&](bool fails, const char* name) {
-    if (fails) CheckControl::MsgNotEntered(0, name);
+    if (fails) {
+      CheckControl::MsgNotEntered(0, name);
+      MissingItem = name;
+    }
     return fails;
   };
   auto empty = [](const std::string& s) { return vb::Trim(s).empty(); };

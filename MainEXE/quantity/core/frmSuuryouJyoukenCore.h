@@ -96,6 +96,9 @@ class frmSuuryouJyoukenCore {
   void GetData();
   // costFiles: whether the unit-price and labour-rate files are set.
   bool CheckInput(bool costFiles);
+  // The item CheckInput last reported as not entered (empty when none), so
+  // that the window can put the cursor where the user is asked to type.
+  std::string MissingItem;
   // The number boxes in use for the chosen method and options, each with
   // its name and range.
   struct NumberInput {

@@ -718,6 +718,22 @@ void frmSuuryouJyouken::cmdOK_Click() {
 
 void frmSuuryouJyouken::CmdCancel_Click() { reject(); }
 
+void frmSuuryouJyouken::FocusMissingItem() {
+  const std::pair<const char*, QWidget*> boxes[] = {
+      {"アンカー材料", CmbYobina},    {"設計荷重", imNTd},           {"緊張余長", imNYotyou},
+      {"アンカー体長", imNLa},        {"削孔径", imNSakukoukei},     {"プレート幅", imNPlateH},
+      {"プレート厚さ", imNPlateThick}, {"削孔方式", CmbSakukouType}, {"組立加工", CmbKumitate},
+      {"定着方式", CmbTeityaku},      {"角度調整台座", CmbKakudoDaiza}, {"ロス率", imNLoss},
+      {"ボーリングマシン移設", imNIsetu}, {"足場工", imNAshiba},   {"エキステンションキット", imNExtenshion},
+      {"芯抜き閉塞長", imNHeisokutyou}, {"反力体種別", CmbHanryokuType}, {"アンカー体拘束具長", imNKusabiKousokugu}};
+  for (const auto& [name, box] : boxes)
+    if (core_.MissingItem == name && box->isVisible() && box->isEnabled()) {
+      box->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  if (core_.MissingItem.starts_with("アンカー長情報")) SprdAnchorInf->setFocus(Qt::OtherFocusReason);
+}
+
 void frmSuuryouJyouken::CmdMakeSuuryouList_Click() {
   PullFromScreen();
   std::optional<suuryousheet::QuantitySheets> sheets;
@@ -727,7 +743,10 @@ void frmSuuryouJyouken::CmdMakeSuuryouList_Click() {
     forms::MsgBox(Q(e.Description()), forms::vbInformation, {}, this);
     return;
   }
-  if (!sheets) return;
+  if (!sheets) {
+    FocusMissingItem();
+    return;
+  }
   if (!sheets->costProblem.empty())
     forms::MsgBox(Q(sheets->costProblem + "\r材料の数量は計算書に含まれていません。"), forms::vbInformation, {}, this);
   int16_t soukatu = core_.SoukatuFlag, header = core_.HeaderType;

@@ -71,6 +71,8 @@ class frmSuuryouJyouken : public forms::FormDialog {
   void cmdOK_Click();
   void CmdCancel_Click();
   void CmdMakeSuuryouList_Click();
+  // After a check's "入力して下さい": the cursor into the item it names.
+  void FocusMissingItem();
   void CmdAllClear_Click();
   void CmbSetAncName_Click();
   void CmdSankou_Click();

@@ -813,6 +813,9 @@ void coordinate_INPUT::Form_Load() {
   Zahyou_SpreadSet();
   terrainedit::CopyNorimenToWork(LC());
   ALL_Redraw();
+  // The grid's framed cell is what the opening window shows as current:
+  // the first keys go there, not to a flow button without a focus frame.
+  CurrentGrid()->setFocus();
   Loading_flag = false;
 }
 

@@ -201,25 +201,28 @@ TEST_F(KekkaGaisan, GreyedUntilTheSummaryIsInstalled) {
   }
 }
 
-// A user without a mouse meets the output buttons in the order they stand.
+// A user without a mouse meets the output buttons in the order they stand,
+// the list box's picture buttons (added after the rest) among them.
 TEST_F(KekkaGaisan, TabGoesThroughTheOutputButtonsInTheOrderTheyStand) {
   frmKekka k;
-  QWidget* frame = ft::Child(&k, "FrameButtons");
-  std::vector<QWidget*> shown;
-  for (int i = 0; i < frame->layout()->count(); ++i)
-    if (QWidget* w = frame->layout()->itemAt(i)->widget()) shown.push_back(w);
-  ASSERT_EQ(shown.size(), 7u);
-  EXPECT_EQ(shown.front()->objectName(), "CmdAncJyouken(2)");
-  std::vector<QWidget*> tabbed;
-  QWidget* w = &k;
-  do {
-    w = w->nextInFocusChain();
-    if (w->parentWidget() == frame) tabbed.push_back(w);
-  } while (w != &k);
-  std::vector<std::string> a, b;
-  for (auto* x : shown) a.push_back(x->objectName().toStdString());
-  for (auto* x : tabbed) b.push_back(x->objectName().toStdString());
-  EXPECT_EQ(b, a);
+  for (const char* name : {"FrameButtons", "ShapeIchiran"}) {
+    QWidget* frame = ft::Child(&k, name);
+    std::vector<std::string> shown, tabbed;
+    for (int i = 0; i < frame->layout()->count(); ++i)
+      if (QWidget* w = frame->layout()->itemAt(i)->widget()) shown.push_back(w->objectName().toStdString());
+    QWidget* w = &k;
+    do {
+      w = w->nextInFocusChain();
+      if (w->parentWidget() == frame) tabbed.push_back(w->objectName().toStdString());
+    } while (w != &k);
+    EXPECT_EQ(tabbed, shown) << name;
+  }
+  EXPECT_EQ(ft::Child(&k, "FrameButtons")->layout()->count(), 7);
+  EXPECT_EQ(ft::Child(&k, "FrameButtons")->layout()->itemAt(0)->widget()->objectName(), "CmdAncJyouken(2)");
+  // The list box's buttons come right after its print button, before the next box.
+  QWidget* next = ft::Child(&k, "CmdIchiranWord")->nextInFocusChain();
+  while (next != &k && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  EXPECT_EQ(next, ft::Child(&k, "CmdAncJyouken(2)"));
 }
 
 TEST_F(KekkaGaisan, SummaryOfTheTickedCasesReactionBodies) {

@@ -103,6 +103,23 @@ struct Window {
   frmSuuryouJyouken w;
 };
 
+// A program folder with the delivered cost files, the project's cost
+// choices set to them; both put back afterwards.
+struct CostFolder {
+  testsupport::TestProgramFolder folder;
+  std::string saved = clsFrmOut::MainEXEPath();
+  typCOND_CHOICE savedChoice = projectfile::Records().CondChoice;
+  CostFolder() {
+    clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
+    clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
+    clsFrmSet().DataInit(projectfile::Records().CondChoice);
+  }
+  ~CostFolder() {
+    projectfile::Records().CondChoice = savedChoice;
+    clsFrmOut::SetMainEXEPath(saved);
+  }
+};
+
 class QuantityWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -225,12 +242,7 @@ TEST_F(QuantityWindowTest, AnEntryInTheLastRowUpdatesTheTotalAndComputedCells) {
 // "計算書作成" refuses it, also after a list was chosen again, until the box
 // is entered anew; then the sheets are made.
 TEST_F(QuantityWindowTest, ANumberItsBoxCouldNotHoldIsRefusedUntilEntered) {
-  testsupport::TestProgramFolder folder;
-  const std::string saved = clsFrmOut::MainEXEPath();
-  clsFrmOut::SetMainEXEPath(folder.Path().string() + "/");
-  clsFrmOut::SetAncDBDataPath("KorvelData\\AncDB00\\");
-  const typCOND_CHOICE savedChoice = projectfile::Records().CondChoice;
-  clsFrmSet().DataInit(projectfile::Records().CondChoice);
+  CostFolder cost;
   CDataSuuryouJyouken q = ThreeRows();
   q.La = -1e38;
   q.PlateHaba = 230, q.PlateAtusa = 19, q.TeityakuMethodType = 0, q.IsDaiza = 1;
@@ -263,8 +275,33 @@ TEST_F(QuantityWindowTest, ANumberItsBoxCouldNotHoldIsRefusedUntilEntered) {
   Click(&w, "CmdMakeSuuryouList");
   EXPECT_TRUE(shown);
   for (const auto& m : forms::testing::ShownMsgBoxes()) EXPECT_NE(m.text, numbers);
-  projectfile::Records().CondChoice = savedChoice;
-  clsFrmOut::SetMainEXEPath(saved);
+}
+
+// An item reported as not entered gets the cursor: what the user types
+// after closing the message goes into that box.
+TEST_F(QuantityWindowTest, AnItemNotEnteredGetsTheCursor) {
+  CostFolder cost;
+  CDataSuuryouJyouken q = ThreeRows();
+  q.TeityakuMethodType = 0, q.IsDaiza = 1, q.IsIsetu = 0, q.IsAshiba = 0;
+  Window x(q);
+  frmSuuryouJyouken& w = x.w;
+  QApplication::setActiveWindow(&w);
+  struct Case {
+    const char* item;
+    forms::NumberBox* box;
+  };
+  for (const Case& c : {Case{"プレート幅", w.imNPlateH}, Case{"プレート厚さ", w.imNPlateThick}, Case{"削孔径", w.imNSakukoukei}}) {
+    w.imNPlateH->SetText(c.box == w.imNPlateH ? "" : "230");
+    w.imNPlateThick->SetText(c.box == w.imNPlateThick ? "" : "19");
+    w.imNSakukoukei->SetText(c.box == w.imNSakukoukei ? "" : "115");
+    w.CmdCancel->setFocus();
+    forms::testing::ResetMsgBox();
+    forms::testing::ScriptMsgBox({0});
+    Click(&w, "CmdMakeSuuryouList");
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u) << c.item;
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text.toStdString(), std::string(c.item) + "が入力されていません。入力して下さい。");
+    EXPECT_EQ(QApplication::focusWidget(), c.box) << c.item;
+  }
 }
 
 // The row buttons and the pop-up items, each from rows A, B, C with the

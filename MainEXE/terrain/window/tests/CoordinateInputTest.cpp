@@ -1073,4 +1073,24 @@ TEST_F(CoordinateInput, PointsTypedWithTabGoRowByRow) {
   EXPECT_EQ(g->ActiveCol(), 1);
 }
 
+// The window opens with its ground grid's first cell framed; digits typed
+// before any Tab land in that cell.
+TEST_F(CoordinateInput, FirstKeysAfterOpeningGoIntoTheFramedCell) {
+  w->hide();
+  w->show();
+  w->Form_Load();
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  forms::Grid* g = Grid("vaSpread3(0)");
+  ASSERT_EQ(QApplication::focusWidget(), g);
+  QTest::keyClicks(QApplication::focusWidget(), "12");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  const TerrainData& t = terrain::State();
+  ASSERT_GE(t.TikeiZahyouCount[0], 1);
+  EXPECT_EQ(t.TikeiZahyou[0][0].X, 12);
+  EXPECT_EQ(t.TikeiZahyou[0][0].Y, 3);
+}
+
 }  // namespace
