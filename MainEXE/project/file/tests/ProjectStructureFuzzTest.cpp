@@ -188,13 +188,7 @@ TEST_F(ProjectFileFixture, StructuralDamageIsRefusedOrToldAndTheOpenFileDraws) {
 // keeps the open project whole; a file that opens draws.
 TEST_F(ProjectFileFixture, EverydayDamageIsRefusedKeepingTheOpenProjectOrOpensAndDraws) {
   sampleproject::Build();
-  std::map<int, uint64_t> ends;
-  {
-    frmMainMenuCore w;
-    Attach(w);
-    w.WriteBlockHook = [&](int b, uint64_t pos) { ends[b] = pos; };
-    ASSERT_EQ(w.Save_AncFile(PathIn("seed.kw18")), 0);
-  }
+  const std::map<int, uint64_t> ends = WriteWithBlocks(PathIn("seed.kw18"));
   const std::string seed = ReadAll(PathIn("seed.kw18"));
   std::vector<size_t> counts;
   for (auto& [b, pos] : ends) counts.push_back(static_cast<size_t>(pos));
