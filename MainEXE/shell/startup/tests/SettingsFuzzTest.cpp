@@ -130,8 +130,7 @@ TEST(SettingsFuzz, DamagedRecentFileListsFillAWellFormedMenuAndTakeTheNextFile) 
   }
   constexpr int kCases = 600;
   int read = 0;
-  const auto failures = testsupport::FuzzReader(seeds, kCases, 5, 81104, [&](const std::string& bytes, std::string& note) {
-    testsupport::WriteAll(file, bytes);
+  auto check = [&](std::string& note) {
     RecentFileMenu menu;
     LoadRecentFileMenu(menu);
     if (!wellFormed(menu, note)) return 1;
@@ -144,9 +143,29 @@ TEST(SettingsFuzz, DamagedRecentFileListsFillAWellFormedMenuAndTakeTheNextFile) 
       return note = "the next file not shown", 4;
     note = "read";
     return 0;
+  };
+  const auto failures = testsupport::FuzzReader(seeds, kCases, 5, 81104, [&](const std::string& bytes, std::string& note) {
+    testsupport::WriteAll(file, bytes);
+    return check(note);
   }, true, &read);
-  unsetenv("KORVEL18_CONFIG_HOME");
   for (const std::string& f : failures) ADD_FAILURE() << f;
+  // Damaged as real files are (empty, cut, a flipped byte, a huge number,
+  // saved as UTF-8 or UTF-16): as above. A folder in the list's place: the
+  // menu shows what the settings hold (nothing), well formed, and the
+  // folder stays.
+  const auto everyday = testsupport::CheckEverydayDamage(seeds[0], 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+    testsupport::PutInPlace(file, d);
+    if (d.kind != testsupport::DamageKind::Folder) return check(note);
+    RecentFileMenu menu;
+    LoadRecentFileMenu(menu);
+    AddRecentFile("/p/next.kw18", menu);
+    if (!wellFormed(menu, note)) return 5;
+    if (menu.mnuRecentFile[0].visible) return note = "a folder lists files", 6;
+    if (!std::filesystem::is_directory(file)) return note = "the folder was replaced", 7;
+    return 0;
+  });
+  for (const std::string& f : everyday) ADD_FAILURE() << f;
+  unsetenv("KORVEL18_CONFIG_HOME");
   std::cout << "fuzz recent-file list: " << testsupport::FuzzCases(kCases) << " cases, " << read << " read, "
             << failures.size() << " failed\n";
 }
