@@ -67,23 +67,44 @@ TEST(SettingsFuzz, DamagedSettingsFilesAreReadWithoutRewritingAndWhatWasReadWrit
   };
   constexpr int kCases = 900;
   int read = 0;
-  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 81103, damage, [&](const std::string& bytes, std::string& note) {
-    for (const char* f : kFiles) testsupport::WriteAll(prog.Path() / f, bytes);
+  // The three files made of bytes (none for a folder in their place).
+  auto check = [&](const std::string* bytes, std::string& note) {
     Sentinels(-7, true);
     ReadAll();
     for (const char* f : kFiles)
-      if (testsupport::ReadAll(prog.Path() / f) != bytes) return note = std::string(f) + " rewritten", 1;
+      if (!bytes ? !fs::is_directory(prog.Path() / f) : testsupport::ReadAll(prog.Path() / f) != *bytes)
+        return note = std::string(f) + " rewritten", 1;
     const Values first = Now();
     WritePrintSetIni();
     WriteColorIni();
     WriteSystemIni();
     Sentinels(-9, !first.pageNo);
     ReadAll();
+    // A folder takes no write: what is read again is what a missing file gives.
+    if (!bytes) {
+      Sentinels(-7, true);
+      ReadAll();
+    }
     if (!(Now() == first)) return note = "written back, read otherwise", 2;
+    if (!bytes && !fs::is_directory(prog.Path() / kFiles[0])) return note = "a folder replaced", 3;
     note = "read";
     return 0;
+  };
+  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 81103, damage, [&](const std::string& bytes, std::string& note) {
+    for (const char* f : kFiles) testsupport::WriteAll(prog.Path() / f, bytes);
+    return check(&bytes, note);
   }, &read);
   for (const std::string& f : failures) ADD_FAILURE() << f;
+  // Damaged as real files are (empty, cut, a flipped byte, a huge number,
+  // saved as UTF-16, a folder in their place): as above.
+  for (const std::string& seed : seeds) {
+    const auto everyday = testsupport::CheckEverydayDamage(seed, 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+      for (const char* f : kFiles) testsupport::PutInPlace(prog.Path() / f, d);
+      return check(d.kind == testsupport::DamageKind::Folder ? nullptr : &d.bytes, note);
+    });
+    for (const std::string& f : everyday) ADD_FAILURE() << f;
+  }
+  for (const char* f : kFiles) fs::remove_all(prog.Path() / f);
   std::cout << "fuzz settings files: " << testsupport::FuzzCases(kCases) << " cases, " << read << " read, "
             << failures.size() << " failed\n";
   DataInit();
