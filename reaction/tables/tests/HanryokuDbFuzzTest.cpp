@@ -4,6 +4,7 @@
 // the undamaged database gives; the counts say how often each happened.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -125,6 +126,32 @@ TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
   }
   std::cout << counts.Line("reaction-body database (dbHanryoku.mdb)") << "; values changed unseen " << silentValues
             << "; last rows deleted unseen " << lastRows << "\n";
+}
+
+// The database damaged as real files are (empty, cut, a flipped byte, the
+// header's page counts made huge, a folder in its place): told, or the same
+// tables (a cut through the last page's unused bytes reads whole); a folder
+// is always told.
+TEST(HanryokuDbFuzz, EverydayDamageIsToldOrLoadsTheSame) {
+  testsupport::TestProgramFolder prog;
+  const std::string dp = (prog.Path() / "HanData").string() + "/";
+  const std::string file = dp + kHanryokuDbName;
+  const std::string good = testsupport::ReadAll(file);
+  KikakuTables base;
+  ASSERT_FALSE(Load(dp, base));
+  const auto failures = testsupport::CheckEverydayDamage(good, 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+    testsupport::PutInPlace(file, d);
+    std::error_code ec;
+    std::filesystem::remove(file + "-journal", ec);
+    KikakuTables t = base;
+    const bool told = Load(dp, t);
+    if (told) return 0;
+    if (d.kind == testsupport::DamageKind::Folder) return note = "a folder not told", 1;
+    return SameTables(t, base) ? 0 : (note = "other tables, not told", 2);
+  }, {28, 32, 36, 40, 44, 48, 56});
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  std::filesystem::remove_all(file);
+  testsupport::WriteAll(file, good);
 }
 
 }  // namespace
