@@ -44,13 +44,21 @@ bool Load(const std::string& dp, KikakuTables& t) {
   return told || !boxes.Boxes().empty();
 }
 
-TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
+// A fresh program folder's database and the tables it loads.
+struct Delivered {
   testsupport::TestProgramFolder prog;
-  const std::string dp = (prog.Path() / "HanData").string() + "/";
-  const std::string file = dp + kHanryokuDbName;
-  const std::string good = testsupport::ReadAll(file);
+  std::string dp = (prog.Path() / "HanData").string() + "/";
+  std::string file = dp + kHanryokuDbName;
+  std::string good = testsupport::ReadAll(file);
   KikakuTables base;
-  ASSERT_FALSE(Load(dp, base));
+  bool told = Load(dp, base);
+};
+
+TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
+  const Delivered f;
+  ASSERT_FALSE(f.told);
+  const std::string &dp = f.dp, &file = f.file, &good = f.good;
+  const KikakuTables& base = f.base;
   const std::vector<std::string> tables = {"RCPlateTBL",    "BasePlateTBL",       "KabuShikiitaTBL", "GenbaDanmenTBL",
                                            "GenbaFrameTBL", "UniversalDanmenTBL", "UniversalFrameTBL"};
   const std::vector<std::pair<std::string, std::vector<std::string>>> numbers = {
@@ -133,12 +141,10 @@ TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
 // tables (a cut through the last page's unused bytes reads whole); a folder
 // is always told.
 TEST(HanryokuDbFuzz, EverydayDamageIsToldOrLoadsTheSame) {
-  testsupport::TestProgramFolder prog;
-  const std::string dp = (prog.Path() / "HanData").string() + "/";
-  const std::string file = dp + kHanryokuDbName;
-  const std::string good = testsupport::ReadAll(file);
-  KikakuTables base;
-  ASSERT_FALSE(Load(dp, base));
+  const Delivered f;
+  ASSERT_FALSE(f.told);
+  const std::string &dp = f.dp, &file = f.file, &good = f.good;
+  const KikakuTables& base = f.base;
   const auto failures = testsupport::CheckEverydayDamage(good, 10, [&](const testsupport::DamagedFile& d, std::string& note) {
     testsupport::PutInPlace(file, d);
     std::error_code ec;
