@@ -472,7 +472,14 @@ bool ReadDocFile(const std::string& path, TvekDoc& d, std::string* why, int32_t*
     if (why) *why = "the file cannot be opened";
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  // A read that fails (a folder in the file's place, a disk error) raises
+  // out of the stream buffer here: it is a read that failed.
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    f.setstate(std::ios::badbit);
+  }
   if (f.bad()) {
     if (why) *why = "the file cannot be read";
     return false;

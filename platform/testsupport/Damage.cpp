@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+
+#include "platform/vb/vb.h"
 
 namespace testsupport {
 
@@ -280,6 +283,11 @@ int RunWithin(double seconds, const std::function<int()>& fn) {
   return RunEachWithin(1, seconds, [&](int, std::string&) { return fn(); })[0].code;
 }
 
+namespace {
+std::vector<std::string> CaseFailures(const std::vector<CaseResult>& results, const std::vector<DamagedFile>& cases,
+                                      int* read);
+}  // namespace
+
 std::vector<std::string> FuzzReader(const std::vector<std::string>& seeds, int n, double seconds, uint32_t rngSeed,
                                     const std::function<int(const std::string& bytes, std::string& note)>& check,
                                     bool text, int* read) {
@@ -306,6 +314,14 @@ std::vector<std::string> FuzzReaderWith(const std::vector<std::string>& seeds, i
   const std::vector<CaseResult> results = RunEachWithin(static_cast<int>(cases.size()), seconds, [&](int i, std::string& note) {
     return check(cases[static_cast<size_t>(i)].bytes, note);
   });
+  return CaseFailures(results, cases, read);
+}
+
+namespace {
+
+// The failing cases of a run over cases, named by their damage.
+std::vector<std::string> CaseFailures(const std::vector<CaseResult>& results, const std::vector<DamagedFile>& cases,
+                                      int* read) {
   std::vector<std::string> failures;
   for (size_t i = 0; i < results.size(); ++i) {
     const CaseResult& r = results[i];
@@ -319,6 +335,112 @@ std::vector<std::string> FuzzReaderWith(const std::vector<std::string>& seeds, i
     failures.push_back("case " + std::to_string(i) + " (" + cases[i].what + "): " + what);
   }
   return failures;
+}
+
+// UTF-8 as UTF-16 (little-endian, with its mark), as a Windows editor
+// saves "Unicode".
+std::string Utf16Of(const std::string& utf8) {
+  std::string out = "\xFF\xFE";
+  auto unit = [&](uint32_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>(u >> 8);
+  };
+  for (size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+    for (int k = 1; k < len && i + static_cast<size_t>(k) < utf8.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
+    i += static_cast<size_t>(len);
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      unit(0xD800 + (cp >> 10));
+      unit(0xDC00 + (cp & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out;
+}
+
+// Where the runs of digits of a text start (a minus sign before one is kept).
+std::vector<size_t> NumberStarts(const std::string& t) {
+  std::vector<size_t> at;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const bool digit = t[i] >= '0' && t[i] <= '9';
+    if (digit && (i == 0 || t[i - 1] < '0' || t[i - 1] > '9')) at.push_back(i);
+  }
+  return at;
+}
+
+}  // namespace
+
+std::vector<DamagedFile> EverydayDamage(const std::string& bytes, const std::vector<size_t>& countAt) {
+  std::vector<DamagedFile> out;
+  auto add = [&](DamageKind k, std::string b, std::string what) {
+    if (b != bytes) out.push_back({k, std::move(b), std::move(what)});
+  };
+  add(DamageKind::CutEnd, {}, "empty");
+  if (const size_t nl = bytes.find('\n'); nl != std::string::npos && nl + 1 < bytes.size())
+    add(DamageKind::CutEnd, bytes.substr(0, nl + 1), "cut after the first line");
+  add(DamageKind::CutEnd, bytes.substr(0, bytes.size() / 2), "cut at its half");
+  if (!bytes.empty()) add(DamageKind::CutEnd, bytes.substr(0, bytes.size() - 1), "cut one byte short");
+  if (!bytes.empty()) {
+    std::string b = bytes;
+    b[b.size() / 2] = static_cast<char>(b[b.size() / 2] ^ 0x80);
+    add(DamageKind::FlipByte, b, "bit 7 of byte " + std::to_string(b.size() / 2) + " flipped");
+  }
+  const bool text = countAt.empty();
+  if (text) {
+    const std::vector<size_t> at = NumberStarts(bytes);
+    const std::vector<size_t> picked =
+        at.empty() ? std::vector<size_t>{} : std::vector<size_t>{at.front(), at[at.size() / 2], at.back()};
+    for (size_t p : picked) {
+      size_t e = p;
+      while (e < bytes.size() && bytes[e] >= '0' && bytes[e] <= '9') ++e;
+      std::string b = bytes;
+      b.replace(p, e - p, "2147483647");
+      add(DamageKind::FlipByte, b, "the number at byte " + std::to_string(p) + " made 2147483647");
+    }
+  }
+  for (size_t p : countAt) {
+    if (p + 4 > bytes.size()) continue;
+    std::string b = bytes;
+    std::memcpy(&b[p], "\xFF\xFF\xFF\x7F", 4);
+    add(DamageKind::FlipByte, b, "the four bytes at " + std::to_string(p) + " made 2147483647");
+  }
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (text || !ascii) {
+    // A text without its own characters still changes as UTF-16.
+    const std::string utf8 = vb::IsValidUtf8(bytes) ? bytes : vb::FromCP932(bytes);
+    if (!ascii && vb::IsValidUtf8(bytes)) add(DamageKind::FlipByte, vb::ToCP932(bytes), "UTF-8 saved as CP932");
+    if (!ascii && !vb::IsValidUtf8(bytes)) add(DamageKind::FlipByte, utf8, "CP932 saved as UTF-8");
+    add(DamageKind::FlipByte, Utf16Of(utf8), "saved as UTF-16");
+  }
+  out.push_back({DamageKind::Folder, {}, "a folder in its place"});
+  return out;
+}
+
+void PutInPlace(const std::filesystem::path& p, const DamagedFile& d) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::remove_all(p, ec);
+  if (d.kind == DamageKind::Folder) {
+    fs::create_directories(p);
+    std::ofstream(p / "inside.txt") << "x";
+    return;
+  }
+  std::ofstream(p, std::ios::binary) << d.bytes;
+}
+
+std::vector<std::string> CheckEverydayDamage(const std::string& bytes, double seconds,
+                                             const std::function<int(const DamagedFile&, std::string& note)>& check,
+                                             const std::vector<size_t>& countAt) {
+  const std::vector<DamagedFile> cases = EverydayDamage(bytes, countAt);
+  const std::vector<CaseResult> results = RunEachWithin(static_cast<int>(cases.size()), seconds, [&](int i, std::string& note) {
+    return check(cases[static_cast<size_t>(i)], note);
+  });
+  return CaseFailures(results, cases, nullptr);
 }
 
 const std::vector<float>& DamagedNumbers() {

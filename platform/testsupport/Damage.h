@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace testsupport {
 
-enum class DamageKind { CutEnd, InsertLine, DeleteLine, DuplicateLine, SwapLines, FlipByte, CutMiddle };
+enum class DamageKind { CutEnd, InsertLine, DeleteLine, DuplicateLine, SwapLines, FlipByte, CutMiddle, Folder };
 
 struct DamagedFile {
   DamageKind kind;
@@ -117,5 +118,22 @@ std::vector<std::string> FuzzReaderWith(const std::vector<std::string>& seeds, i
                                         const DamageFn& damage,
                                         const std::function<int(const std::string& bytes, std::string& note)>& check,
                                         int* read = nullptr);
+
+// The damage a real file meets, each case named: empty, cut after its first
+// line, at its half and one byte short of its end, a byte flipped in its
+// middle, its first, middle and last number made huge (2147483647 in text;
+// in binary data the four bytes at each of countAt), in another encoding
+// (CP932 text as UTF-8, UTF-8 text as CP932, either as UTF-16 with its
+// mark) and a folder in the file's place (kind Folder, no bytes).
+std::vector<DamagedFile> EverydayDamage(const std::string& bytes, const std::vector<size_t>& countAt = {});
+// Puts the case at p: removes what is there, then writes its bytes or, for
+// Folder, makes a folder holding one file.
+void PutInPlace(const std::filesystem::path& p, const DamagedFile& d);
+// Runs check on every case of EverydayDamage(bytes, countAt), each within
+// seconds in a child as RunEachWithin runs them; the failing cases named as
+// FuzzReader names them.
+std::vector<std::string> CheckEverydayDamage(const std::string& bytes, double seconds,
+                                             const std::function<int(const DamagedFile&, std::string& note)>& check,
+                                             const std::vector<size_t>& countAt = {});
 
 }  // namespace testsupport

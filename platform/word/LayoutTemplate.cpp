@@ -410,7 +410,14 @@ TwinRules ReadTwinRules(const std::string& path) {
   if (!file) return r;
   // A lost or doubled line still parses (a number in another format, a text
   // left as printed): the delivered files are checked against their list.
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  // A read that fails (a folder in the file's place, a disk error) raises
+  // out of the stream buffer here: it is a read that failed.
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    file.setstate(std::ios::badbit);
+  }
   if (file.bad()) throw vb::VbError(errTemplate, "KorvelWord", "ひな形の置き換え " + path + " を読み込めません。");
   if (std::string p = sys::DeliveredFileProblem(native, bytes, "ひな形の置き換え"); !p.empty())
     throw vb::VbError(errTemplate, "KorvelWord", p);

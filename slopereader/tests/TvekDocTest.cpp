@@ -205,6 +205,20 @@ TEST(TvekDoc, DamagedFilesAreRefused) {
   }
 }
 
+// A folder in the file's place opens but cannot be read: refused with the
+// reason, the record kept (the read raised out of the library before).
+TEST(TvekDoc, AFolderInTheFilesPlaceIsRefused) {
+  testsupport::TempDir dir;
+  const fs::path folder = dir.Path() / "folder.qw8";
+  fs::create_directories(folder);
+  brenik::TvekDoc d;
+  d.siteName = "kept";
+  std::string why;
+  EXPECT_FALSE(brenik::ReadDocFile(folder.string(), d, &why));
+  EXPECT_EQ(why, "the file cannot be read");
+  EXPECT_EQ(d.siteName, "kept");
+}
+
 // Bounded: every cut of the file and a few thousand random changes, each
 // read or refused, never more (the sanitizer build runs the same).
 TEST(TvekDoc, FuzzedFilesAreReadOrRefused) {

@@ -479,3 +479,29 @@ TEST(TikeiXml, DamagedFilesAreReadAppliedAndRewrittenOrRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file damaged as real files are (empty, cut, a flipped byte, a huge
+// number, saved as UTF-8 or UTF-16, a folder in its place), opened by its
+// path as the window opens it: the read refuses what the check (parsing and
+// counting points only) refused, a refusal names what is wrong, and what is
+// read holds only values the windows take.
+TEST(TikeiXml, EverydayDamageThroughThePathIsReadSoundOrRefusedWithAMessage) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "tikei.xml").string();
+  const auto failures = testsupport::CheckEverydayDamage(Small().Bytes(), 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+    testsupport::PutInPlace(path, d);
+    XmlMessage checked, m;
+    const bool ok = CheckTikeiXml(path, checked);
+    const auto read = ReadTikeiXml(path, m);
+    if (!ok && read) return note = "read what the check refused: " + checked.text, 1;
+    if (!ok && checked.text.empty()) return note = "the check refused without a message", 2;
+    if (!read) return m.text.empty() ? (note = "refused without a message", 2) : 0;
+    if (d.kind == testsupport::DamageKind::Folder) return note = "a folder was read", 3;
+    return CheckTikei(d.bytes, note);
+  });
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
+}  // namespace

@@ -252,11 +252,9 @@ TEST(TvekImport, DamagedDataFilesAreImportedInRangeOrRefused) {
     std::memcpy(out.data() + at, &v, 8);
     return {testsupport::DamageKind::FlipByte, out, "a double at byte " + std::to_string(at)};
   };
-  auto check = [](const std::string& bytes, std::string& note) {
-    {
-      std::ofstream f(file, std::ios::binary | std::ios::trunc);
-      f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+  // What the import told the user last.
+  static std::string told;
+  auto checkFile = [](std::string& note) {
     typBrenikHost host{};
     host.OpenFile = [](void*, const char*, const char*, char* out, BrenikLong cap) -> BrenikLong {
       if (static_cast<BrenikLong>(file.size()) >= cap) return 0;
@@ -265,7 +263,8 @@ TEST(TvekImport, DamagedDataFilesAreImportedInRangeOrRefused) {
     };
     host.SelectCase = [](void*, const char*, const char*, const char*, BrenikLong n, const char* const*,
                          const BrenikLong*) -> BrenikLong { return n > 1 ? 1 : -1; };
-    host.Message = [](void*, const char*) {};
+    host.Message = [](void*, const char* m) { told = m ? m : ""; };
+    told.clear();
     TvekIn::DataInit();
     auto t = std::make_unique<TerrainData>();
     if (TvekIn::ReadTvekFile(*t, host) == 0) return 0;
@@ -290,11 +289,28 @@ TEST(TvekImport, DamagedDataFilesAreImportedInRangeOrRefused) {
     note = "read";
     return 0;
   };
+  auto check = [&](const std::string& bytes, std::string& note) {
+    {
+      std::ofstream f(file, std::ios::binary | std::ios::trunc);
+      f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    return checkFile(note);
+  };
   constexpr int kCases = 1500;
   int read = 0;
   const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 10, 24102, damage, check, &read);
-  std::filesystem::remove(file);
   for (const std::string& f : failures) ADD_FAILURE() << f;
+  // Damaged as real files are (empty, cut, a flipped byte, a huge number at
+  // the first counts, a folder in its place): read in range as above, or
+  // refused with a message.
+  const auto everyday = testsupport::CheckEverydayDamage(seeds[1], 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+    testsupport::PutInPlace(file, d);
+    if (const int r = checkFile(note); r != 0) return r;
+    if (note == "read") return d.kind == testsupport::DamageKind::Folder ? (note = "a folder was read", 5) : 0;
+    return told.empty() && !tvekimport::SizeRefusal(TvekIn::Module()) ? (note = "refused without a message", 6) : 0;
+  }, {0, 4, 8, 12, 16, 20, 24, 28, 32});
+  std::filesystem::remove_all(file);
+  for (const std::string& f : everyday) ADD_FAILURE() << f;
   EXPECT_GT(read, kCases / 10);
   std::cout << "fuzz slope-stability import: " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
 }

@@ -641,6 +641,48 @@ TEST(CostFileFuzzTest, RandomDamageNeverHalfLoads) {
   }
 }
 
+// The delivered price and labour-rate files damaged as real files are
+// (empty, cut, a flipped byte, a huge number, saved as UTF-8 or UTF-16, a
+// folder in their place), read by their paths: each loads whole or is
+// refused with a text naming the file, the record and history untouched.
+TEST(CostFileFuzzTest, EverydayDamageThroughThePathLoadsWholeOrIsRefusedByName) {
+  testsupport::TempDir dir;
+  const fs::path path = dir.Path() / "damaged";
+  const History kept = OneNote("kept");
+  for (const char* name : {"Tanka.t180", "Bugakari.b180"}) {
+    const bool price = std::string(name) == "Tanka.t180";
+    const std::string bytes = ReadAll(DeliveredDir() / "Sorvant/Default" / name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    const auto failures = testsupport::CheckEverydayDamage(bytes, 20, [&](const testsupport::DamagedFile& d, std::string& note) {
+      testsupport::PutInPlace(path, d);
+      History h = kept;
+      std::string before, after, error;
+      int16_t result;
+      if (price) {
+        typPRICE_DATA r;
+        before = basF_PRICE::PriceFileBytes(r, h);
+        const auto o = basF_PRICE::ReadPriceFile(path.string(), name, r, h);
+        result = o.result, error = o.error, after = basF_PRICE::PriceFileBytes(r, h);
+        if (result == basF_PRICE::kLoaded) {
+          typPRICE_DATA again;
+          History h2;
+          if (basF_PRICE::ParsePriceFile(after, "x", again, h2).result != 0) return note = "what loaded does not read back", 1;
+        }
+      } else {
+        typBUGA_DATA r;
+        before = basF_BUGA::BugaFileBytes(r, h);
+        const auto o = basF_BUGA::ReadBugaFile(path.string(), name, r, h);
+        result = o.result, error = o.error, after = basF_BUGA::BugaFileBytes(r, h);
+      }
+      if (result == 0) return d.kind == testsupport::DamageKind::Folder ? (note = "a folder loaded", 2) : 0;
+      if (after != before) return note = "refused but the record changed", 3;
+      if (error.find(name) == std::string::npos) return note = "the refusal names no file: " + error, 4;
+      return 0;
+    });
+    for (const std::string& f : failures) ADD_FAILURE() << name << ": " << f;
+  }
+}
+
 TEST(DeliveredCostFilesTest, LoadWithTheEditionTheChecksRequire) {
   testsupport::TestProgramFolder folder;
   FolderScope f(folder.Path());

@@ -178,6 +178,18 @@ TEST(LayoutTemplate, TwinRulesReplaceComposeAndReadBack) {
       EXPECT_NE(e.Description().find("1 行目"), std::string::npos);
     }
   }
+  // a folder in the file's place: refused as a file that cannot be read
+  // (the stream's own exception escaped before)
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  try {
+    word::ReadTwinRules(path);
+    ADD_FAILURE() << "a folder read as rules";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), word::errTemplate);
+    EXPECT_EQ(e.Description(), "ひな形の置き換え " + path + " を読み込めません。");
+  }
+  std::filesystem::remove(path);
   // random bytes: read or refused, never more
   std::mt19937 rng(7);
   for (int i = 0; i < 300; ++i) {

@@ -4,6 +4,7 @@
 // the file cut) never reaches a design unseen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -148,6 +149,38 @@ TEST_F(CatalogueStructure, FuzzedFilesAreRefusedOrLoadTheSameTables) {
   std::cout << all.Line("catalogues (HanData/*.dat)") << "; ZIVOV last texts deleted unseen " << zivovTail
             << "\n";
   EXPECT_EQ(all.silentStructural, 0);
+}
+
+// Every file damaged as real files are (empty, cut, a flipped byte, a huge
+// number, saved as UTF-8 or UTF-16): refused by name with the tables as
+// they were, or, where only a value changed, loaded; a cut file never loads
+// other tables unseen. A folder in a file's place loads as a missing file
+// does.
+TEST_F(CatalogueStructure, EverydayDamageIsRefusedByNameOrLoadsAsItsFileReads) {
+  for (const CatalogueFile& f : Readers()) {
+    const std::string path = dp + f.name;
+    const std::string good = testsupport::ReadAll(path);
+    ASSERT_FALSE(good.empty()) << f.name;
+    std::filesystem::remove(path);
+    KikakuTables missing = base;
+    ASSERT_EQ(LoadCatalogueFile(dp, f, missing), "") << f.name;
+    const auto failures = testsupport::CheckEverydayDamage(good, 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+      testsupport::PutInPlace(path, d);
+      KikakuTables t = base;
+      const std::string problem = LoadCatalogueFile(dp, f, t);
+      if (d.kind == testsupport::DamageKind::Folder)
+        return problem.empty() && t == missing ? 0 : (note = "a folder loads otherwise than a missing file: " + problem, 1);
+      if (!problem.empty()) {
+        if (problem.find(f.name) == std::string::npos) return note = "the refusal names no file: " + problem, 2;
+        return t == base ? 0 : (note = "refused half loaded", 3);
+      }
+      if (d.kind == testsupport::DamageKind::CutEnd && !(t == base)) return note = "a cut file loaded other tables", 4;
+      return 0;
+    });
+    for (const std::string& e : failures) ADD_FAILURE() << f.name << ": " << e;
+    std::filesystem::remove_all(path);
+    testsupport::WriteAll(path, good);
+  }
 }
 
 }  // namespace

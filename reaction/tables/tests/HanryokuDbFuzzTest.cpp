@@ -4,6 +4,7 @@
 // the undamaged database gives; the counts say how often each happened.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -43,13 +44,21 @@ bool Load(const std::string& dp, KikakuTables& t) {
   return told || !boxes.Boxes().empty();
 }
 
-TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
+// A fresh program folder's database and the tables it loads.
+struct Delivered {
   testsupport::TestProgramFolder prog;
-  const std::string dp = (prog.Path() / "HanData").string() + "/";
-  const std::string file = dp + kHanryokuDbName;
-  const std::string good = testsupport::ReadAll(file);
+  std::string dp = (prog.Path() / "HanData").string() + "/";
+  std::string file = dp + kHanryokuDbName;
+  std::string good = testsupport::ReadAll(file);
   KikakuTables base;
-  ASSERT_FALSE(Load(dp, base));
+  bool told = Load(dp, base);
+};
+
+TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
+  const Delivered f;
+  ASSERT_FALSE(f.told);
+  const std::string &dp = f.dp, &file = f.file, &good = f.good;
+  const KikakuTables& base = f.base;
   const std::vector<std::string> tables = {"RCPlateTBL",    "BasePlateTBL",       "KabuShikiitaTBL", "GenbaDanmenTBL",
                                            "GenbaFrameTBL", "UniversalDanmenTBL", "UniversalFrameTBL"};
   const std::vector<std::pair<std::string, std::vector<std::string>>> numbers = {
@@ -125,6 +134,30 @@ TEST(HanryokuDbFuzz, DamagedDatabasesAreRefusedWithAMessageOrLoadTheSame) {
   }
   std::cout << counts.Line("reaction-body database (dbHanryoku.mdb)") << "; values changed unseen " << silentValues
             << "; last rows deleted unseen " << lastRows << "\n";
+}
+
+// The database damaged as real files are (empty, cut, a flipped byte, the
+// header's page counts made huge, a folder in its place): told, or the same
+// tables (a cut through the last page's unused bytes reads whole); a folder
+// is always told.
+TEST(HanryokuDbFuzz, EverydayDamageIsToldOrLoadsTheSame) {
+  const Delivered f;
+  ASSERT_FALSE(f.told);
+  const std::string &dp = f.dp, &file = f.file, &good = f.good;
+  const KikakuTables& base = f.base;
+  const auto failures = testsupport::CheckEverydayDamage(good, 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+    testsupport::PutInPlace(file, d);
+    std::error_code ec;
+    std::filesystem::remove(file + "-journal", ec);
+    KikakuTables t = base;
+    const bool told = Load(dp, t);
+    if (told) return 0;
+    if (d.kind == testsupport::DamageKind::Folder) return note = "a folder not told", 1;
+    return SameTables(t, base) ? 0 : (note = "other tables, not told", 2);
+  }, {28, 32, 36, 40, 44, 48, 56});
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  std::filesystem::remove_all(file);
+  testsupport::WriteAll(file, good);
 }
 
 }  // namespace

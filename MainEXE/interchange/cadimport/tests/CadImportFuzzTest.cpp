@@ -177,4 +177,29 @@ TEST(CadImportFuzz, DamagedFilesAreReadShownAndRewrittenOrRefused) {
   std::cout << "fuzz CAD import (DXF and sheets): " << kCases << " cases, " << read << " read, " << failures.size() << " failed\n";
 }
 
+// A DXF and a sheet file damaged as real files are (empty, cut, a flipped
+// byte, a huge number, saved as UTF-8 or UTF-16, a folder in its place),
+// read by their paths as the import window reads them: refused with the
+// reason, or read, shown and converted as CheckImport asks.
+TEST(CadImportFuzz, EverydayDamageThroughThePathIsReadSoundOrRefusedWithTheReason) {
+  testsupport::TempDir dir;
+  for (const bool sheet : {false, true}) {
+    const std::string seed = sheet ? cad::SheetText(cadtest::SampleDrawing()) : testsupport::ReadAll(surveytest::OurSurvey(dir.Path()));
+    ASSERT_FALSE(seed.empty());
+    const std::string path = (dir.Path() / (sheet ? "damaged.zmv" : "damaged.dxf")).string();
+    const auto failures = testsupport::CheckEverydayDamage(seed, 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+      testsupport::PutInPlace(path, d);
+      try {
+        bool stated = false;
+        const cad::Drawing read = sheet ? cad::ReadSheetFile(path) : cad::ReadDxf(path, &stated);
+        if (d.kind == testsupport::DamageKind::Folder) return note = "a folder was read", 7;
+      } catch (const vb::VbError& e) {
+        return e.Description().empty() ? (note = "refused without a reason", 8) : 0;
+      }
+      return CheckImport(testsupport::ReadAll(path), note);
+    });
+    for (const std::string& f : failures) ADD_FAILURE() << (sheet ? "sheet: " : "DXF: ") << f;
+  }
+}
+
 }  // namespace

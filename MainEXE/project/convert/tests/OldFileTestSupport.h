@@ -111,13 +111,14 @@ inline std::string Invalid(ProjectState s) {
 // written to path and opened by open, which the case's recorder watches.
 // A refused open must have told the user and left the project as kept
 // holds it; an open that succeeded must leave a project every value of
-// which a design can hold. The failing cases, named.
+// which a design can hold. The failing cases, named: random damage, then
+// each seed damaged as real files are (empty, cut, a flipped byte, saved as
+// UTF-8 or UTF-16, a folder in its place).
 inline std::vector<std::string> FuzzOpen(const std::vector<std::string>& seeds, int cases, uint32_t rngSeed,
                                          ProjectSnapshot& kept, const std::string& path,
                                          const std::function<bool(const std::string&, msgbox::Recorder&)>& open,
                                          int* read) {
-  return testsupport::FuzzReaderWith(seeds, cases, 10, rngSeed, DamageCountOrBytes, [&](const std::string& bytes, std::string& note) {
-    testsupport::WriteAll(path, bytes);
+  auto check = [&](std::string& note) {
     kept.Restore();  // a case before may have opened its file
     msgbox::Recorder rec;
     if (open(path, rec)) {
@@ -127,7 +128,20 @@ inline std::vector<std::string> FuzzOpen(const std::vector<std::string>& seeds, 
     if (rec.Boxes().empty()) return note = "refused without a message", 1;
     if (!CurrentEquals(kept)) return note = "refused, but the open project changed", 2;
     return 0;
-  }, read);
+  };
+  std::vector<std::string> failures =
+      testsupport::FuzzReaderWith(seeds, cases, 10, rngSeed, DamageCountOrBytes, [&](const std::string& bytes, std::string& note) {
+        testsupport::WriteAll(path, bytes);
+        return check(note);
+      }, read);
+  for (size_t i = 0; i < seeds.size(); ++i)
+    for (const std::string& f : testsupport::CheckEverydayDamage(seeds[i], 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+           testsupport::PutInPlace(path, d);
+           return check(note);
+         }))
+      failures.push_back("seed " + std::to_string(i) + ", " + f);
+  std::filesystem::remove_all(path);
+  return failures;
 }
 
 }  // namespace pftest

@@ -230,10 +230,8 @@ TEST_F(AutosaveTest, DamagedSettingsFilesGiveValuesTheDialogCanGive) {
   const std::vector<std::string> seeds = {IniBytes(1, 3, 0, 0), IniBytes(0, 60, 1, 1), IniBytes(1, 1, 1, 0),
                                           IniBytes(7, 0, -1, 2), huge};
   int read = 0;
-  const std::vector<std::string> failing = testsupport::FuzzReader(
-      seeds, 400, 10, 0x4b77,
-      [&](const std::string& bytes, std::string& note) {
-        WriteAll(frmMainMenuCore::IniFilePath(), bytes);
+  // The file as bytes left it (none for a folder in its place).
+  auto check = [&](const std::string* bytes, std::string& note) {
         frmMainMenuCore r;
         r.AutoSaveOn = 0;
         r.AutoSaveInterval = 10;
@@ -253,16 +251,31 @@ TEST_F(AutosaveTest, DamagedSettingsFilesGiveValuesTheDialogCanGive) {
                  std::to_string(r.AutoSaveOn);
           return 2;
         }
-        if (ReadAll(frmMainMenuCore::IniFilePath()) != bytes) {
+        if (bytes ? ReadAll(frmMainMenuCore::IniFilePath()) != *bytes
+                  : !std::filesystem::is_directory(frmMainMenuCore::IniFilePath())) {
           note = "the file was rewritten";
           return 3;
         }
         note = "read";
         return 0;
+  };
+  const std::vector<std::string> failing = testsupport::FuzzReader(
+      seeds, 400, 10, 0x4b77,
+      [&](const std::string& bytes, std::string& note) {
+        WriteAll(frmMainMenuCore::IniFilePath(), bytes);
+        return check(&bytes, note);
       },
       true, &read);
   for (const std::string& f : failing) ADD_FAILURE() << f;
   EXPECT_GT(read, 0);
+  // Damaged as real files are (empty, cut, a flipped byte, a huge number,
+  // saved as UTF-16, a folder in its place): the same.
+  const auto everyday = testsupport::CheckEverydayDamage(seeds[1], 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+    testsupport::PutInPlace(frmMainMenuCore::IniFilePath(), d);
+    return check(d.kind == testsupport::DamageKind::Folder ? nullptr : &d.bytes, note);
+  });
+  for (const std::string& f : everyday) ADD_FAILURE() << f;
+  std::filesystem::remove_all(frmMainMenuCore::IniFilePath());
 }
 
 }  // namespace

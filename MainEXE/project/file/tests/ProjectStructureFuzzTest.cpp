@@ -182,4 +182,31 @@ TEST_F(ProjectFileFixture, StructuralDamageIsRefusedOrToldAndTheOpenFileDraws) {
   EXPECT_EQ(file.silentStructural, 0);
 }
 
+// The sample project open, then a file damaged as real files are (empty,
+// cut, a flipped byte, a count made huge at each block's end, saved as
+// UTF-16, a folder in its place) opened over it: a refusal says so and
+// keeps the open project whole; a file that opens draws.
+TEST_F(ProjectFileFixture, EverydayDamageIsRefusedKeepingTheOpenProjectOrOpensAndDraws) {
+  sampleproject::Build();
+  const std::map<int, uint64_t> ends = WriteWithBlocks(PathIn("seed.kw18"));
+  const std::string seed = ReadAll(PathIn("seed.kw18"));
+  std::vector<size_t> counts;
+  for (auto& [b, pos] : ends) counts.push_back(static_cast<size_t>(pos));
+  const std::string path = PathIn("damaged.kw18");
+  const auto failures = testsupport::CheckEverydayDamage(seed, 20, [&](const testsupport::DamagedFile& d, std::string& note) {
+    ResetAll();
+    frmMainMenuCore w;
+    Attach(w);
+    if (!w.Load_AncFile(PathIn("seed.kw18"))) return note = "the sample did not open", 1;
+    ProjectSnapshot open = ProjectSnapshot::Take();
+    testsupport::PutInPlace(path, d);
+    msgbox::Recorder rec;
+    if (w.Load_AncFile(path)) return DrawAfterOpen();
+    if (rec.Boxes().empty()) return note = "refused without a message", 2;
+    if (!CurrentEquals(open)) return note = "the open project changed: " + ProjectBlocksDiff(ProjectState::Current(), open.View()), 3;
+    return 0;
+  }, counts);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
 }  // namespace

@@ -67,23 +67,44 @@ TEST(SettingsFuzz, DamagedSettingsFilesAreReadWithoutRewritingAndWhatWasReadWrit
   };
   constexpr int kCases = 900;
   int read = 0;
-  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 81103, damage, [&](const std::string& bytes, std::string& note) {
-    for (const char* f : kFiles) testsupport::WriteAll(prog.Path() / f, bytes);
+  // The three files made of bytes (none for a folder in their place).
+  auto check = [&](const std::string* bytes, std::string& note) {
     Sentinels(-7, true);
     ReadAll();
     for (const char* f : kFiles)
-      if (testsupport::ReadAll(prog.Path() / f) != bytes) return note = std::string(f) + " rewritten", 1;
+      if (!bytes ? !fs::is_directory(prog.Path() / f) : testsupport::ReadAll(prog.Path() / f) != *bytes)
+        return note = std::string(f) + " rewritten", 1;
     const Values first = Now();
     WritePrintSetIni();
     WriteColorIni();
     WriteSystemIni();
     Sentinels(-9, !first.pageNo);
     ReadAll();
+    // A folder takes no write: what is read again is what a missing file gives.
+    if (!bytes) {
+      Sentinels(-7, true);
+      ReadAll();
+    }
     if (!(Now() == first)) return note = "written back, read otherwise", 2;
+    if (!bytes && !fs::is_directory(prog.Path() / kFiles[0])) return note = "a folder replaced", 3;
     note = "read";
     return 0;
+  };
+  const auto failures = testsupport::FuzzReaderWith(seeds, kCases, 5, 81103, damage, [&](const std::string& bytes, std::string& note) {
+    for (const char* f : kFiles) testsupport::WriteAll(prog.Path() / f, bytes);
+    return check(&bytes, note);
   }, &read);
   for (const std::string& f : failures) ADD_FAILURE() << f;
+  // Damaged as real files are (empty, cut, a flipped byte, a huge number,
+  // saved as UTF-16, a folder in their place): as above.
+  for (const std::string& seed : seeds) {
+    const auto everyday = testsupport::CheckEverydayDamage(seed, 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+      for (const char* f : kFiles) testsupport::PutInPlace(prog.Path() / f, d);
+      return check(d.kind == testsupport::DamageKind::Folder ? nullptr : &d.bytes, note);
+    });
+    for (const std::string& f : everyday) ADD_FAILURE() << f;
+  }
+  for (const char* f : kFiles) fs::remove_all(prog.Path() / f);
   std::cout << "fuzz settings files: " << testsupport::FuzzCases(kCases) << " cases, " << read << " read, "
             << failures.size() << " failed\n";
   DataInit();
@@ -130,8 +151,7 @@ TEST(SettingsFuzz, DamagedRecentFileListsFillAWellFormedMenuAndTakeTheNextFile) 
   }
   constexpr int kCases = 600;
   int read = 0;
-  const auto failures = testsupport::FuzzReader(seeds, kCases, 5, 81104, [&](const std::string& bytes, std::string& note) {
-    testsupport::WriteAll(file, bytes);
+  auto check = [&](std::string& note) {
     RecentFileMenu menu;
     LoadRecentFileMenu(menu);
     if (!wellFormed(menu, note)) return 1;
@@ -144,9 +164,29 @@ TEST(SettingsFuzz, DamagedRecentFileListsFillAWellFormedMenuAndTakeTheNextFile) 
       return note = "the next file not shown", 4;
     note = "read";
     return 0;
+  };
+  const auto failures = testsupport::FuzzReader(seeds, kCases, 5, 81104, [&](const std::string& bytes, std::string& note) {
+    testsupport::WriteAll(file, bytes);
+    return check(note);
   }, true, &read);
-  unsetenv("KORVEL18_CONFIG_HOME");
   for (const std::string& f : failures) ADD_FAILURE() << f;
+  // Damaged as real files are (empty, cut, a flipped byte, a huge number,
+  // saved as UTF-8 or UTF-16): as above. A folder in the list's place: the
+  // menu shows what the settings hold (nothing), well formed, and the
+  // folder stays.
+  const auto everyday = testsupport::CheckEverydayDamage(seeds[0], 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+    testsupport::PutInPlace(file, d);
+    if (d.kind != testsupport::DamageKind::Folder) return check(note);
+    RecentFileMenu menu;
+    LoadRecentFileMenu(menu);
+    AddRecentFile("/p/next.kw18", menu);
+    if (!wellFormed(menu, note)) return 5;
+    if (menu.mnuRecentFile[0].visible) return note = "a folder lists files", 6;
+    if (!std::filesystem::is_directory(file)) return note = "the folder was replaced", 7;
+    return 0;
+  });
+  for (const std::string& f : everyday) ADD_FAILURE() << f;
+  unsetenv("KORVEL18_CONFIG_HOME");
   std::cout << "fuzz recent-file list: " << testsupport::FuzzCases(kCases) << " cases, " << read << " read, "
             << failures.size() << " failed\n";
 }

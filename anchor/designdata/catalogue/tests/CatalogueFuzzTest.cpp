@@ -146,8 +146,8 @@ void Fuzz(const Table& t, const Reader<Rec>& reader, uint32_t seed, int cases) {
   }
   const testsupport::DamageFn damage = DamageOf(path, t);
   int read = 0, refused = 0;
-  const auto failures = testsupport::FuzzReaderWith({good}, cases, 10, seed, damage, [&](const std::string& bytes, std::string& note) {
-    testsupport::WriteAll(path, bytes);
+  // The file at path, made of bytes (none for a folder in its place).
+  auto check = [&](const std::string* bytes, std::string& note) {
     msgbox::Recorder boxes;
     std::vector<Rec> whole;
     const bool ok = reader.whole(whole);
@@ -155,13 +155,28 @@ void Fuzz(const Table& t, const Reader<Rec>& reader, uint32_t seed, int cases) {
     if (ok != (shown == 0)) return note = ok ? "read with a box" : "refused without a box", 1;
     if (shown > 1) return note = std::to_string(shown) + " boxes", 2;
     if (!ok) return note = "refused", 0;
-    if (testsupport::ReadAll(path) != bytes) return note = "the read changed the file", 3;
+    if (!bytes) return note = "a folder read", 5;
+    if (testsupport::ReadAll(path) != *bytes) return note = "the read changed the file", 3;
     std::vector<Rec> own;
     if (reader.cursor(own) && own != whole) return note = "the whole-table read and the row set disagree", 4;
     note = "read";
     return 0;
+  };
+  const auto failures = testsupport::FuzzReaderWith({good}, cases, 10, seed, damage, [&](const std::string& bytes, std::string& note) {
+    testsupport::WriteAll(path, bytes);
+    return check(&bytes, note);
   }, &read);
   for (const std::string& f : failures) ADD_FAILURE() << t.file << ": " << f;
+  // Damaged as real files are (empty, cut, a flipped byte, a huge number at
+  // the page counts of the header, a folder in its place): one box or read.
+  const auto everyday = testsupport::CheckEverydayDamage(good, 10, [&](const testsupport::DamagedFile& d, std::string& note) {
+    testsupport::PutInPlace(path, d);
+    std::error_code ec;
+    fs::remove(path + "-journal", ec);
+    return check(d.kind == testsupport::DamageKind::Folder ? nullptr : &d.bytes, note);
+  }, {28, 32, 36, 40, 44, 48, 56});
+  for (const std::string& f : everyday) ADD_FAILURE() << t.file << ": " << f;
+  fs::remove_all(path);
   refused = cases - read - static_cast<int>(failures.size());
   EXPECT_GT(read, cases / 10) << "too few damaged files were read";
   std::cout << "fuzz " << t.file << ": " << cases << " cases, " << read << " read, " << refused << " refused, "
