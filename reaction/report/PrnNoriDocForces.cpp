@@ -346,19 +346,23 @@ void PrintBendingCheckSingle(Ctx& c, int16_t direction) {
   c.d.InsertTemplate("N152_3.doc");
   // The section heading carries the chapter number like the page before it.
   c.d.TextAll("節", c.Chapter());
-  c.d.NumAll("b", p.PrnB[d], "###0");
-  c.d.NumAll("d", p.PrnD[d], "###0");
-  c.d.NumAll("As", p.PrnAs[d], "###0.0");
+  // The formula's numbers must give σs in the units printed: gravitationally
+  // M in tf･m x 10^5 is kgf･cm, over As in cm² and d in cm, with the decimals
+  // of the printed page.
+  const bool g = c.Gravity();
+  c.d.NumAll("b", g ? p.PrnB[d] / 10 : p.PrnB[d], c.Fmt("##0.0", "###0"));
+  c.d.NumAll("d", g ? p.PrnD[d] / 10 : p.PrnD[d], c.Fmt("##0.0", "###0"));
+  c.d.NumAll("As", p.PrnAs[d], c.Fmt("##0.000", "###0.0"));
   c.d.NumAll("j", p.PrnJ[d], "0.000");
   c.d.NumAll("m", p.PrnM[d], "#0.00");
-  c.d.NumAll("Mmax", p.PrnMmax[d], "###0.00");
-  c.d.TextAll("べき乗", "6");
-  c.d.NumAll("σs", p.PrnSigmaS[d], "##0.0");
-  c.d.NumAll("σsa", p.PrnSigmaSa, "##0.0");
+  c.d.NumAll("Mmax", p.PrnMmax[d], c.Fmt("##0.000", "###0.00"));
+  c.d.TextAll("べき乗", g ? "5" : "6");
+  c.d.NumAll("σs", p.PrnSigmaS[d], c.Fmt("###0.0", "##0.0"));
+  c.d.NumAll("σsa", p.PrnSigmaSa, c.Fmt("###0", "##0.0"));
   Compare(c, 1, p.PrnSigmaS[d], p.PrnSigmaSa);
   c.d.Text("Wakuzai", p.PrnWakuzai);
-  c.d.NumAll("σc", p.PrnSigmaC[d], "#0.00");
-  c.d.NumAll("σca", p.PrnSigmaCa, "#0.0");
+  c.d.NumAll("σc", p.PrnSigmaC[d], c.Fmt("##0.0", "#0.00"));
+  c.d.NumAll("σca", p.PrnSigmaCa, c.Fmt("##0", "#0.0"));
   Compare(c, 2, p.PrnSigmaC[d], p.PrnSigmaCa);
   SetMmaxName(c);
 }

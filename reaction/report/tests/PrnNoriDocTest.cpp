@@ -414,11 +414,14 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
-// The stress checks of a gravitational beam (400 x 340 mm, D13 x 6 of 7.6
-// cm², j 0.889, Mmax 3.47 tf·m, Smax 8.67 tf, τca 3.9 and σsa 1800 kgf/cm²,
-// D10 x 2 stirrups at 120 mm), each line's numbers giving its result:
-// σs = 3.47 x 10^6 / (7.6 x 0.889 x 340) = 1510.6 kgf/cm² (10^6 over d in mm
-// is 10^5 over d in cm); Sc = 3.9 x 40.0 x 0.889 x 34.0 / 2 = 2358 kgf, Sv =
+// The stress checks of a gravitational beam (400 x 340 mm, D13 x 6 of
+// 7.602 cm², j 0.889, Mmax 3.47 tf·m, Smax 8.67 tf, τca 3.9 and σsa 1800
+// kgf/cm², D10 x 2 stirrups at 120 mm), each line's numbers giving its result
+// in the units printed, as the printed page gives them: σs = 3.470 x 10^5
+// kgf·cm / (7.602 cm² x 0.889 x 34.0 cm) = 1510.2 kgf/cm² (not 10^6 over 7.6
+// and 340, which gives 1510.6), and with n 15, p = 7.602 / (40 x 34) =
+// 0.00559, k = 0.334, m = 15 (1 - k) / k = 29.89, σc = 1510.2 / 29.89 = 50.5
+// kgf/cm²; Sc = 3.9 x 40.0 x 0.889 x 34.0 / 2 = 2358 kgf, Sv =
 // 8670 - 2358 = 6312 kgf, and with the spacing in cm as b and d are, asbar =
 // 6312 x 12.0 / (1800 x 0.889 x 34.0) = 1.39 cm² (120 mm there gave 13.9).
 // τc = 8.67 x 10^3 / (40.0 x 34.0) = 6.38 (the first kind, over b d); τo =
@@ -438,11 +441,13 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
     v.PrnDdash[i] = 60;
     v.PrnBarName[i] = v.PrnBarName2[i] = "D13";
     v.PrnBarCount[i] = v.PrnBarCount2[i] = 6;
-    v.PrnAs[i] = v.PrnAs2[i] = 7.6;
+    v.PrnAs[i] = v.PrnAs2[i] = 7.602;
     v.PrnJ[i] = 0.889;
+    v.PrnM[i] = 29.89;
     v.PrnMmax[i] = 3.47;
     v.PrnSmax[i] = 8.67;
-    v.PrnSigmaS[i] = 1510.6;
+    v.PrnSigmaS[i] = 1510.15;
+    v.PrnSigmaC[i] = 50.52;
     v.PrnTauC[i] = 6.38;
     v.PrnU[i] = 4;
     v.PrnTauO[i] = 5.98;
@@ -458,7 +463,10 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
   InOrder(r.text, {"b = 40.0　d = 34.0　h = 40.0",
-                   "σs = M / (As × j × d) = 3.47 × 10^6 / (7.6 × 0.889 × 340) = 1510.6 kgf/cm²",
+                   "σs = M / (As × j × d) = 3.470 × 10^5 / (7.602 × 0.889 × 34.0) = 1510.2 kgf/cm²",
+                   "≦　σsa = 1800 kgf/cm²　…　OK",
+                   "σc = σs / (m) = 1510.2 / 29.89 = 50.5 kgf/cm²　(b = 40.0、d = 34.0)",
+                   "≦　σca = 80 kgf/cm²　…　OK",
                    "τc = Smax / (b × d) = 8.67 × 10^3 / (40.0 × 34.0) = 6.380 kgf/cm²",
                    "τo = Smax / (n × U × j × d) / 2 = 8.67 × 10^3 / (6 × 4 × 0.889 × 34.0) / 2 = 5.980 kgf/cm²",
                    "Sc = τca × b × j × d / 2 = 3.900 × 40.0 × 0.889 × 34.0 / 2 = 2358 kgf",
