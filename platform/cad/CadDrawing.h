@@ -72,6 +72,9 @@ struct Paper {
 // No file the readers take states a number of a drawing beyond this in
 // size: such a value is refused, never drawn.
 inline constexpr double kMaxFileValue = 1e100;
+// Nor is a file larger than this read (a device or a pipe picked by mistake
+// would otherwise be read without end).
+inline constexpr size_t kMaxCadFileBytes = 256u << 20;
 
 struct Drawing {
   std::vector<Layer> layers;

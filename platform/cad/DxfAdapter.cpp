@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -107,11 +105,13 @@ void WriteDxf(const Drawing& d, const std::string& path) { sys::WriteFileAtomic(
 Drawing ParseDxf(std::string_view bytes, bool* unitStated) { return Dxf().parse(bytes, unitStated); }
 
 Drawing ReadDxf(const std::string& path, bool* unitStated) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw vb::VbError(vb::errFileNotFound, "DxfAdapter", "DXFファイル " + path + " を開けません。");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return ParseDxf(s.str(), unitStated);
+  std::string text;
+  const sys::FileRead r = sys::ReadFileBounded(path, kMaxCadFileBytes, text);
+  if (r == sys::FileRead::kCannotOpen)
+    throw vb::VbError(vb::errFileNotFound, "DxfAdapter", "DXFファイル " + path + " を開けません。");
+  if (r == sys::FileRead::kTooLarge)
+    throw vb::VbError(vb::kObjectError + 2, "DxfAdapter", "DXFファイルを読み込めません（ファイルが大きすぎます）。");
+  return ParseDxf(text, unitStated);
 }
 
 // ------------------------------------------------------------------ bulges

@@ -29,6 +29,7 @@ void WriteDxf(const Drawing& d, const std::string& path);
 // unitStated, when given, tells whether the file named its unit (metres or
 // millimetres), so that the coordinates are metres.
 Drawing ParseDxf(std::string_view bytes, bool* unitStated = nullptr);
+// A file larger than kMaxCadFileBytes is refused unread.
 Drawing ReadDxf(const std::string& path, bool* unitStated = nullptr);
 
 // The AutoCAD colour index nearest to an &HBBGGRR colour (1..255); 7 for

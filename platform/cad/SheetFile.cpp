@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <vector>
@@ -15,7 +14,6 @@ namespace cad {
 namespace {
 
 constexpr std::string_view kMagic = "KORVEL18-CADSHEET 1";
-constexpr size_t kMaxFile = 256u << 20;
 constexpr size_t kMaxCount = 1u << 20;
 
 std::string Num(double v) {
@@ -156,7 +154,7 @@ std::string SheetText(const Drawing& d) {
 }
 
 Drawing ParseSheetText(std::string_view text) {
-  if (text.size() > kMaxFile) Bad(0, "ファイルが大きすぎます");
+  if (text.size() > kMaxCadFileBytes) Bad(0, "ファイルが大きすぎます");
   Reader r{text, 0, 0, {}};
   if (!r.Next() || r.tok.size() != 2 || std::string(r.tok[0]) + " " + std::string(r.tok[1]) != kMagic)
     throw vb::VbError(vb::kObjectError + 1, "SheetFile", "図面ファイルではありません。");
@@ -222,14 +220,11 @@ Drawing ParseSheetText(std::string_view text) {
 void WriteSheetFile(const Drawing& d, const std::string& path) { sys::WriteFileAtomic(path, SheetText(d)); }
 
 Drawing ReadSheetFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw vb::VbError(vb::errFileNotFound, "SheetFile", "図面ファイル " + path + " を開けません。");
-  in.seekg(0, std::ios::end);
-  const auto size = in.tellg();
-  if (size < 0 || static_cast<size_t>(size) > kMaxFile) Bad(0, "ファイルが大きすぎます");
-  in.seekg(0);
-  std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), size);
+  std::string text;
+  const sys::FileRead r = sys::ReadFileBounded(path, kMaxCadFileBytes, text);
+  if (r == sys::FileRead::kCannotOpen)
+    throw vb::VbError(vb::errFileNotFound, "SheetFile", "図面ファイル " + path + " を開けません。");
+  if (r == sys::FileRead::kTooLarge) Bad(0, "ファイルが大きすぎます");
   return ParseSheetText(text);
 }
 

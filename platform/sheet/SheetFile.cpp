@@ -3,13 +3,8 @@
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <functional>
@@ -551,34 +546,10 @@ void WriteSheetFile(const std::string& path, const Sheet& s) {
 }
 
 Sheet ReadSheetFile(const std::string& path) {
-  // Read straight into the text, made at the file's size: no stream, and no
-  // buffer deep in the stack of the thread that reads (the catalogues are
-  // read beside the splash, and a thread's stack pages it no longer needs
-  // are given back when it ends).
-  const int fd = ::open(sys::NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw std::runtime_error("シートファイルが開けません: " + path);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
   std::string text;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0)
-    text.resize(std::min<size_t>(static_cast<size_t>(st.st_size), kMaxSheetFileBytes + 1));
-  size_t got = 0;
-  for (;;) {
-    // Past the size the file had (the end, or a file still growing) in
-    // small steps.
-    char more[512];
-    const bool within = got < text.size();
-    const ssize_t n = within ? ::read(fd, text.data() + got, text.size() - got) : ::read(fd, more, sizeof more);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the end, or a file that does not read on
-    if (!within) text.append(more, static_cast<size_t>(n));
-    got += static_cast<size_t>(n);
-    if (got > kMaxSheetFileBytes) throw SheetFormatError(0, "ファイルが大きすぎます");
-  }
-  text.resize(got);
+  const sys::FileRead r = sys::ReadFileBounded(sys::NativePath(path), kMaxSheetFileBytes, text);
+  if (r == sys::FileRead::kCannotOpen) throw std::runtime_error("シートファイルが開けません: " + path);
+  if (r == sys::FileRead::kTooLarge) throw SheetFormatError(0, "ファイルが大きすぎます");
   return SheetReader::Read(text);
 }
 

@@ -196,6 +196,40 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   w.Commit();
 }
 
+FileRead ReadFileBounded(const std::string& path, size_t maxBytes, std::string& text) {
+  // Straight into the text: no stream, and no large buffer on the stack of
+  // the thread that reads (the catalogues are read beside the splash).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  text.clear();
+  if (fd < 0) return FileRead::kCannotOpen;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    if (static_cast<uintmax_t>(st.st_size) > maxBytes) return FileRead::kTooLarge;
+    text.resize(static_cast<size_t>(st.st_size));
+  }
+  size_t got = 0;
+  for (;;) {
+    char more[512];
+    const bool within = got < text.size();
+    const size_t want = within ? text.size() - got : std::min(sizeof more, maxBytes + 1 - got);
+    const ssize_t n = ::read(fd, within ? text.data() + got : more, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // the end, or a file (a pipe without data) that does not read on
+    if (!within) text.append(more, static_cast<size_t>(n));
+    got += static_cast<size_t>(n);
+    if (got > maxBytes) {
+      text.clear();
+      return FileRead::kTooLarge;
+    }
+  }
+  text.resize(got);
+  return FileRead::kRead;
+}
+
 void CommitTogether(const std::vector<AtomicFileWriter*>& writers) {
   std::vector<profile::PendingReplace*> group;
   for (AtomicFileWriter* w : writers) {

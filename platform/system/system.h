@@ -35,6 +35,13 @@ std::string NativePath(std::string_view winStylePath);
 // Japanese description naming the file. Permissions of the old file are kept.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 
+// The bytes of a file, read into `text` made at the file's size, then on in
+// small steps (a file still growing, a device or a pipe, which have no size),
+// never more than maxBytes + 1 of them. A FIFO without a writer reads as
+// empty, it does not wait. `text` is left empty unless the file is read.
+enum class FileRead { kRead, kCannotOpen, kTooLarge };
+FileRead ReadFileBounded(const std::string& path, size_t maxBytes, std::string& text);
+
 class AtomicFileWriter;
 // Commits writers of files of one folder as one (profile::CommitReplaceGroup):
 // after a kill the folder holds all old files or, once it is tidied

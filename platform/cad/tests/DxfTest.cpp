@@ -258,6 +258,29 @@ TEST(Dxf, DamagedFilesAreRefusedWithAReason) {
   }
 }
 
+// A file past the bound (a sparse one here: nothing is written to disk) is
+// refused by its size before a byte of it is read.
+TEST(Dxf, AFileTooLargeIsRefusedUnread) {
+  testsupport::TempDir dir;
+  const auto path = dir.Path() / "huge.dxf";
+  const std::string text = cad::DxfText(cadtest::SampleDrawing());
+  testsupport::WriteAll(path, text);
+  EXPECT_EQ(cad::ReadDxf(path.string()), cad::ParseDxf(text));
+  std::filesystem::resize_file(path, cad::kMaxCadFileBytes + 1);
+  try {
+    cad::ReadDxf(path.string());
+    ADD_FAILURE() << "a file past the bound was read";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Description(), "DXFファイルを読み込めません（ファイルが大きすぎます）。");
+  }
+  try {
+    cad::ReadDxf((dir.Path() / "missing.dxf").string());
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::errFileNotFound);
+  }
+}
+
 TEST(Dxf, AFileOfAnotherProgramIsReadInItsUnit) {
   // Lines, a closed old-style polyline and a circle in millimetres, texts
   // in UTF-8 as AutoCAD 2007 and later write them.

@@ -98,6 +98,11 @@ TEST(SheetFile, AFailedLoadKeepsTheDrawing) {
   EXPECT_NE(c.LastError().find("壊れています"), std::string::npos);
   EXPECT_EQ(c.Model(), cadtest::SampleDrawing());
   EXPECT_NE(c.LoadFile((dir.Path() / "missing.zmv").string()), 0);
+  // A file past the bound is refused by its size, unread (a sparse one).
+  std::filesystem::resize_file(p, cad::kMaxCadFileBytes + 1);
+  EXPECT_NE(c.LoadFile(p.string()), 0);
+  EXPECT_NE(c.LastError().find("ファイルが大きすぎます"), std::string::npos) << c.LastError();
+  EXPECT_EQ(c.Model(), cadtest::SampleDrawing());
 }
 
 // Bounded fuzzing: mutated files are read or refused, never crash.

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,6 +78,52 @@ TEST(NativePath, SeparatorsAndLetterCase) {
   EXPECT_EQ(sys::NativePath(base + "KORVELDATA\\New\\a.mdb"), base + "KorvelData/New/a.mdb");
   EXPECT_EQ(sys::NativePath("a\\\\b\\c"), "a/b/c");
   EXPECT_EQ(sys::NativePath(""), "");
+}
+
+// Whatever the path names, the read ends and holds at most the bound: a
+// sparse file is refused by its size, a device without size and a pipe are
+// read in steps, and a FIFO nobody writes to does not wait.
+TEST(ReadFileBounded, ReadsUpToTheBoundWhateverThePathNames) {
+  TempDir dir;
+  const std::string small = dir.Str() + "/small.bin", full = dir.Str() + "/full.bin", sparse = dir.Str() + "/sparse.bin";
+  WriteAll(small, std::string("a\0b", 3));
+  WriteAll(full, std::string(4096, 'x'));
+  WriteAll(sparse, "");
+  fs::resize_file(sparse, 4097);
+  const std::string fifo = dir.Str() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    sys::FileRead result;
+    std::string text;
+  } rows[] = {
+      {small, sys::FileRead::kRead, std::string("a\0b", 3)},
+      {full, sys::FileRead::kRead, std::string(4096, 'x')},  // the bound itself is taken
+      {sparse, sys::FileRead::kTooLarge, ""},
+      {"/dev/zero", sys::FileRead::kTooLarge, ""},
+      {fifo, sys::FileRead::kRead, ""},
+      {dir.Str() + "/missing.bin", sys::FileRead::kCannotOpen, ""},
+      {dir.Str(), sys::FileRead::kRead, ""},  // a folder opens but reads nothing
+  };
+  for (const auto& r : rows) {
+    std::string text = "left over";
+    EXPECT_EQ(sys::ReadFileBounded(r.path, 4096, text), r.result) << r.path;
+    EXPECT_EQ(text, r.text) << r.path;
+  }
+
+  // A pipe with data: no size, read in steps of less than what it holds.
+  const int w = ::open(fifo.c_str(), O_RDWR);
+  ASSERT_GE(w, 0);
+  std::string sent(2000, '\0');
+  for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<char>('a' + i % 26);
+  ASSERT_EQ(::write(w, sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+  std::string text;
+  EXPECT_EQ(sys::ReadFileBounded(fifo, 4096, text), sys::FileRead::kRead);
+  EXPECT_EQ(text, sent);
+  ASSERT_EQ(::write(w, sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+  EXPECT_EQ(sys::ReadFileBounded(fifo, 1500, text), sys::FileRead::kTooLarge);
+  EXPECT_EQ(text, "");
+  ::close(w);
 }
 
 TEST(AtomicWrite, ReplacesAndKeepsOldFileOnFailure) {
