@@ -32,6 +32,8 @@ bool Si(const kani::Input& in) { return in.unit == 1; }
 const char* PrUnit(const kani::Input& in) { return Si(in) ? "kN/m" : "tf/m"; }
 const char* StressUnit(const kani::Input& in) { return Si(in) ? "N/mm" : "kgf/cm"; }
 const char* TdHead(const kani::Input& in) { return Si(in) ? "Td (kN/本)" : "Td (tf/本)"; }
+// The Word pages set the force's unit in brackets after its value too.
+const char* ForceUnit(const kani::Input& in) { return Si(in) ? "kN/本" : "tf/本"; }
 
 // The landslide block 2 of the calculation type: form or template base name
 // and its height on the printed page; empty when none applies.
@@ -422,7 +424,7 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
   }
   KaniReportTag(w, "#calcType#", in.calcType);
   KaniReportTag(w, "#comment#", in.comment);
-  KaniReportTag(w, "#Tani#", "kN/m");
+  KaniReportTag(w, "#Tani#", PrUnit(in));
   KaniReportTag(w, "#Pr_SI#", F(in.pr, "0.0"));
   KaniReportTag(w, "#θ#", F(k.theta, "0.00"));
 
@@ -465,12 +467,14 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
       KaniReportTag(w, "#Fs#", F(Cond(in, 0).sngDSafetyFac, "0.0"));
     } else if (a.bytAssType == 1) {
       Insert(w, "共通B-2.doc");
-      KaniReportTag(w, "#τa_SI#", F(Cond(in, 1).sngStrsFri, "0.0"));
+      KaniReportTag(w, "#τa_SI#", F(CondU(in).sngStrsFri, "0.0"));
     }
     if (Adh(in, d) != 0) KaniReportTag(w, "#τb_SI#", F(Adh(in, d), "0.00"));
     else KaniReportTag(w, "#τb_なし#", "－");
     KaniReportTag(w, "#テンドンタイプ#", k.strAncSyubetu);
   }
+  // The stress rows' unit before its raised 2, as the printed forms' 記号.
+  KaniReportTag(w, "#記号#", StressUnit(in));
 
   w.EndBlock();
   if (rsi) w.InsertPageBreak();
@@ -479,7 +483,7 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
   const std::string ds = k.mikakekei != 0 ? F(k.mikakekei, "##0.0") : "－";
   if (t == 0) {
     Insert(w, "KTB1-2.doc");
-    KaniReportTag(w, "#単位#", "Td (kN/本)");
+    KaniReportTag(w, "#単位#", TdHead(in));
     KaniReportTag(w, "#傾角#", F(k.Anckeikaku, "0.0"));
     KaniReportTag(w, "#Td_SI#", F(k.sngTd, "0.0"));
     KaniReportTag(w, "#規格#", k.strKekkaTendon);
@@ -495,6 +499,7 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
     KaniReportTag(w, "#lsaKigou#", t == 7 ? "L2" : t == 8 ? "L2+L3" : "lsa");
     KaniReportTag(w, "#傾角#", F(k.Anckeikaku, "0.0"));
     KaniReportTag(w, "#Td#", F(k.sngTd, "0.0"));
+    KaniReportTag(w, "#Td単位#", ForceUnit(in));
     KaniReportTag(w, "#規格#", k.strKekkaTendon);
     KaniReportTag(w, "#ds#", ds);
     KaniReportTag(w, "#dA#", Num(k.sakukoukei));
@@ -504,7 +509,7 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
   } else if (t == 3 || t == 4 || t == 6) {
     Insert(w, "共通C-41.doc");
     KaniReportTag(w, "#支圧体長#", t == 3 ? "LM1" : t == 4 ? "Lp" : "la");
-    KaniReportTag(w, "#単位#", "Td (kN/本)");
+    KaniReportTag(w, "#単位#", TdHead(in));
     KaniReportTag(w, "#傾角#", Num(k.Anckeikaku));
     KaniReportTag(w, "#Td_SI#", Num(k.sngTd));
     KaniReportTag(w, "#規格#", k.strKekkaTendon);
@@ -516,6 +521,7 @@ void KaniReportConditions(word::KorvelWord& w, const kani::Input& in) {
     Insert(w, "共通C-RSI.doc");
     KaniReportTag(w, "#傾角#", Num(k.Anckeikaku));
     KaniReportTag(w, "#Td#", Num(k.sngTd));
+    KaniReportTag(w, "#Td単位#", ForceUnit(in));
     KaniReportTag(w, "#規格#", k.strKekkaTendon);
     KaniReportTag(w, "#ds#", ds);
     KaniReportTag(w, "#dA#", Num(k.sakukoukei));

@@ -304,6 +304,18 @@ std::string DocumentText(const std::string& docx) {
   return out;
 }
 
+// The text of the Word simple report's conditions part written for a case.
+std::string ConditionsText(const kani::Input& in) {
+  testsupport::TempDir dir;
+  word::KorvelWord w;
+  w.OutputPath = (dir.Path() / "kani.docx").string();
+  w.BeginOutput();
+  basWordOut::KaniReportConditions(w, in);
+  EXPECT_EQ(w.LastErrorText(), "");
+  w.EndOutput();
+  return DocumentText(w.OutputPath);
+}
+
 // Where the printed result block and the stage table stand: the
 // pressure-dispersion kind (5) opens page 2 with the result at 1500 and
 // puts the stage table under it at 2000; every other kind keeps its result
@@ -417,14 +429,7 @@ TEST(ReportPages, SimpleReportWordConditionsByResultKind) {
     in.pfs = c.pfs;
     in.fo = c.fo;
     if (c.kind == 0) in.row.Tei_la = 0;
-    testsupport::TempDir dir;
-    word::KorvelWord w;
-    w.OutputPath = (dir.Path() / "kani.docx").string();
-    w.BeginOutput();
-    basWordOut::KaniReportConditions(w, in);
-    ASSERT_EQ(w.LastErrorText(), "");
-    w.EndOutput();
-    const std::string text = DocumentText(w.OutputPath);
+    const std::string text = ConditionsText(in);
     for (const std::string& t : c.present) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     for (const std::string& t : c.absent) EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
     const size_t brk = text.find('\f');
@@ -432,6 +437,54 @@ TEST(ReportPages, SimpleReportWordConditionsByResultKind) {
     std::string page1 = text.substr(0, brk);
     while (page1.ends_with('\n')) page1.pop_back();
     EXPECT_TRUE(page1.ends_with(c.lastOfPage1)) << page1;
+  }
+}
+
+// The Word simple report names its values in the project's units, as the
+// printed one does: a gravitational case writes its tf and kgf/cm2 (the
+// elements of unit 0) under tf/m, kgf/cm2 and tf/本, never the SI texts.
+TEST(ReportPages, SimpleReportWordUnitsFollowTheProject) {
+  struct Case {
+    int16_t unit, kind;
+    uint8_t assType;
+    std::vector<std::string> present;
+  } cases[] = {
+      {1, 2, 0, {"|300.0 (kN/m)|", "|0.50 (N/mm2)|", "|0.80 (N/mm2)|", "|321.3 (kN/本)|"}},
+      {0, 2, 0, {"|30.6 (tf/m)|", "|5.10 (kgf/cm2)|", "|8.00 (kgf/cm2)|", "|32.8 (tf/本)|"}},
+      // The allowable friction of the project's element: 0.3 N/mm2, 3 kgf/cm2.
+      {1, 2, 1, {"|0.3 (N/mm2)|", "|0.80 (N/mm2)|"}},
+      {0, 2, 1, {"|3.0 (kgf/cm2)|", "|8.00 (kgf/cm2)|"}},
+      // The friction times its rate 1.2: 0.5 x 1.2 = 0.6; 5.1 x 1.2 = 6.12.
+      {1, 5, 0, {"|0.6 (N/mm2) [増加率：1.2]|", "|0.80 (N/mm2)|", "|2.00 (N/mm2)|", "|321.25 (kN/本)|"}},
+      {0, 5, 0, {"|6.12 (kgf/cm2) [増加率：1.2]|", "|8.00 (kgf/cm2)|", "|2.00 (kgf/cm2)|", "|32.75 (tf/本)|"}},
+      {0, 5, 1, {"|36 (kgf/cm2) [増加率：1.2]|"}},  // 30 x 1.2
+      {1, 0, 0, {"設計アンカー力 Td (kN/本)|321.3|"}},
+      {0, 0, 0, {"設計アンカー力 Td (tf/本)|32.8|"}},
+      {0, 3, 0, {"設計アンカー力 Td (tf/本)|32.75|"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "unit " << c.unit << " kind " << c.kind << " type " << int{c.assType});
+    const bool si = c.unit == 1;
+    kani::Input in;
+    in.autoFolder = Delivered("KorvelAuto");
+    in.unit = c.unit;
+    in.pr = si ? 300.0f : 30.6f;
+    in.anc.bytAssType = c.assType;
+    in.anc.usrCond[0].sngResFri = 5.1f;
+    in.anc.usrCond[1].sngResFri = 0.5f;
+    in.anc.usrCond[0].sngStrsFri = c.kind == 5 ? 30.0f : 3.0f;
+    in.anc.usrCond[1].sngStrsFri = 0.3f;
+    in.anc.usrTENDON[0].sngStrsAdh = {8.0f, 0.8f};
+    in.anc.usrTENDONDetail[0].RSI_TauR = 1.2f;
+    in.anc.usrTENDONDetail[0].RSI_TauTa = 2.0f;
+    in.row.intKekkaType = c.kind;
+    in.row.sngTd = si ? 321.25f : 32.75f;
+    in.row.Tei_la = 5.0f;
+    in.stages.push_back({1.25, 5.75, 30});
+    const std::string text = ConditionsText(in);
+    for (const std::string& t : c.present) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const char* t : si ? std::vector<const char*>{"tf/", "kgf"} : std::vector<const char*>{"kN", "N/mm"})
+      EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
   }
 }
 
