@@ -218,7 +218,13 @@ FileRead ReadFileBounded(const std::string& path, size_t maxBytes, std::string& 
     const size_t want = within ? text.size() - got : std::min(sizeof more, maxBytes + 1 - got);
     const ssize_t n = ::read(fd, within ? text.data() + got : more, want);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the end, or a file (a pipe without data) that does not read on
+    // A read that fails part way (a disk error) is no shorter file; a pipe
+    // without data now and a folder read as what they hold.
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EISDIR) {
+      text.clear();
+      return FileRead::kCannotOpen;
+    }
+    if (n <= 0) break;  // the end
     if (!within) text.append(more, static_cast<size_t>(n));
     got += static_cast<size_t>(n);
     if (got > maxBytes) {

@@ -38,7 +38,8 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes);
 // The bytes of a file, read into `text` made at the file's size, then on in
 // small steps (a file still growing, a device or a pipe, which have no size),
 // never more than maxBytes + 1 of them. A FIFO without a writer reads as
-// empty, it does not wait. `text` is left empty unless the file is read.
+// empty, it does not wait; a read that fails part way is kCannotOpen. `text`
+// is left empty unless the file is read.
 enum class FileRead { kRead, kCannotOpen, kTooLarge };
 FileRead ReadFileBounded(const std::string& path, size_t maxBytes, std::string& text);
 

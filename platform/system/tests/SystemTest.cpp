@@ -104,6 +104,8 @@ TEST(ReadFileBounded, ReadsUpToTheBoundWhateverThePathNames) {
       {fifo, sys::FileRead::kRead, ""},
       {dir.Str() + "/missing.bin", sys::FileRead::kCannotOpen, ""},
       {dir.Str(), sys::FileRead::kRead, ""},  // a folder opens but reads nothing
+      // a read that fails (the process's memory at address 0 answers EIO)
+      {"/proc/self/mem", sys::FileRead::kCannotOpen, ""},
   };
   for (const auto& r : rows) {
     std::string text = "left over";
