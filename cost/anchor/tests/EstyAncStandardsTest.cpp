@@ -640,6 +640,156 @@ TEST(EstyAncStandard6, DiameterOutsideTheTables) {
   EXPECT_EQ(r.e.StepKingaku(1), kNL);
 }
 
+// ---------------------------------------------------------------- one anchor at the class bounds
+
+// One anchor of each standard with work items at the bounds of its tables:
+// 400 kN (the lowest force of class 2, "1300kN未満"), a 102 mm bit (the
+// largest of diameter class 1, φ90, 90 mm of grout hole) and 10 m of sand
+// (the longest drilling of length class 1), frame 0.3 m, anchorage 4 m,
+// extra tendon 1 m: anchor 10.3 m, free length 6.3 m, tendon 11.3 m.
+// Calendar days 30 to work days 20 (1.5).
+static Case OneAnchorAtTheBounds(int16_t product) {
+  Case c = NmCase();
+  typCOND_ANC& a = c.anc[1];
+  a.intNo = product;
+  a.intDigFAI = 102;
+  a.usrComm.sglAncNum = 1;
+  a.usrComm.sglTd = {40, 400};
+  return c;
+}
+
+// The parts the ministry's and the RSI blocks share (crew and wage rows as
+// quoted with the small cases):
+// Drilling φ90, sand, single pipe: Dig.Buga(1, 0)(3) = 0.28 x 0.9 = 0.252 d/10 m;
+//   labour 0.252 x 109,800 = 27,669.6 -> 27,670; boring machine 0.252 x 18,500 = 4,662;
+//   wear on the φ90 prices of row (29, 1): shank rod 0.042 x 35,700 = 1,499.4 -> 1,499,
+//   driving adapter 0.028 x 30,600 = 856.8 -> 857, drill pipe 0.021 x 40,800 = 857,
+//   swivel 0.035 x 7,650 = 267.75 -> 268, ring bit 0.006 x 7,220 = 43.32 -> 43:
+//   3,524 per 10 m, 352 a metre, class line 3,520; misc 5 % of 32,332 = 1,616.6 -> 1,617;
+//   37,469 per 10 m, 3,747 a metre; 10 m 37,470; 0.025 d/m: 0.25 -> 0.3, 0.45 -> 0.5.
+// Grouting: π/4 x 0.09² x 10 x 1.2 = 0.07634 -> 0.076 m3 x 68,279 = 5,189.2 -> 5,189;
+//   0.4 d/m3: 0.0304 -> 0.0 days.
+// Assembly (ministry and RSI): force class 2 of site assembly, 1.8 d/10 anchors, length
+//   class 1 adds 0; labour 1.8 x 106,100 = 190,980; misc 3 % 5,729.4 -> 5,729; 196,709 per 10,
+//   19,670.9 -> 19,671 an anchor; 0.18 d: 0.2, 0.3.
+// Tensioning: force class 2, 1.3 d/10 anchors; labour 1.3 x 82,300 = 106,990; misc 3 %
+//   3,209.7 -> 3,210; 110,200 per 10, 11,020 an anchor; 0.13 d: 0.1, 0.15 -> 0.2.
+//
+// Ministry standard: material of E5-1 as in the small case, 57,610;
+//   37,470 + 19,671 + 5,189 + 11,020 + 57,610 = 130,960; misc 1 % 1,309.6 -> 1,310;
+//   step 132,270 over 0.5 + 0.3 + 0.0 + 0.2 = 1.0 calendar days (construction 0.6).
+//   In tf the same anchor of 40 tf is class 2 too ("130tf未満"), at the same prices.
+TEST(EstyAncStandard1, OneAnchorAtTheClassBoundsInBothUnits) {
+  for (uint8_t si : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int(si));
+    Case c = OneAnchorAtTheBounds(1);
+    c.comm.bytSI = si;
+    Outcome r;
+    Estimate(r, c);
+    const char* force = si ? "1300kN未満" : "130tf未満";
+    const std::vector<AmountPtr> items = Level1(r, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+                                                   {"削孔工(砂質土)", "φ90", 10, 3747, 37470, 0.3f, 0.5f},
+                                                   {"アンカー加工・組立、挿入工", force, 1, 19671, 19671, 0.2f, 0.3f},
+                                                   {"注入打設工(砂質土)", "φ90", 0.076f, 68279, 5189, 0, 0},
+                                                   {"緊張・定着・頭部処理工", force, 1, 11020, 11020, 0.1f, 0.2f},
+                                                   {"材料費", "E5-1", 1, 57610, 57610, -1, -1},
+                                                   {"諸雑費", "", 1, kNL, 1310},
+                                               }));
+    EXPECT_EQ(items[1]->strBikou, "削孔長≦10m");
+    const clsAmount& total = *items.back();
+    EXPECT_EQ(total.lngKingaku, 132270);
+    EXPECT_FLOAT_EQ(total.sglConstruct, 0.6f);
+    EXPECT_FLOAT_EQ(total.sglCalendar, 1.0f);
+    EXPECT_EQ(total.strBikou, "総アンカー長10.30m");
+    EXPECT_EQ(r.e.StepKingaku(1), 132270);
+    EXPECT_FLOAT_EQ(r.e.StepDay(1), 1.0f);
+    // The wear lines are priced from the φ90 row, and the breakdown closes per metre.
+    bool shank = false, wear = false, perMetre = false;
+    for (const AmountPtr& l : r.lines) {
+      shank |= l->ItemKind() == 3 && l->lngTanka == 35700 && l->lngKingaku == 1499;
+      wear |= l->strName == "損耗材料費" && l->lngTanka == 352 && l->lngKingaku == 3520;
+      perMetre |= l->strKikaku == "φ90,砂質土,単管削孔" && l->lngKingaku == 37469 && l->strBikou == "1m当り=3,747円";
+    }
+    EXPECT_TRUE(shank);
+    EXPECT_TRUE(wear);
+    EXPECT_TRUE(perMetre);
+  }
+}
+
+// SSL standard, product 5 (SSL5-1, no packer):
+// Drilling: the days are rounded to 0.01 first: 0.252 -> 0.25 d/10 m; labour 27,450; boring
+//   machine 4,625; wear 3,520; misc 5 % of 32,075 = 1,603.75 -> 1,604; 37,199 per 10 m, 3,720 a
+//   metre; 37,200; 0.025 d/m: 0.3, 0.5.
+// Insertion: 0.6 d/10 anchors x 106,100 = 63,660, no misc; 6,366; 0.06 d: 0.1, 0.15 -> 0.2.
+// Grouting: π x 0.045² x 10 m x 1.2 = 0.07634 -> 0.076 m3 an anchor; 68,279; 5,189; 0.0 days.
+// Tensioning: four-class force class 2, 1.3 d/10: 11,020; 0.1, 0.2.
+// Anchor steel as in the small SSL case, 76,000.
+// 37,200 + 6,366 + 5,189 + 11,020 + 76,000 = 135,775; misc 1 % 1,357.75 -> 1,358;
+//   step 137,133 over 0.5 + 0.2 + 0.0 + 0.2 = 0.9 calendar days.
+TEST(EstyAncStandard5, OneAnchorAtTheClassBounds) {
+  Case c = OneAnchorAtTheBounds(5);
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+                                                 {"削孔(砂質土)", "φ90", 10, 3720, 37200, 0.3f, 0.5f},
+                                                 {"挿入工", "", 1, 6366, 6366, 0.1f, 0.2f},
+                                                 {"注入打設工", "φ90", 0.076f, 68279, 5189, 0, 0},
+                                                 {"緊張・定着・頭部処理", "1300kN未満", 1, 11020, 11020, 0.1f, 0.2f},
+                                                 {"アンカー鋼材", "SSL5-1", 1, 76000, 76000, -1, -1},
+                                                 {"諸雑費", "", 1, kNL, 1358},
+                                             }));
+  EXPECT_EQ(items.back()->lngKingaku, 137133);
+  EXPECT_FLOAT_EQ(items.back()->sglCalendar, 0.9f);
+  EXPECT_EQ(r.e.StepKingaku(1), 137133);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 0.9f);
+}
+
+// RSI standard, product 77 (RSI5-1), injection type B, three injections,
+// pipe dt exactly 60 mm ("IP50", pipe class 0), τR exactly 1.5 (class 0):
+// Injection pipes: 0.5 d/10 x length class 1 coefficient 1.0; labour 53,050; misc 3 %
+//   1,591.5 -> 1,592 (to even); 54,642 per 10, 5,464; 0.05 d: 0.1, 0.15 -> 0.2.
+// Repeated injection: 4 m / 0.5 x 0.001 x 20 l (τR class 0, diameter class 1) x 3 = 0.48 m3;
+//   rate at position 0 (τR 0, anchorage up to 5 m, free length up to 10 m, diameter class 1)
+//   0.30 d/m3 x 1.0; labour 0.3 x 106,100 = 31,830; eight machines 44,000 a day: 13,200;
+//   cement paste 24,500; consumables of row (79): 0.5 x 2,000 + 0.2 x 5,000 + 1 x 800 +
+//   2 x 300 + 1,200 + 600 + 400 = 5,600; no misc: 75,130 per m3; 0.48 x 75,130 = 36,062.4 ->
+//   36,062; 0.3 d/m3: 0.144 -> 0.1, 0.15 -> 0.2.
+// Materials of RSI5-1 with the B parts: strand 11.3 x 1,800 = 20,340; sheath 6.8 x 400 = 2,720;
+//   head 14,500; wedge 3,200; cap 2,600; spacers 3 x 450 = 1,350; plate 9,800; seal 1,000;
+//   filler 0.5 x 1,600 = 800; pipe joints B 0; pipe B 1 x 5,500; tip cap B 1,600; free-length
+//   joint 800; free-length pipes 3 x 1,200 = 3,600: 67,810.
+// 37,470 + 5,189 + 5,464 + 36,062 + 19,671 + 11,020 + 67,810 = 182,686; misc 1 % 1,826.86 ->
+//   1,827; step 184,513 over 0.5 + 0.0 + 0.2 + 0.2 + 0.3 + 0.2 = 1.4 calendar days.
+TEST(EstyAncStandard6, OneAnchorAtTheClassBounds) {
+  Case c = OneAnchorAtTheBounds(77);
+  typCOND_ANC& a = c.anc[1];
+  a.sglInjectionKei = 60;
+  a.sglRSITauR = 1.5f;
+  a.sglRSIMansL = 500;
+  Outcome r;
+  r.e.InjectionType = 1;
+  r.e.RepeatPourNum = 3;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+                                                 {"削孔工(砂質土)", "φ90", 10, 3747, 37470, 0.3f, 0.5f},
+                                                 {"注入打設工(砂質土)", "φ90", 0.076f, 68279, 5189, 0, 0},
+                                                 {"ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "IP50(B)", 1, 5464, 5464, 0.1f, 0.2f},
+                                                 {"繰り返し注入工", "注入回数：3", 0.48f, 75130, 36062, 0.1f, 0.2f},
+                                                 {"鋼材組立加工・挿入工", "1300kN未満", 1, 19671, 19671, 0.2f, 0.3f},
+                                                 {"緊張・定着・頭部処理工", "1300kN未満", 1, 11020, 11020, 0.1f, 0.2f},
+                                                 {"材料費", "RSI5-1", 1, 67810, 67810, -1, -1},
+                                                 {"諸雑費", "", 1, kNL, 1827},
+                                             }));
+  EXPECT_EQ(items[2]->strBikou, "削孔長≦10m");
+  EXPECT_EQ(items[3]->strBikou, "自由長≦10m");
+  EXPECT_EQ(items.back()->lngKingaku, 184513);
+  EXPECT_EQ(r.e.StepKingaku(1), 184513);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 1.4f);
+}
+
 // The quantity list over every product the delivered price file has parts
 // for: one group per step, one line per part in part order (for the SSL
 // products 5, 70, 71 and 89 their own material lists of 17, 16, 13 and 18
