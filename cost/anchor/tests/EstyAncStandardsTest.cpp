@@ -717,6 +717,69 @@ TEST(EstyAncStandard1, OneAnchorAtTheClassBoundsInBothUnits) {
   }
 }
 
+// The sample project's first anchor as its cost window shows it: one anchor
+// of E5-4 at 375 kN (class 1), φ90, 10 m of sand, anchorage 7 m, double-pipe
+// drilling, factory assembly, two rows 2.5 m apart, relocation every 50 m and
+// 1 m2 of scaffold area per anchor, 4.5 m wide.
+// Drilling: Dig.Buga(1, 1)(3) = 0.28 x 0.9 x 1.2 = 0.302 d/10 m; labour 33,159.6 -> 33,160;
+//   machine 5,587; double-pipe wear (rates x 0.805 on the φ90 prices): 0.048 x 35,700 = 1,714,
+//   0.016 x 57,800 = 925, 0.016 x 80,750 = 1,292, 0.024 x 40,800 = 979, 0.008 x 17,850 = 143,
+//   0.006 x 7,220 = 43, 0.005 x 6,630 = 33, tool 9 on the swivel's price 0.003 x 7,650 = 23:
+//   5,152, 515 a metre, 5,150; misc 5 % of 38,747 = 1,937.35 -> 1,937; 45,834 per 10 m, 4,583.
+// Factory assembly: class 6, 0.6 d/10; 63,660 + 1,910 = 65,570; 6,557; 0.06 d.
+// Relocation: (2 + 1) / 2 x 2.5 / 50 = 0.075; 0.25 d; labour 26,525, crane 0.25 x 70,000 =
+//   17,500, misc 1 % 440.25 -> 440: 44,465; 3,334.9 -> 3,335.
+// Scaffolding: 2.5 x 1 = 2.5 空m3; crew per 100 空m3 1.5 x 31,000 + 4 x 23,800 + 6 x 30,400
+//   = 324,100: 3,241; crane 0.5 x 70,000 / 100 = 350; misc 5 % of labour 162.05 -> 162: 3,753;
+//   9,382.5 -> 9,383; 1 / 90 -> 0.011 d.
+// Material, E5-4 (tendon 11.3 m, free length 3.3 m): strand 35,595 + head 25,375 + plate 17,150 +
+//   wedge 5,600 + cap 4,550 + 7 spacers 5,516 + 14 binders 2,940 + sheath 3.3 x 665 = 2,194.5
+//   -> 2,195 + anti-corrosion 0.66 x 2,800 = 1,848 + factory work 11.3 x 1,575 = 17,797.5 ->
+//   17,798 = 118,567.
+// 45,830 + 6,557 + 5,189 + 8,477 + 3,335 + 9,383 + 118,567 = 197,338; misc 1,973.38 -> 1,973;
+//   step 199,311 over 0.5 + 0.2 + 0.0 + 0.2 = 0.9 calendar days (construction 0.5).
+TEST(EstyAncStandard1, TheSampleAnchorAsItsCostWindowShowsIt) {
+  Case c = OneAnchorAtTheBounds(1);
+  c.choice.bytDigTypeANC = 1;
+  c.choice.bytAssembleType = 1;
+  typCOND_ANC& a = c.anc[1];
+  a.intStdd2 = 4;
+  a.intDigFAI = 90;
+  a.sglFixL = 7;
+  a.usrComm.sglHorzSpace = 2.5f;
+  a.usrComm.sglTd = {37.5f, 375};
+  a.AshibaArea = 1;
+  Outcome r;
+  r.e.IsIsetu = true;
+  r.e.IsetuEntyou = 50;
+  r.e.IsAshiba = true;
+  r.e.AshibaHaba = 4.5;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectItems(items, {
+                                                 {"削孔工(砂質土)", "φ90", 10, 4583, 45830, 0.3f, 0.5f},
+                                                 {"アンカー加工・組立、挿入工", "400kN未満", 1, 6557, 6557, 0.1f, 0.2f},
+                                                 {"注入打設工(砂質土)", "φ90", 0.076f, 68279, 5189, 0, 0},
+                                                 {"緊張・定着・頭部処理工", "400kN未満", 1, 8477, 8477, 0.1f, 0.2f},
+                                                 {"ボーリングマシン移設", "", 0.075f, 44465, 3335, 0, 0},
+                                                 {"足場工", "", 2.5f, 3753, 9383, 0, 0},
+                                                 {"材料費", "E5-4", 1, 118567, 118567, -1, -1},
+                                                 {"諸雑費", "", 1, kNL, 1973},
+                                             }));
+  EXPECT_EQ(items[4]->strBikou, "実施施工延長50.0m毎");
+  EXPECT_EQ(items[5]->strBikou, "足場幅4.5m");
+  EXPECT_EQ(items.back()->lngKingaku, 199311);
+  EXPECT_FLOAT_EQ(items.back()->sglConstruct, 0.5f);
+  EXPECT_FLOAT_EQ(items.back()->sglCalendar, 0.9f);
+  bool swivel = false, wear = false;
+  for (const AmountPtr& l : r.lines) {
+    swivel |= l->ItemKind() == 3 && l->strName == "ウォータースイベル" && l->lngKingaku == 23;
+    wear |= l->strName == "      合　計" && l->lngKingaku == 5152 && l->strBikou == "1m当り=515円";
+  }
+  EXPECT_TRUE(swivel);
+  EXPECT_TRUE(wear);
+}
+
 // SSL standard, product 5 (SSL5-1, no packer):
 // Drilling: the days are rounded to 0.01 first: 0.252 -> 0.25 d/10 m; labour 27,450; boring
 //   machine 4,625; wear 3,520; misc 5 % of 32,075 = 1,603.75 -> 1,604; 37,199 per 10 m, 3,720 a
