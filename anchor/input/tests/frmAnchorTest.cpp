@@ -489,6 +489,10 @@ TEST_F(AnchorWindowTest, GravityUnitsShowOneDecimal) {
     EXPECT_TRUE(Box(w, "imTextPr")->UserEnter(QStringLiteral("20.5")));
     EXPECT_FLOAT_EQ(a.sngGRest[0], 20.5f);
     EXPECT_FLOAT_EQ(a.sngGRest[1], 121.0f);
+    // A rock's skin friction in kgf/cm2 is taken as typed.
+    EXPECT_TRUE(Box(w, "imTxt051")->UserEnter(QStringLiteral("12.5")));
+    EXPECT_FLOAT_EQ(a.usrCond[0].sngResFri, 12.5f);
+    EXPECT_EQ(Box(w, "imTxt051")->Text(), QStringLiteral("12.5 "));
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
 }
