@@ -179,8 +179,24 @@ const BoxRule* FindBoxRule(const std::string& name) {
   return nullptr;
 }
 
+namespace {
+// The friction boxes hold the stress of the unit system: in gravity units
+// kgf/cm2, within the limits the case check holds them to (0.1 to 99.9, one
+// decimal), not the N/mm2 limits that would refuse a rock's 12.0.
+const BoxRule* RuleInUnit(const std::string& name, int16_t unit) {
+  static const BoxRule kGravity[] = {
+      {"imTxt051", "周面摩擦抵抗", 0.1f, 99.9f, "0.0", Reaction::Refill, 2, 2, true, true},
+      {"imTxt052", "許容摩擦応力度", 0.1f, 99.9f, "0.0", Reaction::Refill, 2, 2, true, true},
+  };
+  if (unit == 0)
+    for (const BoxRule& r : kGravity)
+      if (name == r.name) return &r;
+  return FindBoxRule(name);
+}
+}  // namespace
+
 std::string FieldText(const std::string& name, const typANCINF& a, int16_t unit) {
-  const BoxRule* r = FindBoxRule(name);
+  const BoxRule* r = RuleInUnit(name, unit);
   if (!r) return {};
   double v = GetField(name, a, unit == 0 ? 0 : 1);
   // Boxes with a not-entered mark (the angles) show 0 as the number it is;
@@ -209,7 +225,7 @@ bool ChangeBox(const std::string& name, const std::string& text, typANCINF& a, i
 BoxResult LeaveBox(const std::string& name, const std::string& text, typANCINF& a, int16_t unit,
                    std::string* otherText) {
   BoxResult res;
-  const BoxRule* r = FindBoxRule(name);
+  const BoxRule* r = RuleInUnit(name, unit);
   if (!r) return res;
   const int u = unit == 0 ? 0 : 1;
   // The force boxes store while they are typed into (ChangeBox): leaving

@@ -717,15 +717,18 @@ void frmAnchor::FillTendonSpread(int16_t mode) {
       sprTen2->SetTypeVAlign(sheet::TypeVAlignCenter);
       sprTen2->SetText("－");
     } else {
+      // In the unit system's format, as on loading: a gravitational τb
+      // chosen now is typed in kgf/cm2 too.
+      const UnitDisplay ud = UnitDisplayOf(Unit());
       sprTen2->SetCellType(sheet::CellTypeFloat);
       sprTen2->SetTypeHAlign(sheet::TypeHAlignRight);
       sprTen2->SetTypeVAlign(sheet::TypeVAlignCenter);
-      sprTen2->SetTypeFloatDecimalPlaces(2);
-      sprTen2->SetTypeFloatMin(0.01);
-      sprTen2->SetTypeFloatMax(9.999);
+      sprTen2->SetTypeFloatDecimalPlaces(ud.decimals);
+      sprTen2->SetTypeFloatMin(ud.min);
+      sprTen2->SetTypeFloatMax(ud.max);
       float v = m.sngStrsAdh[row.sta][Unit()];
       filling_ = true;
-      sprTen2->SetText(v != 0 ? vb::Format(v, "0.00") : std::string());
+      sprTen2->SetText(v != 0 ? vb::Format(v, ud.format) : std::string());
       filling_ = false;
     }
     SetTendonDetailCell(r);

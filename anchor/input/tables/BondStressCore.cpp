@@ -50,7 +50,11 @@ cdlgS30Core::cdlgS30Core(int16_t mode, int16_t unit, float rowValue) : mode_(mod
   basAncIni::ReadIni_SK08(work_.sk08);
   basAncIni::ReadIni_SK10(work_.sk10);
   box.item = "許容付着応力度";
-  box.low = 0.01f, box.high = 9.99f, box.format = "0.00", box.intWidth = 1, box.decWidth = 2;
+  // The sheets show the unit system's slots, so in gravity units the box
+  // takes kgf/cm2 as the tendon list and the case check do.
+  if (unit_ == 0) box.low = 0.1f, box.high = 99.9f, box.format = "0.0";
+  else box.low = 0.01f, box.high = 9.99f, box.format = "0.00";
+  box.intWidth = 1, box.decWidth = 2;
   box.sngValue = rowValue;
 }
 

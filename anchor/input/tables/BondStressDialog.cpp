@@ -211,6 +211,8 @@ void cdlgS30::ShowTables() {
         if (!tablecore::cdlgS30Core::IsValueCell(bg, c, r)) continue;
         if (bg == tablecore::SprdEHDHP) FloatCell(grid, c, r, 2, 0, 99999999.99);
         else if (bg == tablecore::spr7 || bg == tablecore::spr8) FloatCell(grid, c, r, 2, 0.01, 9.99);
+        // The gravity slots hold kgf/cm2: the stress limits of that unit.
+        else if (core.Unit() == 0) FloatCell(grid, c, r, 2, 0.1, 99.9);
         else FloatCell(grid, c, r, 2, 0.01, 9.999);
         const float v = core.CellValue(bg, c, r);
         if (v == 0 && tablecore::cdlgS30Core::ZeroIsBlank(bg)) grid.SetText(c, r, "");

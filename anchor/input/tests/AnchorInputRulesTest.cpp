@@ -78,6 +78,41 @@ TEST(LeaveBox, TableOfEntries) {
 // A comma typed for the point (or as a thousands separator) is refused with
 // the message of a text that is no number, instead of keeping Val's reading
 // up to the comma.
+// The friction of the anchorage ground is kept per unit system: in gravity
+// units the boxes take kgf/cm2 within the case check's 0.1 to 99.9 (one
+// decimal), so a rock's 12.0 is stored; in SI 0.01 to 9.99 N/mm2.
+TEST(LeaveBox, FrictionBoxesTakeTheStressOfTheUnitSystem) {
+  msgbox::Recorder boxes;
+  const struct {
+    const char* box;
+    int16_t unit;
+    const char* typed;
+    int16_t code;
+    const char* shown;
+    float stored;
+  } cases[] = {
+      {"imTxt051", 0, "12.04", 0, "12.0 ", 12.0f},  {"imTxt052", 0, "12", 0, "12.0 ", 12.0f},
+      {"imTxt051", 0, "0.1", 0, " 0.1 ", 0.1f},     {"imTxt051", 0, "99.9", 0, "99.9 ", 99.9f},
+      {"imTxt051", 0, "100", 2, "5.0", 5.0f},       {"imTxt051", 0, "0.05", 2, "5.0", 5.0f},
+      {"imTxt051", 1, "0.5", 0, " 0.50", 0.5f},     {"imTxt052", 1, "10", 2, "0.40", 0.4f},
+  };
+  for (const auto& c : cases) {
+    typANCINF a = SlopeCase();
+    a.usrCond[0].sngResFri = 5.0f, a.usrCond[1].sngResFri = 0.5f;
+    a.usrCond[0].sngStrsFri = 5.0f, a.usrCond[1].sngStrsFri = 0.4f;
+    const BoxResult r = LeaveBox(c.box, c.typed, a, c.unit);
+    EXPECT_EQ(r.code, c.code) << c.box << " " << c.typed;
+    EXPECT_EQ(r.text, c.shown) << c.box << " " << c.typed;
+    const auto& cond = a.usrCond[static_cast<size_t>(c.unit)];
+    EXPECT_FLOAT_EQ(std::string(c.box) == "imTxt051" ? cond.sngResFri : cond.sngStrsFri, c.stored) << c.typed;
+  }
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  EXPECT_EQ(boxes.Boxes()[0].prompt, "周面摩擦抵抗に範囲外の数値が入力されました。\r入力範囲：0.1 ～ 99.9");
+  typANCINF a = SlopeCase();
+  a.usrCond[0].sngResFri = 12.5f;
+  EXPECT_EQ(FieldText("imTxt051", a, 0), "12.5 ");
+}
+
 TEST(LeaveBox, CommasAreRefusedNotCutOff) {
   msgbox::Recorder boxes;
   const struct {

@@ -310,6 +310,30 @@ TEST_F(AnchorWindowTest, TendonListEditing) {
   EXPECT_EQ(morlak::g.SelectType, 2);
 }
 
+// In gravity units the τb cells of standards chosen while the window is open
+// take kgf/cm2 as those of the case it opened with: one decimal, 0.1 to 99.9.
+TEST_F(AnchorWindowTest, GravityTauBOfANewSelectionIsInKilogramForce) {
+  morlak::g.pintUnit = 0;
+  Run([&](frmAnchor* w) {
+    auto* grid = C<forms::Grid>(w, "sprTen2");
+    w->SSTabAnchor->SetTab(3);
+    ChooseStandards(w);
+    ASSERT_EQ(grid->MaxRows(), 3);
+    grid->SetCol(3);
+    grid->SetRow(1);
+    EXPECT_EQ(grid->TypeFloatDecimalPlaces(), 1);
+    EXPECT_DOUBLE_EQ(grid->TypeFloatMin(), 0.1);
+    EXPECT_DOUBLE_EQ(grid->TypeFloatMax(), 99.9);
+    grid->SetActiveCell(3, 1);
+    ft::TypeIntoGrid(grid, QStringLiteral("12.5"));
+    QTest::keyClick(grid->IsEditing() ? static_cast<QWidget*>(ft::GridEditor(grid)) : grid, Qt::Key_Return);
+    EXPECT_EQ(grid->GetText(3, 1), "12.5");
+    EXPECT_FLOAT_EQ(morlak::g.usrAnc.usrTENDON[0].sngStrsAdh[0], 12.5f);
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+}
+
 TEST_F(AnchorWindowTest, TauBCellEditedByKeyboard) {
   ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
   Run([&](frmAnchor* w) {
@@ -489,6 +513,10 @@ TEST_F(AnchorWindowTest, GravityUnitsShowOneDecimal) {
     EXPECT_TRUE(Box(w, "imTextPr")->UserEnter(QStringLiteral("20.5")));
     EXPECT_FLOAT_EQ(a.sngGRest[0], 20.5f);
     EXPECT_FLOAT_EQ(a.sngGRest[1], 121.0f);
+    // A rock's skin friction in kgf/cm2 is taken as typed.
+    EXPECT_TRUE(Box(w, "imTxt051")->UserEnter(QStringLiteral("12.5")));
+    EXPECT_FLOAT_EQ(a.usrCond[0].sngResFri, 12.5f);
+    EXPECT_EQ(Box(w, "imTxt051")->Text(), QStringLiteral("12.5 "));
     ft::Click(w, QStringLiteral("CmdCancel"));
   });
 }

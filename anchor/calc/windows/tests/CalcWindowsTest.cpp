@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "anchor/calc/engine/tests/EngineFixture.h"
 #include "anchor/calc/engine/tests/SlopeCase.h"
 
 #include <filesystem>
@@ -474,4 +475,78 @@ TEST_F(CalcWindowsTest, AFailingPrintLeavesTheResultWindowWithItsWork) {
   anchor.ExecCalc(a, 0, 1, dc, q);
   EXPECT_EQ(morlak::g.Closed1, 2);
   EXPECT_EQ(ft::PendingPrintDialogAnswers(), 0u);
+}
+
+// The AIJ design worked by hand in the engine's tests (one angle, one
+// tendon: Td equal to 0.80 Tys of A-2) as the result dialog shows it, in
+// both unit systems: the lines above the table and the row.
+TEST_F(CalcWindowsTest, AHandWorkedDesignAsTheDialogShowsIt) {
+  struct Unit {
+    int16_t unit;
+    const char* prLabel;
+    const char* cells[7];  // columns 2 to 8
+    const char* png;
+  };
+  const Unit units[] = {
+      {1, "必要抑止力 (抵抗加算)　Pr ＝　　   　 　(kN/m)", {"25.0", "442.0", "TITLE0", "A-2", "9.28", "3.79", "9.5"},
+       "ancwin_result_hand_si.png"},
+      {0, "必要抑止力 (抵抗加算)　Pr ＝　　   　 　(tf/m)", {"25.0", "45.20", "TITLE0", "A-2", "9.56", "3.93", "10.0"},
+       "ancwin_result_hand_grav.png"},
+  };
+  for (const Unit& u : units) {
+    auto tendon = [](int16_t num, const char* name, int32_t tysN, int32_t tysKgf) {
+      auto t = enginetest::Tendon(1, 1, 0, num, name, 60, 0, 0, 135);
+      t.lngTdTenLd = {70000, 700000};
+      t.lngTdSurLd = {tysKgf, tysN};
+      return t;
+    };
+    morlak::UseCatalogue(std::make_unique<basCal::MemoryCatalogue>(
+        std::vector<basCal::typTMSTREC>{enginetest::Method(1, 0, "PC"), enginetest::Method(1, 1, "A")},
+        std::vector<basCal::typTENDONREC>{tendon(0, "A-1", 552400, 56490), tendon(1, "A-2", 552500, 56500),
+                                          tendon(2, "A-3", 900000, 90000)}));
+    auto& tb = morlak::g.tables;
+    tb.sngKeisu[1][0] = {0, 0.80f, 0.70f};
+    tb.sngKeisu[1][1] = {0, 0.90f, 0.80f};
+    tb.limit.pusrM2.sngLow = 3.0f;
+    tb.limit.pusrM2.sngUpp = 10.0f;
+    // The delivered limits replace a Po below Pr and refuse an lsa not
+    // shorter than la; the hand design does neither.
+    tb.limit.pusrM1.intRe = 0;
+    tb.limit.pusrM2.intReCal = 0;
+    anchor.Set_pintUnit(u.unit);
+    typANCINF a = SlopeCase();
+    a.sngGrade = 20;
+    a.sngAngFri = 0.4f;
+    a.bytCalType = 0;
+    a.sngGHInterval = 2.0f;
+    a.intGPlateNum = 1;
+    a.sngGIncLow = 25;
+    a.sngGIncUpp = 25;
+    a.sngGRest = {25.5f, 250};
+    a.bytAssType = 1;
+    a.intTendonNum = 1;
+    a.usrTENDON[0].sngStrsAdh = {12.0f, 1.2f};
+    a.usrCond[0].sngStrsFri = 3.0f;
+    a.usrCond[1].sngStrsFri = 0.3f;
+    a.usrCond[1].sngRndUnit = 0.5f;
+    CDataCheck dc;
+    typ_Anc q;
+    bool shown = false;
+    ft::OnNextModal([&](QWidget* w) {
+      shown = true;
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("Label3(0)"))->text(), QString::fromUtf8(u.prLabel));
+      const QString pr = ft::ChildAs<QLabel>(w, QStringLiteral("lblValue(0)"))->text();
+      EXPECT_EQ(pr.trimmed(), u.unit == 1 ? QStringLiteral("250.0") : QStringLiteral("25.50")) << pr.toStdString();
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("lblValue(1)"))->text().trimmed(), QStringLiteral("1"));
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("lblValue(2)"))->text().trimmed(), QStringLiteral("2.00"));
+      auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+      EXPECT_EQ(grid->MaxRows(), 1);
+      for (int c = 2; c <= 8; ++c) EXPECT_EQ(grid->GetText(c, 1), u.cells[c - 2]) << u.unit << " " << c;
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromLatin1(u.png)));
+      ft::Click(w, QStringLiteral("cmdEnd"));
+    });
+    anchor.ExecCalc(a, 0, 1, dc, q);
+    EXPECT_TRUE(shown) << u.unit;
+  }
 }

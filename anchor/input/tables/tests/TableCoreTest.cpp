@@ -282,6 +282,18 @@ TEST_F(TableCoreTest, AssignBoxesRoundAndHandTheValueToTheCase) {
   EXPECT_EQ(s30.Pick("1.234"), "1.23");
   EXPECT_FALSE(s30.box.Leave("0.005", &text));
   EXPECT_FALSE(s30.box.Leave("10", &text));
+  // In gravity units the sheets show kgf/cm2 and the box takes them as the
+  // tendon list does (0.1 to 99.9, one decimal): a picked 12.00 is assigned.
+  cdlgS30Core g30(kAssign, 0, 8.0f);
+  EXPECT_EQ(g30.box.Shown(g30.box.sngValue), "8.0 ");
+  EXPECT_EQ(g30.Pick("12.00"), "12.0 ");
+  EXPECT_TRUE(g30.box.Leave("12.0 ", &text));
+  EXPECT_EQ(g30.box.sngValue, 12.0f);
+  EXPECT_TRUE(g30.box.Leave("13.54", &text));
+  EXPECT_EQ(text, "13.5 ");
+  EXPECT_FALSE(g30.box.Leave("0.05", &text));
+  EXPECT_FALSE(g30.box.Leave("100", &text));
+  EXPECT_EQ(text, "13.5");
   EXPECT_EQ(SheetOfTableKind(5), 0);
   EXPECT_EQ(SheetOfTableKind(12), 8);
 }

@@ -222,6 +222,23 @@ TEST_F(TableDialogsTest, MenuDialogsRoundTrip) {
   EXPECT_FLOAT_EQ(morlak::g.tables.sngKeisu[0][1][2], 0.85f);
 }
 
+// In gravity units the bond stress sheets show the kgf/cm2 slots, and a
+// value of that unit above 9.999 (the JGS permanent strand at 300: 13.50)
+// can be typed over and is stored in that slot.
+TEST_F(TableDialogsTest, GravityBondStressesAreEditedInKilogramForce) {
+  morlak::g.pintUnit = 0;
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = C<forms::Grid>(w, "spr0");
+    Edit(g, 6, 2, "14.5");
+    EXPECT_EQ(g->GetText(6, 2), "14.50");
+    ft::Click(w, "OKButton");
+  });
+  ancwindows::mnuSKyo(0);
+  morlak::g.pintUnit = 1;
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSK00.sngTaub[0][3][0], 14.5f);
+}
+
 // A limit confirmed in its dialog is what the next design applies. The
 // slope case (Pr 300 kN/m, 2 rows at 2.5 m): at alpha 10,
 // n = cos35 + 0.5 sin35 = 0.81915 + 0.28679 = 1.10594 and Po = 300 / n =

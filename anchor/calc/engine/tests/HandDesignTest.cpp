@@ -1,0 +1,428 @@
+// Whole designs of one angle and one selected tendon (a single result row)
+// through the driver, the result table and the result records, each worked
+// by hand from the formulas in SI and in gravitational units.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "anchor/calc/engine/cdlgResultCore.h"
+#include "anchor/calc/engine/tests/EngineFixture.h"
+
+using namespace basCal;
+using enginetest::EngineTest;
+using enginetest::Method;
+using enginetest::Tendon;
+
+namespace {
+
+// Loads of a catalogue row in both columns: N (SI) and kgf (gravity).
+typTENDONREC WithLoads(typTENDONREC t, int32_t tusN, int32_t tysN, int32_t tusKgf, int32_t tysKgf) {
+  t.lngTdTenLd = {tusKgf, tusN};
+  t.lngTdSurLd = {tysKgf, tysN};
+  return t;
+}
+
+struct Cells {
+  const char* td;
+  const char* name;
+  const char* lsa;
+  const char* la;
+  const char* laDec;
+};
+
+}  // namespace
+
+class HandDesignTest : public EngineTest {
+ protected:
+  // A slope case of one angle alpha on a slip surface theta, Fellenius,
+  // resistance addition, both effects, one selected tendon of (code, me).
+  void SlopeOfOneAngle(float theta, float alpha, float tanPhi, float spacing, int16_t rows, int16_t code,
+                       int16_t me) {
+    auto& a = morlak::g.usrAnc;
+    a.bytExtType = 0;
+    a.intPrType = 0;
+    a.intAnteiCalctype = 0;
+    a.intPrCalcType = 0;
+    a.bytEffPul = 1;
+    a.bytEffClamp = 1;
+    a.bytCalType = 1;
+    a.sngGrade = theta;
+    a.sngAngFri = tanPhi;
+    a.sngPSafetyFac = 1.2f;
+    a.sngGHInterval = spacing;
+    a.intGPlateNum = rows;
+    a.sngGIncLow = alpha;
+    a.sngGIncUpp = alpha;
+    a.sngGIncInt = 5;
+    a.intTendonNum = 1;
+    a.usrTENDON[0].intCode = code;
+    a.usrTENDON[0].intMeCode = me;
+    a.usrTENDON[0].intStaNo = 0;
+  }
+  void Gravity() { morlak::g.pintUnit = 0; }
+  // The one catalogue size of method (1, me), far stronger than any Td here.
+  static typTENDONREC StrongSize(int16_t me, const std::string& name, float U, int16_t saku) {
+    return WithLoads(Tendon(1, me, 0, 0, name, U, 0, 0, saku), 1000000, 1000000, 100000, 100000);
+  }
+
+  // One row designed: its cells and its result record.
+  void ExpectOneRow(const Cells& w) {
+    ASSERT_EQ(core.subCalc(), 1);
+    ASSERT_EQ(core.rows.size(), 2u);
+    const auto& c = core.rows[1].cell;
+    EXPECT_EQ(c[3].text, w.td);
+    EXPECT_EQ(c[5].text, w.name);
+    EXPECT_EQ(c[5].color, kBlack);
+    EXPECT_FALSE(c[5].bold);
+    EXPECT_EQ(c[6].text, w.lsa);
+    EXPECT_EQ(c[7].text, w.la);
+    EXPECT_EQ(c[8].text, w.laDec);
+    for (int k : {6, 7, 8}) EXPECT_EQ(c[static_cast<size_t>(k)].color, kBlack) << k;
+    ASSERT_EQ(morlak::g.usrKekka.size(), 1u);
+    const TypKekka& r = morlak::g.usrKekka[0];
+    EXPECT_EQ(r.Tendon, w.name);
+    EXPECT_FLOAT_EQ(r.Kettei_La, std::stof(w.laDec));
+  }
+  const typCALREC& Row() const { return g.usrCalRow.at(0); }
+
+  cdlgResultCore core;
+};
+
+// AIJ, Fellenius with PFs on the pulling term (bytCalType 0): theta 20,
+// alpha 25, beta 45, tan(phi) 0.4, PFs 1.2: n = 1.2 cos 45 + 0.4 sin 45 =
+// 1.131371. Spacing 2.0 m, one row. Coefficients at lock-off 0.70 Tus, 0.80
+// Tys. U 60 mm, D 135 mm. The design force equals 0.80 Tys of the second
+// size, which is taken; the first falls short by a hundredth of a kN (tf).
+class StandardAijDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(20, 25, 0.4f, 2.0f, 1, 1, 1);
+    auto& a = morlak::g.usrAnc;
+    a.bytCalType = 0;
+    a.bytAssType = 1;
+    a.bytTensType = 2;  // AIJ takes the lock-off coefficients whatever the class
+    a.usrTENDON[0].sngStrsAdh = {12.0f, 1.2f};
+    a.usrCond[0].sngStrsFri = 3.0f;
+    a.usrCond[1].sngStrsFri = 0.3f;
+    a.usrCond[1].sngRndUnit = 0.5f;  // the unit of the standard (AIJ)
+    a.usrCond[0].sngRndUnit = 0;
+  }
+  void Catalogue(int32_t tys1N, int32_t tys2N, int32_t tys1Kgf, int32_t tys2Kgf) {
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A")},
+                 {WithLoads(Tendon(1, 1, 0, 0, "A-1", 60, 0, 0, 135), 700000, tys1N, 70000, tys1Kgf),
+                  WithLoads(Tendon(1, 1, 0, 1, "A-2", 60, 0, 0, 135), 700000, tys2N, 70000, tys2Kgf),
+                  WithLoads(Tendon(1, 1, 0, 2, "A-3", 60, 0, 0, 135), 900000, 900000, 90000, 90000)});
+  }
+};
+
+TEST_F(StandardAijDesign, SiBondAndBodyBeyondThreeMetresAtTheAllowableForce) {
+  // Pr 250: Po = 220.971 -> 221.0; Td = 221.0 x 2.0 / 1 = 442.0 kN.
+  // 0.80 x 552.4 = 441.92 < 442.0; A-2: 0.80 x 552.5 = 442.0 = Td (0.70 x 700 = 490).
+  // lsa: 442000 / (60 x 1.2) = 6138.9 mm > 3 m: 2 x 6138.9 - 3000 = 9277.8 -> 9278 -> 9.28 m.
+  // la: 442000 / (135 pi 0.3) = 3473.9 mm >= 3 m: 5 x 442000 / (3 pi 135 x 0.3) - 2000
+  //     = 3789.8 -> 3790 -> 3.79 m. La 9.28 -> 9.5 (unit 0.5), equal to the upper limit: black.
+  Catalogue(552400, 552500, 0, 0);
+  morlak::g.usrAnc.sngGRest = {0, 250};
+  morlak::g.tables.limit.pusrM2.sngUpp = 9.5f;
+  ExpectOneRow({"442.0", "A-2", "9.28", "3.79", "9.5"});
+  EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 221.0f);
+  EXPECT_DOUBLE_EQ(Row().usrForce.dblBeta, 45.0);
+  EXPECT_EQ(Row().usrLsa.intKind, 2);
+  EXPECT_EQ(Row().usrLsa.lngLen, 9278);
+  EXPECT_EQ(Row().usrLa.intKind, 3);
+  EXPECT_EQ(Row().usrLa.lngLen, 3790);
+  const TypKekka& k = morlak::g.usrKekka[0];
+  EXPECT_FLOAT_EQ(k.AncRyoku, 442.0f);
+  EXPECT_DOUBLE_EQ(k.KeisuTus, 0.70);
+  EXPECT_DOUBLE_EQ(k.KeisuTys, 0.80);
+  EXPECT_DOUBLE_EQ(k.Tys, 552.5);
+  EXPECT_DOUBLE_EQ(k.Tus, 700.0);
+  EXPECT_FLOAT_EQ(k.Tei_lsa, 9.28f);
+  EXPECT_FLOAT_EQ(k.Tei_la, 3.79f);
+  // A tenth of a millimetre of limit less and La is over it.
+  morlak::g.tables.limit.pusrM2.sngUpp = 9.49f;
+  ASSERT_EQ(core.subCalc(), 1);
+  EXPECT_EQ(core.rows[1].cell[8].color, kRed);
+  EXPECT_EQ(core.rows[1].cell[6].color, kBlack);  // lsa 9.28 is still within it
+}
+
+TEST_F(StandardAijDesign, GravityBondAndBodyBeyondThreeMetresAtTheAllowableForce) {
+  // Pr 25.5 tf/m: Po = 22.539 -> 22.6; Td = 45.2 tf.
+  // 0.80 x 56.49 = 45.192 < 45.2; A-2: 0.80 x 56.5 = 45.2 = Td.
+  // lsa (cm): 45200 / (6.0 x 12.0) = 627.8 > 3 m: 2 x 627.8 - 300 = 955.6 -> 956 (up) -> 9.56 m.
+  // la (cm): 45200 / (13.5 pi 3.0) = 355.2 >= 3 m: 5 x 45200 / (3 pi 13.5 x 3.0) - 200
+  //     = 392.08 -> 393 (up) -> 3.93 m. La 9.56 -> 10.0, equal to the upper limit 10.0.
+  Gravity();
+  Catalogue(0, 0, 56490, 56500);
+  morlak::g.usrAnc.sngGRest = {25.5f, 0};
+  ExpectOneRow({"45.20", "A-2", "9.56", "3.93", "10.0"});
+  EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 22.6f);
+  EXPECT_EQ(Row().usrLsa.lngLen, 956);
+  EXPECT_EQ(Row().usrLa.lngLen, 393);
+  EXPECT_EQ(Row().usrLa.intKind, 3);
+  EXPECT_DOUBLE_EQ(morlak::g.usrKekka[0].Tys, 56.5);
+}
+
+// KTB, JGS permanent (0.60 Tus, 0.75 Tys): theta 25, alpha 20, beta 45,
+// tan(phi) 0.5: n = cos 45 + 0.5 sin 45 = 1.060660; spacing 2.5 m, two rows;
+// D 115 mm, Fs 2.5; unit spacing 1.0 to 2.0 m. K-2 (2 units) is strong
+// enough, but its spacing is too long: K-3 (3 units) is taken.
+class LoadDistributedDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(25, 20, 0.5f, 2.5f, 2, 1, 6);
+    morlak::g.tables.ktbMin = 1.0f;
+    morlak::g.tables.ktbMax = 2.0f;
+    auto units = [](int16_t num, int16_t n, int32_t loadN, int32_t loadKgf) {
+      auto t = WithLoads(Tendon(1, 6, 0, num, "K-" + std::to_string(n), 50, 0, 0, 115), loadN, loadN,
+                         loadKgf, loadKgf);
+      t.intTdN = n;
+      return t;
+    };
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 6, "KTB")},
+                 {units(0, 2, 400000, 41000), units(1, 3, 600000, 61000), units(2, 4, 800000, 81000)});
+  }
+};
+
+TEST_F(LoadDistributedDesign, SiSpacingTooLongTakesMoreUnits) {
+  // Pr 200: Po = 188.562 -> 188.6; Td = 188.6 x 2.5 / 2 = 235.75 -> 235.8 kN;
+  // K-2: Ta = min(0.60 x 400, 0.75 x 400) = 240 >= 235.8.
+  // la = 235800 x 2.5 / (115 pi 0.3) = 5438.9 -> 5439 mm -> 5.44 m; La 5.5.
+  // 5.5 / 2 = 2.75 > 2.0; K-3: 5.5 / 3 = 1.833 -> 1.84 m.
+  morlak::g.usrAnc.usrCond[1].sngResFri = 0.3f;
+  morlak::g.usrAnc.sngGRest = {0, 200};
+  ExpectOneRow({"235.8", "K-3", "1.84", "5.44", "5.5"});
+  EXPECT_EQ(Row().intSpacingAdj, 2);
+  EXPECT_EQ(g.usrCalTen.at(static_cast<size_t>(Row().intSavedTenIdx)).strTdName, "K-2");
+  EXPECT_FLOAT_EQ(Row().usrSavedLsa.sngLen, 2.75f);
+  const TypKekka& k = morlak::g.usrKekka[0];
+  EXPECT_EQ(k.intKekkaType, 0);
+  EXPECT_EQ(k.intTaikataiNum, 3);
+}
+
+TEST_F(LoadDistributedDesign, GravitySpacingEqualToTheMaximumIsTaken) {
+  // Pr 20.4 tf/m: Po = 19.233 -> 19.3; Td = 24.125 -> 24.2 tf;
+  // K-2: Ta = 0.60 x 41.0 = 24.6 >= 24.2.
+  // la (cm) = 24200 x 2.5 / (11.5 pi 3.0) = 558.2 -> 559 (up) -> 5.59 m; La 6.0.
+  // 6.0 / 2 = 3.0 > 2.0; K-3: 6.0 / 3 = 2.00, equal to the maximum: taken.
+  Gravity();
+  morlak::g.usrAnc.usrCond[0].sngResFri = 3.0f;
+  morlak::g.usrAnc.sngGRest = {20.4f, 0};
+  ExpectOneRow({"24.20", "K-3", "2.00", "5.59", "6.0"});
+  EXPECT_EQ(Row().intSpacingAdj, 2);
+  EXPECT_EQ(Row().usrLa.lngLen, 559);
+}
+
+// Wedge anchor, JGS: theta 20, alpha 30, beta 50, tan(phi) 0.5: n = cos 50 +
+// 0.5 sin 50 = 1.025810; spacing 2.0 m, two rows; D 90 mm, Fs 2.5.
+class WedgeDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(20, 30, 0.5f, 2.0f, 2, 1, 19);
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 19, "KSB")},
+                 {StrongSize(19, "W-1", 50, 90)});
+  }
+  void ExpectLengths(float q, float k, float kr, float tauW, float la1mm, float la1, float la2mm, float la2) {
+    const auto& r = Row();
+    EXPECT_FLOAT_EQ(r.sngKsbQ, q);
+    EXPECT_FLOAT_EQ(r.sngKsbK, k);
+    EXPECT_FLOAT_EQ(r.sngKsbKr, kr);
+    EXPECT_FLOAT_EQ(r.sngKsbTauW, tauW);
+    EXPECT_FLOAT_EQ(r.sngKsbLa1mm, la1mm);
+    EXPECT_FLOAT_EQ(r.sngKsbLa1, la1);
+    EXPECT_FLOAT_EQ(r.sngKsbLa2mm, la2mm);
+    EXPECT_FLOAT_EQ(r.sngKsbLa2, la2);
+    // la 1.6x -> 1.8 (steps of 0.2); tip 3.0 - 1.8 = 1.2; total 3.0.
+    EXPECT_FLOAT_EQ(r.sngKsbLaRnd, 1.8f);
+    EXPECT_NEAR(r.sngKsbTip, 1.2f, 1e-6);
+    EXPECT_NEAR(r.sngKsbLaTotal, 3.0f, 1e-6);
+    EXPECT_NEAR(morlak::g.usrKekka[0].snghr, 1.2f, 1e-6);
+    EXPECT_EQ(morlak::g.usrKekka[0].intKekkaType, 6);
+  }
+};
+
+TEST_F(WedgeDesign, SiRestraintLengthAndTip) {
+  // Pr 300: Po = 292.452 -> 292.5 = Td. tau 0.40: q 4.0, k = 253.95 ln 4 + 508.38
+  // = 860.43, k r = 322.66 -> 322.7, tau_w = 1.6135 -> 1.61.
+  // by tau_w: 292500 x 2.5 / (90 pi 1.61) = 1606.4 -> 1606 mm -> 1.61 m;
+  // by q: 292500 x 3 / (90 pi 4.0) = 775.9 -> 776 mm -> 0.78 m.
+  morlak::g.usrAnc.usrCond[1].sngResFri = 0.40f;
+  morlak::g.usrAnc.sngGRest = {0, 300};
+  ExpectOneRow({"292.5", "W-1", "－", "1.8", "3.0"});
+  ExpectLengths(4.0f, 860.43f, 322.7f, 1.61f, 1606, 1.61f, 776, 0.78f);
+}
+
+TEST_F(WedgeDesign, GravityFrictionAndForceTakenInSi) {
+  // Pr 30.6 tf/m: Po = 29.830 -> 29.9 tf = Td = 293.219 kN.
+  // tau 4.0 kgf/cm2 = 0.392266 N/mm2: q 3.9, k = 253.95 ln 3.9 + 508.38 = 854.00,
+  // k r = 320.25 -> 320.3, tau_w = 1.6015 -> 1.60.
+  // by tau_w: 293219 x 2.5 / (90 pi 1.60) = 1620.4 -> 1620 mm -> 1.62 m;
+  // by q: 293219 x 3 / (90 pi 3.9) = 797.7 -> 798 mm -> 0.80 m.
+  Gravity();
+  morlak::g.usrAnc.usrCond[0].sngResFri = 4.0f;
+  morlak::g.usrAnc.sngGRest = {30.6f, 0};
+  ExpectOneRow({"29.90", "W-1", "－", "1.8", "3.0"});
+  ExpectLengths(3.9f, 854.0f, 320.3f, 1.60f, 1620, 1.62f, 798, 0.80f);
+}
+
+// RSI, JGS: beta 50 as the wedge design; spacing 2.0 m, two rows; U 60 mm,
+// injection pipe 30 mm, D 135 mm, Fs 2.5, increase rate 1.5, tau_ta 1.0.
+class RsiDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(20, 30, 0.5f, 2.0f, 2, 1, 17);
+    auto t = StrongSize(17, "R-1", 60, 135);
+    t.sngTdRsiDt = 30;
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 17, "RSI")}, {t});
+    auto& a = morlak::g.usrAnc;
+    a.usrTENDON[0].sngStrsAdh = {16.0f, 1.6f};
+    a.usrTENDONDetail[0].RSI_TauR = 1.5f;
+    a.usrTENDONDetail[0].RSI_TauTa = 1.0f;
+  }
+};
+
+TEST_F(RsiDesign, SiLongestOfTheBondsDecidesLa) {
+  // Pr 410: Po = 399.684 -> 399.7 = Td.
+  // lsa 399700 / (60 x 1.6) = 4163.5 -> 4164 -> 4.17 m;
+  // lp 399700 / (30 pi 1.0) = 4240.9 -> 4241 -> 4.25 m;
+  // la 399700 x 2.5 / (135 pi 0.5 x 1.5) = 3141.4 -> 3141 -> 3.15 m; La 4.25 -> 4.5.
+  morlak::g.usrAnc.usrCond[1].sngResFri = 0.5f;
+  morlak::g.usrAnc.sngGRest = {0, 410};
+  ExpectOneRow({"399.7", "R-1", "4.17", "3.15", "4.5"});
+  EXPECT_EQ(Row().usrLsa.lngLen, 4164);
+  EXPECT_EQ(Row().lngRsiLp, 4241);
+  EXPECT_EQ(Row().usrLa.lngLen, 3141);
+  const TypKekka& k = morlak::g.usrKekka[0];
+  EXPECT_FLOAT_EQ(k.Tei_lsaDash, 4.25f);
+  EXPECT_FLOAT_EQ(k.RSItau, 0.75f);
+  EXPECT_FLOAT_EQ(k.RSIZouka, 1.5f);
+  EXPECT_EQ(k.intKekkaType, 5);
+}
+
+TEST_F(RsiDesign, GravityBondsInSiAndBodyInCentimetres) {
+  // Pr 41.8 tf/m: Po = 40.748 -> 40.8 tf = Td = 400.111 kN; tau_ba 16.0 kgf/cm2 = 1.569064 N/mm2.
+  // lsa 400111 / (60 x 1.569064) = 4250.0 -> 4.25 m; lp 400111 / (30 pi 1.0) = 4245.3
+  // -> 4245 -> 4.25 m; la (cm) 40800 x 2.5 / (13.5 pi 5.0 x 1.5) = 320.67 -> 321 (up)
+  // -> 3.21 m; tau x rate 7.50; La 4.25 -> 4.5.
+  Gravity();
+  morlak::g.usrAnc.usrCond[0].sngResFri = 5.0f;
+  morlak::g.usrAnc.sngGRest = {41.8f, 0};
+  ExpectOneRow({"40.80", "R-1", "4.25", "3.21", "4.5"});
+  EXPECT_EQ(Row().usrLsa.lngLen, 4250);
+  EXPECT_EQ(Row().lngRsiLp, 4245);
+  EXPECT_EQ(Row().usrLa.lngLen, 321);
+  EXPECT_FLOAT_EQ(Row().sngTauFs, 7.5f);
+}
+
+// SSL-CE, JGS: beta 50 as the wedge design (Td 292.5 kN, 29.9 tf); D 135 mm,
+// Fs 2.5, tendon 40 mm in the grout, L2 1000 mm, L3 300 mm, sigma_ca 1.0.
+class CompressionDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(20, 30, 0.5f, 2.0f, 2, 1, 7);
+    auto t = StrongSize(7, "C-1", 50, 135);
+    t.sngTdSslDs = 40;
+    t.intTdSslL2 = 1000;
+    t.intTdSslL3 = 300;
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 7, "CE")}, {t});
+    morlak::g.usrAnc.usrTENDONDetail[0].sngSigmaca = 1.0f;
+  }
+  void ExpectUnit(int32_t la, float L) {
+    const auto& r = Row();
+    EXPECT_EQ(r.usrLa.lngLen, la);
+    // Ac = (135^2 - 40^2) pi / 4 = 13057.2 -> 13057 mm2.
+    EXPECT_FLOAT_EQ(r.sngSslAc, 13057.0f);
+    EXPECT_FLOAT_EQ(r.sngSslL, L);
+    // L beyond L2 1000: one 500 mm step, unit 1500, total 1800, lsa 1.80 m.
+    EXPECT_EQ(r.bytSslExtNum, 1);
+    EXPECT_EQ(r.lngSslExt, 500);
+    EXPECT_FLOAT_EQ(r.sngSslUnit, 1500.0f);
+    EXPECT_FLOAT_EQ(r.sngSslTotal, 1800.0f);
+    EXPECT_EQ(morlak::g.usrKekka[0].intKekkaType, 8);
+  }
+};
+
+TEST_F(CompressionDesign, SiGroutShareAndOneExtension) {
+  // la = 292.5 x 2.5 / (135 pi 0.5) = 3.44836 -> 3.448 m -> 3.45; L = (292500 - 13057)
+  // / 212.0575 - 300 = 1017.8 -> 1018; La from 3.45 -> 3.5.
+  morlak::g.usrAnc.usrCond[1].sngResFri = 0.5f;
+  morlak::g.usrAnc.sngGRest = {0, 300};
+  ExpectOneRow({"292.5", "C-1", "1.80", "3.45", "3.5"});
+  ExpectUnit(3448, 1018.0f);
+}
+
+TEST_F(CompressionDesign, GravityForceAndFrictionTakenInSi) {
+  // Td 29.9 tf = 293.219 kN, tau 5.0 kgf/cm2 = 0.490332 N/mm2: D pi tau = 207.957;
+  // la = 293.219 x 2.5 / 207.957 = 3.52499 -> 3.525 m -> 3.53; L = (293219 - 13057)
+  // / 207.957 - 300 = 1047.2 -> 1047; La from 3.53 -> 4.0.
+  Gravity();
+  morlak::g.usrAnc.usrCond[0].sngResFri = 5.0f;
+  morlak::g.usrAnc.sngGRest = {30.6f, 0};
+  ExpectOneRow({"29.90", "C-1", "1.80", "3.53", "4.0"});
+  ExpectUnit(3525, 1047.0f);
+}
+
+// SSL-M, steel type 0, JGS: beta 50 as the wedge design; Fb 2.0, qu 3.0 MPa,
+// nu 0.3 (m = 0.3 / 0.7 -> 0.429), phi 30, Fh 3.0, TD_SSL_F 20000, bearing
+// body 0.5 m. L = sqrt(3 x 2.0 x Td / (tan^2 30 x 3.0 x pi x 1000 x 0.429)).
+class ClosureDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(20, 30, 0.5f, 2.0f, 2, 1, 15);
+    auto t = StrongSize(15, "M-1", 50, 135);
+    t.sngTdSslF = 20000;
+    t.sngTdSslShiatutai = 0.5f;
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 15, "SSL-M")}, {t});
+    auto& d = morlak::g.usrAnc.usrTENDONDetail[0];
+    d.sngHeisokuAnzenritu = 2.0f;
+    d.sngqu = 3.0f;
+    d.sngPoason = 0.3f;
+    d.sngFai = 30;
+    d.sngHakaiAnzenritu = 3.0f;
+  }
+  void ExpectClosure(float L) {
+    const auto& r = Row();
+    EXPECT_FLOAT_EQ(r.usrLa.sngLa, L);
+    EXPECT_FLOAT_EQ(r.sngSslClose, 1.5f);  // L <= 1.5
+    EXPECT_FLOAT_EQ(r.usrLsa.sngLen, -1.0f);
+    const TypKekka& k = morlak::g.usrKekka[0];
+    EXPECT_FLOAT_EQ(k.snghr, 1.5f);
+    EXPECT_EQ(k.intKekkaType, 3);
+    EXPECT_FLOAT_EQ(k.Tei_lsa, 0);
+    EXPECT_FLOAT_EQ(k.Tei_la, 0);
+  }
+};
+
+TEST_F(ClosureDesign, SiFieldTestPullOutEqualToTd) {
+  // L = sqrt(1755 / 1347.75) = 1.1411 -> 1.14: step 1.5; La 1.5 + 0.5 = 2.0.
+  // Field test Tt 877.5 kN: Pa = 877.5 / 3.0 = 292.5 = Td, not below it: taken.
+  auto& a = morlak::g.usrAnc;
+  a.sngGRest = {0, 300};
+  a.usrTENDONDetail[0].IntGenbaHikinuki = 1;
+  a.usrTENDONDetail[0].sngMaxKajyuu = 877.5f;
+  ExpectOneRow({"292.5", "M-1", "－", "－", "2.0"});
+  ExpectClosure(1.14f);
+  EXPECT_FLOAT_EQ(Row().sngSslPa, 292.5f);
+  a.usrTENDONDetail[0].sngMaxKajyuu = 877.4f;  // Pa 292.47 < Td: no size fits
+  ASSERT_EQ(core.subCalc(), 1);
+  EXPECT_EQ(Row().intStatus, -1);
+  EXPECT_EQ(core.rows[1].cell[5].text, "該当規格なし");
+}
+
+TEST_F(ClosureDesign, GravityForceTakenInKiloNewton) {
+  // Td 29.9 tf = 293.219 kN: L = sqrt(6 x 293.219 / 1347.75) = 1.1425 -> 1.14.
+  // Pu = (0.065825 ln 2 + 0.451012) x 3.0 x 1000 = 1489.915; Pa = 496.64 >= 293.2.
+  Gravity();
+  morlak::g.usrAnc.sngGRest = {30.6f, 0};
+  ExpectOneRow({"29.90", "M-1", "－", "－", "2.0"});
+  ExpectClosure(1.14f);
+  EXPECT_FLOAT_EQ(Row().sngSslPuEst, 1489.915f);
+  EXPECT_NEAR(Row().sngSslPa, 496.638f, 1e-3);
+}
