@@ -272,10 +272,10 @@ std::optional<TikeiXmlData> ParseTikeiXml(std::string_view bytes, XmlMessage& ms
     const xml::Node area = doc.SelectSingleNode("//SITE/AREA"), grid = doc.SelectSingleNode("//SITE/GRID");
     if (!area || !grid) throw Fault{};
     const std::string a = GetNodeText(area, ""), g = GetNodeText(grid, "");
-    d.xmin = RangedField(GetField(a, ",", 1), kCoordinateRange, "表示範囲のX座標");
-    d.xmax = RangedField(GetField(a, ",", 2), kCoordinateRange, "表示範囲のX座標");
-    d.ymin = RangedField(GetField(a, ",", 3), kCoordinateRange, "表示範囲のY座標");
-    d.ymax = RangedField(GetField(a, ",", 4), kCoordinateRange, "表示範囲のY座標");
+    d.xmin = RangedField(GetField(a, ",", 1), kDisplayRange, "表示範囲のX座標");
+    d.xmax = RangedField(GetField(a, ",", 2), kDisplayRange, "表示範囲のX座標");
+    d.ymin = RangedField(GetField(a, ",", 3), kDisplayRange, "表示範囲のY座標");
+    d.ymax = RangedField(GetField(a, ",", 4), kDisplayRange, "表示範囲のY座標");
     d.gridX = RangedField(GetField(g, ",", 1), kIntervalRange, "グリッドの間隔");
     d.gridY = RangedField(GetField(g, ",", 2), kIntervalRange, "グリッドの間隔");
 

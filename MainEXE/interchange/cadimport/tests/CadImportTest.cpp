@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/interchange/TikeiXml.h"
 #include "MainEXE/interchange/cadimport/CadImportTerrain.h"
 #include "MainEXE/interchange/cadimport/tests/Survey.h"
 #include "platform/cad/DxfAdapter.h"
@@ -658,6 +659,37 @@ TEST(CadImportTerrain, LinesCopiedRoundedAndTheRangeFitted) {
   EXPECT_EQ(t->TikeiZahyouCount[0], 0);
   EXPECT_EQ(t->HyoujiHani.Xmax, 100);
   EXPECT_EQ(t->HyoujiHani.Ymax, 100);
+  basDrawAshiba::DataInit();
+}
+
+// Points at the limits of the import: the display range, a grid interval
+// (10) right and below and two above, rounded out to whole intervals, lies
+// past the coordinates' range; the terrain file written from it reads back.
+// X -9999.999 -> Int(-999.9999) x 10 = -10000; 9999.999 + 10 = 10009.999
+// -> (Int(1000.9949) + 1) x 10 = 10010. Y -9999.999 - 10 -> Int(-1000.9999)
+// x 10 = -10010; 9999.999 + 20 -> (Int(1001.9949) + 1) x 10 = 10020.
+TEST(CadImportTerrain, ARangeAtTheLimitsReadsBackFromTheTerrainFile) {
+  auto s = std::make_unique<TvekIn::State>();
+  Put(s->InTikei, {-9999.999, 9999.999}, {-9999.999, 9999.999});
+  s->InTisouLineCount = 0;
+  s->InSuberi.Count = -1;
+  auto t = std::make_unique<TerrainData>();
+  TakeIntoTerrain(*s, *t);
+  const typHyoujiHani& h = t->HyoujiHani;
+  EXPECT_EQ(h.Xmin, -10000);
+  EXPECT_EQ(h.Xmax, 10010);
+  EXPECT_EQ(h.Ymin, -10010);
+  EXPECT_EQ(h.Ymax, 10020);
+  const std::string file = ConectXML::TikeiXmlBytes(*t, {"地区", "測線", ""}, {});
+  ConectXML::XmlMessage m;
+  const auto d = ConectXML::ParseTikeiXml(file, m);
+  ASSERT_TRUE(d) << m.text;
+  EXPECT_EQ(d->xmin, -10000);
+  EXPECT_EQ(d->xmax, 10010);
+  EXPECT_EQ(d->ymin, -10010);
+  EXPECT_EQ(d->ymax, 10020);
+  ASSERT_EQ(d->lines[kGroundLine].size(), 2u);
+  EXPECT_EQ(d->lines[kGroundLine][1].X, 9999.999);
   basDrawAshiba::DataInit();
 }
 
