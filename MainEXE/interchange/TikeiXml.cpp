@@ -272,20 +272,24 @@ std::optional<TikeiXmlData> ParseTikeiXml(std::string_view bytes, XmlMessage& ms
     const xml::Node area = doc.SelectSingleNode("//SITE/AREA"), grid = doc.SelectSingleNode("//SITE/GRID");
     if (!area || !grid) throw Fault{};
     const std::string a = GetNodeText(area, ""), g = GetNodeText(grid, "");
-    d.xmin = RangedField(GetField(a, ",", 1), kCoordinateRange, "表示範囲のX座標");
-    d.xmax = RangedField(GetField(a, ",", 2), kCoordinateRange, "表示範囲のX座標");
-    d.ymin = RangedField(GetField(a, ",", 3), kCoordinateRange, "表示範囲のY座標");
-    d.ymax = RangedField(GetField(a, ",", 4), kCoordinateRange, "表示範囲のY座標");
+    d.xmin = RangedField(GetField(a, ",", 1), kDisplayRange, "表示範囲のX座標");
+    d.xmax = RangedField(GetField(a, ",", 2), kDisplayRange, "表示範囲のX座標");
+    d.ymin = RangedField(GetField(a, ",", 3), kDisplayRange, "表示範囲のY座標");
+    d.ymax = RangedField(GetField(a, ",", 4), kDisplayRange, "表示範囲のY座標");
     d.gridX = RangedField(GetField(g, ",", 1), kIntervalRange, "グリッドの間隔");
     d.gridY = RangedField(GetField(g, ",", 2), kIntervalRange, "グリッドの間隔");
 
+    // Every vertex must be a number; only those a line takes must lie in the
+    // coordinates' range (a polygon's bottom is the display range's, which
+    // may lie beyond, and its points are never read).
     std::vector<typZahyou> vertices;
+    std::vector<std::pair<std::string, std::string>> vertexTexts;
     if (const xml::Node list = doc.SelectSingleNode("//VERTEX_LIST")) {
       for (const xml::Node& v : ChildElements(list, "")) {
         const std::string t = GetNodeText(v, "");
         if (t.find(',') == std::string::npos) throw Fault{};
-        vertices.push_back({RangedField(GetField(t, ",", 2), kCoordinateRange, "座標点のX座標"),
-                            RangedField(GetField(t, ",", 3), kCoordinateRange, "座標点のY座標")});
+        vertexTexts.emplace_back(GetField(t, ",", 2), GetField(t, ",", 3));
+        vertices.push_back({RealField(vertexTexts.back().first), RealField(vertexTexts.back().second)});
       }
     }
     int strata = 0, polygons = 0;
@@ -293,6 +297,7 @@ std::optional<TikeiXmlData> ParseTikeiXml(std::string_view bytes, XmlMessage& ms
       const xml::Node typeNode = FirstChild(f, "FEATURE_TYPE");
       const std::string type = typeNode ? GetNodeText(typeNode, "") : "";
       const xml::Node shape = FirstChild(f, "SHAPE");
+      const bool line = type == "FT_GROUND" || type == "FT_SLIDE" || type == "FT_TEITYAKU" || type == "FT_STRATUM_LINE";
       std::vector<typZahyou> points;
       std::vector<int16_t> codes;
       if (shape) {
@@ -301,6 +306,11 @@ std::optional<TikeiXmlData> ParseTikeiXml(std::string_view bytes, XmlMessage& ms
         for (size_t i = 0; i < nums.size(); ++i) {
           const int32_t k = IntField(GetField(GetNodeText(nums[i], ""), " ", static_cast<int>(i)));
           if (k < 0 || static_cast<size_t>(k) >= vertices.size()) throw Fault{};
+          if (line) {
+            const auto& [x, y] = vertexTexts[static_cast<size_t>(k)];
+            RangedField(x, kCoordinateRange, "座標点のX座標");
+            RangedField(y, kCoordinateRange, "座標点のY座標");
+          }
           points.push_back(vertices[static_cast<size_t>(k)]);
         }
         if (!arcs.empty()) {

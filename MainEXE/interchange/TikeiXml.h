@@ -30,6 +30,11 @@ struct XmlMessage {
 };
 
 inline constexpr int kTikeiXmlMaxPoints = 400;
+// The ends of the display range a file may give: those the window sets
+// itself reach past the coordinates' range (after a CAD import a grid
+// interval or two beyond the points, rounded out to whole intervals), but
+// stay within twice it.
+inline constexpr geo::Range kDisplayRange{2 * kCoordinateRange.lo, 2 * kCoordinateRange.hi};
 inline constexpr const char* kTikeiXmlFailed = "Plimo共通地形XMLファイルの読込みに失敗しました。";
 std::string TooManyPointsMessage();
 

@@ -92,19 +92,25 @@ int16_t PrintSelectConditionPage(report::ReportEngine& e, const SelectConditionI
 namespace basWordOut {
 
 void SenteiJyoukenSheets(word::KorvelWord& w, const CDataCheck& check, const typANCINF& anc) {
-  w.InsertTemplate("選定条件ヘッダー.doc");
+  // A template that cannot be inserted ends the sheets there; its reason
+  // stays for the window (the next insert would clear it).
+  auto insert = [&w](const std::string& file) {
+    w.InsertTemplate(file);
+    return w.LastErrorText().empty();
+  };
+  if (!insert("選定条件ヘッダー.doc")) return;
   for (const PrintedGroup& g : kGroups) {
     const std::vector<bool> marks = check.Marks(g.group);
     bool any = false;
     for (size_t i = 1; i <= marks.size(); ++i) {
       if (!marks[i - 1]) continue;
-      if (!any) w.InsertTemplate(std::string("選定条件") + g.part + ".doc");
+      if (!any && !insert(std::string("選定条件") + g.part + ".doc")) return;
       any = true;
       w.ReplaceTag("#Check" + std::to_string(i) + "#", "○");
     }
-    if (!any) w.InsertTemplate(std::string("選定条件") + g.part + "なし.doc");
+    if (!any && !insert(std::string("選定条件") + g.part + "なし.doc")) return;
   }
-  w.InsertTemplate("選定条件一覧.doc");
+  if (!insert("選定条件一覧.doc")) return;
   const int n = MethodCount(anc);
   for (int i = 1; i <= n; ++i)
     w.ReplaceTag("#Anc" + std::to_string(i) + "#", MethodLine(anc.usrTENDON[static_cast<size_t>(i - 1)]));

@@ -268,7 +268,7 @@ TEST(TikeiXml, DamagedFilesAreRefusedWithTheirMessage) {
       {"point at y -10000", cut("<VERTEX>3,14.000,6.000</VERTEX>", "<VERTEX>3,14.000,-10000</VERTEX>"),
        std::string(kTikeiXmlFailed) + "\n座標点のY座標（-10000）が範囲（-9999.999～9999.999）を外れています。", true},
       {"display range beyond", cut("<AREA>0,30,-10,20.5</AREA>", "<AREA>0,1e20,-10,20.5</AREA>"),
-       std::string(kTikeiXmlFailed) + "\n表示範囲のX座標（1e20）が範囲（-9999.999～9999.999）を外れています。", true},
+       std::string(kTikeiXmlFailed) + "\n表示範囲のX座標（1e20）が範囲（-19999.998～19999.998）を外れています。", true},
       {"negative grid interval", cut("<GRID>5,2.5,5,2.5</GRID>", "<GRID>5,-2.5,5,2.5</GRID>"),
        std::string(kTikeiXmlFailed) + "\nグリッドの間隔（-2.5）が範囲（0.000～9999.999）を外れています。", true},
   };
@@ -430,7 +430,7 @@ int CheckTikei(const std::string& bytes, std::string& note) {
   auto d = ParseTikeiXml(bytes, m);
   if (!d) return m.text.empty() ? (note = "refused without a message", 1) : 0;
   for (double v : {d->xmin, d->xmax, d->ymin, d->ymax})
-    if (!kCoordinateRange.Holds(v)) return note = "a display range of " + std::to_string(v), 2;
+    if (!kDisplayRange.Holds(v)) return note = "a display range of " + std::to_string(v), 2;
   for (double v : {d->gridX, d->gridY})
     if (!kIntervalRange.Holds(v)) return note = "a grid interval of " + std::to_string(v), 2;
   for (const auto& line : d->lines)

@@ -81,7 +81,7 @@ void CCaseSelectDlg::OnOK() {
     accept();
     return;
   }
-  forms::MsgBox(Q(tvekimport::kChooseCase), forms::vbOKOnly | forms::vbExclamation, {}, this);
+  forms::MsgBox(Q(tvekimport::kChooseCase), forms::vbOKOnly, {}, this);
 }
 
 int32_t CCaseSelectDlg::Run(const std::string& site, const std::string& line, const std::string& remarks,

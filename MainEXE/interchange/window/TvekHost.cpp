@@ -32,8 +32,9 @@ BrenikLong OpenFile(void* c, const char* filter, const char* ext, char* path, Br
   return 1;
 }
 
+// The reader's own boxes bear an OK button alone (the CAD import's are its dialog's).
 void Message(void* c, const char* text) {
-  forms::MsgBox(QString::fromStdString(U(text)), forms::vbOKOnly | forms::vbExclamation, {}, Owner(c));
+  forms::MsgBox(QString::fromStdString(U(text)), forms::vbOKOnly, {}, Owner(c));
 }
 
 BrenikLong SelectCase(void* c, const char* site, const char* line, const char* remarks, BrenikLong count,

@@ -3,6 +3,8 @@
 // methods that stops at the first empty tendon row.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "MainEXE/reports/SelectCondition.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Pictures.h"
@@ -99,6 +101,23 @@ TEST(SelectCondition, WordSheetsFromTheTemplates) {
   w.EndOutput();
   EXPECT_TRUE(std::filesystem::exists(w.OutputPath));
   testsupport::KeepCopy(w.OutputPath, "senteijyouken.docx");
+}
+
+// A template missing from the folder ends the document there: its name is
+// left for the window, which says so, and nothing after it is written (a
+// later template read well does not hide the missing one).
+TEST(SelectCondition, AMissingTemplateEndsTheSheetsAndStaysTold) {
+  testsupport::TestProgramFolder folder;
+  std::filesystem::remove(folder.Path() / "KorvelAuto" / "選定条件2なし.docx");
+  Selection s;
+  word::KorvelWord w;
+  w.OutputPath = (folder.Path() / "senteijyouken.docx").string();
+  w.BeginOutput();
+  basWordOut::SenteiJyoukenFrame(w, s.check, s.anc, (folder.Path() / "KorvelAuto").string() + "/", false);
+  EXPECT_NE(w.LastErrorText().find("選定条件2なし.doc"), std::string::npos) << w.LastErrorText();
+  const std::string text = w.PlainText();
+  EXPECT_NE(text.find("アンカー選定条件"), std::string::npos) << "the sheets before it stay";
+  EXPECT_EQ(text.find("・工法A [E5-3]"), std::string::npos) << "the method list after it is not written";
 }
 
 // Every chosen standard is listed, up to the 33 tendon rows the anchor data

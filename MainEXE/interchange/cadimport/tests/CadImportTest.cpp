@@ -12,10 +12,15 @@
 #include <memory>
 
 #include "MainEXE/drawing/basDrawAshiba.h"
+#include "MainEXE/interchange/BrenikBinding.h"
+#include "MainEXE/interchange/TikeiXml.h"
+#include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/interchange/cadimport/CadImportTerrain.h"
 #include "MainEXE/interchange/cadimport/tests/Survey.h"
+#include "MainEXE/interchange/tests/ReaderLibrary.h"
 #include "platform/cad/DxfAdapter.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
 
 namespace {
 
@@ -661,4 +666,55 @@ TEST(CadImportTerrain, LinesCopiedRoundedAndTheRangeFitted) {
   basDrawAshiba::DataInit();
 }
 
+// Points at the limits of the import: the display range, a grid interval
+// (10) right and below and two above, rounded out to whole intervals, lies
+// past the coordinates' range, and so does the bottom of the strata, which
+// the window builds down to its lower end. The terrain file written from it
+// reads back. Ground at y -9990, a stratum line at -9995, both from x
+// -9999.999 to 9999.999: X -9999.999 -> Int(-999.9999) x 10 = -10000,
+// 9999.999 + 10 -> (Int(1000.9949) + 1) x 10 = 10010; Y -9995 - 10 ->
+// Int(-1000.5) x 10 = -10010, -9990 + 20 -> (Int(-997.005) + 1) x 10 = -9970.
+TEST(CadImportTerrain, ARangeAtTheLimitsAndItsStrataReadBackFromTheTerrainFile) {
+  testsupport::OpenReaderLibrary();
+  if (!tvekin::Brenik()) GTEST_SKIP() << tvekin::LoadError();
+  auto s = std::make_unique<TvekIn::State>();
+  Put(s->InTikei, {-9999.999, 9999.999}, {-9990, -9990});
+  s->InTisouLineCount = 1;
+  Put(s->InTisou[0], {-9999.999, 9999.999}, {-9995, -9995});
+  s->InSuberi.Count = -1;
+  auto t = std::make_unique<TerrainData>();
+  TakeIntoTerrain(*s, *t);
+  const typHyoujiHani& h = t->HyoujiHani;
+  EXPECT_EQ(h.Xmin, -10000);
+  EXPECT_EQ(h.Xmax, 10010);
+  EXPECT_EQ(h.Ymin, -10010);
+  EXPECT_EQ(h.Ymax, -9970);
+  TvekIn::DataInit();
+  ASSERT_EQ(TvekIn::MakeTisouPolygon(*t, h.Ymin), 2);
+  t->TisouDoshituNo[0] = 2;
+  t->TisouDoshituNo[1] = 8;
+  const std::string file = ConectXML::TikeiXmlBytes(*t, {"地区", "測線", ""}, {});
+  EXPECT_NE(vb::FromCP932(file).find(",-10010.000</VERTEX>"), std::string::npos) << "the lower stratum's bottom";
+  ConectXML::XmlMessage m;
+  const auto d = ConectXML::ParseTikeiXml(file, m);
+  ASSERT_TRUE(d) << m.text;
+  EXPECT_EQ(d->xmin, -10000);
+  EXPECT_EQ(d->xmax, 10010);
+  EXPECT_EQ(d->ymin, -10010);
+  EXPECT_EQ(d->ymax, -9970);
+  ASSERT_EQ(d->lines[kGroundLine].size(), 2u);
+  EXPECT_EQ(d->lines[kGroundLine][1].X, 9999.999);
+  ASSERT_EQ(d->lines[kFirstStratumLine].size(), 2u);
+  EXPECT_EQ(d->lines[kFirstStratumLine][0].Y, -9995);
+  EXPECT_EQ(d->soils, (std::vector<int16_t>{2, 8}));
+  // A line's point beyond the coordinates' range is still refused.
+  std::string beyond = vb::FromCP932(file);
+  const size_t at = beyond.find(",9999.999,-9990.000</VERTEX>");
+  ASSERT_NE(at, std::string::npos);
+  beyond.replace(at + 1, 8, "10000.000");
+  EXPECT_FALSE(ConectXML::ParseTikeiXml(vb::ToCP932(beyond), m));
+  EXPECT_EQ(m.text, std::string(ConectXML::kTikeiXmlFailed) +
+                        "\n座標点のX座標（10000.000）が範囲（-9999.999～9999.999）を外れています。");
+  basDrawAshiba::DataInit();
+}
 }  // namespace

@@ -197,6 +197,8 @@ TEST_F(TvekImportWindow, CancelsAndRefusalsChangeNothing) {
   w->PmFBPlimoFile_Click();
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text, Q("TovraVEKファイルの読み込みに失敗しました。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].buttons, forms::vbOKOnly);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, 0) << "an OK button alone";
   same();
   // The case dialog cancelled: no question.
   ChooseTovraVEK();
@@ -205,12 +207,23 @@ TEST_F(TvekImportWindow, CancelsAndRefusalsChangeNothing) {
   w->PmFBPlimoFile_Click();
   EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
   same();
-  // Cancel at the question.
+  // OK in the case dialog without a case: its message with an OK button
+  // alone, the dialog stays; a case chosen then goes on to the question,
+  // cancelled there.
+  ft::ResetMsgBox();
   ChooseTovraVEK();
   ft::ScriptFileDialog({QString::fromStdString(Sample(tveksamples::kOneCaseFile))});
-  ft::OnNextModal([](QWidget* d) { PickCase(d, 0); });
-  ft::ScriptMsgBox({forms::vbCancel});
+  ft::OnNextModal([](QWidget* d) {
+    ft::Click(d, "IDOK");
+    EXPECT_TRUE(d->isVisible());
+    PickCase(d, 0);
+  });
+  ft::ScriptMsgBox({forms::vbOK, forms::vbCancel});
   w->PmFBPlimoFile_Click();
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, Q("ケース名を選択してください。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].buttons, forms::vbOKOnly);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, 0);
   same();
   // The soil dialog cancelled: the lines come over, the strata have no soil.
   ChooseTovraVEK();
