@@ -498,6 +498,24 @@ TEST(EstyAncDriver, StepsThatCannotBePriced) {
     for (const AmountPtr& l : r.lines) doublePipe |= l->strKikaku == "φ135,砂質土,二重管削孔";
     EXPECT_TRUE(doublePipe);
   }
+  {
+    // 15,000 anchors of the small case: every work item stays below the
+    // largest amount (the material 15,000 x 57,610 = 864,150,000), but the
+    // step, about 15,000 x 148,482 = 2.2 thousand million yen, is more than
+    // a Long holds: the calculation ends with an overflow (which the cost
+    // window reports) rather than a step that wrapped round to a negative
+    // amount.
+    Case c(1);
+    c.anc[1].usrComm.sglAncNum = 15000;
+    Outcome r;
+    EXPECT_THROW(Estimate(r, c), vb::VbError);
+    // 14,000 anchors (about 2,079 million yen) still fit.
+    Case fits(1);
+    fits.anc[1].usrComm.sglAncNum = 14000;
+    Outcome ok;
+    Estimate(ok, fits);
+    EXPECT_GT(ok.e.StepKingaku(1), 2000000000);
+  }
 }
 
 // The anchor association's standard (a general anchor with the method

@@ -35,6 +35,21 @@ std::vector<AmountPtr> StepLines(const MaintRun& r, int step) {
   return out;
 }
 
+// The step's work-item lines after the lift-off: re-tensioning, misc, total.
+struct StepItems {
+  AmountPtr fix, misc, total;
+};
+StepItems ItemsOf(const std::vector<AmountPtr>& s) {
+  StepItems w;
+  for (const AmountPtr& l : s) {
+    if (l->ItemKind() != 1) continue;
+    if (l->strName == "再緊張定着工") w.fix = l;
+    if (l->strName == "諸雑費") w.misc = l;
+    if (l->strName == "      合　計") w.total = l;
+  }
+  return w;
+}
+
 TEST(EstyIjikanri, OneStepMatchesTheHandCalculation) {
   // Wages of the delivered prices: 世話役 31,000, 特殊作業員 27,500,
   // 普通作業員 23,800, 技術員 17,100; crew of one each.
@@ -81,13 +96,8 @@ TEST(EstyIjikanri, OneStepMatchesTheHandCalculation) {
   EXPECT_EQ(s[9]->lngKingaku, 132544);
   EXPECT_EQ(s[9]->strBikou, "実施率10%、実施回数2回");
 
-  AmountPtr fix, misc, total;
-  for (const AmountPtr& l : s) {
-    if (l->ItemKind() != 1) continue;
-    if (l->strName == "再緊張定着工") fix = l;
-    if (l->strName == "諸雑費") misc = l;
-    if (l->strName == "      合　計") total = l;
-  }
+  const StepItems items = ItemsOf(s);
+  const AmountPtr fix = items.fix, misc = items.misc, total = items.total;
   ASSERT_TRUE(fix && misc && total);
   EXPECT_EQ(fix->lngTanka, 12098);
   EXPECT_FLOAT_EQ(fix->sglSuryo, 2.0f);
@@ -160,13 +170,8 @@ TEST(EstyIjikanri, EveryRoundingAtItsHalf) {
   EXPECT_EQ(s[9]->lngKingaku, 9989);
   EXPECT_EQ(s[9]->strBikou, "実施率12.5%、実施回数1回");
 
-  AmountPtr fix, misc, total;
-  for (const AmountPtr& l : s) {
-    if (l->ItemKind() != 1) continue;
-    if (l->strName == "再緊張定着工") fix = l;
-    if (l->strName == "諸雑費") misc = l;
-    if (l->strName == "      合　計") total = l;
-  }
+  const StepItems items = ItemsOf(s);
+  const AmountPtr fix = items.fix, misc = items.misc, total = items.total;
   ASSERT_TRUE(fix && misc && total);
   EXPECT_FLOAT_EQ(fix->sglSuryo, 0.253f);
   EXPECT_EQ(fix->lngTanka, 12098);
