@@ -231,6 +231,15 @@ TEST(EstyIjikanri, AmountsWithoutLinesAndNotSetSteps) {
   EXPECT_TRUE(quiet.lines.empty());
   EXPECT_EQ(c.anc[2].usrComm.sglAncNum, kNS);  // the caller's record is cleaned too
   EXPECT_THROW(lines.e.StepKingaku(3), vb::VbError);
+
+  // 255 steps are counted in the base object's step byte; a 256th ends the
+  // estimate as an overflow instead of being filed as step 0.
+  MaintCase most(255), beyond(256);
+  MaintRun r255, r256;
+  Estimate(r255, most, 0);
+  EXPECT_EQ(r255.e.StepKingaku(255), 158307);
+  EXPECT_EQ(r255.e.TotalKingaku(), 255 * 158307);
+  EXPECT_THROW(Estimate(r256, beyond, 0), vb::VbError);
 }
 
 TEST(EstyIjikanri, CountModeCapsTheRateAndRefusesAZeroSpacing) {
