@@ -35,12 +35,16 @@ void clsEstyAnc::ClearStepTotals() {
   }
 }
 
+// A sum beyond a Long ends the calculation as an overflow, as the step
+// total does; cast down it would wrap to a negative amount.
 int32_t clsEstyAnc::Sum50(const std::array<int32_t, 51>& a) {
   int64_t sum = 0;
   for (size_t i = 1; i <= 50; ++i) {
     if (a[i] == kNL) return kNL;
     sum += a[i];
   }
+  if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min())
+    throw vb::VbError(6, "clsEstyAnc", "オーバーフローしました。");
   return static_cast<int32_t>(sum);
 }
 

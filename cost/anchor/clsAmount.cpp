@@ -1,8 +1,10 @@
 #include "cost/anchor/clsAmount.h"
 
 #include <cmath>
+#include <limits>
 
 #include "cost/anchor/basMath.h"
+#include "platform/vb/vb.h"
 
 using basMath::kNL;
 using basMath::kNS;
@@ -147,6 +149,16 @@ std::vector<AmountPtr> clsAmountCol::Group(const clsAmount& a) const {
   return out;
 }
 
+namespace {
+// A sum of lines beyond a Long ends the calculation as an overflow; cast
+// down it would show a wrapped, negative total.
+int32_t LongSum(int64_t sum) {
+  if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min())
+    throw vb::VbError(6, "clsAmountCol", "オーバーフローしました。");
+  return static_cast<int32_t>(sum);
+}
+}  // namespace
+
 int32_t clsAmountCol::SubTotal(uint8_t zp, AmountPtr& amount) const {
   if (!amount) amount = LastItem();
   if (!amount) return 0;
@@ -157,7 +169,7 @@ int32_t clsAmountCol::SubTotal(uint8_t zp, AmountPtr& amount) const {
     if (m->strName == kSubTotalName || m->lngKingaku < 0) continue;
     if (zp == 0 || (zp == 1 && m->bytZappi == 1)) sum += m->lngKingaku;
   }
-  return static_cast<int32_t>(sum);
+  return LongSum(sum);
 }
 
 template <class Get>
@@ -192,7 +204,7 @@ int32_t clsAmountCol::StepTotal() const {
     if (a->lngKingaku == kNL) return kNL;
     if (a->lngKingaku >= 0) sum += a->lngKingaku;
   }
-  return static_cast<int32_t>(sum);
+  return LongSum(sum);
 }
 
 // The step days are kept in whole days: each step's days are added to a

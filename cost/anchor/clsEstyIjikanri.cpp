@@ -81,6 +81,8 @@ uint8_t clsEstyIjikanri::Esty() {
   }
   lngStepKingaku.assign(static_cast<size_t>(intStepNum) + 1, kNL);
   lngTotalKingaku = kNL;
+  // The base object's step is a byte: a 256th step would be filed as step 0.
+  if (intStepNum > 255) throw vb::VbError(6, "clsEstyIjikanri", "オーバーフローしました。");
   if (base_.Esty() != 0) return 0;
   base_.SetAmountColStep(0);
   base_.ClearGaps();

@@ -171,6 +171,8 @@ TEST(CostMathTest, ConversionsAndSums) {
   // Calendar days over work days, three decimals: 30 / 21 = 1.42857 -> 1.429.
   EXPECT_FLOAT_EQ(basMath::GetExchangeRate(0, 30, 21, 9), 1.429f);
   EXPECT_FLOAT_EQ(basMath::GetExchangeRate(1, 30, 21, 1.5f), 1.5f);
+  // A half at the fourth decimal goes away from zero: 33 / 16 = 2.0625 -> 2.063.
+  EXPECT_FLOAT_EQ(basMath::GetExchangeRate(0, 33, 16, 9), 2.063f);
   EXPECT_EQ(basMath::GetExchangeRate(0, 30, 0, 1), kNS);  // no work days: no rate
 
   const float v[] = {9, 1.0f, kNS, 2.5f};
@@ -179,6 +181,9 @@ TEST(CostMathTest, ConversionsAndSums) {
   EXPECT_EQ(basMath::SumRange(v, 4, -1, 2), 0);
   const float thirds[] = {0.1f, 0.2f, 0.3f};
   EXPECT_FLOAT_EQ(basMath::SumRange(thirds, 3, 0, 2), 0.6f);
+  // 4.0625 + 6 = 10.0625 m drilled: three decimals, the half away from zero.
+  const float half[] = {4.0625f, 6};
+  EXPECT_FLOAT_EQ(basMath::SumRange(half, 2, 0, 1), 10.063f);
 }
 
 TEST(CostMathTest, PlateSizeClass) {

@@ -498,6 +498,24 @@ TEST(EstyAncDriver, StepsThatCannotBePriced) {
     for (const AmountPtr& l : r.lines) doublePipe |= l->strKikaku == "φ135,砂質土,二重管削孔";
     EXPECT_TRUE(doublePipe);
   }
+  {
+    // 15,000 anchors of the small case: every work item stays below the
+    // largest amount (the material 15,000 x 57,610 = 864,150,000), but the
+    // step, about 15,000 x 148,482 = 2.2 thousand million yen, is more than
+    // a Long holds: the calculation ends with an overflow (which the cost
+    // window reports) rather than a step that wrapped round to a negative
+    // amount.
+    Case c(1);
+    c.anc[1].usrComm.sglAncNum = 15000;
+    Outcome r;
+    EXPECT_THROW(Estimate(r, c), vb::VbError);
+    // 14,000 anchors (about 2,079 million yen) still fit.
+    Case fits(1);
+    fits.anc[1].usrComm.sglAncNum = 14000;
+    Outcome ok;
+    Estimate(ok, fits);
+    EXPECT_GT(ok.e.StepKingaku(1), 2000000000);
+  }
 }
 
 // The anchor association's standard (a general anchor with the method
@@ -594,12 +612,23 @@ TEST(EstyAncParts, QuantityRulesOfTheAnchorTypes) {
       // whole(3.2 / 0.5) x 0.7 = 6 x 0.7
       {"type 2 sheath bands", 2, 1, 3.2f, 6, 3, 0, 0, 13, 4.2f},
       {"type 2 tendon", 2, 1, 3.2f, 6, 3, 0, 0, 0, 10.4f},  // 1 + 3.2 + 6 + 0.2
+      // whole() takes a half away from zero: whole(3.25 / 0.5) = whole(6.5) = 7,
+      // x 0.7 = 4.9; whole(2.5 x 3) = whole(7.5) = 8
+      {"type 2 sheath bands at a half", 2, 1, 3.25f, 6, 3, 0, 0, 13, 4.9f},
+      {"type 2 strand spacers at a half", 2, 1, 10, 2.5f, 3, 0, 0, 11, 8},
       // Lx 5: Half2 = 2, Ceil(5 - 4) = 1, 2 - 1 = 1; Lx 6: Half2 = 3, 0 and 2
       {"type 28 Lx 5 odd", 28, 1, 10, 5, 3, 0, 0, 9, 1},
       {"type 28 Lx 5 pairs", 28, 1, 10, 5, 3, 0, 0, 11, 1},
       {"type 28 Lx 6 odd", 28, 1, 10, 6, 3, 0, 0, 9, 0},
       {"type 28 Lx 6 pairs", 28, 1, 10, 6, 3, 0, 0, 11, 2},
       {"type 28 other injection", 28, 1, 10, 6, 3, 0, 0, 10, -1},
+      // Half2 rounds a fraction of 0.51 up and below it down: Lx 5.02 gives
+      // 2.51 -> 3 pairs (3 - 1 = 2) and Ceil(5.02 - 6) = 0 odd ones; Lx 5.01
+      // gives 2.505 -> 2 pairs (1) and Ceil(1.01) = 2
+      {"type 28 Lx 5.02 pairs", 28, 1, 10, 5.02f, 3, 0, 0, 11, 2},
+      {"type 28 Lx 5.02 odd", 28, 1, 10, 5.02f, 3, 0, 0, 9, 0},
+      {"type 28 Lx 5.01 pairs", 28, 1, 10, 5.01f, 3, 0, 0, 11, 1},
+      {"type 28 Lx 5.01 odd", 28, 1, 10, 5.01f, 3, 0, 0, 9, 2},
       // Lf 4.5: Half2 = 2, Ceil(0.5) = 1
       {"type 28 Lf 4.5 odd", 28, 1, 4.5f, 6, 3, 0, 0, 15, 1},
       {"type 28 Lf 4.5 pairs", 28, 1, 4.5f, 6, 3, 0, 0, 16, 2},

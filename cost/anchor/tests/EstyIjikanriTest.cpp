@@ -35,6 +35,21 @@ std::vector<AmountPtr> StepLines(const MaintRun& r, int step) {
   return out;
 }
 
+// The step's work-item lines after the lift-off: re-tensioning, misc, total.
+struct StepItems {
+  AmountPtr fix, misc, total;
+};
+StepItems ItemsOf(const std::vector<AmountPtr>& s) {
+  StepItems w;
+  for (const AmountPtr& l : s) {
+    if (l->ItemKind() != 1) continue;
+    if (l->strName == "再緊張定着工") w.fix = l;
+    if (l->strName == "諸雑費") w.misc = l;
+    if (l->strName == "      合　計") w.total = l;
+  }
+  return w;
+}
+
 TEST(EstyIjikanri, OneStepMatchesTheHandCalculation) {
   // Wages of the delivered prices: 世話役 31,000, 特殊作業員 27,500,
   // 普通作業員 23,800, 技術員 17,100; crew of one each.
@@ -81,13 +96,8 @@ TEST(EstyIjikanri, OneStepMatchesTheHandCalculation) {
   EXPECT_EQ(s[9]->lngKingaku, 132544);
   EXPECT_EQ(s[9]->strBikou, "実施率10%、実施回数2回");
 
-  AmountPtr fix, misc, total;
-  for (const AmountPtr& l : s) {
-    if (l->ItemKind() != 1) continue;
-    if (l->strName == "再緊張定着工") fix = l;
-    if (l->strName == "諸雑費") misc = l;
-    if (l->strName == "      合　計") total = l;
-  }
+  const StepItems items = ItemsOf(s);
+  const AmountPtr fix = items.fix, misc = items.misc, total = items.total;
   ASSERT_TRUE(fix && misc && total);
   EXPECT_EQ(fix->lngTanka, 12098);
   EXPECT_FLOAT_EQ(fix->sglSuryo, 2.0f);
@@ -109,6 +119,68 @@ TEST(EstyIjikanri, OneStepMatchesTheHandCalculation) {
   EXPECT_EQ(sum[2]->strName, "諸雑費");
   EXPECT_EQ(sum[2]->lngKingaku, 1567);
   EXPECT_EQ(sum[3]->lngKingaku, 158307);
+}
+
+// Every rounding of a maintenance step at a half exactly, worked by hand
+// from the delivered wages (lift-off crew 99,400 a day, the re-tensioning
+// price 12,098 of the hand case) with the lift-off rates changed:
+// 10.095 anchors -> 10.10 (half up to 0.01).
+// Lift-off: 0.1245 days -> 0.125; labour 0.125 x 99,400 = 12,425; jig 3,144;
+// misc 2 % of labour = 248.5 -> 248 (the even yen) on the line and in the
+// price; 15,817 for a basis of 2 anchors: 7,908.5 -> 7,909 a test (half up).
+// 12.5 % once of 10.10 = 1.2625 -> 1.263 tests; 9,989.067 -> 9,989 yen.
+// Re-tensioning by number: 5 over 200 m at 2 m in 2 rows = 200 anchors,
+// 2.5 %: 0.2525 -> 0.253; 0.253 x 12,098 = 3,060.794 -> 3,061.
+// Step misc 1 % of 13,050 = 130.5 -> 130 (the even yen); step 13,180.
+TEST(EstyIjikanri, EveryRoundingAtItsHalf) {
+  typBUGA_DATA buga = costcase::Data().buga;
+  typBUGA_TABLE& w = buga.Iji.Work1;
+  ASSERT_GT(w.sglBuga.size(), 2u);
+  ASSERT_GT(w.sglBuga[2].size(), 1u);
+  w.sglBuga[2][1] = 0.1245f;
+  w.Zappi = {1, 2.0f};
+  w.Per.intQty = 2;
+  ASSERT_EQ(buga.Iji.Zappi.bytBase, 7);
+  ASSERT_FLOAT_EQ(buga.Iji.Zappi.sglRate, 1.0f);
+  MaintCase c;
+  c.anc[1].usrComm.sglAncNum = 10.095f;
+  c.choice.LiftoffRitu = 12.5;
+  c.choice.LiftoffCount = 1;
+  c.choice.LiftoffZairyouTanka = 3144;
+  c.choice.SekouEntyou = 200;
+  MaintRun r;
+  Estimate(r, c, 1, &buga);
+
+  const std::vector<AmountPtr> s = StepLines(r, 1);
+  ASSERT_GE(s.size(), 10u);
+  EXPECT_EQ(s[5]->strName, "労務費");
+  EXPECT_FLOAT_EQ(s[5]->sglSuryo, 0.125f);
+  EXPECT_EQ(s[5]->lngKingaku, 12425);
+  EXPECT_EQ(s[6]->lngKingaku, 3144);
+  EXPECT_EQ(s[7]->strName, "諸雑費");
+  EXPECT_EQ(s[7]->lngKingaku, 248);
+  EXPECT_EQ(s[7]->strBikou, "労務費の2%");
+  EXPECT_EQ(s[8]->strName, "      合　計");
+  EXPECT_FLOAT_EQ(s[8]->sglSuryo, 2.0f);
+  EXPECT_EQ(s[8]->lngKingaku, 15817);
+  EXPECT_EQ(s[8]->strBikou, "1本当り=7,909円");
+  EXPECT_EQ(s[9]->strName, "リフトオフ試験工");
+  EXPECT_FLOAT_EQ(s[9]->sglSuryo, 1.263f);
+  EXPECT_EQ(s[9]->lngTanka, 7909);
+  EXPECT_EQ(s[9]->lngKingaku, 9989);
+  EXPECT_EQ(s[9]->strBikou, "実施率12.5%、実施回数1回");
+
+  const StepItems items = ItemsOf(s);
+  const AmountPtr fix = items.fix, misc = items.misc, total = items.total;
+  ASSERT_TRUE(fix && misc && total);
+  EXPECT_FLOAT_EQ(fix->sglSuryo, 0.253f);
+  EXPECT_EQ(fix->lngTanka, 12098);
+  EXPECT_EQ(fix->lngKingaku, 3061);
+  EXPECT_EQ(fix->strBikou, "本数5本(延長200m)、実施回数1回");
+  EXPECT_EQ(misc->lngKingaku, 130);
+  EXPECT_EQ(total->lngKingaku, 13180);
+  EXPECT_EQ(r.e.StepKingaku(1), 13180);
+  EXPECT_EQ(r.e.TotalKingaku(), 13180);
 }
 
 // The step's misc setting: either not-set rate leaves the step not set, any
@@ -159,6 +231,15 @@ TEST(EstyIjikanri, AmountsWithoutLinesAndNotSetSteps) {
   EXPECT_TRUE(quiet.lines.empty());
   EXPECT_EQ(c.anc[2].usrComm.sglAncNum, kNS);  // the caller's record is cleaned too
   EXPECT_THROW(lines.e.StepKingaku(3), vb::VbError);
+
+  // 255 steps are counted in the base object's step byte; a 256th ends the
+  // estimate as an overflow instead of being filed as step 0.
+  MaintCase most(255), beyond(256);
+  MaintRun r255, r256;
+  Estimate(r255, most, 0);
+  EXPECT_EQ(r255.e.StepKingaku(255), 158307);
+  EXPECT_EQ(r255.e.TotalKingaku(), 255 * 158307);
+  EXPECT_THROW(Estimate(r256, beyond, 0), vb::VbError);
 }
 
 TEST(EstyIjikanri, CountModeCapsTheRateAndRefusesAZeroSpacing) {

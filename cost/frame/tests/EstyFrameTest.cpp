@@ -570,6 +570,48 @@ TEST(EstyFrame, StepsNotWorkedAndProductsWithoutEstimate) {
   EXPECT_TRUE(quiet.lines.empty());
 }
 
+
+// A step whose work items each stay below the largest amount but whose
+// lines add up to more than a Long holds: a cast-in-place frame of one cell
+// 130,000 m long (130,002.2 m at 7,650 yen, about 994.5 million), a user
+// line of 900 million, misc 2 % (about 37.9 million) and the backfill of
+// 100,000 bodies at 9,000 yen (900 million), about 2.83 thousand million in
+// all. The total line cannot hold it: the estimate ends with an overflow
+// (which the cost window reports) instead of a total line that wrapped to a
+// negative amount.
+TEST(EstyFrame, LinesBeyondALongEndTheEstimate) {
+  Fixture fx;
+  typCOND_FRAME f = Step(1, 100000);
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.sglSpanL1 = 130000;
+  m.sglSpanL2 = 2.5f;
+  m.intSpanNum = 1;
+  m.sglWidth = m.sglHeight = 0.3f;
+  f.strNameIn = "運搬費";
+  f.strTaniIn = "式";
+  f.sglSuryoIn = 1;
+  f.lngTankaIn = 900000000;
+  f.IsUragome = -1;
+  f.UragomeRitu = 100;
+  f.UragomeTankaType = 1;
+  f.MortarH = 10;
+  f.UragomeSize[1] = 20000000;
+  f.UragomeTanka[1] = 9000;
+  f.UragomeDayConstruct[1] = 10;
+  FrameRun r;
+  EXPECT_THROW(Estimate(r, fx, {typCOND_FRAME{}, f}), vb::VbError);
+  // Without the backfill the lines add up to about 1.93 thousand million:
+  // the total line holds it, while the step, above the largest amount, is
+  // not set.
+  f.IsUragome = 0;
+  FrameRun fits;
+  Estimate(fits, fx, {typCOND_FRAME{}, f});
+  const AmountPtr total = Item(fits, 1, 5);
+  ASSERT_TRUE(total);
+  EXPECT_GT(total->lngKingaku, 1900000000);
+  EXPECT_EQ(fits.e.StepKingaku(1), kNL);
+}
+
 TEST(EstyFrame, StepRecordsAreCleanedInPlace) {
   typCOND_FRAME f;
   f.intNo = -5;
