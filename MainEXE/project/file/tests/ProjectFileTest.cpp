@@ -419,6 +419,31 @@ TEST_F(ProjectFileTest, GravitationalUnitsNoKeepsTheOpenProject) {
   EXPECT_EQ(ProjectState::Current().p.SIUnitFlag, 0);
 }
 
+// A project saved in gravitational units reads back whole, every field as
+// written and the unit flag 0, once the user agrees to its conversion (the
+// conversion itself follows in its own window).
+TEST_F(ProjectFileTest, AGravitationalProjectReadsBackEqualWithItsFlag) {
+  FillEveryBlock(1);
+  ProjectState::Current().p.SIUnitFlag = 0;
+  const std::string path = PathIn("grav-full.kw18");
+  WriteWithBlocks(path);
+  ProjectSnapshot expected = ProjectSnapshot::Take();
+  ResetAll();
+  ASSERT_FALSE(CurrentEquals(expected));
+  msgbox::Recorder rec;
+  rec.Answer(msgbox::vbYes);
+  frmMainMenuCore w;
+  Attach(w);
+  ASSERT_TRUE(w.Load_AncFile(path));
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(ProjectState::Current().p.SIUnitFlag, 0);
+  EXPECT_TRUE(CurrentEquals(expected));
+  // Saved again unconverted, it is the same file byte for byte.
+  const std::string again = PathIn("grav-again.kw18");
+  WriteWithBlocks(again);
+  EXPECT_TRUE(ReadAll(again) == ReadAll(path));
+}
+
 // ------------------------------------------------------------ damaged files
 
 class DamagedFileTest : public ProjectFileTest {
