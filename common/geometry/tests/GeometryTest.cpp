@@ -146,6 +146,33 @@ TEST(CrossPoint, ParallelAndDegenerateLeavePointUntouched) {
   }
 }
 
+// Slopes equal within the tolerance count as parallel even where the
+// segments do cross: (0,0)-(2,2) and (0,1e-7)-(2,2-1e-7) meet at (1,1), but
+// m2 = 1 - 1e-7 equals m1 = 1 within 1e-6, so the code is 0 and P untouched.
+// With the offsets 2e-6 the slopes differ by 2e-6: x = 2e-6 / 2e-6 = 1.
+// A first segment vertical within the tolerance takes its own X1 for the
+// point, not the true crossing: (0,0)-(5e-7,2) against y = 1 gives (0, 1)
+// (the lines meet at x = 2.5e-7); a second one the same with X3, where
+// the horizontal first stops short of it: code 1.
+TEST(CrossPoint, ToleranceDecidesParallelAndVertical) {
+  for (int16_t mode : {0, 1}) {
+    typZahyou p = kUntouched;
+    EXPECT_EQ(GetCrossPoint(mode, {0, 0, 2, 2}, {0, 1e-7, 2, 2 - 1e-7}, p), 0);
+    EXPECT_UNTOUCHED(p);
+    EXPECT_EQ(GetCrossPoint(mode, {0, 0, 2, 2}, {0, 2e-6, 2, 2 - 2e-6}, p), 3);
+    EXPECT_NEAR(p.X, 1, 1e-8);
+    EXPECT_NEAR(p.Y, 1, 1e-8);
+    p = kUntouched;
+    EXPECT_EQ(GetCrossPoint(mode, {0, 0, 0.0000005, 2}, {-1, 1, 1, 1}, p), 3);
+    EXPECT_EQ(p.X, 0.0);
+    EXPECT_EQ(p.Y, 1.0);
+    p = kUntouched;
+    EXPECT_EQ(GetCrossPoint(mode, {-1, 1, 1, 1}, {3, 0, 3.0000005, 2}, p), 1);
+    EXPECT_EQ(p.X, 3.0);
+    EXPECT_EQ(p.Y, 1.0);
+  }
+}
+
 // Taken as a vertical line, a zero-length segment would have a side product
 // of 0 and, in touching mode, "cross" any segment whose line passes through
 // its point, even beyond that segment's end: (5,10) against (0,0)-(1,2) has
@@ -241,6 +268,12 @@ TEST(FootAndNearest, SlopingSegmentGivenBackwards) {
   // Horizontal within the tolerance is horizontal: the foot keeps Y1.
   EXPECT_EQ(GetFootPoint({1, 5}, {0, 0, 2, 0.0000005}, f), 1);
   EXPECT_POINT(f, 1, 0);
+  // Vertical within the tolerance is vertical: the foot keeps X1; a foot
+  // exactly on an end of it is not inside.
+  EXPECT_EQ(GetFootPoint({5, 1}, {2, 0, 2.0000005, 4}, f), 1);
+  EXPECT_POINT(f, 2, 1);
+  EXPECT_EQ(GetFootPoint({5, 4}, {2, 0, 2.0000005, 4}, f), 0);
+  EXPECT_POINT(f, 2, 4);
   // The nearest point of the same segment: t = (-4*(3-4) + 2*3) / 20 = 0.5.
   EXPECT_POINT(GetNearestPoint({3, 3}, {4, 0, 0, 2}), 2, 1);
 }
@@ -350,6 +383,31 @@ TEST(Arcs, SegmentAgainstArc) {
   EXPECT_EQ(CrossArcLine({5, 5, 5, 0, kTwoPI}, {-5, 5, 15, 5}, p1, p2), 2);
   EXPECT_POINT(p1, 0, 5);
   EXPECT_POINT(p2, 10, 5);
+}
+
+// Both ends count, of the segment and of the arc. Circle r = 5: the
+// segment (3,4)-(10,4) has h = 4, half chord 3, foot (0,4): candidates
+// (-3,4) and (3,4), the second exactly on its start. The quarter 0..pi/2
+// cut by the axes: (10,0) at angle 0 (its start) and (0,10) at pi/2 (its
+// end). The arc from 3pi/2 through 0 to pi/2 takes both ends of the
+// Y axis, (0,-10) at its start and (0,10) at its end.
+TEST(Arcs, EndsOfSegmentAndArcCount) {
+  typZahyou p1 = kUntouched, p2 = kUntouched;
+  EXPECT_EQ(CrossArcLine({0, 0, 5, 0, kTwoPI}, {3, 4, 10, 4}, p1, p2), 1);
+  EXPECT_POINT(p1, 3, 4);
+  EXPECT_EQ(CrossArcLine({0, 0, 5, 0, kTwoPI}, {-10, 4, -3, 4}, p1, p2), 1);
+  EXPECT_POINT(p1, -3, 4);
+  const typSlideArc quarter{0, 0, 10, 0, kHalfPI};
+  EXPECT_EQ(CrossArcLine(quarter, {-20, 0, 20, 0}, p1, p2), 1);
+  EXPECT_POINT(p1, 10, 0);
+  EXPECT_EQ(CrossArcLine(quarter, {0, -20, 0, 20}, p1, p2), 1);
+  EXPECT_POINT(p1, 0, 10);
+  const typSlideArc throughZero{0, 0, 10, kPI * 3 / 2, kHalfPI};
+  EXPECT_EQ(CrossArcLine(throughZero, {0, -20, 0, 20}, p1, p2), 2);
+  EXPECT_POINT(p1, 0, -10);
+  EXPECT_POINT(p2, 0, 10);
+  EXPECT_EQ(CrossArcLine(throughZero, {-20, 0, 20, 0}, p1, p2), 1);
+  EXPECT_POINT(p1, 10, 0);
 }
 
 TEST(Arcs, RayAgainstArc) {

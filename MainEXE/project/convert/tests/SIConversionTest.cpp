@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <type_traits>
 
 #include "MainEXE/project/convert/SIConversion.h"
 #include "platform/msgbox/MsgBox.h"
@@ -112,6 +114,67 @@ TEST(ConvHanInfToSI, EntriesByHand) {
     basHanTanni::ConvHanInfToSI(r, c.factor);
     EXPECT_EQ(c.field(r), c.after) << c.what;
   }
+}
+
+// Every field of the record at 50 (in range for every converted entry):
+// the listed entries take their converted values, worked by hand with
+// f = 9.80665, and every other field, the further indexes of the tables
+// included, keeps its 50.
+//   f/10:   50 x 0.980665 = 49.03325      -> 49.0 (Jiban, HariDan)
+//   f:      50 x 9.80665 = 490.3325       -> 490 (Siji, G_Jiban), 490.3 (Td)
+//   f/100:  50 x 0.0980665 = 4.903325     -> 5, 4.90, 4.903, 4.90, 5 (Kyoyou),
+//                                            5 (Shiatsu), 4.9 (G_Ouryokudo)
+//   f x 10: 50 x 98.0665 = 4903.325       -> 4903 (J_Eo)
+//   50 / 10000 = 0.005 -> 0.005; 50 / 100 = 0.5 -> 1 (away from zero);
+//   50 / 1000 = 0.05 -> 0.1 (G_Tekkin 1 to 5); 50 x 10 = 500 (PAtsusa, PHAtsusa)
+TEST(ConvHanInfToSI, OnlyTheListedEntriesChange) {
+  typHanInf r{};
+  VisitFields(
+      [](const HanFieldName&, auto& v) {
+        using T = std::remove_cvref_t<decltype(v)>;
+        if constexpr (std::is_arithmetic_v<T>)
+          v = static_cast<T>(50);
+        else if constexpr (std::is_same_v<T, std::string>)
+          v = "50";
+      },
+      r);
+  const typHanInf before = r;
+  basHanTanni::ConvHanInfToSI(r, 9.80665f);
+  constexpr int N = HanFieldName::kNone;
+  struct Want {
+    const char* name;
+    int i1, i2;
+    float after;
+  };
+  const Want want[] = {
+      {"Jiban", N, N, 49.0f},        {"HariDan", N, N, 49.0f},      {"Siji", N, N, 490.0f},
+      {"J_Av", N, N, 0.005f},        {"J_Bv", N, N, 1.0f},          {"J_Eo", N, N, 4903.0f},
+      {"Kyoyou", 1, 1, 5.0f},        {"Kyoyou", 1, 2, 4.9f},        {"Kyoyou", 1, 3, 4.903f},
+      {"Kyoyou", 1, 4, 4.903f},      {"Kyoyou", 1, 5, 4.9f},        {"Kyoyou", 1, 6, 5.0f},
+      {"SekkeiAnchor", N, N, 490.3f}, {"Shiatsu", 1, 1, 5.0f},      {"G_Jiban", N, N, 490.0f},
+      {"G_Ouryokudo", 1, 1, 4.9f},   {"G_Ouryokudo", 2, 1, 4.9f},   {"G_Tekkin", 1, N, 0.1f},
+      {"G_Tekkin", 2, N, 0.1f},      {"G_Tekkin", 3, N, 0.1f},      {"G_Tekkin", 4, N, 0.1f},
+      {"G_Tekkin", 5, N, 0.1f},      {"KH_Td", N, N, 490.3f},       {"PAtsusa", N, N, 500.0f},
+      {"PHAtsusa", N, N, 500.0f},
+  };
+  size_t converted = 0;
+  VisitFields(
+      [&](const HanFieldName& n, const auto& b, const auto& a) {
+        const Want* w = nullptr;
+        for (const Want& x : want)
+          if (!n.parent && std::string(n.name) == x.name && n.i1 == x.i1 && n.i2 == x.i2) w = &x;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(a)>, float>) {
+          if (w) {
+            ++converted;
+            EXPECT_EQ(a, w->after) << n.Text();
+            return;
+          }
+        }
+        EXPECT_FALSE(w) << n.Text() << " is not a Single";
+        EXPECT_TRUE(a == b) << n.Text() << " changed";
+      },
+      before, r);
+  EXPECT_EQ(converted, std::size(want));
 }
 
 TEST(frmSIConvCore, FactorsAndTheOkButton) {

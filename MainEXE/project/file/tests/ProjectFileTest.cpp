@@ -31,6 +31,13 @@ class ProjectFileTest : public ProjectFileFixture {
       for (const auto& b : rec.Boxes()) prompts->push_back(b.prompt);
     return ok;
   }
+  // Opens path into a fresh window, its question answered.
+  bool OpenAnswering(const std::string& path, msgbox::Recorder& rec, int answer) {
+    rec.Answer(answer);
+    frmMainMenuCore w;
+    Attach(w);
+    return w.Load_AncFile(path);
+  }
 };
 
 TEST_F(ProjectFileTest, NewProjectReadsBackEqualAndWritesTheSameBytes) {
@@ -398,10 +405,7 @@ TEST_F(ProjectFileTest, GravitationalUnitsNoKeepsTheOpenProject) {
   FillEveryBlock(4);
   ProjectSnapshot before = ProjectSnapshot::Take();
   msgbox::Recorder rec;
-  rec.Answer(msgbox::vbNo);
-  frmMainMenuCore w;
-  Attach(w);
-  EXPECT_FALSE(w.Load_AncFile(path));
+  EXPECT_FALSE(OpenAnswering(path, rec, msgbox::vbNo));
   ASSERT_EQ(rec.Boxes().size(), 1u);
   EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbYesNo | msgbox::vbInformation);
   EXPECT_NE(rec.Boxes()[0].prompt.find("ファイル名 ： grav.kw18\nこれは重力単位で保存されたファイルです。"),
@@ -412,11 +416,30 @@ TEST_F(ProjectFileTest, GravitationalUnitsNoKeepsTheOpenProject) {
   // Yes reads the file and hands the conversion flag on.
   ResetAll();
   msgbox::Recorder rec2;
-  rec2.Answer(msgbox::vbYes);
-  frmMainMenuCore w2;
-  Attach(w2);
-  EXPECT_TRUE(w2.Load_AncFile(path));
+  EXPECT_TRUE(OpenAnswering(path, rec2, msgbox::vbYes));
   EXPECT_EQ(ProjectState::Current().p.SIUnitFlag, 0);
+}
+
+// A project saved in gravitational units reads back whole, every field as
+// written and the unit flag 0, once the user agrees to its conversion (the
+// conversion itself follows in its own window).
+TEST_F(ProjectFileTest, AGravitationalProjectReadsBackEqualWithItsFlag) {
+  FillEveryBlock(1);
+  ProjectState::Current().p.SIUnitFlag = 0;
+  const std::string path = PathIn("grav-full.kw18");
+  WriteWithBlocks(path);
+  ProjectSnapshot expected = ProjectSnapshot::Take();
+  ResetAll();
+  ASSERT_FALSE(CurrentEquals(expected));
+  msgbox::Recorder rec;
+  ASSERT_TRUE(OpenAnswering(path, rec, msgbox::vbYes));
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(ProjectState::Current().p.SIUnitFlag, 0);
+  EXPECT_TRUE(CurrentEquals(expected));
+  // Saved again unconverted, it is the same file byte for byte.
+  const std::string again = PathIn("grav-again.kw18");
+  WriteWithBlocks(again);
+  EXPECT_TRUE(ReadAll(again) == ReadAll(path));
 }
 
 // ------------------------------------------------------------ damaged files
