@@ -608,6 +608,169 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
   });
 }
 
+// Three reaction bodies worked by hand from the formulas, in both unit
+// systems, each with its main bars at the allowable steel stress exactly
+// (σs = σsa passes) and at the largest count the section allows. Common:
+// one section, both beams, D13 and D16, cover 30, clear spacing 25, box-out
+// 90, D10 stirrups of two legs at 100 to 300 mm in 10 mm steps; SI σca 8,
+// τa 0.39, τoa 1.6, σsa 180; tf σca 80, τa 3.9, τoa 16, σsa 1800 (kgf/cm2).
+//
+// Slope frame on the elastic foundation (b 300, h 400, d 335; K 5, E 2.5;
+// arms 1.5 / 2.0 and 0.75 / 0.75 m; share ratio, correction limited to a
+// tenth, shear at b/2): I = 0.4^3 x 0.3 / 12 x 10^3 = 1.60, β = (5e4 x 0.3 /
+// (1.6e-3 x 4 x 2.5e7))^(1/4) = 0.553 -> 0.55 (tf 0.0055 /cm), 1/β = 1.82, so
+// 2.0 is limited: ratio 3.32 / 4.82 = 0.689. SI Td 96.8: p1 = 66.70, Mmax =
+// 66.7 / 2.2 = 30.32, correction 66.7 x 0.4 / 8 = 3.335 -> 3.34 > 3.03, so
+// 3.03: Mmax 27.29; Smax = 33.35 x e^-0.0825 cos 0.0825 = 30.60. D13 x 4
+// (the count limit: W = 300 - 2 x 50 + 12.7, ((212.7 - 90) / 2 - 12.7) / 37.7
+// = 1.29 -> Int(4.58) = 4): As 506.8, p = 1.6893 / 335 -> 0.0050, k 0.320,
+// j 0.893, σs = 27.29e6 / (506.8 x 0.893 x 335) = 179.99 -> 180.0, σc =
+// 180 / 32 -> 5.63, τ = 30600 / (300 x 335) -> 0.305, τo -> 0.640; two bars
+// give 349.5. D16 x 4 (2 give 227.2): 794.4, 117.6, 4.86, τo 0.524. Required
+// 27.29e6 / (335 x 180 x 0.875) = 517.2. tf Td 9.68: p1 6.670, Mmax 3.032 -
+// 0.303 = 2.729, Smax 3.061, D13 x 4 σs 1800.0 (σc 56.30, τ 3.05, τo 6.40),
+// D16 x 4 σs 1176.0; required 5.172 cm2.
+//
+// Flat block ("pressure plate", b = u + d with u 200, h 250, arms 1.0 m
+// each way, at most four bars a face, each beam carries Td / 2, moments at
+// b/2 + h/2, shears at b/2). SI d 190, b 390, Td 263.8: w = 131.9 / 2.0 =
+// 65.95, x 0.32, Mmax = 65.95 / 2 x 0.68^2 = 15.25, Smax = 65.95 x 0.805 =
+// 53.09; D13 x 4 (nine would fit): p = 1.2995 / 190 -> 0.0068, k 0.361,
+// j 0.880, σs = 15.25e6 / (506.8 x 0.88 x 190) = 179.97 -> 180.0, σc 6.79,
+// τ 0.717 > τa: Sc = 0.39 x 390 x 190 x 0.88 / 2 = 12716, S' = 40374,
+// s max = 2 x 71.33 x 180 x 190 x 0.88 / 40374 = 106.3 -> 106, s = 100, the
+// least spacing exactly; τo = 53090 / (4 x 40 x 190 x 0.88) / 2 -> 0.993.
+// D16 x 4: 117.9, 5.90, τo 0.816, s max 102. Required 509.6. tf d 183,
+// b 383, Td 25.07: w 6.268, Mmax 1.464, Smax 5.068; D13 x 4 σs 1800.0,
+// σc 70.30, τ 7.24, τo 9.87, 100(106); D16 σs 1179.3, σc 61.00, 100(102).
+//
+// Cross block (b 300, h 300, arms 0.6 m, w = Td / (lh + lw - b), moments at
+// b/2, shears at b/2 + h/2, bars over 200 mm, the ground checked at q = qa
+// exactly). SI d 240, Td 398.6: area 0.3 x (2.4 - 0.3) = 0.63 m2, q =
+// 398.6 / 0.63 = 632.7 -> 633; w = 398.6 / 2.1 = 189.81, Mmax = 94.905 x
+// 0.45^2 = 19.22, Smax = 189.81 x 0.3 = 56.94; D13 x 4 (((200 - 90) / 2 -
+// 12.7) / 37.7 -> Int(4.24) = 4): p 0.0070, k 0.365, j 0.878, σs =
+// 19.22e6 / (506.8 x 0.878 x 240) = 179.97 -> 180.0, σc 6.91, τ 0.791,
+// Sc 12327, S' 44613, s max 121 -> 120, τo 0.845. D16 may take three
+// bars, so only two are tried: 397.2, σs 226.8 > 180, out. Required 508.5.
+// tf d 235, Td 38.99: q = 61.89 -> 61.9; w 18.567, Mmax 1.880, Smax 5.570;
+// D13 x 4 σs 1800.0, σc 70.30, τ 7.91, τo 8.45, 120(121); D16 x 2 2265.6.
+TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
+  struct Row {
+    int r;
+    const char* cells[9];  // name, count, As, σs, σc, τ, τo, stirrup, spacing
+    bool ok;
+  };
+  struct Body {
+    const char* name;
+    bool si;
+    int16_t type;
+    float td, d;
+    const char *tdText, *mmax, *smax, *asReq;
+    Row rows[2];
+    float q;
+  };
+  const Body bodies[] = {
+      {"frame-si", true, hantype::Genba, 96.8f, 335, "96.8", "27.29", "30.60", "517.2",
+       {{2, {"D13", "4", "506.8", "180.0", "5.63", "0.305", "0.640", "", ""}, true},
+        {3, {"D16", "4", "794.4", "117.6", "4.86", "0.305", "0.524", "", ""}, true}}, 0},
+      {"frame-tf", false, hantype::Genba, 9.68f, 335, "9.7", "2.73", "3.06", "5.172",
+       {{2, {"D13", "4", "5.1", "1800.0", "56.30", "3.050", "6.400", "", ""}, true},
+        {3, {"D16", "4", "7.9", "1176.0", "48.60", "3.050", "5.240", "", ""}, true}}, 0},
+      {"flat-si", true, hantype::Heiban, 263.8f, 190, "263.8", "15.25", "53.09", "509.6",
+       {{2, {"D13", "4", "506.8", "180.0", "6.79", "0.717", "0.993", "D10", "100(106)"}, true},
+        {3, {"D16", "4", "794.4", "117.9", "5.90", "0.717", "0.816", "D10", "100(102)"}, true}}, 0},
+      {"flat-tf", false, hantype::Heiban, 25.07f, 183, "25.1", "1.46", "5.07", "5.079",
+       {{2, {"D13", "4", "5.1", "1800.0", "70.30", "7.240", "9.870", "D10", "100(106)"}, true},
+        {3, {"D16", "4", "7.9", "1179.3", "61.00", "7.240", "8.110", "D10", "100(102)"}, true}}, 0},
+      {"cross-si", true, hantype::Jyuji, 398.6f, 240, "398.6", "19.22", "56.94", "508.5",
+       {{2, {"D13", "4", "506.8", "180.0", "6.91", "0.791", "0.845", "D10", "120(121)"}, true},
+        {3, {"D16", "2", "397.2", "226.8", "7.52", "0.791", "1.335", "D10", "120(123)"}, false}}, 633},
+      {"cross-tf", false, hantype::Jyuji, 38.99f, 235, "39.0", "1.88", "5.57", "5.079",
+       {{2, {"D13", "4", "5.1", "1800.0", "70.30", "7.910", "8.450", "D10", "120(121)"}, true},
+        {3, {"D16", "2", "4.0", "2265.6", "76.00", "7.910", "13.340", "D10", "120(123)"}, false}}, 61.9f},
+  };
+  for (const Body& c : bodies) {
+    han.SIunit(c.si);
+    WorkedFrame();
+    rec.Type_Han = c.type;
+    rec.SekkeiAnchor = c.td;
+    if (c.si)
+      rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+    else
+      rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+    rec.Shiatsu[1][1] = c.si ? 24 : 240;
+    box.DanmenCommon->MinKaburi = 30;
+    box.TekkinRange->IndexMin = 2;
+    box.TekkinRange->IndexMax = 3;
+    const float h = c.type == hantype::Genba ? 400 : c.type == hantype::Heiban ? 250 : 300;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[2][1] = h;
+    rec.DanmenKeijou[3][1] = c.d;
+    if (c.type == hantype::Genba) {
+      rec.Kouzou = 1;
+      rec.KajuuBuntan = 0;
+      rec.Jiban = 5;
+      rec.HariDan = 2.5f;
+      rec.MmaxHosei = 1;
+      rec.MmaxHoseiLimit = 1;
+      rec.Type_SmaxSyousa = 1;
+      rec.HaitiLenKeijyou[2][1] = 50;
+      rec.WakuKeijou[3][1] = 1.5f;
+      rec.WakuKeijou[4][1] = 2.0f;
+      rec.WakuKeijou[3][2] = rec.WakuKeijou[4][2] = 0.75f;
+    } else {
+      const float arm = c.type == hantype::Heiban ? 1.0f : 0.6f;
+      for (int b = 1; b <= 2; ++b) {
+        rec.WakuKeijou[1][b] = rec.WakuKeijou[2][b] = 0;
+        rec.WakuKeijou[3][b] = rec.WakuKeijou[4][b] = arm;
+      }
+    }
+    if (c.type == hantype::Heiban) {
+      rec.Type_Harihaba = 0;
+      rec.KasouHariLimit = 0;
+      rec.Type_w = 3;
+      rec.Type_MmaxSyousa = 2;
+      rec.Type_SmaxSyousa = 1;
+      box.TekkinRange->MaxNum = 4;
+    }
+    if (c.type == hantype::Jyuji) {
+      rec.Type_w = 1;
+      rec.Type_MmaxSyousa = 1;
+      rec.Type_SmaxSyousa = 2;
+      rec.Type_CalcHaitiLen = 0;
+      rec.HaitiLenKeijyou[1][1] = 200;
+      rec.IsSiji = vb::vbTrue;
+      rec.Siji = c.q;
+    }
+    bool shown = false;
+    Calculate([&](QWidget* w) {
+      auto* f = qobject_cast<frmRes1*>(w);
+      ASSERT_NE(f, nullptr) << c.name;
+      shown = true;
+      EXPECT_EQ(f->LblTd->text().toStdString(), c.tdText) << c.name;
+      EXPECT_EQ(f->LblMmax->text().toStdString(), c.mmax) << c.name;
+      EXPECT_EQ(f->LblSmax->text().toStdString(), c.smax) << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, "lblRes1_as(0)")->text().toStdString(), c.asReq) << c.name;
+      forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(0)");
+      for (const Row& r : c.rows) {
+        ASSERT_FALSE(s->RowHidden(r.r)) << c.name;
+        for (int col = 2; col <= 10; ++col)
+          EXPECT_EQ(Cell(s, col, r.r), r.cells[col - 2]) << c.name << " row " << r.r << " col " << col;
+        EXPECT_EQ(Cell(s, 12, r.r), r.ok ? "1" : "0") << c.name << " row " << r.r;
+        EXPECT_EQ(Fore(s, 5, r.r), r.ok ? hanresults::kBlack : hanresults::kRed) << c.name << " σs at σsa passes";
+      }
+      Snap(w, (std::string("hand-") + c.name + ".png").c_str());
+    });
+    EXPECT_TRUE(shown) << c.name;
+    if (c.q != 0) {
+      EXPECT_FLOAT_EQ(rec.Sekimen, 0.63f) << c.name;
+      EXPECT_FLOAT_EQ(rec.q, c.q) << c.name << " q equal to qa passes";
+    }
+  }
+  han.SIunit(true);
+}
+
 TEST_F(Screens, BlockAndSlabScreensPreviewAndWriteTheirReports) {
   const struct {
     int16_t type;
