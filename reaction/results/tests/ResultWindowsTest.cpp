@@ -256,8 +256,11 @@ struct Screens : ::testing::Test {
   void WordOfTheAllowableScreen(QWidget* w);
   void ReportsOfThePrecastScreen(QWidget* w, const basKikaku::typNijiSizeRow& size);
   void ReportsOfTheZivovScreen(QWidget* w);
-  void Calculate(const std::function<void(QWidget*)>& onResult) {
+  void Calculate(const std::function<void(QWidget*)>& onResult) { CalculateFrom({}, onResult); }
+  // The same, with a look at the condition window before 計算.
+  void CalculateFrom(const std::function<void(QWidget*)>& onConditions, const std::function<void(QWidget*)>& onResult) {
     ft::OnNextModal([&](QWidget* calc) {
+      if (onConditions) onConditions(calc);
       ft::OnNextModal([&](QWidget* result) {
         onResult(result);
         ft::CloseBox(result);
@@ -655,6 +658,15 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
 // bars, so only two are tried: 397.2, σs 226.8 > 180, out. Required 508.5.
 // tf d 235, Td 38.99: q = 61.89 -> 61.9; w 18.567, Mmax 1.880, Smax 5.570;
 // D13 x 4 σs 1800.0, σc 70.30, τ 7.91, τo 8.45, 120(121); D16 x 2 2265.6.
+//
+// Their condition windows' bearing tab (u 200, D 90, square plate, A = b1²):
+// Aa = 40000 - 8100π/4 = 33638; frame and cross b1 300: σba = RD((4500 /
+// 33638 + 0.25) x 24, 2) = 9.21 (tf 92.10), flat b1 = b: 11.42 (390²) and
+// 112.32 (383²); σb = RU(Td' x 1000 / 33638, 2): 2.88, 7.85, 11.85 (OUT);
+// tf x 100000: 28.78, 74.53, 115.92 (OUT). The flat block's punching tab:
+// up = π x 190 + 4 x 200 = 1396.9, τp = RU(263800 / (1396.9 x 190), 3) =
+// 0.994 (tf: π x 18.3 + 80 = 137.5, RU(25070 / (18.3 x 137.5), 2) = 9.97,
+// shown in the box of three decimals).
 TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
   struct Row {
     int r;
@@ -669,26 +681,27 @@ TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
     const char *tdText, *mmax, *smax, *asReq;
     Row rows[2];
     float q;
+    const char *sb, *sba, *bearing, *up, *tp;
   };
   const Body bodies[] = {
       {"frame-si", true, hantype::Genba, 96.8f, 335, "96.8", "27.29", "30.60", "517.2",
        {{2, {"D13", "4", "506.8", "180.0", "5.63", "0.305", "0.640", "", ""}, true},
-        {3, {"D16", "4", "794.4", "117.6", "4.86", "0.305", "0.524", "", ""}, true}}, 0},
+        {3, {"D16", "4", "794.4", "117.6", "4.86", "0.305", "0.524", "", ""}, true}}, 0, "2.88", "9.21", "OK", nullptr, nullptr},
       {"frame-tf", false, hantype::Genba, 9.68f, 335, "9.7", "2.73", "3.06", "5.172",
        {{2, {"D13", "4", "5.1", "1800.0", "56.30", "3.050", "6.400", "", ""}, true},
-        {3, {"D16", "4", "7.9", "1176.0", "48.60", "3.050", "5.240", "", ""}, true}}, 0},
+        {3, {"D16", "4", "7.9", "1176.0", "48.60", "3.050", "5.240", "", ""}, true}}, 0, "28.78", "92.10", "OK", nullptr, nullptr},
       {"flat-si", true, hantype::Heiban, 263.8f, 190, "263.8", "15.25", "53.09", "509.6",
        {{2, {"D13", "4", "506.8", "180.0", "6.79", "0.717", "0.993", "D10", "100(106)"}, true},
-        {3, {"D16", "4", "794.4", "117.9", "5.90", "0.717", "0.816", "D10", "100(102)"}, true}}, 0},
+        {3, {"D16", "4", "794.4", "117.9", "5.90", "0.717", "0.816", "D10", "100(102)"}, true}}, 0, "7.85", "11.42", "OK", "1396.9", "0.994"},
       {"flat-tf", false, hantype::Heiban, 25.07f, 183, "25.1", "1.46", "5.07", "5.079",
        {{2, {"D13", "4", "5.1", "1800.0", "70.30", "7.240", "9.870", "D10", "100(106)"}, true},
-        {3, {"D16", "4", "7.9", "1179.3", "61.00", "7.240", "8.110", "D10", "100(102)"}, true}}, 0},
+        {3, {"D16", "4", "7.9", "1179.3", "61.00", "7.240", "8.110", "D10", "100(102)"}, true}}, 0, "74.53", "112.32", "OK", "137.5", "9.970"},
       {"cross-si", true, hantype::Jyuji, 398.6f, 240, "398.6", "19.22", "56.94", "508.5",
        {{2, {"D13", "4", "506.8", "180.0", "6.91", "0.791", "0.845", "D10", "120(121)"}, true},
-        {3, {"D16", "2", "397.2", "226.8", "7.52", "0.791", "1.335", "D10", "120(123)"}, false}}, 633},
+        {3, {"D16", "2", "397.2", "226.8", "7.52", "0.791", "1.335", "D10", "120(123)"}, false}}, 633, "11.85", "9.21", "OUT", nullptr, nullptr},
       {"cross-tf", false, hantype::Jyuji, 38.99f, 235, "39.0", "1.88", "5.57", "5.079",
        {{2, {"D13", "4", "5.1", "1800.0", "70.30", "7.910", "8.450", "D10", "120(121)"}, true},
-        {3, {"D16", "2", "4.0", "2265.6", "76.00", "7.910", "13.340", "D10", "120(123)"}, false}}, 61.9f},
+        {3, {"D16", "2", "4.0", "2265.6", "76.00", "7.910", "13.340", "D10", "120(123)"}, false}}, 61.9f, "115.92", "92.10", "OUT", nullptr, nullptr},
   };
   for (const Body& c : bodies) {
     han.SIunit(c.si);
@@ -743,8 +756,26 @@ TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
       rec.IsSiji = vb::vbTrue;
       rec.Siji = c.q;
     }
+    if (c.type == hantype::Heiban) rec.Kyoyou[1][4] = c.si ? 1.0f : 10.0f;
     bool shown = false;
-    Calculate([&](QWidget* w) {
+    CalculateFrom([&](QWidget* calc) {
+      auto* form = dynamic_cast<frmCalcBase*>(calc);
+      ASSERT_NE(form, nullptr) << c.name;
+      form->SSTab1->setCurrentIndex(1);  // 支圧応力度
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "LblAa")->text().toStdString(), "33638") << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "LblSigmab(0)")->text().toStdString(), c.sb) << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "LblSigmab(1)")->text().toStdString(), c.sba) << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "LblHantei")->text().toStdString(), c.bearing) << c.name;
+      Snap(calc, (std::string("hand-") + c.name + "-bearing.png").c_str(), false);
+      if (c.up) {
+        form->SSTab1->setCurrentIndex(3);  // 押し抜きせん断応力度
+        EXPECT_EQ(ft::ChildAs<forms::NumberBox>(calc, "imNumber2(2)")->text().toStdString(), c.up) << c.name;
+        EXPECT_EQ(ft::ChildAs<forms::NumberBox>(calc, "imNumber2(3)")->text().toStdString(), c.tp) << c.name;
+        EXPECT_EQ(ft::ChildAs<QLabel>(calc, "Label8")->text().toStdString(), "OK") << c.name;
+        Snap(calc, (std::string("hand-") + c.name + "-punching.png").c_str(), false);
+      }
+      form->SSTab1->setCurrentIndex(0);
+    }, [&](QWidget* w) {
       auto* f = qobject_cast<frmRes1*>(w);
       ASSERT_NE(f, nullptr) << c.name;
       shown = true;
