@@ -252,6 +252,62 @@ struct Screens : ::testing::Test {
     g.SelectTekkin.clear();
   }
 
+  // The bodies worked by hand below (common values there).
+  void HandWorkedBody(int16_t type, bool si, float td, float d, float q) {
+    han.SIunit(si);
+    WorkedFrame();
+    rec.Type_Han = type;
+    rec.SekkeiAnchor = td;
+    if (si)
+      rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+    else
+      rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+    rec.Shiatsu[1][1] = si ? 24 : 240;
+    box.DanmenCommon->MinKaburi = 30;
+    box.TekkinRange->IndexMin = 2;
+    box.TekkinRange->IndexMax = 3;
+    const float h = type == hantype::Genba ? 400 : type == hantype::Heiban ? 250 : 300;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[2][1] = h;
+    rec.DanmenKeijou[3][1] = d;
+    if (type == hantype::Genba) {
+      rec.Kouzou = 1;
+      rec.KajuuBuntan = 0;
+      rec.Jiban = 5;
+      rec.HariDan = 2.5f;
+      rec.MmaxHosei = 1;
+      rec.MmaxHoseiLimit = 1;
+      rec.Type_SmaxSyousa = 1;
+      rec.HaitiLenKeijyou[2][1] = 50;
+      rec.WakuKeijou[3][1] = 1.5f;
+      rec.WakuKeijou[4][1] = 2.0f;
+      rec.WakuKeijou[3][2] = rec.WakuKeijou[4][2] = 0.75f;
+    } else {
+      const float arm = type == hantype::Heiban ? 1.0f : 0.6f;
+      for (int b = 1; b <= 2; ++b) {
+        rec.WakuKeijou[1][b] = rec.WakuKeijou[2][b] = 0;
+        rec.WakuKeijou[3][b] = rec.WakuKeijou[4][b] = arm;
+      }
+    }
+    if (type == hantype::Heiban) {
+      rec.Type_Harihaba = 0;
+      rec.KasouHariLimit = 0;
+      rec.Type_w = 3;
+      rec.Type_MmaxSyousa = 2;
+      rec.Type_SmaxSyousa = 1;
+      box.TekkinRange->MaxNum = 4;
+    }
+    if (type == hantype::Jyuji) {
+      rec.Type_w = 1;
+      rec.Type_MmaxSyousa = 1;
+      rec.Type_SmaxSyousa = 2;
+      rec.Type_CalcHaitiLen = 0;
+      rec.HaitiLenKeijyou[1][1] = 200;
+      rec.IsSiji = vb::vbTrue;
+      rec.Siji = q;
+    }
+  }
+
   // Runs 計算 in the condition window and acts on the result screen.
   void WordOfTheAllowableScreen(QWidget* w);
   void ReportsOfThePrecastScreen(QWidget* w, const basKikaku::typNijiSizeRow& size);
@@ -704,58 +760,7 @@ TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
         {3, {"D16", "2", "4.0", "2265.6", "76.00", "7.910", "13.340", "D10", "120(123)"}, false}}, 61.9f, "115.92", "92.10", "OUT", nullptr, nullptr},
   };
   for (const Body& c : bodies) {
-    han.SIunit(c.si);
-    WorkedFrame();
-    rec.Type_Han = c.type;
-    rec.SekkeiAnchor = c.td;
-    if (c.si)
-      rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
-    else
-      rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
-    rec.Shiatsu[1][1] = c.si ? 24 : 240;
-    box.DanmenCommon->MinKaburi = 30;
-    box.TekkinRange->IndexMin = 2;
-    box.TekkinRange->IndexMax = 3;
-    const float h = c.type == hantype::Genba ? 400 : c.type == hantype::Heiban ? 250 : 300;
-    rec.DanmenKeijou[1][1] = 300;
-    rec.DanmenKeijou[2][1] = h;
-    rec.DanmenKeijou[3][1] = c.d;
-    if (c.type == hantype::Genba) {
-      rec.Kouzou = 1;
-      rec.KajuuBuntan = 0;
-      rec.Jiban = 5;
-      rec.HariDan = 2.5f;
-      rec.MmaxHosei = 1;
-      rec.MmaxHoseiLimit = 1;
-      rec.Type_SmaxSyousa = 1;
-      rec.HaitiLenKeijyou[2][1] = 50;
-      rec.WakuKeijou[3][1] = 1.5f;
-      rec.WakuKeijou[4][1] = 2.0f;
-      rec.WakuKeijou[3][2] = rec.WakuKeijou[4][2] = 0.75f;
-    } else {
-      const float arm = c.type == hantype::Heiban ? 1.0f : 0.6f;
-      for (int b = 1; b <= 2; ++b) {
-        rec.WakuKeijou[1][b] = rec.WakuKeijou[2][b] = 0;
-        rec.WakuKeijou[3][b] = rec.WakuKeijou[4][b] = arm;
-      }
-    }
-    if (c.type == hantype::Heiban) {
-      rec.Type_Harihaba = 0;
-      rec.KasouHariLimit = 0;
-      rec.Type_w = 3;
-      rec.Type_MmaxSyousa = 2;
-      rec.Type_SmaxSyousa = 1;
-      box.TekkinRange->MaxNum = 4;
-    }
-    if (c.type == hantype::Jyuji) {
-      rec.Type_w = 1;
-      rec.Type_MmaxSyousa = 1;
-      rec.Type_SmaxSyousa = 2;
-      rec.Type_CalcHaitiLen = 0;
-      rec.HaitiLenKeijyou[1][1] = 200;
-      rec.IsSiji = vb::vbTrue;
-      rec.Siji = c.q;
-    }
+    HandWorkedBody(c.type, c.si, c.td, c.d, c.q);
     if (c.type == hantype::Heiban) rec.Kyoyou[1][4] = c.si ? 1.0f : 10.0f;
     bool shown = false;
     CalculateFrom([&](QWidget* calc) {
@@ -798,6 +803,57 @@ TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
       EXPECT_FLOAT_EQ(rec.Sekimen, 0.63f) << c.name;
       EXPECT_FLOAT_EQ(rec.q, c.q) << c.name << " q equal to qa passes";
     }
+  }
+  han.SIunit(true);
+}
+
+// The hand-worked slope frame doubly reinforced (d' 50, ratio 1, so the
+// compression bars pair with the tension bars one for one): with p = p' =
+// 0.0050 and d'/d = 50 / 335, k = √(225 x 0.01² + 30 x (0.005 + 0.005 x
+// 0.1493)) - 0.15 = 0.2923 -> 0.2923 at four decimals -> 0.292, j 0.903,
+// σc = 27.29e6 / (300 x 335² x (0.292 x 0.903 / 2 + 15 x 0.005 x (0.292 -
+// 0.1493) x 0.8507 / 0.292)) = 4.972 -> 4.98, σs = 15 x 0.708 x 4.98 / 0.292
+// = 181.1 -> 181.2 > 180: four D13 bars, the largest count, fail although
+// singly reinforced they stand at 180.0 (the compression bars lie below the
+// concrete's resultant and shorten the lever arm). σs' = 15 x 4.98 x (1 -
+// 50 / 97.8) -> 36.52. D16 x 4: k 0.336, σc 3.95, σs 117.1, σs' 32.94.
+// tf: D13 σc 49.80, σs 1811.3 > 1800, σs' 365.20; D16 σc 39.50, σs 1170.9.
+TEST_F(Screens, HandWorkedFrameDoublyReinforcedAtTheLargestCount) {
+  struct Row {
+    int r;
+    const char* cells[11];  // name, count, As, name, count, As', σs, σs', σc, τ, τo
+    bool ok;
+  };
+  const struct {
+    bool si;
+    float td;
+    Row rows[2];
+  } cases[] = {
+      {true, 96.8f,
+       {{2, {"D13", "4", "506.8", "D13", "4", "506.8", "181.2", "36.52", "4.98", "0.305", "0.633"}, false},
+        {3, {"D16", "4", "794.4", "D16", "4", "794.4", "117.1", "32.94", "3.95", "0.305", "0.515"}, true}}},
+      {false, 9.68f,
+       {{2, {"D13", "4", "5.1", "D13", "4", "5.1", "1811.3", "365.20", "49.80", "3.050", "6.330"}, false},
+        {3, {"D16", "4", "7.9", "D16", "4", "7.9", "1170.9", "329.40", "39.50", "3.050", "5.150"}, true}}},
+  };
+  for (const auto& c : cases) {
+    HandWorkedBody(hantype::Genba, c.si, c.td, 335, 0);
+    rec.Type_Haikin = 1;
+    rec.DanmenKeijou[4][1] = 50;
+    bool shown = false;
+    Calculate([&](QWidget* w) {
+      shown = true;
+      forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(2)");
+      for (const Row& r : c.rows) {
+        ASSERT_FALSE(s->RowHidden(r.r)) << c.si;
+        for (int col = 2; col <= 12; ++col)
+          EXPECT_EQ(Cell(s, col, r.r), r.cells[col - 2]) << c.si << " row " << r.r << " col " << col;
+        EXPECT_EQ(Cell(s, 16, r.r), r.ok ? "1" : "0") << c.si << " row " << r.r;
+        EXPECT_EQ(Fore(s, 8, r.r), r.ok ? hanresults::kBlack : hanresults::kRed) << c.si << " row " << r.r;
+      }
+      Snap(w, c.si ? "hand-frame-doubly-si.png" : "hand-frame-doubly-tf.png");
+    });
+    EXPECT_TRUE(shown) << c.si;
   }
   han.SIunit(true);
 }
