@@ -143,16 +143,17 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
     if (k == 2) {
       imnAPAtsusa[2] = UserCtrlAncPlateBox(f, "imnAPAtsusa(2)", false, "##0.0", 999.9);
       UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[2]);
-      imnAPSs[2] = UserCtrlAncPlateBox(f, "imnAPSs(2)", true, "##0.00", 999.99);
-      imnTsa = UserCtrlAncPlateBox(f, "imnTsa", true, "##0.0", 999.9);
+      // The stresses and their allowable values reach four digits in kgf/cm2.
+      imnAPSs[2] = UserCtrlAncPlateBox(f, "imnAPSs(2)", true, "###0.00", 9999.99);
+      imnTsa = UserCtrlAncPlateBox(f, "imnTsa", true, "###0.0", 9999.9);
       lblAPok[2] = hanform::Label(f, {}, "lblAPok(2)");
       g->addWidget(new QLabel(QStringLiteral("せん断応力度 τ ＝")), 5, 0);
       g->addWidget(imnAPSs[2], 5, 1);
       g->addWidget(new QLabel(QStringLiteral("≦ τsa ＝")), 5, 2);
       g->addWidget(imnTsa, 5, 4);
       g->addWidget(lblAPok[2], 5, 5);
-      imnAPSs[3] = UserCtrlAncPlateBox(f, "imnAPSs(3)", true, "##0.00", 999.99);
-      imnSsa = UserCtrlAncPlateBox(f, "imnSsa", true, "##0.0", 999.9);
+      imnAPSs[3] = UserCtrlAncPlateBox(f, "imnAPSs(3)", true, "###0.00", 9999.99);
+      imnSsa = UserCtrlAncPlateBox(f, "imnSsa", true, "###0.0", 9999.9);
       lblAPok[3] = hanform::Label(f, {}, "lblAPok(3)");
       g->addWidget(new QLabel(QStringLiteral("曲げ応力度 σ ＝")), 6, 0);
       g->addWidget(imnAPSs[3], 6, 1);

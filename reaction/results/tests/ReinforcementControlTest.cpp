@@ -295,6 +295,36 @@ TEST_F(AnchorPlateControl, KtbVerdictsAndThePlateWidthOfTheBearingCheck) {
   EXPECT_FLOAT_EQ(back.Shiatsu[1][2], 300.0f);
 }
 
+// KTB in a gravitational project (the delivered SS400 as 800 / 1400
+// kgf/cm2): D2 100, D1 150, w 200, c 50, t 2.0 cm under 30 tf. U = 314.2, As =
+// 6284 mm2 = 62.84 cm2: τ = 30000 / 62.84 = 477.40 -> 477.5 <= 800, OK; M =
+// 30000 kgf / 4 x 25 mm = 18750 kgf·cm over Z = 400 x 150 / 6 = 10000 mm3
+// (10 cm3): σ = 1875.0 > 1400, OUT. Each box shows its whole value.
+TEST_F(AnchorPlateControl, KtbInGravitationalUnitsIsCheckedInKilogramForcePerSquareCentimetre) {
+  typHanInf h = Plate(2);
+  vandra::g.UnitFlag = 0;
+  h.SekkeiAnchor = h.HoseiAnchor = 30;
+  h.Shiatsu[1][2] = h.PHaba = 200;
+  h.Shiatsu[1][3] = 150;
+  h.PNut = 100;
+  h.PAna = 50;
+  h.PAtsusa = 2.0f;
+  {
+    UserCtrlAncPlate c;
+    Show(c, h);
+    EXPECT_EQ(c.imnAPSs[2]->Text().toStdString(), "477.50");
+    EXPECT_EQ(c.imnAPSs[3]->Text().toStdString(), "1875.00");
+    EXPECT_EQ(c.imnTsa->Text().toStdString(), "800.0");
+    EXPECT_EQ(c.imnSsa->Text().toStdString(), "1400.0");
+    EXPECT_EQ(c.lblAPok[2]->text(), "OK");
+    EXPECT_EQ(c.lblAPok[3]->text(), "OUT");
+    EXPECT_TRUE(c.lblAPok[3]->styleSheet().contains("#ff0000"));
+    c.resize(c.sizeHint());
+    EXPECT_TRUE(testsupport::RenderPicture(&c, "anchor-plate-ktb-tf.png"));
+  }
+  vandra::g.UnitFlag = 1;
+}
+
 // SSL: a box-out radius not above the hole radius (D1 40 against a 45 mm
 // hole) leaves no moment and no thickness: "計算不能" in red.
 TEST_F(AnchorPlateControl, SslWithoutARingOfPlateCannotBeWorkedOut) {
