@@ -266,7 +266,8 @@ struct Screens : ::testing::Test {
     box.DanmenCommon->MinKaburi = 30;
     box.TekkinRange->IndexMin = 2;
     box.TekkinRange->IndexMax = 3;
-    const float h = type == hantype::Genba ? 400 : type == hantype::Heiban ? 250 : 300;
+    box.TekkinRange->MaxNum = vb::kNotEnteredInt;
+    const float h = type == hantype::Genba ? 400 : type == hantype::Heiban ? 250 : type == hantype::Universal ? 200 : 300;
     rec.DanmenKeijou[1][1] = 300;
     rec.DanmenKeijou[2][1] = h;
     rec.DanmenKeijou[3][1] = d;
@@ -283,7 +284,7 @@ struct Screens : ::testing::Test {
       rec.WakuKeijou[4][1] = 2.0f;
       rec.WakuKeijou[3][2] = rec.WakuKeijou[4][2] = 0.75f;
     } else {
-      const float arm = type == hantype::Heiban ? 1.0f : 0.6f;
+      const float arm = type == hantype::Heiban ? 1.0f : type == hantype::Universal ? 0.5f : 0.6f;
       for (int b = 1; b <= 2; ++b) {
         rec.WakuKeijou[1][b] = rec.WakuKeijou[2][b] = 0;
         rec.WakuKeijou[3][b] = rec.WakuKeijou[4][b] = arm;
@@ -295,6 +296,13 @@ struct Screens : ::testing::Test {
       rec.Type_w = 3;
       rec.Type_MmaxSyousa = 2;
       rec.Type_SmaxSyousa = 1;
+      box.TekkinRange->MaxNum = 4;
+    }
+    if (type == hantype::Universal) {
+      rec.Type_Harihaba = 0;
+      rec.KasouHariLimit = 0;
+      rec.Type_w = 2;
+      rec.Type_MmaxSyousa = rec.Type_SmaxSyousa = 1;  // at u / 2
       box.TekkinRange->MaxNum = 4;
     }
     if (type == hantype::Jyuji) {
@@ -715,14 +723,26 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
 // tf d 235, Td 38.99: q = 61.89 -> 61.9; w 18.567, Mmax 1.880, Smax 5.570;
 // D13 x 4 σs 1800.0, σc 70.30, τ 7.91, τo 8.45, 120(121); D16 x 2 2265.6.
 //
+// Universal board, the flat block's rules but checked at half the plate
+// width u = 200 (not at b/2): arms 0.5 m, h 200, d 150, b = u + d = 350,
+// each beam carries Td over lh = 1.0. SI Td 100: w = 100, x = 0.1, Mmax =
+// 50 x 0.4^2 = 8.00, Smax = 40.00; D13 x 4 (at most four): p = 1.448 / 150
+// -> 0.0097, k 0.413, j 0.862, σs = 8e6 / (506.8 x 0.862 x 150) = 122.08 ->
+// 122.1, σc 122.1 / 21.29 -> 5.74, τ 0.762, Sc 8825, S' 31175, s max 106,
+// τo 0.967; D16 x 2: 153.7, 6.20, τo 1.526, 108. Required 338.6. tf 10.2:
+// w 10.200, Mmax 0.816, Smax 4.080; D13 x 4 1245.3, 58.50, 9.87, 100(103);
+// D16 x 2 1567.1, 63.20, 15.57, 100(105); required 3.454.
+//
 // Their condition windows' bearing tab (u 200, D 90, square plate, A = b1²):
 // Aa = 40000 - 8100π/4 = 33638; frame and cross b1 300: σba = RD((4500 /
 // 33638 + 0.25) x 24, 2) = 9.21 (tf 92.10), flat b1 = b: 11.42 (390²) and
 // 112.32 (383²); σb = RU(Td' x 1000 / 33638, 2): 2.88, 7.85, 11.85 (OUT);
-// tf x 100000: 28.78, 74.53, 115.92 (OUT). The flat block's punching tab:
+// tf x 100000: 28.78, 74.53, 115.92 (OUT); the universal board (350²):
+// σba 10.37 / 103.70, σb 2.98 / 30.33. The flat block's punching tab:
 // up = π x 190 + 4 x 200 = 1396.9, τp = RU(263800 / (1396.9 x 190), 3) =
 // 0.994 (tf: π x 18.3 + 80 = 137.5, RU(25070 / (18.3 x 137.5), 2) = 9.97,
-// shown in the box of three decimals).
+// shown in the box of three decimals); the universal board's: π x 150 +
+// 800 = 1271.2, RU(100000 / (1271.2 x 150), 3) = 0.525 (tf: 127.1, 5.36).
 TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
   struct Row {
     int r;
@@ -758,10 +778,16 @@ TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
       {"cross-tf", false, hantype::Jyuji, 38.99f, 235, "39.0", "1.88", "5.57", "5.079",
        {{2, {"D13", "4", "5.1", "1800.0", "70.30", "7.910", "8.450", "D10", "120(121)"}, true},
         {3, {"D16", "2", "4.0", "2265.6", "76.00", "7.910", "13.340", "D10", "120(123)"}, false}}, 61.9f, "115.92", "92.10", "OUT", nullptr, nullptr},
+      {"universal-si", true, hantype::Universal, 100, 150, "100.0", "8.00", "40.00", "338.6",
+       {{2, {"D13", "4", "506.8", "122.1", "5.74", "0.762", "0.967", "D10", "100(106)"}, true},
+        {3, {"D16", "2", "397.2", "153.7", "6.20", "0.762", "1.526", "D10", "100(108)"}, true}}, 0, "2.98", "10.37", "OK", "1271.2", "0.525"},
+      {"universal-tf", false, hantype::Universal, 10.2f, 150, "10.2", "0.82", "4.08", "3.454",
+       {{2, {"D13", "4", "5.1", "1245.3", "58.50", "7.780", "9.870", "D10", "100(103)"}, true},
+        {3, {"D16", "2", "4.0", "1567.1", "63.20", "7.780", "15.570", "D10", "100(105)"}, true}}, 0, "30.33", "103.70", "OK", "127.1", "5.360"},
   };
   for (const Body& c : bodies) {
     HandWorkedBody(c.type, c.si, c.td, c.d, c.q);
-    if (c.type == hantype::Heiban) rec.Kyoyou[1][4] = c.si ? 1.0f : 10.0f;
+    if (c.type == hantype::Heiban || c.type == hantype::Universal) rec.Kyoyou[1][4] = c.si ? 1.0f : 10.0f;
     bool shown = false;
     CalculateFrom([&](QWidget* calc) {
       auto* form = dynamic_cast<frmCalcBase*>(calc);
