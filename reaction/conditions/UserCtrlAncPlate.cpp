@@ -136,7 +136,8 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       LblAPM1 = hanform::Label(f, {}, "LblAPM1");
       LblAPHAtsusa1 = hanform::Label(f, {}, "LblAPHAtsusa1");
       LbltdashComment = hanform::Label(f, {}, "LbltdashComment");
-      UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1, "(N・mm)");
+      UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1,
+                          vandra::g.UnitFlag == 1 ? QStringLiteral("(N・mm)") : QStringLiteral("(kgf・cm)"));
       UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("必要厚　t' ＝"), LblAPHAtsusa1);
       g->addWidget(LbltdashComment, 8, 0, 1, 3);
     }
@@ -310,7 +311,10 @@ void UserCtrlAncPlate::RefreshPlate() {
       UserCtrlAncPlatePut(imnAPNut[1], han_.PNut, han_.PNut != 0);
       UserCtrlAncPlatePut(imnAPAna[1], han_.PAna, han_.PAna != 0);
       UserCtrlAncPlatePut(imnAPPx[1], han_.P_p, han_.P_p != 0);
-      LblAPM1->setText(Q(vb::CStr(han_.P_M)));
+      // A gravitational record holds the moment at a tenth of its kgf·cm
+      // (the lengths divided as the load is, which cancels in t'); shown, as
+      // the report prints it, in kgf·cm.
+      LblAPM1->setText(Q(vb::CStr(vandra::g.UnitFlag == 1 ? han_.P_M : han_.P_M * 10)));
       if (han_.P_M <= 0 || u - han_.PAna <= 0) {
         LblAPHAtsusa1->setText("****");
         LbltdashComment->setVisible(true);

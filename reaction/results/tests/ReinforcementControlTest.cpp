@@ -274,6 +274,30 @@ TEST_F(AnchorPlateControl, SeeeThicknessOrWhyThereIsNone) {
   EXPECT_EQ(c.LblTdShiki[0]->text(), QStringLiteral("Px ＝ Py ＝ Td' / 2"));
 }
 
+// SEEE in a gravitational project, the plate above under 20 tf (σsa 1400
+// kgf/cm2): Px = 5000 kgf, M = 2500 kgf x 60 mm = 15000 kgf·cm, t' =
+// sqrt(6 x 15000 / (21 x 1400)) = 1.7496 -> 1.75 cm, the 17.5 mm of SI. The
+// record holds the moment at a tenth (1500); the window shows the kgf·cm.
+TEST_F(AnchorPlateControl, SeeeMomentOfAGravitationalProjectInKilogramForceCentimetres) {
+  typHanInf h = Plate(1);
+  vandra::g.UnitFlag = 0;
+  h.SekkeiAnchor = h.HoseiAnchor = 20;
+  {
+    UserCtrlAncPlate c;
+    Show(c, h);
+    const typHanInf back = c.GetHanInf().TypeValue();
+    EXPECT_FLOAT_EQ(back.P_M, 1500);
+    EXPECT_FLOAT_EQ(back.P_td, 1.75f);
+    EXPECT_EQ(c.LblAPM1->text().toStdString(), "15000");
+    EXPECT_EQ(c.LblAPHAtsusa1->text().toStdString(), "1.75");
+    QStringList units;
+    for (auto* l : c.fraAPlate[1]->findChildren<QLabel*>()) units << l->text();
+    EXPECT_TRUE(units.contains(QStringLiteral("(kgf・cm)"))) << units.join(" ").toStdString();
+    EXPECT_FALSE(units.contains(QStringLiteral("(N・mm)")));
+  }
+  vandra::g.UnitFlag = 1;
+}
+
 // KTB: the nut's perimeter pi x 60 = 188.5 times t 20 gives 3770 mm2 for
 // 200 kN: tau = 53.05, rounded up to 53.1 <= 80, OK; with D1 = D2 no bending
 // stress arises.
