@@ -123,7 +123,9 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0,
                           vandra::g.UnitFlag == 1 ? QStringLiteral("(N・mm)") : QStringLiteral("(kgf・cm)"))
           ->setObjectName("LblTani_imnAPM(0)");
-      imnAPHAtsusa0 = UserCtrlAncPlateBox(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9);
+      // t' has two decimals of a cm in gravitational units.
+      imnAPHAtsusa0 = vandra::g.UnitFlag == 1 ? UserCtrlAncPlateBox(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9)
+                                              : UserCtrlAncPlateBox(f, "imnAPHAtsusa(0)", true, "##0.00", 999.99);
       UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("必要厚　t' ＝"), imnAPHAtsusa0);
     }
     if (k == 1 || k == 2) {

@@ -295,6 +295,18 @@ TEST_F(AnchorPlateControl, SeeeMomentOfAGravitationalProjectInKilogramForceCenti
     EXPECT_TRUE(units.contains(QStringLiteral("(kgf・cm)"))) << units.join(" ").toStdString();
     EXPECT_FALSE(units.contains(QStringLiteral("(N・mm)")));
   }
+  // The Japan Anchor Association's t' keeps its two decimals of a cm: u 200,
+  // D1 100, 20 tf: Px 10000 kgf, M = 10 cm x 10000 / 4 = 25000 kgf·cm, t' =
+  // sqrt(6 x 25000 / (20 x 1400)) = 2.3146 -> 2.32 (2.3 would be too thin).
+  h.PPlate = 0;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 100;
+  {
+    UserCtrlAncPlate c;
+    Show(c, h);
+    EXPECT_FLOAT_EQ(c.GetHanInf().TypeValue().P_td, 2.32f);
+    EXPECT_EQ(c.imnAPHAtsusa0->Text().toStdString(), "2.32");
+  }
   vandra::g.UnitFlag = 1;
 }
 
