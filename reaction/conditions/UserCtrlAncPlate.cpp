@@ -123,7 +123,9 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), imnAPM0,
                           vandra::g.UnitFlag == 1 ? QStringLiteral("(N・mm)") : QStringLiteral("(kgf・cm)"))
           ->setObjectName("LblTani_imnAPM(0)");
-      imnAPHAtsusa0 = UserCtrlAncPlateBox(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9);
+      // t' has two decimals of a cm in gravitational units.
+      imnAPHAtsusa0 = vandra::g.UnitFlag == 1 ? UserCtrlAncPlateBox(f, "imnAPHAtsusa(0)", true, "##0.0", 999.9)
+                                              : UserCtrlAncPlateBox(f, "imnAPHAtsusa(0)", true, "##0.00", 999.99);
       UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("必要厚　t' ＝"), imnAPHAtsusa0);
     }
     if (k == 1 || k == 2) {
@@ -136,23 +138,25 @@ UserCtrlAncPlate::UserCtrlAncPlate(QWidget* parent) : QWidget(parent) {
       LblAPM1 = hanform::Label(f, {}, "LblAPM1");
       LblAPHAtsusa1 = hanform::Label(f, {}, "LblAPHAtsusa1");
       LbltdashComment = hanform::Label(f, {}, "LbltdashComment");
-      UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1, "(N・mm)");
+      UserCtrlAncPlateRow(g, 3, QStringLiteral("曲げモーメント　M ＝"), LblAPM1,
+                          vandra::g.UnitFlag == 1 ? QStringLiteral("(N・mm)") : QStringLiteral("(kgf・cm)"));
       UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("必要厚　t' ＝"), LblAPHAtsusa1);
       g->addWidget(LbltdashComment, 8, 0, 1, 3);
     }
     if (k == 2) {
       imnAPAtsusa[2] = UserCtrlAncPlateBox(f, "imnAPAtsusa(2)", false, "##0.0", 999.9);
       UserCtrlAncPlateThicknessRow(g, 4, QStringLiteral("プレート厚　t ＝"), imnAPAtsusa[2]);
-      imnAPSs[2] = UserCtrlAncPlateBox(f, "imnAPSs(2)", true, "##0.00", 999.99);
-      imnTsa = UserCtrlAncPlateBox(f, "imnTsa", true, "##0.0", 999.9);
+      // The stresses and their allowable values reach four digits in kgf/cm2.
+      imnAPSs[2] = UserCtrlAncPlateBox(f, "imnAPSs(2)", true, "###0.00", 9999.99);
+      imnTsa = UserCtrlAncPlateBox(f, "imnTsa", true, "###0.0", 9999.9);
       lblAPok[2] = hanform::Label(f, {}, "lblAPok(2)");
       g->addWidget(new QLabel(QStringLiteral("せん断応力度 τ ＝")), 5, 0);
       g->addWidget(imnAPSs[2], 5, 1);
       g->addWidget(new QLabel(QStringLiteral("≦ τsa ＝")), 5, 2);
       g->addWidget(imnTsa, 5, 4);
       g->addWidget(lblAPok[2], 5, 5);
-      imnAPSs[3] = UserCtrlAncPlateBox(f, "imnAPSs(3)", true, "##0.00", 999.99);
-      imnSsa = UserCtrlAncPlateBox(f, "imnSsa", true, "##0.0", 999.9);
+      imnAPSs[3] = UserCtrlAncPlateBox(f, "imnAPSs(3)", true, "###0.00", 9999.99);
+      imnSsa = UserCtrlAncPlateBox(f, "imnSsa", true, "###0.0", 9999.9);
       lblAPok[3] = hanform::Label(f, {}, "lblAPok(3)");
       g->addWidget(new QLabel(QStringLiteral("曲げ応力度 σ ＝")), 6, 0);
       g->addWidget(imnAPSs[3], 6, 1);
@@ -309,7 +313,10 @@ void UserCtrlAncPlate::RefreshPlate() {
       UserCtrlAncPlatePut(imnAPNut[1], han_.PNut, han_.PNut != 0);
       UserCtrlAncPlatePut(imnAPAna[1], han_.PAna, han_.PAna != 0);
       UserCtrlAncPlatePut(imnAPPx[1], han_.P_p, han_.P_p != 0);
-      LblAPM1->setText(Q(vb::CStr(han_.P_M)));
+      // A gravitational record holds the moment at a tenth of its kgf·cm
+      // (the lengths divided as the load is, which cancels in t'); shown, as
+      // the report prints it, in kgf·cm.
+      LblAPM1->setText(Q(vb::CStr(vandra::g.UnitFlag == 1 ? han_.P_M : han_.P_M * 10)));
       if (han_.P_M <= 0 || u - han_.PAna <= 0) {
         LblAPHAtsusa1->setText("****");
         LbltdashComment->setVisible(true);

@@ -89,14 +89,22 @@ void CalcAnchorPlate(typHanInf& h, int16_t unitFlag, const basKikaku::KikakuTabl
       else
         h.P_td = PlateRU(std::sqrt(6 * h.P_M / (((u / e - c / e) / e) * sa)), dec);
       break;
-    case 2:
+    case 2: {
+      // The areas stay in mm² and mm³, the thickness held in cm in
+      // gravitational units made mm. There the moment comes out in kgf·cm
+      // (Td / 10 by mm), and τ and σ, checked against allowable values in
+      // kgf/cm², are 1000·Td kgf over As / 100 cm² and the moment over
+      // Z / 1000 cm³: a thousand times the quotients of the SI form.
+      const double perCm2 = unitFlag == 1 ? 1.0 : 1000.0;
+      const double tMm = th * e;
       h.P_Ss = RoundHalfUp(D2 * kPi, 1);
-      h.PKTB_As = RoundHalfUp(static_cast<double>(h.P_Ss) * th, 0);
-      h.PKTB_Tau = h.PKTB_As > 0 ? PlateRU(1000 * (Td / e) / h.PKTB_As, 1) : 0;
+      h.PKTB_As = RoundHalfUp(static_cast<double>(h.P_Ss) * tMm, 0);
+      h.PKTB_Tau = h.PKTB_As > 0 ? PlateRU(perCm2 * 1000 * (Td / e) / h.PKTB_As, 1) : 0;
       h.PKTB_M = PlateRU(1000 * (Td / e) / 4 * (D1 - D2) / 2, 0);
-      h.PKTB_Z = PlateRD(th * th * (h.PHaba - c) / 6, 0);
-      h.PKTB_Sigma = h.PKTB_Z > 0 ? PlateRU(h.PKTB_M / h.PKTB_Z, 1) : 0;
+      h.PKTB_Z = PlateRD(tMm * tMm * (h.PHaba - c) / 6, 0);
+      h.PKTB_Sigma = h.PKTB_Z > 0 ? PlateRU(perCm2 * h.PKTB_M / h.PKTB_Z, 1) : 0;
       break;
+    }
     case 3:
       CalcSSLPlate(unitFlag, h, Td, sa);
       break;

@@ -156,6 +156,47 @@ TEST(AnchorHeadBranches, AnnularPlateOfTheSslSetInGravitationalUnits) {
   EXPECT_GT(h.p_Needh, h.PAtsusa);
 }
 
+// The KTB plate of a gravitational project against the delivered SS400 pair
+// (800 / 1400 kgf/cm2), and the same plate in SI (80 / 140 N/mm2): D2 100,
+// D1 150, w 200, c 50, t 20 mm (2.0 as the gravitational record holds it,
+// in cm, like every plate thickness there). U = RHU(100π, 1) = 314.2, As = RHU(314.2 x 20)
+// = 6284 mm2 = 62.84 cm2, Z = RD(20² x 150 / 6) = 10000 mm3 = 10 cm3.
+//  30 tf: τ = 30000 kgf / 62.84 cm2 = 477.40 -> 477.5; M = 30000 kgf / 4 x
+//  25 mm = 18750 kgf·cm, σ = 18750 / 10 = 1875.0 > 1400: OUT. Worked from
+//  Td / 10 over mm2 they read 0.5 and 1.9 and every plate passed.
+//  294 kN (about 30 tf): τ = 294000 / 6284 = 46.79 -> 46.8, M = 294000 / 4 x
+//  25 = 1837500 N·mm, σ = 183.75 -> 183.8 > 140, the tf values over 10.2.
+TEST(AnchorHeadBranches, KtbPlateStressesInTheUnitsOfTheirAllowableValues) {
+  testsupport::TestProgramFolder prog;
+  msgbox::Recorder boxes;
+  basKikaku::KikakuTables t;
+  ASSERT_TRUE(basKikaku::LoadAll((prog.Path() / "HanData").string() + "/", t).empty());
+  const struct {
+    int16_t unit;
+    float td, t, tau, m, sigma, tsa, ssa;
+  } cases[] = {{0, 30, 2.0f, 477.5f, 18750, 1875.0f, 800, 1400}, {1, 294, 20, 46.8f, 1837500, 183.8f, 80, 140}};
+  for (const auto& c : cases) {
+    typHanInf h = BaseRecord(hantype::Genba);
+    h.SekkeiAnchor = c.td;
+    h.Shiatsu[1][2] = h.PHaba = 200;
+    h.Shiatsu[1][3] = 150;
+    h.PNut = 100;
+    h.PAna = 50;
+    h.PAtsusa = c.t;
+    h.PPlate = 2;
+    CalcAnchorPlate(h, c.unit, t);
+    EXPECT_FLOAT_EQ(h.PKTB_As, 6284) << c.unit;
+    EXPECT_FLOAT_EQ(h.PKTB_Tau, c.tau) << c.unit;
+    EXPECT_FLOAT_EQ(h.PKTB_M, c.m) << c.unit;
+    EXPECT_FLOAT_EQ(h.PKTB_Z, 10000) << c.unit;
+    EXPECT_FLOAT_EQ(h.PKTB_Sigma, c.sigma) << c.unit;
+    EXPECT_FLOAT_EQ(h.P_Tsa, c.tsa) << c.unit;
+    EXPECT_FLOAT_EQ(h.P_Ssa, c.ssa) << c.unit;
+    EXPECT_LT(h.PKTB_Tau, h.P_Tsa) << c.unit;
+    EXPECT_GT(h.PKTB_Sigma, h.P_Ssa) << c.unit << " too thin in both systems";
+  }
+}
+
 // The delivered steel table as loaded, in a gravitational project: the plate
 // gets the 1400 kgf/cm2 of SS400 (ten times the file's 140 N/mm2) and so a
 // thickness, worked as in PlateFormulaSets: t' = RU(sqrt(6 x 22500 / (20 x

@@ -274,6 +274,42 @@ TEST_F(AnchorPlateControl, SeeeThicknessOrWhyThereIsNone) {
   EXPECT_EQ(c.LblTdShiki[0]->text(), QStringLiteral("Px ＝ Py ＝ Td' / 2"));
 }
 
+// SEEE in a gravitational project, the plate above under 20 tf (σsa 1400
+// kgf/cm2): Px = 5000 kgf, M = 2500 kgf x 60 mm = 15000 kgf·cm, t' =
+// sqrt(6 x 15000 / (21 x 1400)) = 1.7496 -> 1.75 cm, the 17.5 mm of SI. The
+// record holds the moment at a tenth (1500); the window shows the kgf·cm.
+TEST_F(AnchorPlateControl, SeeeMomentOfAGravitationalProjectInKilogramForceCentimetres) {
+  typHanInf h = Plate(1);
+  vandra::g.UnitFlag = 0;
+  h.SekkeiAnchor = h.HoseiAnchor = 20;
+  {
+    UserCtrlAncPlate c;
+    Show(c, h);
+    const typHanInf back = c.GetHanInf().TypeValue();
+    EXPECT_FLOAT_EQ(back.P_M, 1500);
+    EXPECT_FLOAT_EQ(back.P_td, 1.75f);
+    EXPECT_EQ(c.LblAPM1->text().toStdString(), "15000");
+    EXPECT_EQ(c.LblAPHAtsusa1->text().toStdString(), "1.75");
+    QStringList units;
+    for (auto* l : c.fraAPlate[1]->findChildren<QLabel*>()) units << l->text();
+    EXPECT_TRUE(units.contains(QStringLiteral("(kgf・cm)"))) << units.join(" ").toStdString();
+    EXPECT_FALSE(units.contains(QStringLiteral("(N・mm)")));
+  }
+  // The Japan Anchor Association's t' keeps its two decimals of a cm: u 200,
+  // D1 100, 20 tf: Px 10000 kgf, M = 10 cm x 10000 / 4 = 25000 kgf·cm, t' =
+  // sqrt(6 x 25000 / (20 x 1400)) = 2.3146 -> 2.32 (2.3 would be too thin).
+  h.PPlate = 0;
+  h.Shiatsu[1][2] = 200;
+  h.Shiatsu[1][3] = 100;
+  {
+    UserCtrlAncPlate c;
+    Show(c, h);
+    EXPECT_FLOAT_EQ(c.GetHanInf().TypeValue().P_td, 2.32f);
+    EXPECT_EQ(c.imnAPHAtsusa0->Text().toStdString(), "2.32");
+  }
+  vandra::g.UnitFlag = 1;
+}
+
 // KTB: the nut's perimeter pi x 60 = 188.5 times t 20 gives 3770 mm2 for
 // 200 kN: tau = 53.05, rounded up to 53.1 <= 80, OK; with D1 = D2 no bending
 // stress arises.
@@ -293,6 +329,36 @@ TEST_F(AnchorPlateControl, KtbVerdictsAndThePlateWidthOfTheBearingCheck) {
   const typHanInf back = c.GetHanInf().TypeValue();
   EXPECT_FLOAT_EQ(back.PHaba, 300.0f);
   EXPECT_FLOAT_EQ(back.Shiatsu[1][2], 300.0f);
+}
+
+// KTB in a gravitational project (the delivered SS400 as 800 / 1400
+// kgf/cm2): D2 100, D1 150, w 200, c 50, t 2.0 cm under 30 tf. U = 314.2, As =
+// 6284 mm2 = 62.84 cm2: τ = 30000 / 62.84 = 477.40 -> 477.5 <= 800, OK; M =
+// 30000 kgf / 4 x 25 mm = 18750 kgf·cm over Z = 400 x 150 / 6 = 10000 mm3
+// (10 cm3): σ = 1875.0 > 1400, OUT. Each box shows its whole value.
+TEST_F(AnchorPlateControl, KtbInGravitationalUnitsIsCheckedInKilogramForcePerSquareCentimetre) {
+  typHanInf h = Plate(2);
+  vandra::g.UnitFlag = 0;
+  h.SekkeiAnchor = h.HoseiAnchor = 30;
+  h.Shiatsu[1][2] = h.PHaba = 200;
+  h.Shiatsu[1][3] = 150;
+  h.PNut = 100;
+  h.PAna = 50;
+  h.PAtsusa = 2.0f;
+  {
+    UserCtrlAncPlate c;
+    Show(c, h);
+    EXPECT_EQ(c.imnAPSs[2]->Text().toStdString(), "477.50");
+    EXPECT_EQ(c.imnAPSs[3]->Text().toStdString(), "1875.00");
+    EXPECT_EQ(c.imnTsa->Text().toStdString(), "800.0");
+    EXPECT_EQ(c.imnSsa->Text().toStdString(), "1400.0");
+    EXPECT_EQ(c.lblAPok[2]->text(), "OK");
+    EXPECT_EQ(c.lblAPok[3]->text(), "OUT");
+    EXPECT_TRUE(c.lblAPok[3]->styleSheet().contains("#ff0000"));
+    c.resize(c.sizeHint());
+    EXPECT_TRUE(testsupport::RenderPicture(&c, "anchor-plate-ktb-tf.png"));
+  }
+  vandra::g.UnitFlag = 1;
 }
 
 // SSL: a box-out radius not above the hole radius (D1 40 against a 45 mm

@@ -252,12 +252,79 @@ struct Screens : ::testing::Test {
     g.SelectTekkin.clear();
   }
 
+  // The bodies worked by hand below (common values there).
+  void HandWorkedBody(int16_t type, bool si, float td, float d, float q) {
+    han.SIunit(si);
+    WorkedFrame();
+    rec.Type_Han = type;
+    rec.SekkeiAnchor = td;
+    if (si)
+      rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+    else
+      rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+    rec.Shiatsu[1][1] = si ? 24 : 240;
+    box.DanmenCommon->MinKaburi = 30;
+    box.TekkinRange->IndexMin = 2;
+    box.TekkinRange->IndexMax = 3;
+    box.TekkinRange->MaxNum = vb::kNotEnteredInt;
+    const float h = type == hantype::Genba ? 400 : type == hantype::Heiban ? 250 : type == hantype::Universal ? 200 : 300;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[2][1] = h;
+    rec.DanmenKeijou[3][1] = d;
+    if (type == hantype::Genba) {
+      rec.Kouzou = 1;
+      rec.KajuuBuntan = 0;
+      rec.Jiban = 5;
+      rec.HariDan = 2.5f;
+      rec.MmaxHosei = 1;
+      rec.MmaxHoseiLimit = 1;
+      rec.Type_SmaxSyousa = 1;
+      rec.HaitiLenKeijyou[2][1] = 50;
+      rec.WakuKeijou[3][1] = 1.5f;
+      rec.WakuKeijou[4][1] = 2.0f;
+      rec.WakuKeijou[3][2] = rec.WakuKeijou[4][2] = 0.75f;
+    } else {
+      const float arm = type == hantype::Heiban ? 1.0f : type == hantype::Universal ? 0.5f : 0.6f;
+      for (int b = 1; b <= 2; ++b) {
+        rec.WakuKeijou[1][b] = rec.WakuKeijou[2][b] = 0;
+        rec.WakuKeijou[3][b] = rec.WakuKeijou[4][b] = arm;
+      }
+    }
+    if (type == hantype::Heiban) {
+      rec.Type_Harihaba = 0;
+      rec.KasouHariLimit = 0;
+      rec.Type_w = 3;
+      rec.Type_MmaxSyousa = 2;
+      rec.Type_SmaxSyousa = 1;
+      box.TekkinRange->MaxNum = 4;
+    }
+    if (type == hantype::Universal) {
+      rec.Type_Harihaba = 0;
+      rec.KasouHariLimit = 0;
+      rec.Type_w = 2;
+      rec.Type_MmaxSyousa = rec.Type_SmaxSyousa = 1;  // at u / 2
+      box.TekkinRange->MaxNum = 4;
+    }
+    if (type == hantype::Jyuji) {
+      rec.Type_w = 1;
+      rec.Type_MmaxSyousa = 1;
+      rec.Type_SmaxSyousa = 2;
+      rec.Type_CalcHaitiLen = 0;
+      rec.HaitiLenKeijyou[1][1] = 200;
+      rec.IsSiji = vb::vbTrue;
+      rec.Siji = q;
+    }
+  }
+
   // Runs 計算 in the condition window and acts on the result screen.
   void WordOfTheAllowableScreen(QWidget* w);
   void ReportsOfThePrecastScreen(QWidget* w, const basKikaku::typNijiSizeRow& size);
   void ReportsOfTheZivovScreen(QWidget* w);
-  void Calculate(const std::function<void(QWidget*)>& onResult) {
+  void Calculate(const std::function<void(QWidget*)>& onResult) { CalculateFrom({}, onResult); }
+  // The same, with a look at the condition window before 計算.
+  void CalculateFrom(const std::function<void(QWidget*)>& onConditions, const std::function<void(QWidget*)>& onResult) {
     ft::OnNextModal([&](QWidget* calc) {
+      if (onConditions) onConditions(calc);
       ft::OnNextModal([&](QWidget* result) {
         onResult(result);
         ft::CloseBox(result);
@@ -606,6 +673,215 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
     EXPECT_EQ(Cell(s, 4, sheet::kSpreadHeader), "鉄筋量\nAs(mm2)");
     EXPECT_EQ(Cell(s, 5, sheet::kSpreadHeader), "応力度 (N/mm2)");
   });
+}
+
+// Three reaction bodies worked by hand from the formulas, in both unit
+// systems, each with its main bars at the allowable steel stress exactly
+// (σs = σsa passes) and at the largest count the section allows. Common:
+// one section, both beams, D13 and D16, cover 30, clear spacing 25, box-out
+// 90, D10 stirrups of two legs at 100 to 300 mm in 10 mm steps; SI σca 8,
+// τa 0.39, τoa 1.6, σsa 180; tf σca 80, τa 3.9, τoa 16, σsa 1800 (kgf/cm2).
+//
+// Slope frame on the elastic foundation (b 300, h 400, d 335; K 5, E 2.5;
+// arms 1.5 / 2.0 and 0.75 / 0.75 m; share ratio, correction limited to a
+// tenth, shear at b/2): I = 0.4^3 x 0.3 / 12 x 10^3 = 1.60, β = (5e4 x 0.3 /
+// (1.6e-3 x 4 x 2.5e7))^(1/4) = 0.553 -> 0.55 (tf 0.0055 /cm), 1/β = 1.82, so
+// 2.0 is limited: ratio 3.32 / 4.82 = 0.689. SI Td 96.8: p1 = 66.70, Mmax =
+// 66.7 / 2.2 = 30.32, correction 66.7 x 0.4 / 8 = 3.335 -> 3.34 > 3.03, so
+// 3.03: Mmax 27.29; Smax = 33.35 x e^-0.0825 cos 0.0825 = 30.60. D13 x 4
+// (the count limit: W = 300 - 2 x 50 + 12.7, ((212.7 - 90) / 2 - 12.7) / 37.7
+// = 1.29 -> Int(4.58) = 4): As 506.8, p = 1.6893 / 335 -> 0.0050, k 0.320,
+// j 0.893, σs = 27.29e6 / (506.8 x 0.893 x 335) = 179.99 -> 180.0, σc =
+// 180 / 32 -> 5.63, τ = 30600 / (300 x 335) -> 0.305, τo -> 0.640; two bars
+// give 349.5. D16 x 4 (2 give 227.2): 794.4, 117.6, 4.86, τo 0.524. Required
+// 27.29e6 / (335 x 180 x 0.875) = 517.2. tf Td 9.68: p1 6.670, Mmax 3.032 -
+// 0.303 = 2.729, Smax 3.061, D13 x 4 σs 1800.0 (σc 56.30, τ 3.05, τo 6.40),
+// D16 x 4 σs 1176.0; required 5.172 cm2.
+//
+// Flat block ("pressure plate", b = u + d with u 200, h 250, arms 1.0 m
+// each way, at most four bars a face, each beam carries Td / 2, moments at
+// b/2 + h/2, shears at b/2). SI d 190, b 390, Td 263.8: w = 131.9 / 2.0 =
+// 65.95, x 0.32, Mmax = 65.95 / 2 x 0.68^2 = 15.25, Smax = 65.95 x 0.805 =
+// 53.09; D13 x 4 (nine would fit): p = 1.2995 / 190 -> 0.0068, k 0.361,
+// j 0.880, σs = 15.25e6 / (506.8 x 0.88 x 190) = 179.97 -> 180.0, σc 6.79,
+// τ 0.717 > τa: Sc = 0.39 x 390 x 190 x 0.88 / 2 = 12716, S' = 40374,
+// s max = 2 x 71.33 x 180 x 190 x 0.88 / 40374 = 106.3 -> 106, s = 100, the
+// least spacing exactly; τo = 53090 / (4 x 40 x 190 x 0.88) / 2 -> 0.993.
+// D16 x 4: 117.9, 5.90, τo 0.816, s max 102. Required 509.6. tf d 183,
+// b 383, Td 25.07: w 6.268, Mmax 1.464, Smax 5.068; D13 x 4 σs 1800.0,
+// σc 70.30, τ 7.24, τo 9.87, 100(106); D16 σs 1179.3, σc 61.00, 100(102).
+//
+// Cross block (b 300, h 300, arms 0.6 m, w = Td / (lh + lw - b), moments at
+// b/2, shears at b/2 + h/2, bars over 200 mm, the ground checked at q = qa
+// exactly). SI d 240, Td 398.6: area 0.3 x (2.4 - 0.3) = 0.63 m2, q =
+// 398.6 / 0.63 = 632.7 -> 633; w = 398.6 / 2.1 = 189.81, Mmax = 94.905 x
+// 0.45^2 = 19.22, Smax = 189.81 x 0.3 = 56.94; D13 x 4 (((200 - 90) / 2 -
+// 12.7) / 37.7 -> Int(4.24) = 4): p 0.0070, k 0.365, j 0.878, σs =
+// 19.22e6 / (506.8 x 0.878 x 240) = 179.97 -> 180.0, σc 6.91, τ 0.791,
+// Sc 12327, S' 44613, s max 121 -> 120, τo 0.845. D16 may take three
+// bars, so only two are tried: 397.2, σs 226.8 > 180, out. Required 508.5.
+// tf d 235, Td 38.99: q = 61.89 -> 61.9; w 18.567, Mmax 1.880, Smax 5.570;
+// D13 x 4 σs 1800.0, σc 70.30, τ 7.91, τo 8.45, 120(121); D16 x 2 2265.6.
+//
+// Universal board, the flat block's rules but checked at half the plate
+// width u = 200 (not at b/2): arms 0.5 m, h 200, d 150, b = u + d = 350,
+// each beam carries Td over lh = 1.0. SI Td 100: w = 100, x = 0.1, Mmax =
+// 50 x 0.4^2 = 8.00, Smax = 40.00; D13 x 4 (at most four): p = 1.448 / 150
+// -> 0.0097, k 0.413, j 0.862, σs = 8e6 / (506.8 x 0.862 x 150) = 122.08 ->
+// 122.1, σc 122.1 / 21.29 -> 5.74, τ 0.762, Sc 8825, S' 31175, s max 106,
+// τo 0.967; D16 x 2: 153.7, 6.20, τo 1.526, 108. Required 338.6. tf 10.2:
+// w 10.200, Mmax 0.816, Smax 4.080; D13 x 4 1245.3, 58.50, 9.87, 100(103);
+// D16 x 2 1567.1, 63.20, 15.57, 100(105); required 3.454.
+//
+// Their condition windows' bearing tab (u 200, D 90, square plate, A = b1²):
+// Aa = 40000 - 8100π/4 = 33638; frame and cross b1 300: σba = RD((4500 /
+// 33638 + 0.25) x 24, 2) = 9.21 (tf 92.10), flat b1 = b: 11.42 (390²) and
+// 112.32 (383²); σb = RU(Td' x 1000 / 33638, 2): 2.88, 7.85, 11.85 (OUT);
+// tf x 100000: 28.78, 74.53, 115.92 (OUT); the universal board (350²):
+// σba 10.37 / 103.70, σb 2.98 / 30.33. The flat block's punching tab:
+// up = π x 190 + 4 x 200 = 1396.9, τp = RU(263800 / (1396.9 x 190), 3) =
+// 0.994 (tf: π x 18.3 + 80 = 137.5, RU(25070 / (18.3 x 137.5), 2) = 9.97,
+// shown in the box of three decimals); the universal board's: π x 150 +
+// 800 = 1271.2, RU(100000 / (1271.2 x 150), 3) = 0.525 (tf: 127.1, 5.36).
+TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
+  struct Row {
+    int r;
+    const char* cells[9];  // name, count, As, σs, σc, τ, τo, stirrup, spacing
+    bool ok;
+  };
+  struct Body {
+    const char* name;
+    bool si;
+    int16_t type;
+    float td, d;
+    const char *tdText, *mmax, *smax, *asReq;
+    Row rows[2];
+    float q;
+    const char *sb, *sba, *bearing, *up, *tp;
+  };
+  const Body bodies[] = {
+      {"frame-si", true, hantype::Genba, 96.8f, 335, "96.8", "27.29", "30.60", "517.2",
+       {{2, {"D13", "4", "506.8", "180.0", "5.63", "0.305", "0.640", "", ""}, true},
+        {3, {"D16", "4", "794.4", "117.6", "4.86", "0.305", "0.524", "", ""}, true}}, 0, "2.88", "9.21", "OK", nullptr, nullptr},
+      {"frame-tf", false, hantype::Genba, 9.68f, 335, "9.7", "2.73", "3.06", "5.172",
+       {{2, {"D13", "4", "5.1", "1800.0", "56.30", "3.050", "6.400", "", ""}, true},
+        {3, {"D16", "4", "7.9", "1176.0", "48.60", "3.050", "5.240", "", ""}, true}}, 0, "28.78", "92.10", "OK", nullptr, nullptr},
+      {"flat-si", true, hantype::Heiban, 263.8f, 190, "263.8", "15.25", "53.09", "509.6",
+       {{2, {"D13", "4", "506.8", "180.0", "6.79", "0.717", "0.993", "D10", "100(106)"}, true},
+        {3, {"D16", "4", "794.4", "117.9", "5.90", "0.717", "0.816", "D10", "100(102)"}, true}}, 0, "7.85", "11.42", "OK", "1396.9", "0.994"},
+      {"flat-tf", false, hantype::Heiban, 25.07f, 183, "25.1", "1.46", "5.07", "5.079",
+       {{2, {"D13", "4", "5.1", "1800.0", "70.30", "7.240", "9.870", "D10", "100(106)"}, true},
+        {3, {"D16", "4", "7.9", "1179.3", "61.00", "7.240", "8.110", "D10", "100(102)"}, true}}, 0, "74.53", "112.32", "OK", "137.5", "9.970"},
+      {"cross-si", true, hantype::Jyuji, 398.6f, 240, "398.6", "19.22", "56.94", "508.5",
+       {{2, {"D13", "4", "506.8", "180.0", "6.91", "0.791", "0.845", "D10", "120(121)"}, true},
+        {3, {"D16", "2", "397.2", "226.8", "7.52", "0.791", "1.335", "D10", "120(123)"}, false}}, 633, "11.85", "9.21", "OUT", nullptr, nullptr},
+      {"cross-tf", false, hantype::Jyuji, 38.99f, 235, "39.0", "1.88", "5.57", "5.079",
+       {{2, {"D13", "4", "5.1", "1800.0", "70.30", "7.910", "8.450", "D10", "120(121)"}, true},
+        {3, {"D16", "2", "4.0", "2265.6", "76.00", "7.910", "13.340", "D10", "120(123)"}, false}}, 61.9f, "115.92", "92.10", "OUT", nullptr, nullptr},
+      {"universal-si", true, hantype::Universal, 100, 150, "100.0", "8.00", "40.00", "338.6",
+       {{2, {"D13", "4", "506.8", "122.1", "5.74", "0.762", "0.967", "D10", "100(106)"}, true},
+        {3, {"D16", "2", "397.2", "153.7", "6.20", "0.762", "1.526", "D10", "100(108)"}, true}}, 0, "2.98", "10.37", "OK", "1271.2", "0.525"},
+      {"universal-tf", false, hantype::Universal, 10.2f, 150, "10.2", "0.82", "4.08", "3.454",
+       {{2, {"D13", "4", "5.1", "1245.3", "58.50", "7.780", "9.870", "D10", "100(103)"}, true},
+        {3, {"D16", "2", "4.0", "1567.1", "63.20", "7.780", "15.570", "D10", "100(105)"}, true}}, 0, "30.33", "103.70", "OK", "127.1", "5.360"},
+  };
+  for (const Body& c : bodies) {
+    HandWorkedBody(c.type, c.si, c.td, c.d, c.q);
+    if (c.type == hantype::Heiban || c.type == hantype::Universal) rec.Kyoyou[1][4] = c.si ? 1.0f : 10.0f;
+    bool shown = false;
+    CalculateFrom([&](QWidget* calc) {
+      auto* form = dynamic_cast<frmCalcBase*>(calc);
+      ASSERT_NE(form, nullptr) << c.name;
+      form->SSTab1->setCurrentIndex(1);  // 支圧応力度
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "LblAa")->text().toStdString(), "33638") << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "LblSigmab(0)")->text().toStdString(), c.sb) << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "LblSigmab(1)")->text().toStdString(), c.sba) << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "LblHantei")->text().toStdString(), c.bearing) << c.name;
+      Snap(calc, (std::string("hand-") + c.name + "-bearing.png").c_str(), false);
+      if (c.up) {
+        form->SSTab1->setCurrentIndex(3);  // 押し抜きせん断応力度
+        EXPECT_EQ(ft::ChildAs<forms::NumberBox>(calc, "imNumber2(2)")->text().toStdString(), c.up) << c.name;
+        EXPECT_EQ(ft::ChildAs<forms::NumberBox>(calc, "imNumber2(3)")->text().toStdString(), c.tp) << c.name;
+        EXPECT_EQ(ft::ChildAs<QLabel>(calc, "Label8")->text().toStdString(), "OK") << c.name;
+        Snap(calc, (std::string("hand-") + c.name + "-punching.png").c_str(), false);
+      }
+      form->SSTab1->setCurrentIndex(0);
+    }, [&](QWidget* w) {
+      auto* f = qobject_cast<frmRes1*>(w);
+      ASSERT_NE(f, nullptr) << c.name;
+      shown = true;
+      EXPECT_EQ(f->LblTd->text().toStdString(), c.tdText) << c.name;
+      EXPECT_EQ(f->LblMmax->text().toStdString(), c.mmax) << c.name;
+      EXPECT_EQ(f->LblSmax->text().toStdString(), c.smax) << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, "lblRes1_as(0)")->text().toStdString(), c.asReq) << c.name;
+      forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(0)");
+      for (const Row& r : c.rows) {
+        ASSERT_FALSE(s->RowHidden(r.r)) << c.name;
+        for (int col = 2; col <= 10; ++col)
+          EXPECT_EQ(Cell(s, col, r.r), r.cells[col - 2]) << c.name << " row " << r.r << " col " << col;
+        EXPECT_EQ(Cell(s, 12, r.r), r.ok ? "1" : "0") << c.name << " row " << r.r;
+        EXPECT_EQ(Fore(s, 5, r.r), r.ok ? hanresults::kBlack : hanresults::kRed) << c.name << " σs at σsa passes";
+      }
+      Snap(w, (std::string("hand-") + c.name + ".png").c_str());
+    });
+    EXPECT_TRUE(shown) << c.name;
+    if (c.q != 0) {
+      EXPECT_FLOAT_EQ(rec.Sekimen, 0.63f) << c.name;
+      EXPECT_FLOAT_EQ(rec.q, c.q) << c.name << " q equal to qa passes";
+    }
+  }
+  han.SIunit(true);
+}
+
+// The hand-worked slope frame doubly reinforced (d' 50, ratio 1, so the
+// compression bars pair with the tension bars one for one): with p = p' =
+// 0.0050 and d'/d = 50 / 335, k = √(225 x 0.01² + 30 x (0.005 + 0.005 x
+// 0.1493)) - 0.15 = 0.2923 -> 0.2923 at four decimals -> 0.292, j 0.903,
+// σc = 27.29e6 / (300 x 335² x (0.292 x 0.903 / 2 + 15 x 0.005 x (0.292 -
+// 0.1493) x 0.8507 / 0.292)) = 4.972 -> 4.98, σs = 15 x 0.708 x 4.98 / 0.292
+// = 181.1 -> 181.2 > 180: four D13 bars, the largest count, fail although
+// singly reinforced they stand at 180.0 (the compression bars lie below the
+// concrete's resultant and shorten the lever arm). σs' = 15 x 4.98 x (1 -
+// 50 / 97.8) -> 36.52. D16 x 4: k 0.336, σc 3.95, σs 117.1, σs' 32.94.
+// tf: D13 σc 49.80, σs 1811.3 > 1800, σs' 365.20; D16 σc 39.50, σs 1170.9.
+TEST_F(Screens, HandWorkedFrameDoublyReinforcedAtTheLargestCount) {
+  struct Row {
+    int r;
+    const char* cells[11];  // name, count, As, name, count, As', σs, σs', σc, τ, τo
+    bool ok;
+  };
+  const struct {
+    bool si;
+    float td;
+    Row rows[2];
+  } cases[] = {
+      {true, 96.8f,
+       {{2, {"D13", "4", "506.8", "D13", "4", "506.8", "181.2", "36.52", "4.98", "0.305", "0.633"}, false},
+        {3, {"D16", "4", "794.4", "D16", "4", "794.4", "117.1", "32.94", "3.95", "0.305", "0.515"}, true}}},
+      {false, 9.68f,
+       {{2, {"D13", "4", "5.1", "D13", "4", "5.1", "1811.3", "365.20", "49.80", "3.050", "6.330"}, false},
+        {3, {"D16", "4", "7.9", "D16", "4", "7.9", "1170.9", "329.40", "39.50", "3.050", "5.150"}, true}}},
+  };
+  for (const auto& c : cases) {
+    HandWorkedBody(hantype::Genba, c.si, c.td, 335, 0);
+    rec.Type_Haikin = 1;
+    rec.DanmenKeijou[4][1] = 50;
+    bool shown = false;
+    Calculate([&](QWidget* w) {
+      shown = true;
+      forms::Grid* s = ft::ChildAs<forms::Grid>(w, "grdRes1(2)");
+      for (const Row& r : c.rows) {
+        ASSERT_FALSE(s->RowHidden(r.r)) << c.si;
+        for (int col = 2; col <= 12; ++col)
+          EXPECT_EQ(Cell(s, col, r.r), r.cells[col - 2]) << c.si << " row " << r.r << " col " << col;
+        EXPECT_EQ(Cell(s, 16, r.r), r.ok ? "1" : "0") << c.si << " row " << r.r;
+        EXPECT_EQ(Fore(s, 8, r.r), r.ok ? hanresults::kBlack : hanresults::kRed) << c.si << " row " << r.r;
+      }
+      Snap(w, c.si ? "hand-frame-doubly-si.png" : "hand-frame-doubly-tf.png");
+    });
+    EXPECT_TRUE(shown) << c.si;
+  }
+  han.SIunit(true);
 }
 
 TEST_F(Screens, BlockAndSlabScreensPreviewAndWriteTheirReports) {
