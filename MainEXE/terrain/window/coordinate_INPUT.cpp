@@ -13,6 +13,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QCheckBox>
@@ -1201,6 +1202,19 @@ void coordinate_INPUT::CloseWindow() {
 
 void coordinate_INPUT::CmdClose_Click() {
   if (!Busy_flag) CloseWindow();
+}
+
+void coordinate_INPUT::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  // 12630 x 8895 twips with the frame; never pushed past the screen, which
+  // the window rules would only shrink again.
+  const QSize frame = frameGeometry().size() - size();
+  QSize least = QSize(forms::TwipsToPixels(shellsettings::kDefaultFormWidth),
+                      forms::TwipsToPixels(shellsettings::kDefaultFormHeight)) - frame;
+  if (const QSize room = forms::RoomOnScreen(this); room.isValid()) least = least.boundedTo(room);
+  const QSize want = size().expandedTo(least);
+  if (want != size()) resize(want);
 }
 
 void coordinate_INPUT::closeEvent(QCloseEvent* e) {

@@ -212,6 +212,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  // In the normal state the window keeps at least its designed size.
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Build();

@@ -753,6 +753,28 @@ TEST_F(CoordinateInput, OpensAtTheStateAndSizeItWasClosedAt) {
   EXPECT_EQ(w->frameGeometry().size(), QSize(1200, 760));
 }
 
+// In the normal state the window is never smaller than 12630 x 8895 twips
+// (842 x 593 pixels with the frame): a kept 12000 x 8000 opens at that
+// height, and a smaller size by hand goes back to it.
+TEST_F(CoordinateInput, TheNormalWindowKeepsItsDesignedSize) {
+  shellsettings::SettingsState& st = shellsettings::Settings();
+  st.FormWindowState = 0;
+  st.FormWidth = 12000;
+  st.FormHeight = 8000;
+  w->Form_Load();
+  QApplication::processEvents();
+  EXPECT_EQ(w->frameGeometry().height(), 593);
+  EXPECT_GE(w->frameGeometry().width(), 842);
+  w->resize(300, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(w->frameGeometry().height(), 593);
+  EXPECT_GE(w->frameGeometry().width(), 842);
+  // A taller window is left as it is.
+  w->resize(w->width(), 700);
+  QApplication::processEvents();
+  EXPECT_EQ(w->height(), 700);
+}
+
 // F2 on a coordinate that holds a number other than 0 selects it, so typing
 // replaces it; on a zero or empty cell the caret goes to the end.
 TEST_F(CoordinateInput, EditingACoordinateReplacesOnlyANumberOtherThanZero) {
