@@ -788,6 +788,11 @@ void coordinate_INPUT::Form_Load() {
   core_->TisouRowCount = 0;
   Loading_flag = true;
   ApplyKeptSize();
+  // The first time it is shown, a window of normal size is centred over its
+  // owner; later loads leave it where the user put it.
+  if (!std::exchange(placedOnce_, true) && parentWidget() &&
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    forms::CenterOnOwner(this, parentWidget());
   LC().NoriTopPicked = LC().NoriBottomPicked = false;
   ClickFlag = true;
   SSTab1->SetTab(0);

@@ -266,6 +266,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   PmColorDialog colorDialog_;
   bool Busy_flag = false;
   bool Loading_flag = false;
+  // Placed over its owner once, when it is first loaded.
+  bool placedOnce_ = false;
   bool ZoomArmed = false;
   bool MouseDownFlag = false, ClickFlag = true;
   double MouseDownX = 0, MouseDownY = 0;
