@@ -13,6 +13,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QCheckBox>
@@ -787,6 +788,11 @@ void coordinate_INPUT::Form_Load() {
   core_->TisouRowCount = 0;
   Loading_flag = true;
   ApplyKeptSize();
+  // The first time it is shown, a window of normal size is centred over its
+  // owner; later loads leave it where the user put it.
+  if (!std::exchange(placedOnce_, true) && parentWidget() &&
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    forms::CenterOnOwner(this, parentWidget());
   LC().NoriTopPicked = LC().NoriBottomPicked = false;
   ClickFlag = true;
   SSTab1->SetTab(0);
@@ -1201,6 +1207,19 @@ void coordinate_INPUT::CloseWindow() {
 
 void coordinate_INPUT::CmdClose_Click() {
   if (!Busy_flag) CloseWindow();
+}
+
+void coordinate_INPUT::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  // 12630 x 8895 twips with the frame; never pushed past the screen, which
+  // the window rules would only shrink again.
+  const QSize frame = frameGeometry().size() - size();
+  QSize least = QSize(forms::TwipsToPixels(shellsettings::kDefaultFormWidth),
+                      forms::TwipsToPixels(shellsettings::kDefaultFormHeight)) - frame;
+  if (const QSize room = forms::RoomOnScreen(this); room.isValid()) least = least.boundedTo(room);
+  const QSize want = size().expandedTo(least);
+  if (want != size()) resize(want);
 }
 
 void coordinate_INPUT::closeEvent(QCloseEvent* e) {

@@ -212,6 +212,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  // In the normal state the window keeps at least its designed size.
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Build();
@@ -264,6 +266,8 @@ class coordinate_INPUT : public QWidget, public NorimenHost {
   PmColorDialog colorDialog_;
   bool Busy_flag = false;
   bool Loading_flag = false;
+  // Placed over its owner once, when it is first loaded.
+  bool placedOnce_ = false;
   bool ZoomArmed = false;
   bool MouseDownFlag = false, ClickFlag = true;
   double MouseDownX = 0, MouseDownY = 0;

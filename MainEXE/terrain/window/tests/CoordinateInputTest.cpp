@@ -753,6 +753,52 @@ TEST_F(CoordinateInput, OpensAtTheStateAndSizeItWasClosedAt) {
   EXPECT_EQ(w->frameGeometry().size(), QSize(1200, 760));
 }
 
+// In the normal state the window is never smaller than 12630 x 8895 twips
+// (842 x 593 pixels with the frame): a kept 12000 x 8000 opens at that
+// height, and a smaller size by hand goes back to it.
+TEST_F(CoordinateInput, TheNormalWindowKeepsItsDesignedSize) {
+  shellsettings::SettingsState& st = shellsettings::Settings();
+  st.FormWindowState = 0;
+  st.FormWidth = 12000;
+  st.FormHeight = 8000;
+  w->Form_Load();
+  QApplication::processEvents();
+  EXPECT_EQ(w->frameGeometry().height(), 593);
+  EXPECT_GE(w->frameGeometry().width(), 842);
+  w->resize(300, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(w->frameGeometry().height(), 593);
+  EXPECT_GE(w->frameGeometry().width(), 842);
+  // A taller window is left as it is.
+  w->resize(w->width(), 700);
+  QApplication::processEvents();
+  EXPECT_EQ(w->height(), 700);
+}
+
+// Shown the first time in the normal state, the window stands centred over
+// the main window; a later load keeps the place the user moved it to.
+TEST_F(CoordinateInput, FirstShownOverItsOwnerThenWhereItWasMoved) {
+  shellsettings::SettingsState& st = shellsettings::Settings();
+  st.FormWindowState = 0;
+  st.FormWidth = forms::PixelsToTwips(900);
+  st.FormHeight = forms::PixelsToTwips(640);
+  QWidget owner;
+  owner.setGeometry(300, 100, 800, 900);
+  owner.show();
+  coordinate_INPUT c(&owner);
+  c.show();
+  c.Form_Load();
+  QApplication::processEvents();
+  // Its centre on the owner's centre (whatever size its layout needs).
+  const QRect o = owner.frameGeometry(), f = c.frameGeometry();
+  EXPECT_NEAR(f.center().x(), o.center().x(), 1);
+  EXPECT_NEAR(f.center().y(), o.center().y(), 1);
+  c.move(20, 10);
+  c.Form_Load();
+  QApplication::processEvents();
+  EXPECT_EQ(c.frameGeometry().topLeft(), QPoint(20, 10));
+}
+
 // F2 on a coordinate that holds a number other than 0 selects it, so typing
 // replaces it; on a zero or empty cell the caret goes to the end.
 TEST_F(CoordinateInput, EditingACoordinateReplacesOnlyANumberOtherThanZero) {
