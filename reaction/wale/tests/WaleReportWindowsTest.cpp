@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
@@ -123,19 +124,21 @@ struct WaleReportWindows : ::testing::Test {
     han.ExecCalcKH(rec, rec2, ok);
   }
   // Runs inBrackets in the bracket results window with both brackets
-  // chosen, then inPedestal in the pedestal window with its inputs entered.
+  // chosen, then inPedestal in the pedestal window with its inputs entered;
+  // pick chooses the wale section, brackets enters the bracket conditions.
   template <class Br2, class Br3>
-  void InPedestal(Br2 inBrackets, Br3 inPedestal);
+  void InPedestal(Br2 inBrackets, Br3 inPedestal, const std::function<void(QWidget*)>& pick = Tick300,
+                  const std::function<void(QWidget*)>& brackets = walechain::EnterBracketConditions);
+  static void Tick300(QWidget* res);
 };
 
-void Tick300(QWidget* res);
-
 template <class Br2, class Br3>
-void WaleReportWindows::InPedestal(Br2 inBrackets, Br3 inPedestal) {
+void WaleReportWindows::InPedestal(Br2 inBrackets, Br3 inPedestal, const std::function<void(QWidget*)>& pick,
+                                   const std::function<void(QWidget*)>& brackets) {
   InResults([&](QWidget* res) {
-    Tick300(res);
+    pick(res);
     ft::OnNextModal([&](QWidget* br1) {
-      walechain::EnterBracketConditions(br1);
+      brackets(br1);
       ft::OnNextModal([&](QWidget* br2) {
         auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
         ASSERT_GE(sg->MaxRows(), 1);
@@ -157,7 +160,7 @@ void WaleReportWindows::InPedestal(Br2 inBrackets, Br3 inPedestal) {
   });
 }
 
-void Tick300(QWidget* res) {
+void WaleReportWindows::Tick300(QWidget* res) {
   auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
   int row = 0;
   for (int r = 1; r <= grid->MaxRows(); ++r)
@@ -449,6 +452,156 @@ TEST_F(WaleReportWindows, BracketAndPedestalReportsThroughTheirChoices) {
   EXPECT_EQ(wtext.find('#'), std::string::npos) << wtext;
   for (const char* s : {"18000000", "7 ． 鋼製台座の設計", "8 ． 支圧板の設計", "できる。"})
     EXPECT_NE(wtext.find(s), std::string::npos) << s;
+}
+
+}  // namespace
+
+namespace {
+
+// Two spans of 3.0 m (overhangs 0.5 / 0.8 m, bracket spacing 1.5 m), Td 500
+// kN at 20 degrees, d3 300, 1 mm allowance, on the table's largest H-beam
+// 400 x 400 x 13 x 21, then through the brackets and the pedestal; every
+// figure worked by hand from the formulas.
+// Wale: d2 = 400 tan 20 = 145.59 -> 146, d1 = 77.0, L = 700, n = 277,
+// m = 423; Th = 469.85, Tv = 171.01; w = 469.85 * 3 / 7.3 * 423 / 700 =
+// 116.68 (upper), 76.41 (lower); M = w 3^2 / 8 = 131.27 / 85.96, S = 5 w 3 /
+// 8 = 218.78 / 143.27; My = 1.5 / 4 * 171.01 = 64.13, Sy = 85.51. Corroded
+// 398 x 398 x 11 x 19: Zx = 3016194, Zy = 1003726, Aw 3960, Af 15124 ->
+// 43.6, 55.25, 92.4, 36.18, 5.66.
+// Brackets, both 0 / 100 %, w 20, AB 450, BC 300 (= L - B, allowed), two
+// brackets for the weight and two for the load: DB1 = DB2 = 420, theta =
+// atan(300 / 450) = 33.7; wale weight 172 * 9.80665 / 1000 = 1.6867 kN/m,
+// P1 = 1.6867 * 3 / 2 = 2.5; anchor load 500 sin 20 = 171.01, P2 = 85.5
+// (lower), 0.0 (upper). Upper V = 2.5 * 420 / 450 = 2.3, chord 2.3 / tan
+// 33.7 = 3.4, diagonal 4.1; lower V = 36960 / 450 = 82.1, chord 123.1,
+// diagonal 148.0; diagonal 450 / cos 33.7 = 541. 100 x 100 x 10 (A 1900,
+// ix 30.3): lambda 17.9 -> 140, chord 1.8, diagonal 2.2; 75 x 75 x 9 (A 1269,
+// ix 22.5): lambda 24.0 -> 140 - 0.82 * 6 = 135.0, chord 97.1, diagonal
+// 116.7. Weld on both sides, D 8 (throat 5), L' 275, shear alone: A = 2 * 5
+// * 275 = 2750, S = 88.0, tau = 88000 / 2750 = 32.00 exactly its allowable
+// 80 * 0.4 = 32.0 (OK); Z = 126042, M = 36960, sigma = 293.24,
+// combined 294.99; required length 88000 / (32 * 5 * 2) = 275.0.
+// Pedestal: P = 469.85, L 700, t1 12, a 300, b 400: f = 171.42857 (single),
+// M = 80,545,715; RA = 268,486, RB = 201,364; h1 = 268486 / 1920 = 139.8,
+// h2 = 104.9, h3 = sqrt(3 M / 1680 = 143831.63) = 379.3 (each entered at its
+// least value). Plate model 0, Dr 100, G 160, D 50: X = 30.0, 2X + Dr = 160,
+// 2 * 160 = 320 > pi Dr = 314, t2 shear = 500000 / (80 * 314) = 19.9 -> 20.0,
+// u >= Dr + G / 2 = 180, bNet 130, M = 500 * 1000 / 2 * 30 = 7,500,000,
+// t2 bending = sqrt(45e6 / (140 * 130)) = 49.73 -> 49.8.
+TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndReports) {
+  rec.KH_Td = 500;
+  rec.KH_ln = 2;
+  rec.KH_l = 3;
+  rec.KH_ll = 0.5f;
+  rec.KH_lr = 0.8f;
+  rec.KH_LB = 1.5f;
+  rec.KH_alfa = 20;
+  rec.KH_d3 = 300;
+  rec.KH_Sabishiro = 1;
+  const std::string pdf = dir + "/two-spans.pdf";
+  const std::string docx = dir + "/two-spans.docx";
+  std::filesystem::remove(pdf);
+  std::filesystem::remove(docx);
+  std::vector<QString> waleRow, forces, bracketRows, weld, pedestal;
+  const auto pick400 = [&](QWidget* res) {
+    auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
+    int row = 0;
+    for (int r = 1; r <= grid->MaxRows(); ++r)
+      if (grid->GetText(4, r) == "400" && grid->GetText(5, r) == "400") row = r;
+    ASSERT_GT(row, 0);
+    for (int c = 4; c <= 18; ++c) waleRow.push_back(QString::fromStdString(grid->GetText(c, row)));
+    grid->SetText(1, row, "1");
+    grid->ButtonClicked(1, row, 1);
+    for (const char* l : {"lblKH7_21_3", "lblKH7_21_4", "lblKH7_21_5", "lblKH7_21_6", "lblKH7_21_7", "lblKH7_21_8"})
+      forces.push_back(ft::ChildAs<QLabel>(res, l)->text());
+    EXPECT_TRUE(testsupport::RenderPicture(res, "two-spans-frmKHRes1.png"));
+  };
+  const auto enterBrackets = [&](QWidget* br1) {
+    auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");
+    g->SetFloat(3, 1, 100);
+    for (int c = 2; c <= 3; ++c) {
+      g->SetFloat(c, 2, 20);
+      g->SetFloat(c, 3, 450);
+      g->SetFloat(c, 6, 300);
+    }
+    g->SetFloat(2, 8, 2);
+    g->SetFloat(2, 9, 2);
+    ft::ChildAs<QRadioButton>(br1, "optBR1_1(1)")->click();
+    ft::ChildAs<QRadioButton>(br1, "OptSyousa(1)")->click();
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_D")->UserEnter("8");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_TauKeisuu")->UserEnter("0.4");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_Yousetu")->UserEnter("275");
+    for (const char* l : {"lblTanHantei", "LblYousetu(1)", "lblNodoatu", "lblBR1_4"})
+      weld.push_back(ft::ChildAs<QLabel>(br1, l)->text());
+    weld.push_back(QString::fromStdString(g->GetText(2, 7)));
+    EXPECT_TRUE(testsupport::RenderPicture(br1, "two-spans-frmBR1.png"));
+  };
+  InPedestal(
+      [&](QWidget* br2) {
+        auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+        ASSERT_EQ(sg->MaxRows(), 6);
+        int r75 = 0, r100 = 0;
+        for (int r = 1; r <= sg->MaxRows(); ++r) {
+          if (sg->GetText(1, r) == "75") r75 = r;
+          if (sg->GetText(1, r) == "100") r100 = r;
+        }
+        ASSERT_GT(r75 * r100, 0);
+        for (int r : {r100, r75}) {
+          QStringList cells;
+          for (int c : {3, 4, 6, 9, 10, 11, 13, 14, 15}) cells << QString::fromStdString(sg->GetText(c, r));
+          bracketRows.push_back(cells.join(' '));
+        }
+        sg->ButtonClicked(8, r100, 1);
+        sg->ButtonClicked(12, r75, 1);
+        EXPECT_TRUE(testsupport::RenderPicture(br2, "two-spans-frmBR2.png"));
+      },
+      [&](QWidget* br3) {
+        for (auto [n, v] : {std::pair{"imnBR3_23", "12"}, {"imnBR3_24", "300"}, {"imnBR3_27", "139.8"},
+                            {"imnBR3_28", "104.9"}, {"imnBR3_29", "379.3"}, {"imnBR3_32", "160"},
+                            {"imnBR3_31", "100"}, {"imnBR3_33", "50"}, {"imnBR3_34", "180"}, {"imnBR3_35", "50"}})
+          ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+        for (const char* l : {"lblBR3_27", "lblBR3_28", "lblBR3_29", "lblBR3_34", "lblBR3_35", "lblx"})
+          pedestal.push_back(ft::ChildAs<QLabel>(br3, l)->text());
+        EXPECT_TRUE(testsupport::RenderPicture(br3, "two-spans-frmBR3.png"));
+        // Every height and the plate at their least values: no question, the reports go out.
+        setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+        ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+        ft::Click(br3, "cmdBR3_36(0)");
+        walereports::SetWordTarget(WordFile(docx));
+        ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+        ft::Click(br3, "cmdBR3_36(2)");
+        EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
+      },
+      pick400, enterBrackets);
+  // H B t1 t2 d1 d2 L n m, five stresses, W.
+  EXPECT_EQ(waleRow, (std::vector<QString>{"400", "400", "13", "21", "77.0", "146", "700", "277", "423", "43.6",
+                                           "55.25", "92.4", "36.18", "5.66", "172"}));
+  EXPECT_EQ(forces, (std::vector<QString>{"131.27", "218.78", "85.96", "143.27", "64.13", "85.51"}));
+  EXPECT_EQ(weld, (std::vector<QString>{QStringLiteral("τ ＝ 32.00 ≦ τa ＝ 32.0 ･･･ OK"), "(mm) (L'≧275.0)",
+                                        QStringLiteral("( のど厚  α ＝ 5 (mm) )"), QStringLiteral("＝ 32.0"), "33.7"}));
+  // t A ix, upper chord / diagonal / allowable, lower the same.
+  EXPECT_EQ(bracketRows, (std::vector<QString>{"10 1900.0 30.3 1.8 2.2 140.0 64.8 77.9 140.0",
+                                               "9 1269.0 22.5 2.7 3.3 135.0 97.1 116.7 135.0"}));
+  EXPECT_EQ(pedestal, (std::vector<QString>{"(mm) (h1≧139.8)", "(mm) (h2≧104.9)", "(mm) (h3≧379.3)",
+                                            "(mm) (u ≧180.0)", "(mm) (t2≧49.8)", "30.0"}));
+  const auto& br = vandra::g.Wale.Br;
+  EXPECT_FLOAT_EQ(br.ForceV[1], 82.1f);
+  EXPECT_FLOAT_EQ(br.ForceChord[1], 123.1f);
+  EXPECT_FLOAT_EQ(br.ForceDiag[1], 148.0f);
+  EXPECT_FLOAT_EQ(br.DiagLen[1], 541);
+  EXPECT_EQ(vandra::g.Wale.KD.M, 80545715);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = PdfText(pdf);
+  ASSERT_TRUE(std::filesystem::exists(docx));
+  const std::string wtext = WordText(docx, "two-spans");
+  EXPECT_EQ(wtext.find('#'), std::string::npos);
+  for (const std::string* t : {&text, &wtext})
+    for (const char* s : {"3016194", "1003726", "131.27", "218.78", "85.96", "143.27", "64.13", "85.51", "469.85",
+                          "171.01", "116.68", "76.41", "37.34", "93.34", "24.45", "61.13", "43.6", "55.25", "92.4",
+                          "36.18", "5.66", "3960", "15124", "1.6867", "82.1", "123.1", "148.0", "541", "17.9",
+                          "24.0", "97.1", "116.7", "135.0", "126042", "2750", "36960", "293.24", "32.00",
+                          "80545715", "268486", "201364", "139.8", "104.9", "379.3", "7500000", "49.8", "314"})
+      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
 }
 
 }  // namespace
