@@ -500,8 +500,8 @@ TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndRep
   rec.KH_Sabishiro = 1;
   const std::string pdf = dir + "/two-spans.pdf";
   const std::string docx = dir + "/two-spans.docx";
-  std::filesystem::remove(pdf);
-  std::filesystem::remove(docx);
+  const std::string listDocx = dir + "/two-spans-list.docx";
+  for (const std::string* f : {&pdf, &docx, &listDocx}) std::filesystem::remove(*f);
   std::vector<QString> waleRow, forces, bracketRows, weld, pedestal;
   const auto pick400 = [&](QWidget* res) {
     auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
@@ -515,6 +515,8 @@ TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndRep
     for (const char* l : {"lblKH7_21_3", "lblKH7_21_4", "lblKH7_21_5", "lblKH7_21_6", "lblKH7_21_7", "lblKH7_21_8"})
       forces.push_back(ft::ChildAs<QLabel>(res, l)->text());
     EXPECT_TRUE(testsupport::RenderPicture(res, "two-spans-frmKHRes1.png"));
+    walereports::SetWordTarget(WordFile(listDocx));
+    ft::Click(res, "cmdKHRES1_25(2)");
   };
   const auto enterBrackets = [&](QWidget* br1) {
     auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");
@@ -602,6 +604,11 @@ TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndRep
                           "24.0", "97.1", "116.7", "135.0", "126042", "2750", "36960", "293.24", "32.00",
                           "80545715", "268486", "201364", "139.8", "104.9", "379.3", "7500000", "49.8", "314"})
       EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  // The list: n and m computed, so d3 and no forces; the 400 x 400 row as in the grid.
+  const std::string list = WordText(listDocx, "two-spans-list");
+  for (const char* s : {"300", "-", "400", "13.0", "21.0", "146", "77.0", "277", "423", "43.6", "55.25", "92.4",
+                        "36.18", "5.66"})
+    EXPECT_NE(list.find(s), std::string::npos) << s << " (list)";
 }
 
 }  // namespace

@@ -1438,3 +1438,25 @@ TEST_F(HaraReportTest, TwoSpansInTonsPrintTheGravitationalFormats) {
   };
   for (const auto& f : fields) EXPECT_EQ(shown(f.form, f.field), f.text) << f.form << " " << f.field;
 }
+
+// The Word list holds a row for every section a steel table can have; the
+// rows no section fills show only the full-width blanks of their columns and
+// are taken back, so that the list stays on its one page behind the first.
+TEST_F(HaraReportTest, WordListEndsWithItsLastSection) {
+  word::KorvelWord w;
+  Word(w, In(0, 2), "list.docx");
+  End(w, {});
+  const std::string xml = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(xml.c_str()));
+  std::vector<std::string> lines;
+  for (const pugi::xpath_node& p : doc.select_nodes("//w:body/w:p")) {
+    std::string t;
+    for (const pugi::xpath_node& r : p.node().select_nodes(".//w:t")) t += r.node().text().get();
+    lines.push_back(t);
+  }
+  ASSERT_FALSE(lines.empty());
+  // The fixture's two sections (300 and 350 high), the last one ending the document.
+  EXPECT_EQ(lines.back().rfind("350", 0), 0u) << lines.back();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("300", 0) == 0; }), 1);
+}
