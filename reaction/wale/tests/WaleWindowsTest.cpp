@@ -873,6 +873,33 @@ TEST_F(WaleWindows, TheWaleMemberCaptionOverTheBracketFigureIsNotDrawnOver) {
       }
 }
 
+// The plate-thickness note and its caption are there for a plate bracket
+// only, on opening and when the bracket kind is chosen.
+TEST_F(WaleWindows, ThePlateThicknessNoteShowsWithItsCaptionForPlatesOnly) {
+  Conditions();
+  vandra::g.HanInf = rec;
+  vandra::g.Wale.KHResult.H = vandra::g.Wale.KHResult.B = 300;
+  for (int16_t kind : {0, 1}) {
+    vandra::g.HanInf.BR_KouzaiType = kind;
+    std::vector<bool> shown;  // on opening, after choosing the other kind, after choosing back
+    ft::OnNextModal([&](QWidget* d) {
+      auto& w = *static_cast<frmBR1*>(d);
+      const auto note = [&] {
+        EXPECT_EQ(w.Cmdt->isHidden(), w.LblPlateAtu->isHidden());
+        shown.push_back(!w.Cmdt->isHidden());
+      };
+      note();
+      w.OptBraket[1 - kind]->click();
+      note();
+      w.OptBraket[kind]->click();
+      note();
+      ft::Click(d, "CmdCancel");
+    });
+    frmBR1::ShowForm(nullptr);
+    EXPECT_EQ(shown, (std::vector<bool>{kind == 1, kind == 0, kind == 1})) << kind;
+  }
+}
+
 }  // namespace
 
 // The size calculator's drawing writes each dimension the window asks for
