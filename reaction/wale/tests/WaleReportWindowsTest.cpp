@@ -125,28 +125,33 @@ struct WaleReportWindows : ::testing::Test {
   }
   // Runs inBrackets in the bracket results window with both brackets
   // chosen, then inPedestal in the pedestal window with its inputs entered;
-  // pick chooses the wale section, brackets enters the bracket conditions.
+  // pick chooses the wale section, brackets and pedestal enter the bracket
+  // and pedestal conditions.
   template <class Br2, class Br3>
   void InPedestal(Br2 inBrackets, Br3 inPedestal, const std::function<void(QWidget*)>& pick = Tick300,
-                  const std::function<void(QWidget*)>& brackets = walechain::EnterBracketConditions);
+                  const std::function<void(QWidget*)>& brackets = walechain::EnterBracketConditions,
+                  const std::function<void(QWidget*)>& pedestal = walechain::EnterPedestal);
   static void Tick300(QWidget* res);
 };
 
 template <class Br2, class Br3>
 void WaleReportWindows::InPedestal(Br2 inBrackets, Br3 inPedestal, const std::function<void(QWidget*)>& pick,
-                                   const std::function<void(QWidget*)>& brackets) {
+                                   const std::function<void(QWidget*)>& brackets,
+                                   const std::function<void(QWidget*)>& pedestal) {
   InResults([&](QWidget* res) {
     pick(res);
     ft::OnNextModal([&](QWidget* br1) {
       brackets(br1);
       ft::OnNextModal([&](QWidget* br2) {
-        auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
-        ASSERT_GE(sg->MaxRows(), 1);
-        sg->ButtonClicked(12, 1, 1);
-        sg->ButtonClicked(8, 1, 1);
+        // Angle brackets: the first section for both (plates have nothing to choose).
+        if (auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1"); sg->isVisibleTo(br2)) {
+          ASSERT_GE(sg->MaxRows(), 1);
+          sg->ButtonClicked(12, 1, 1);
+          sg->ButtonClicked(8, 1, 1);
+        }
         inBrackets(br2);
         ft::OnNextModal([&](QWidget* br3) {
-          walechain::EnterPedestal(br3);
+          pedestal(br3);
           inPedestal(br3);
           ft::Click(br3, "cmdBR3_37");
         });
@@ -458,6 +463,38 @@ TEST_F(WaleReportWindows, BracketAndPedestalReportsThroughTheirChoices) {
 
 namespace {
 
+// Ticks the section H x B in the wale results grid and gives the texts of
+// its row (columns 4 to 18) and the six design forces then shown.
+void TickSection(QWidget* res, const char* H, const char* B, std::vector<QString>& cells,
+                 std::vector<QString>& forces) {
+  auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
+  int row = 0;
+  for (int r = 1; r <= grid->MaxRows(); ++r)
+    if (grid->GetText(4, r) == H && grid->GetText(5, r) == B) row = r;
+  ASSERT_GT(row, 0);
+  for (int c = 4; c <= 18; ++c) cells.push_back(QString::fromStdString(grid->GetText(c, row)));
+  grid->SetText(1, row, "1");
+  grid->ButtonClicked(1, row, 1);
+  for (const char* l : {"lblKH7_21_3", "lblKH7_21_4", "lblKH7_21_5", "lblKH7_21_6", "lblKH7_21_7", "lblKH7_21_8"})
+    forces.push_back(ft::ChildAs<QLabel>(res, l)->text());
+}
+
+// The wale, bracket and pedestal reports from the pedestal window, printed
+// (to the PDF) and in Word; no question comes first.
+void AllReports(QWidget* br3, const std::string& pdf, const std::string& docx) {
+  setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+  ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+  ft::Click(br3, "cmdBR3_36(0)");
+  walereports::SetWordTarget(WordFile(docx));
+  ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+  ft::Click(br3, "cmdBR3_36(2)");
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
 // Two spans of 3.0 m (overhangs 0.5 / 0.8 m, bracket spacing 1.5 m), Td 500
 // kN at 20 degrees, d3 300, 1 mm allowance, on the table's largest H-beam
 // 400 x 400 x 13 x 21, then through the brackets and the pedestal; every
@@ -504,16 +541,7 @@ TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndRep
   for (const std::string* f : {&pdf, &docx, &listDocx}) std::filesystem::remove(*f);
   std::vector<QString> waleRow, forces, bracketRows, weld, pedestal;
   const auto pick400 = [&](QWidget* res) {
-    auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
-    int row = 0;
-    for (int r = 1; r <= grid->MaxRows(); ++r)
-      if (grid->GetText(4, r) == "400" && grid->GetText(5, r) == "400") row = r;
-    ASSERT_GT(row, 0);
-    for (int c = 4; c <= 18; ++c) waleRow.push_back(QString::fromStdString(grid->GetText(c, row)));
-    grid->SetText(1, row, "1");
-    grid->ButtonClicked(1, row, 1);
-    for (const char* l : {"lblKH7_21_3", "lblKH7_21_4", "lblKH7_21_5", "lblKH7_21_6", "lblKH7_21_7", "lblKH7_21_8"})
-      forces.push_back(ft::ChildAs<QLabel>(res, l)->text());
+    TickSection(res, "400", "400", waleRow, forces);
     EXPECT_TRUE(testsupport::RenderPicture(res, "two-spans-frmKHRes1.png"));
     walereports::SetWordTarget(WordFile(listDocx));
     ft::Click(res, "cmdKHRES1_25(2)");
@@ -566,13 +594,7 @@ TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndRep
           pedestal.push_back(ft::ChildAs<QLabel>(br3, l)->text());
         EXPECT_TRUE(testsupport::RenderPicture(br3, "two-spans-frmBR3.png"));
         // Every height and the plate at their least values: no question, the reports go out.
-        setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
-        ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
-        ft::Click(br3, "cmdBR3_36(0)");
-        walereports::SetWordTarget(WordFile(docx));
-        ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
-        ft::Click(br3, "cmdBR3_36(2)");
-        EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
+        AllReports(br3, pdf, docx);
       },
       pick400, enterBrackets);
   // H B t1 t2 d1 d2 L n m, five stresses, W.
@@ -609,6 +631,123 @@ TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndRep
   for (const char* s : {"300", "-", "400", "13.0", "21.0", "146", "77.0", "277", "423", "43.6", "55.25", "92.4",
                         "36.18", "5.66"})
     EXPECT_NE(list.find(s), std::string::npos) << s << " (list)";
+}
+
+
+// A channel wale on piles under short-term stresses on plate brackets and a
+// pedestal with the concentrated plate model at its allowable stress; every
+// figure worked by hand from the formulas.
+// Wale: piles 2.0 m apart, the anchor 0.8 m from the left (right 1.2 m), Td
+// 200 kN at 5 degrees, d3 250, channel 300 x 90 x 9 x 13 (Zx 429, Zy 45.7
+// cm3): d2 = 300 tan 5 = 26.25 -> 26, d1 = 112.0, L = 250 + 9 = 259, n =
+// 4.5 + 112 = 116.5 -> 117, m = 142; Th = 199.24, Tv = 17.43; P = 199.24 *
+// 142 / 259 = 109.24 (upper), 90.00 (lower); ab / l = 0.48: M = 52.44,
+// 43.20, 8.37; S = 0.6 P = 65.54, 54.00, 10.46 (0.4 P = 43.70, 36.00, 6.97).
+// Aw 274 * 9 = 2466, Af 2 * 13 * 90 = 2340: sigma 52.44e6 / 429000 = 122.24
+// -> 122.3, tau 65540 / 2466 = 26.58, lower 43.20e6 / 429000 + 8.37e6 /
+// 45700 = 283.85 -> 283.9 (over 210: OUT), 21.90, 4.48.
+// Plate brackets 350 wide, 160 / 250 high, 12 thick, 50 / 50 %, w 10: DB1 =
+// DB2 = 310; wale weight 38.1 * 9.80665 / 1000 = 0.3736 kN/m over 2 * 0.5 +
+// 2.0 m: P1 = 1.1; anchor load 200 sin 5 / 2 = 8.72, P2 = 8.7; M = 9.8 * 310
+// = 3038, S 9.8; upper Z = 12 * 160^2 / 6 = 51200, A 1920: 59.3, 5.1; lower
+// Z 125000, A 3000: 24.3, 3.3. Weld on one side, D 6 (throat 4), L' 250:
+// Z' = 4 * 250^2 / 6 = 41667, A' 1000, sigma 72.92, tau 9.80, combined
+// 73.58 <= 120 * 1.0; least length sqrt(S^2 + sqrt(S^4 + (12 M k)^2)) /
+// (sqrt 2 k), k = 0.48: 195.5. Leg range: plate 12 = pile 12, s = sqrt 24
+// = 4.9: (4.9 <= D < 12.0).
+// Pedestal: P 199.24, L 259, a 117, b 142, t1 9, short-term 210 / 120: f =
+// 64.146721 (single), M = 12,780,593; RA = 109,236, RB = 90,004; h1 = 109236
+// / 2160 = 50.6, h2 = 41.7, h3 = sqrt(3 M / 1890 = 20286.66) = 142.4.
+// Concentrated plate, G 105, u 240, t2 25: M = 200000 * 105 / 4 =
+// 5,250,000, S = 100,000, Z = 240 * 625 / 6 = 25,000, A 6000: sigma =
+// 210.0, exactly its allowable (OK), tau 16.7; least thickness sqrt(6 M /
+// (210 * 240)) = 25.0, the thickness entered.
+TEST_F(WaleReportWindows, ChannelOnPilesWithPlateBracketsAndAPedestalAtItsAllowable) {
+  rec.KH_Sayou = 1;
+  rec.KH_Kouzai = 1;
+  rec.KH_Kyoyou = 1;
+  rec.KH_Td = 200;
+  rec.KH_l = 2;
+  rec.KH_ll = 0.8f;
+  rec.KH_alfa = 5;
+  rec.KH_d3 = 250;
+  const std::string pdf = dir + "/piles.pdf";
+  const std::string docx = dir + "/piles.docx";
+  for (const std::string* f : {&pdf, &docx}) std::filesystem::remove(*f);
+  std::vector<QString> waleRow, forces, bracket, plates, pedestal;
+  const auto pickChannel = [&](QWidget* res) {
+    TickSection(res, "300", "90", waleRow, forces);
+    EXPECT_TRUE(testsupport::RenderPicture(res, "piles-frmKHRes1.png"));
+  };
+  const auto enterPlates = [&](QWidget* br1) {
+    ft::ChildAs<QRadioButton>(br1, "OptBraket(1)")->click();
+    auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");
+    for (int c = 2; c <= 3; ++c) {
+      g->SetFloat(c, 1, 50);
+      g->SetFloat(c, 2, 10);
+      g->SetFloat(c, 3, 350);
+      g->SetFloat(c, 6, c == 2 ? 160 : 250);
+      g->SetFloat(c, 7, 12);
+    }
+    g->SetFloat(2, 8, 1);
+    g->SetFloat(2, 9, 1);
+    ft::ChildAs<QRadioButton>(br1, "optBR1_1(0)")->click();
+    ft::ChildAs<QRadioButton>(br1, "OptSyousa(0)")->click();
+    ft::ChildAs<QCheckBox>(br1, "ChkSameBC")->click();
+    ft::ChildAs<forms::NumberBox>(br1, "imNKuiAtu")->UserEnter("12");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_D")->UserEnter("6");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_TauKeisuu")->UserEnter("1.0");
+    ft::ChildAs<forms::NumberBox>(br1, "imNYoyuu")->UserEnter("0.50");
+    for (const char* l : {"lblTanHantei", "LblYousetu(1)", "lblNodoatu", "LblKyakutyouSankou", "imTZentyou"})
+      bracket.push_back(ft::ChildAs<QLabel>(br1, l)->text());
+    EXPECT_TRUE(testsupport::RenderPicture(br1, "piles-frmBR1.png"));
+  };
+  InPedestal(
+      [&](QWidget* br2) {
+        auto* pg = ft::ChildAs<forms::Grid>(br2, "SpdBRPlate");
+        for (int r = 1; r <= 2; ++r) {
+          QStringList cells;
+          for (int c = 1; c <= 7; ++c) cells << QString::fromStdString(pg->GetText(c, r));
+          plates.push_back(cells.join(' '));
+        }
+        EXPECT_TRUE(testsupport::RenderPicture(br2, "piles-frmBR2.png"));
+      },
+      [&](QWidget* br3) {
+        ft::ChildAs<QRadioButton>(br3, "OptPCalcType(2)")->click();
+        for (auto [n, v] : {std::pair{"imnBR3_23", "9"}, {"imnBR3_24", "117"}, {"imnBR3_27", "50.6"},
+                            {"imnBR3_28", "41.7"}, {"imnBR3_29", "142.4"}, {"imnBR3_32", "105"},
+                            {"imnBR3_34", "240"}, {"imnBR3_35", "25"}})
+          ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+        for (const char* l : {"lblBR3_27", "lblBR3_28", "lblBR3_29", "lblBR3_34", "lblBR3_35"})
+          pedestal.push_back(ft::ChildAs<QLabel>(br3, l)->text());
+        pedestal.push_back(QString::number(*ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->Value()));
+        EXPECT_TRUE(testsupport::RenderPicture(br3, "piles-frmBR3.png"));
+        AllReports(br3, pdf, docx);
+      },
+      pickChannel, enterPlates, [](QWidget*) {});
+  // H B t1 t2 d1 d2 L n m, five stresses, W.
+  EXPECT_EQ(waleRow, (std::vector<QString>{"300", "90", "9", "13", "112.0", "26", "259", "117", "142", "122.3",
+                                           "26.58", "283.9", "21.90", "4.48", "38.1"}));
+  EXPECT_EQ(forces, (std::vector<QString>{"52.44", "65.54", "43.20", "54.00", "8.37", "10.46"}));
+  EXPECT_EQ(bracket, (std::vector<QString>{QStringLiteral("τ ＝ 73.58 ≦ τa ＝ 120.0 ･･･ OK"), "(mm) (L'≧195.5)",
+                                           QStringLiteral("( のど厚  α ＝ 4 (mm) )"),
+                                           QStringLiteral("(4.9 ≦ D ＜ 12.0)"), "3.00"}));
+  // AB BC t, sigma and its allowable, tau and its allowable.
+  EXPECT_EQ(plates, (std::vector<QString>{"350 160 12 59.3 210.0 5.1 120.0", "350 250 12 24.3 210.0 3.3 120.0"}));
+  EXPECT_EQ(pedestal, (std::vector<QString>{"(mm) (h1≧50.6)", "(mm) (h2≧41.7)", "(mm) (h3≧142.4)", "(mm)",
+                                            "(mm) (t2≧25.0)", "142"}));
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = PdfText(pdf);
+  ASSERT_TRUE(std::filesystem::exists(docx));
+  const std::string wtext = WordText(docx, "piles");
+  EXPECT_EQ(wtext.find('#'), std::string::npos);
+  for (const std::string* t : {&text, &wtext})
+    for (const char* s : {"199.24", "17.43", "109.24", "90.00", "52.44", "65.54", "43.70", "43.20", "54.00", "36.00",
+                          "8.37", "10.46", "6.97", "2466", "2340", "122.3", "26.58", "283.9", "21.90", "4.48",
+                          "できない。", "8.72", "0.3736", "51200", "125000", "3038", "59.3", "24.3", "5.1", "3.3",
+                          "41667", "72.92", "73.58", "12780593", "109236", "90004", "50.6", "41.7", "142.4",
+                          "5250000", "100000", "25000", "6000", "210.0", "16.7"})
+      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
 }
 
 }  // namespace
