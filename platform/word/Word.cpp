@@ -723,7 +723,8 @@ bool IsPageBreak(pugi::xml_node p) {
   return br && std::string_view(br.attribute("w:type").value()) == "page" && !r.next_sibling("w:r");
 }
 
-// A paragraph that shows nothing: no text but blanks and the templates'
+// A paragraph that shows nothing: no text but blanks (the full-width one
+// too, which lays out the columns of a list's row) and the templates'
 // placeholders still unfilled (which go at the end), no break, picture or
 // section end.
 bool IsBlankLine(pugi::xml_node p, const std::set<std::string>& placeholders) {
@@ -732,8 +733,15 @@ bool IsBlankLine(pugi::xml_node p, const std::set<std::string>& placeholders) {
     if (p.find_node([&](pugi::xml_node n) { return std::string_view(n.name()) == shown; })) return false;
   bool blank = true;
   ForEachText(p, p, [&](pugi::xml_node t) {
-    for (const char ch : StripPlaceholders(t.text().get(), placeholders))
-      if (ch != ' ' && ch != '\t') blank = false;
+    const std::string text = StripPlaceholders(t.text().get(), placeholders);
+    for (size_t i = 0; i < text.size() && blank; ++i) {
+      if (text[i] == ' ' || text[i] == '\t') continue;
+      if (text.compare(i, 3, "\xE3\x80\x80") == 0) {
+        i += 2;
+        continue;
+      }
+      blank = false;
+    }
     return blank;
   });
   return blank;

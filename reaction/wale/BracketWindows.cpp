@@ -115,7 +115,9 @@ frmBR1::frmBR1(QWidget* owner) : forms::FormDialog(owner) {
   gbtn->addWidget(PmFlatBtnFutanritu);
   gbtn->addWidget(Label(this, QStringLiteral("枚数")));
   gbtn->addWidget(PmFlatBtnMaisuu);
-  gbtn->addWidget(Label(this, QStringLiteral("板厚")));
+  // The plate-thickness note is for plate brackets only: its caption goes with it.
+  LblPlateAtu = Label(this, QStringLiteral("板厚"), "LblPlateAtu");
+  gbtn->addWidget(LblPlateAtu);
   gbtn->addWidget(Cmdt);
   gbtn->addStretch();
   left->addLayout(gbtn);
@@ -232,6 +234,7 @@ frmBR1::frmBR1(QWidget* owner) : forms::FormDialog(owner) {
     connect(OptBraket[i], &QRadioButton::clicked, this, [this, i] {
       work_.BR_KouzaiType = static_cast<int16_t>(i);
       Cmdt->setVisible(i != 0);
+      LblPlateAtu->setVisible(i != 0);
       CommonControl::SetEnabledColor(i != 0, imNKuiAtu);
       LblKuiatu[0]->setEnabled(i != 0);
       LblKuiatu[1]->setEnabled(i != 0);

@@ -1,5 +1,6 @@
 #include "reaction/wale/WalePictures.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -166,6 +167,41 @@ std::vector<Callout> PedestalSizeCallouts(QSize size) {
   return out;
 }
 
+namespace {
+
+// The bracket figure's frame: the pile at x0, the upper chord from (x0, y0)
+// over ab, the vertical member down bc.
+struct BracketFrame {
+  double x0, y0, ab, bc;
+};
+BracketFrame BracketFrameOf(QSize size) {
+  const double w = size.width(), h = size.height();
+  // The top line is left to the window's caption of the wale member.
+  return {w * 0.15, h * 0.3, w * 0.7, h * 0.6};
+}
+QFont BracketFont() {
+  QFont f;
+  f.setPixelSize(11);
+  return f;
+}
+
+}  // namespace
+
+std::vector<Callout> BracketCallouts(QSize size, int variant) {
+  const BracketFrame b = BracketFrameOf(size);
+  const QFontMetricsF fm(BracketFont());
+  const double th = fm.height();
+  const auto at = [&](const QString& t, double left, double top) {
+    return Callout{t, QRectF(left, top, fm.horizontalAdvance(t), th)};
+  };
+  const QString db1 = (variant & 1) ? "DB1=H/2+w" : "DB1=H+w";
+  // A stands beyond the chord's tip, so that the lever arm's name under the
+  // chord never runs into it, however small the figure.
+  return {at(db1, b.x0 + b.ab * 0.3, b.y0 + 4), at("A", b.x0 + b.ab + 3, b.y0 - th / 2),
+          at("B", b.x0 - 3 - fm.horizontalAdvance("B"), b.y0 - th / 2),
+          at("C", b.x0 - 3 - fm.horizontalAdvance("C"), b.y0 + b.bc - th / 2)};
+}
+
 QPixmap Draw(Kind kind, QSize size, int variant) {
   QPixmap pm(size);
   pm.fill(Qt::white);
@@ -191,8 +227,8 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
     }
     case kBracket: {
       const bool plate = (variant & 2) != 0, ch = (variant & 4) != 0;
-      // The top line is left to the window's caption of the wale member.
-      const double x0 = w * 0.15, y0 = h * 0.3, ab = w * 0.7, bc = h * 0.6;
+      const BracketFrame f = BracketFrameOf(size);
+      const double x0 = f.x0, y0 = f.y0, ab = f.ab, bc = f.bc;
       p.setPen(QPen(Qt::black, 2));
       p.drawLine(QPointF(x0, 5), QPointF(x0, h - 5));  // the pile
       if (plate) {
@@ -205,10 +241,8 @@ QPixmap Draw(Kind kind, QSize size, int variant) {
       }
       p.setPen(QPen(Qt::black, 1));
       WalePicturesSection(p, QPointF(x0 + ab * 0.45, y0 - h * 0.1), h * 0.18, ab * 0.5, ch);
-      p.drawText(QRectF(x0 + ab * 0.3, y0 + 4, 60, 14), (variant & 1) ? "DB1=H/2+w" : "DB1=H+w");
-      p.drawText(QRectF(x0 + ab * 0.8, y0 + 4, 40, 14), "A");
-      p.drawText(QRectF(x0 - 14, y0 - 6, 14, 14), "B");
-      p.drawText(QRectF(x0 - 14, y0 + bc - 8, 14, 14), "C");
+      p.setFont(BracketFont());
+      for (const Callout& c : BracketCallouts(size, variant)) p.drawText(c.rect, Qt::AlignLeft | Qt::AlignVCenter, c.text);
       break;
     }
     case kWeld: {

@@ -31,6 +31,9 @@ struct Callout {
 // The names the size calculator's drawing carries: the inputs G1, G2, E1,
 // E2 and D, the wale's n and m and the inclination α.
 std::vector<Callout> PedestalSizeCallouts(QSize size);
+// The names the bracket figure of that size and variant carries: the lever
+// arm DB1 under the upper chord and the points A (its tip), B and C.
+std::vector<Callout> BracketCallouts(QSize size, int variant);
 
 inline constexpr float kNE = vb::kNotEnteredSng;
 inline const QString kErrTitle = QStringLiteral("入力条件エラー");

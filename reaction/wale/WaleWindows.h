@@ -107,6 +107,7 @@ class frmBR1 : public forms::FormDialog {
                    *imNBR_TauKeisuu = nullptr, *imNYoyuu = nullptr;
   QLabel *imTZentyou = nullptr, *lblBR1_14 = nullptr, *lblBR1_3 = nullptr, *lblBR1_4 = nullptr,
          *lblNodoatu = nullptr, *lblTanHantei = nullptr, *LblKyakutyouSankou = nullptr;
+  QLabel* LblPlateAtu = nullptr;  // the caption of Cmdt
   std::array<QLabel*, 2> LblYousetu{}, LblKuiatu{};
   QGroupBox* FrameSyutyu = nullptr;
   forms::PictureBox *PicBraket = nullptr, *PicYousetu = nullptr;

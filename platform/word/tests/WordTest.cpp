@@ -150,11 +150,12 @@ TEST_F(WordFixture, PageStartAndTrailingBreaks) {
 }
 
 // The lines that end a page showing nothing (a template's fields filled
-// empty or never filled, line feeds) are taken back before its break; a line with text, a
+// empty or never filled, with blanks or the full-width blank between them,
+// line feeds) are taken back before its break; a line with text, a
 // picture or a break stays, and the template inserted last can still be
 // filled.
 TEST_F(WordFixture, BlankLinesBeforeABreakAreTakenBack) {
-  WriteTemplate({Para("計算 #値#"), Para("#式1#"), Para("#式2#"), Para("#式3# #式4#")}, (dir.Path() / "Tail.docx").string());
+  WriteTemplate({Para("計算 #値#"), Para("#式1#"), Para("#式2#"), Para("#式3#　#式4#")}, (dir.Path() / "Tail.docx").string());
   KorvelWord w;
   Begin(w);
   w.InsertTemplate("Title.doc");

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/vb/vb.h"
+#include "platform/word/Word.h"
+#include "reaction/report/PrnRtnDoc.h"
 #include "reaction/wale/report/basPrnHara.h"
 
 namespace basPrnHara {
@@ -525,6 +527,10 @@ void PrintWaleList(const HaraInput& in, HaraOut& o) {
     o.Num("下部τｘ_" + k, r.TauxLower, "###0.0", "##0.00", W::One, "##0.00", "下部τx_" + k);
     o.Num("τｙ_" + k, r.TauyLower, "###0.0", "##0.00", W::One, "##0.00", "τy_" + k);
   }
+  // The template's rows that no section fills show nothing but the blanks
+  // of their columns: taken back, they would not push a blank page behind
+  // the list.
+  if (o.IsWord()) static_cast<WordOut&>(o).Doc().W().DropTrailingBlankLines();
   o.PrinterEnd(true);
 }
 

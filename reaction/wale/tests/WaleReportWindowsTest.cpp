@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
@@ -123,27 +124,34 @@ struct WaleReportWindows : ::testing::Test {
     han.ExecCalcKH(rec, rec2, ok);
   }
   // Runs inBrackets in the bracket results window with both brackets
-  // chosen, then inPedestal in the pedestal window with its inputs entered.
+  // chosen, then inPedestal in the pedestal window with its inputs entered;
+  // pick chooses the wale section, brackets and pedestal enter the bracket
+  // and pedestal conditions.
   template <class Br2, class Br3>
-  void InPedestal(Br2 inBrackets, Br3 inPedestal);
+  void InPedestal(Br2 inBrackets, Br3 inPedestal, const std::function<void(QWidget*)>& pick = Tick300,
+                  const std::function<void(QWidget*)>& brackets = walechain::EnterBracketConditions,
+                  const std::function<void(QWidget*)>& pedestal = walechain::EnterPedestal);
+  static void Tick300(QWidget* res);
 };
 
-void Tick300(QWidget* res);
-
 template <class Br2, class Br3>
-void WaleReportWindows::InPedestal(Br2 inBrackets, Br3 inPedestal) {
+void WaleReportWindows::InPedestal(Br2 inBrackets, Br3 inPedestal, const std::function<void(QWidget*)>& pick,
+                                   const std::function<void(QWidget*)>& brackets,
+                                   const std::function<void(QWidget*)>& pedestal) {
   InResults([&](QWidget* res) {
-    Tick300(res);
+    pick(res);
     ft::OnNextModal([&](QWidget* br1) {
-      walechain::EnterBracketConditions(br1);
+      brackets(br1);
       ft::OnNextModal([&](QWidget* br2) {
-        auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
-        ASSERT_GE(sg->MaxRows(), 1);
-        sg->ButtonClicked(12, 1, 1);
-        sg->ButtonClicked(8, 1, 1);
+        // Angle brackets: the first section for both (plates have nothing to choose).
+        if (auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1"); sg->isVisibleTo(br2)) {
+          ASSERT_GE(sg->MaxRows(), 1);
+          sg->ButtonClicked(12, 1, 1);
+          sg->ButtonClicked(8, 1, 1);
+        }
         inBrackets(br2);
         ft::OnNextModal([&](QWidget* br3) {
-          walechain::EnterPedestal(br3);
+          pedestal(br3);
           inPedestal(br3);
           ft::Click(br3, "cmdBR3_37");
         });
@@ -157,7 +165,7 @@ void WaleReportWindows::InPedestal(Br2 inBrackets, Br3 inPedestal) {
   });
 }
 
-void Tick300(QWidget* res) {
+void WaleReportWindows::Tick300(QWidget* res) {
   auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
   int row = 0;
   for (int r = 1; r <= grid->MaxRows(); ++r)
@@ -449,6 +457,297 @@ TEST_F(WaleReportWindows, BracketAndPedestalReportsThroughTheirChoices) {
   EXPECT_EQ(wtext.find('#'), std::string::npos) << wtext;
   for (const char* s : {"18000000", "7 ． 鋼製台座の設計", "8 ． 支圧板の設計", "できる。"})
     EXPECT_NE(wtext.find(s), std::string::npos) << s;
+}
+
+}  // namespace
+
+namespace {
+
+// Ticks the section H x B in the wale results grid and gives the texts of
+// its row (columns 4 to 18) and the six design forces then shown.
+void TickSection(QWidget* res, const char* H, const char* B, std::vector<QString>& cells,
+                 std::vector<QString>& forces) {
+  auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
+  int row = 0;
+  for (int r = 1; r <= grid->MaxRows(); ++r)
+    if (grid->GetText(4, r) == H && grid->GetText(5, r) == B) row = r;
+  ASSERT_GT(row, 0);
+  for (int c = 4; c <= 18; ++c) cells.push_back(QString::fromStdString(grid->GetText(c, row)));
+  grid->SetText(1, row, "1");
+  grid->ButtonClicked(1, row, 1);
+  for (const char* l : {"lblKH7_21_3", "lblKH7_21_4", "lblKH7_21_5", "lblKH7_21_6", "lblKH7_21_7", "lblKH7_21_8"})
+    forces.push_back(ft::ChildAs<QLabel>(res, l)->text());
+}
+
+// The wale, bracket and pedestal reports from the pedestal window, printed
+// (to the PDF) and in Word; no question comes first.
+void AllReports(QWidget* br3, const std::string& pdf, const std::string& docx) {
+  setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+  ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+  ft::Click(br3, "cmdBR3_36(0)");
+  walereports::SetWordTarget(WordFile(docx));
+  ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+  ft::Click(br3, "cmdBR3_36(2)");
+  EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Two spans of 3.0 m (overhangs 0.5 / 0.8 m, bracket spacing 1.5 m), Td 500
+// kN at 20 degrees, d3 300, 1 mm allowance, on the table's largest H-beam
+// 400 x 400 x 13 x 21, then through the brackets and the pedestal; every
+// figure worked by hand from the formulas.
+// Wale: d2 = 400 tan 20 = 145.59 -> 146, d1 = 77.0, L = 700, n = 277,
+// m = 423; Th = 469.85, Tv = 171.01; w = 469.85 * 3 / 7.3 * 423 / 700 =
+// 116.68 (upper), 76.41 (lower); M = w 3^2 / 8 = 131.27 / 85.96, S = 5 w 3 /
+// 8 = 218.78 / 143.27; My = 1.5 / 4 * 171.01 = 64.13, Sy = 85.51. Corroded
+// 398 x 398 x 11 x 19: Zx = 3016194, Zy = 1003726, Aw 3960, Af 15124 ->
+// 43.6, 55.25, 92.4, 36.18, 5.66.
+// Brackets, both 0 / 100 %, w 20, AB 450, BC 300 (= L - B, allowed), two
+// brackets for the weight and two for the load: DB1 = DB2 = 420, theta =
+// atan(300 / 450) = 33.7; wale weight 172 * 9.80665 / 1000 = 1.6867 kN/m,
+// P1 = 1.6867 * 3 / 2 = 2.5; anchor load 500 sin 20 = 171.01, P2 = 85.5
+// (lower), 0.0 (upper). Upper V = 2.5 * 420 / 450 = 2.3, chord 2.3 / tan
+// 33.7 = 3.4, diagonal 4.1; lower V = 36960 / 450 = 82.1, chord 123.1,
+// diagonal 148.0; diagonal 450 / cos 33.7 = 541. 100 x 100 x 10 (A 1900,
+// ix 30.3): lambda 17.9 -> 140, chord 1.8, diagonal 2.2; 75 x 75 x 9 (A 1269,
+// ix 22.5): lambda 24.0 -> 140 - 0.82 * 6 = 135.0, chord 97.1, diagonal
+// 116.7. Weld on both sides, D 8 (throat 5), L' 275, shear alone: A = 2 * 5
+// * 275 = 2750, S = 88.0, tau = 88000 / 2750 = 32.00 exactly its allowable
+// 80 * 0.4 = 32.0 (OK); Z = 126042, M = 36960, sigma = 293.24,
+// combined 294.99; required length 88000 / (32 * 5 * 2) = 275.0.
+// Pedestal: P = 469.85, L 700, t1 12, a 300, b 400: f = 171.42857 (single),
+// M = 80,545,715; RA = 268,486, RB = 201,364; h1 = 268486 / 1920 = 139.8,
+// h2 = 104.9, h3 = sqrt(3 M / 1680 = 143831.63) = 379.3 (each entered at its
+// least value). Plate model 0, Dr 100, G 160, D 50: X = 30.0, 2X + Dr = 160,
+// 2 * 160 = 320 > pi Dr = 314, t2 shear = 500000 / (80 * 314) = 19.9 -> 20.0,
+// u >= Dr + G / 2 = 180, bNet 130, M = 500 * 1000 / 2 * 30 = 7,500,000,
+// t2 bending = sqrt(45e6 / (140 * 130)) = 49.73 -> 49.8.
+TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndReports) {
+  rec.KH_Td = 500;
+  rec.KH_ln = 2;
+  rec.KH_l = 3;
+  rec.KH_ll = 0.5f;
+  rec.KH_lr = 0.8f;
+  rec.KH_LB = 1.5f;
+  rec.KH_alfa = 20;
+  rec.KH_d3 = 300;
+  rec.KH_Sabishiro = 1;
+  const std::string pdf = dir + "/two-spans.pdf";
+  const std::string docx = dir + "/two-spans.docx";
+  const std::string listDocx = dir + "/two-spans-list.docx";
+  for (const std::string* f : {&pdf, &docx, &listDocx}) std::filesystem::remove(*f);
+  std::vector<QString> waleRow, forces, bracketRows, weld, pedestal;
+  const auto pick400 = [&](QWidget* res) {
+    TickSection(res, "400", "400", waleRow, forces);
+    EXPECT_TRUE(testsupport::RenderPicture(res, "two-spans-frmKHRes1.png"));
+    walereports::SetWordTarget(WordFile(listDocx));
+    ft::Click(res, "cmdKHRES1_25(2)");
+  };
+  const auto enterBrackets = [&](QWidget* br1) {
+    auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");
+    g->SetFloat(3, 1, 100);
+    for (int c = 2; c <= 3; ++c) {
+      g->SetFloat(c, 2, 20);
+      g->SetFloat(c, 3, 450);
+      g->SetFloat(c, 6, 300);
+    }
+    g->SetFloat(2, 8, 2);
+    g->SetFloat(2, 9, 2);
+    ft::ChildAs<QRadioButton>(br1, "optBR1_1(1)")->click();
+    ft::ChildAs<QRadioButton>(br1, "OptSyousa(1)")->click();
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_D")->UserEnter("8");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_TauKeisuu")->UserEnter("0.4");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_Yousetu")->UserEnter("275");
+    for (const char* l : {"lblTanHantei", "LblYousetu(1)", "lblNodoatu", "lblBR1_4"})
+      weld.push_back(ft::ChildAs<QLabel>(br1, l)->text());
+    weld.push_back(QString::fromStdString(g->GetText(2, 7)));
+    EXPECT_TRUE(testsupport::RenderPicture(br1, "two-spans-frmBR1.png"));
+  };
+  InPedestal(
+      [&](QWidget* br2) {
+        auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+        ASSERT_EQ(sg->MaxRows(), 6);
+        int r75 = 0, r100 = 0;
+        for (int r = 1; r <= sg->MaxRows(); ++r) {
+          if (sg->GetText(1, r) == "75") r75 = r;
+          if (sg->GetText(1, r) == "100") r100 = r;
+        }
+        ASSERT_GT(r75 * r100, 0);
+        for (int r : {r100, r75}) {
+          QStringList cells;
+          for (int c : {3, 4, 6, 9, 10, 11, 13, 14, 15}) cells << QString::fromStdString(sg->GetText(c, r));
+          bracketRows.push_back(cells.join(' '));
+        }
+        sg->ButtonClicked(8, r100, 1);
+        sg->ButtonClicked(12, r75, 1);
+        EXPECT_TRUE(testsupport::RenderPicture(br2, "two-spans-frmBR2.png"));
+      },
+      [&](QWidget* br3) {
+        for (auto [n, v] : {std::pair{"imnBR3_23", "12"}, {"imnBR3_24", "300"}, {"imnBR3_27", "139.8"},
+                            {"imnBR3_28", "104.9"}, {"imnBR3_29", "379.3"}, {"imnBR3_32", "160"},
+                            {"imnBR3_31", "100"}, {"imnBR3_33", "50"}, {"imnBR3_34", "180"}, {"imnBR3_35", "50"}})
+          ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+        for (const char* l : {"lblBR3_27", "lblBR3_28", "lblBR3_29", "lblBR3_34", "lblBR3_35", "lblx"})
+          pedestal.push_back(ft::ChildAs<QLabel>(br3, l)->text());
+        EXPECT_TRUE(testsupport::RenderPicture(br3, "two-spans-frmBR3.png"));
+        // Every height and the plate at their least values: no question, the reports go out.
+        AllReports(br3, pdf, docx);
+      },
+      pick400, enterBrackets);
+  // H B t1 t2 d1 d2 L n m, five stresses, W.
+  EXPECT_EQ(waleRow, (std::vector<QString>{"400", "400", "13", "21", "77.0", "146", "700", "277", "423", "43.6",
+                                           "55.25", "92.4", "36.18", "5.66", "172"}));
+  EXPECT_EQ(forces, (std::vector<QString>{"131.27", "218.78", "85.96", "143.27", "64.13", "85.51"}));
+  EXPECT_EQ(weld, (std::vector<QString>{QStringLiteral("τ ＝ 32.00 ≦ τa ＝ 32.0 ･･･ OK"), "(mm) (L'≧275.0)",
+                                        QStringLiteral("( のど厚  α ＝ 5 (mm) )"), QStringLiteral("＝ 32.0"), "33.7"}));
+  // t A ix, upper chord / diagonal / allowable, lower the same.
+  EXPECT_EQ(bracketRows, (std::vector<QString>{"10 1900.0 30.3 1.8 2.2 140.0 64.8 77.9 140.0",
+                                               "9 1269.0 22.5 2.7 3.3 135.0 97.1 116.7 135.0"}));
+  EXPECT_EQ(pedestal, (std::vector<QString>{"(mm) (h1≧139.8)", "(mm) (h2≧104.9)", "(mm) (h3≧379.3)",
+                                            "(mm) (u ≧180.0)", "(mm) (t2≧49.8)", "30.0"}));
+  const auto& br = vandra::g.Wale.Br;
+  EXPECT_FLOAT_EQ(br.ForceV[1], 82.1f);
+  EXPECT_FLOAT_EQ(br.ForceChord[1], 123.1f);
+  EXPECT_FLOAT_EQ(br.ForceDiag[1], 148.0f);
+  EXPECT_FLOAT_EQ(br.DiagLen[1], 541);
+  EXPECT_EQ(vandra::g.Wale.KD.M, 80545715);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = PdfText(pdf);
+  ASSERT_TRUE(std::filesystem::exists(docx));
+  const std::string wtext = WordText(docx, "two-spans");
+  EXPECT_EQ(wtext.find('#'), std::string::npos);
+  for (const std::string* t : {&text, &wtext})
+    for (const char* s : {"3016194", "1003726", "131.27", "218.78", "85.96", "143.27", "64.13", "85.51", "469.85",
+                          "171.01", "116.68", "76.41", "37.34", "93.34", "24.45", "61.13", "43.6", "55.25", "92.4",
+                          "36.18", "5.66", "3960", "15124", "1.6867", "82.1", "123.1", "148.0", "541", "17.9",
+                          "24.0", "97.1", "116.7", "135.0", "126042", "2750", "36960", "293.24", "32.00",
+                          "80545715", "268486", "201364", "139.8", "104.9", "379.3", "7500000", "49.8", "314"})
+      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  // The list: n and m computed, so d3 and no forces; the 400 x 400 row as in the grid.
+  const std::string list = WordText(listDocx, "two-spans-list");
+  for (const char* s : {"300", "-", "400", "13.0", "21.0", "146", "77.0", "277", "423", "43.6", "55.25", "92.4",
+                        "36.18", "5.66"})
+    EXPECT_NE(list.find(s), std::string::npos) << s << " (list)";
+}
+
+
+// A channel wale on piles under short-term stresses on plate brackets and a
+// pedestal with the concentrated plate model at its allowable stress; every
+// figure worked by hand from the formulas.
+// Wale: piles 2.0 m apart, the anchor 0.8 m from the left (right 1.2 m), Td
+// 200 kN at 5 degrees, d3 250, channel 300 x 90 x 9 x 13 (Zx 429, Zy 45.7
+// cm3): d2 = 300 tan 5 = 26.25 -> 26, d1 = 112.0, L = 250 + 9 = 259, n =
+// 4.5 + 112 = 116.5 -> 117, m = 142; Th = 199.24, Tv = 17.43; P = 199.24 *
+// 142 / 259 = 109.24 (upper), 90.00 (lower); ab / l = 0.48: M = 52.44,
+// 43.20, 8.37; S = 0.6 P = 65.54, 54.00, 10.46 (0.4 P = 43.70, 36.00, 6.97).
+// Aw 274 * 9 = 2466, Af 2 * 13 * 90 = 2340: sigma 52.44e6 / 429000 = 122.24
+// -> 122.3, tau 65540 / 2466 = 26.58, lower 43.20e6 / 429000 + 8.37e6 /
+// 45700 = 283.85 -> 283.9 (over 210: OUT), 21.90, 4.48.
+// Plate brackets 350 wide, 160 / 250 high, 12 thick, 50 / 50 %, w 10: DB1 =
+// DB2 = 310; wale weight 38.1 * 9.80665 / 1000 = 0.3736 kN/m over 2 * 0.5 +
+// 2.0 m: P1 = 1.1; anchor load 200 sin 5 / 2 = 8.72, P2 = 8.7; M = 9.8 * 310
+// = 3038, S 9.8; upper Z = 12 * 160^2 / 6 = 51200, A 1920: 59.3, 5.1; lower
+// Z 125000, A 3000: 24.3, 3.3. Weld on one side, D 6 (throat 4), L' 250:
+// Z' = 4 * 250^2 / 6 = 41667, A' 1000, sigma 72.92, tau 9.80, combined
+// 73.58 <= 120 * 1.0; least length sqrt(S^2 + sqrt(S^4 + (12 M k)^2)) /
+// (sqrt 2 k), k = 0.48: 195.5. Leg range: plate 12 = pile 12, s = sqrt 24
+// = 4.9: (4.9 <= D < 12.0).
+// Pedestal: P 199.24, L 259, a 117, b 142, t1 9, short-term 210 / 120: f =
+// 64.146721 (single), M = 12,780,593; RA = 109,236, RB = 90,004; h1 = 109236
+// / 2160 = 50.6, h2 = 41.7, h3 = sqrt(3 M / 1890 = 20286.66) = 142.4.
+// Concentrated plate, G 105, u 240, t2 25: M = 200000 * 105 / 4 =
+// 5,250,000, S = 100,000, Z = 240 * 625 / 6 = 25,000, A 6000: sigma =
+// 210.0, exactly its allowable (OK), tau 16.7; least thickness sqrt(6 M /
+// (210 * 240)) = 25.0, the thickness entered.
+TEST_F(WaleReportWindows, ChannelOnPilesWithPlateBracketsAndAPedestalAtItsAllowable) {
+  rec.KH_Sayou = 1;
+  rec.KH_Kouzai = 1;
+  rec.KH_Kyoyou = 1;
+  rec.KH_Td = 200;
+  rec.KH_l = 2;
+  rec.KH_ll = 0.8f;
+  rec.KH_alfa = 5;
+  rec.KH_d3 = 250;
+  const std::string pdf = dir + "/piles.pdf";
+  const std::string docx = dir + "/piles.docx";
+  for (const std::string* f : {&pdf, &docx}) std::filesystem::remove(*f);
+  std::vector<QString> waleRow, forces, bracket, plates, pedestal;
+  const auto pickChannel = [&](QWidget* res) {
+    TickSection(res, "300", "90", waleRow, forces);
+    EXPECT_TRUE(testsupport::RenderPicture(res, "piles-frmKHRes1.png"));
+  };
+  const auto enterPlates = [&](QWidget* br1) {
+    ft::ChildAs<QRadioButton>(br1, "OptBraket(1)")->click();
+    auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");
+    for (int c = 2; c <= 3; ++c) {
+      g->SetFloat(c, 1, 50);
+      g->SetFloat(c, 2, 10);
+      g->SetFloat(c, 3, 350);
+      g->SetFloat(c, 6, c == 2 ? 160 : 250);
+      g->SetFloat(c, 7, 12);
+    }
+    g->SetFloat(2, 8, 1);
+    g->SetFloat(2, 9, 1);
+    ft::ChildAs<QRadioButton>(br1, "optBR1_1(0)")->click();
+    ft::ChildAs<QRadioButton>(br1, "OptSyousa(0)")->click();
+    ft::ChildAs<QCheckBox>(br1, "ChkSameBC")->click();
+    ft::ChildAs<forms::NumberBox>(br1, "imNKuiAtu")->UserEnter("12");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_D")->UserEnter("6");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_TauKeisuu")->UserEnter("1.0");
+    ft::ChildAs<forms::NumberBox>(br1, "imNYoyuu")->UserEnter("0.50");
+    for (const char* l : {"lblTanHantei", "LblYousetu(1)", "lblNodoatu", "LblKyakutyouSankou", "imTZentyou"})
+      bracket.push_back(ft::ChildAs<QLabel>(br1, l)->text());
+    EXPECT_TRUE(testsupport::RenderPicture(br1, "piles-frmBR1.png"));
+  };
+  InPedestal(
+      [&](QWidget* br2) {
+        auto* pg = ft::ChildAs<forms::Grid>(br2, "SpdBRPlate");
+        for (int r = 1; r <= 2; ++r) {
+          QStringList cells;
+          for (int c = 1; c <= 7; ++c) cells << QString::fromStdString(pg->GetText(c, r));
+          plates.push_back(cells.join(' '));
+        }
+        EXPECT_TRUE(testsupport::RenderPicture(br2, "piles-frmBR2.png"));
+      },
+      [&](QWidget* br3) {
+        ft::ChildAs<QRadioButton>(br3, "OptPCalcType(2)")->click();
+        for (auto [n, v] : {std::pair{"imnBR3_23", "9"}, {"imnBR3_24", "117"}, {"imnBR3_27", "50.6"},
+                            {"imnBR3_28", "41.7"}, {"imnBR3_29", "142.4"}, {"imnBR3_32", "105"},
+                            {"imnBR3_34", "240"}, {"imnBR3_35", "25"}})
+          ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+        for (const char* l : {"lblBR3_27", "lblBR3_28", "lblBR3_29", "lblBR3_34", "lblBR3_35"})
+          pedestal.push_back(ft::ChildAs<QLabel>(br3, l)->text());
+        pedestal.push_back(QString::number(*ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->Value()));
+        EXPECT_TRUE(testsupport::RenderPicture(br3, "piles-frmBR3.png"));
+        AllReports(br3, pdf, docx);
+      },
+      pickChannel, enterPlates, [](QWidget*) {});
+  // H B t1 t2 d1 d2 L n m, five stresses, W.
+  EXPECT_EQ(waleRow, (std::vector<QString>{"300", "90", "9", "13", "112.0", "26", "259", "117", "142", "122.3",
+                                           "26.58", "283.9", "21.90", "4.48", "38.1"}));
+  EXPECT_EQ(forces, (std::vector<QString>{"52.44", "65.54", "43.20", "54.00", "8.37", "10.46"}));
+  EXPECT_EQ(bracket, (std::vector<QString>{QStringLiteral("τ ＝ 73.58 ≦ τa ＝ 120.0 ･･･ OK"), "(mm) (L'≧195.5)",
+                                           QStringLiteral("( のど厚  α ＝ 4 (mm) )"),
+                                           QStringLiteral("(4.9 ≦ D ＜ 12.0)"), "3.00"}));
+  // AB BC t, sigma and its allowable, tau and its allowable.
+  EXPECT_EQ(plates, (std::vector<QString>{"350 160 12 59.3 210.0 5.1 120.0", "350 250 12 24.3 210.0 3.3 120.0"}));
+  EXPECT_EQ(pedestal, (std::vector<QString>{"(mm) (h1≧50.6)", "(mm) (h2≧41.7)", "(mm) (h3≧142.4)", "(mm)",
+                                            "(mm) (t2≧25.0)", "142"}));
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = PdfText(pdf);
+  ASSERT_TRUE(std::filesystem::exists(docx));
+  const std::string wtext = WordText(docx, "piles");
+  EXPECT_EQ(wtext.find('#'), std::string::npos);
+  for (const std::string* t : {&text, &wtext})
+    for (const char* s : {"199.24", "17.43", "109.24", "90.00", "52.44", "65.54", "43.70", "43.20", "54.00", "36.00",
+                          "8.37", "10.46", "6.97", "2466", "2340", "122.3", "26.58", "283.9", "21.90", "4.48",
+                          "できない。", "8.72", "0.3736", "51200", "125000", "3038", "59.3", "24.3", "5.1", "3.3",
+                          "41667", "72.92", "73.58", "12780593", "109236", "90004", "50.6", "41.7", "142.4",
+                          "5250000", "100000", "25000", "6000", "210.0", "16.7"})
+      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
 }
 
 }  // namespace

@@ -873,11 +873,63 @@ TEST_F(WaleWindows, TheWaleMemberCaptionOverTheBracketFigureIsNotDrawnOver) {
       }
 }
 
+// The plate-thickness note and its caption are there for a plate bracket
+// only, on opening and when the bracket kind is chosen.
+TEST_F(WaleWindows, ThePlateThicknessNoteShowsWithItsCaptionForPlatesOnly) {
+  Conditions();
+  vandra::g.HanInf = rec;
+  vandra::g.Wale.KHResult.H = vandra::g.Wale.KHResult.B = 300;
+  for (int16_t kind : {0, 1}) {
+    vandra::g.HanInf.BR_KouzaiType = kind;
+    std::vector<bool> shown;  // on opening, after choosing the other kind, after choosing back
+    ft::OnNextModal([&](QWidget* d) {
+      auto& w = *static_cast<frmBR1*>(d);
+      const auto note = [&] {
+        EXPECT_EQ(w.Cmdt->isHidden(), w.LblPlateAtu->isHidden());
+        shown.push_back(!w.Cmdt->isHidden());
+      };
+      note();
+      w.OptBraket[1 - kind]->click();
+      note();
+      w.OptBraket[kind]->click();
+      note();
+      ft::Click(d, "CmdCancel");
+    });
+    frmBR1::ShowForm(nullptr);
+    EXPECT_EQ(shown, (std::vector<bool>{kind == 1, kind == 0, kind == 1})) << kind;
+  }
+}
+
 }  // namespace
 
 // The size calculator's drawing writes each dimension the window asks for
 // (G1, G2, E1, E2, D) and the wale's n, m and α, inside the picture, apart
 // from one another, for both wale steels.
+// The bracket figure names DB1 under the upper chord and the points A, B and
+// C apart from one another at the size of either window that shows it (the
+// plate results' small picture too), every name inside the picture.
+TEST(WalePictures, BracketNamesStandApart) {
+  for (const QSize size : {QSize(256, 196), QSize(156, 116)})
+    for (int variant = 0; variant < 8; ++variant) {
+      SCOPED_TRACE(std::to_string(size.width()) + " " + std::to_string(variant));
+      const std::vector<walepic::Callout> c = walepic::BracketCallouts(size, variant);
+      std::vector<QString> names;
+      for (const auto& x : c) names.push_back(x.text);
+      EXPECT_EQ(names, (std::vector<QString>{(variant & 1) ? "DB1=H/2+w" : "DB1=H+w", "A", "B", "C"}));
+      const QImage img = walepic::Draw(walepic::kBracket, size, variant).toImage();
+      for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(c[i].rect)) << c[i].text.toStdString();
+        for (size_t j = i + 1; j < c.size(); ++j)
+          EXPECT_FALSE(c[i].rect.intersects(c[j].rect)) << c[i].text.toStdString() << " " << c[j].text.toStdString();
+        int ink = 0;
+        const QRect r = c[i].rect.toRect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+          for (int x = r.left(); x <= r.right(); ++x) ink += qGray(img.pixel(x, y)) < 128;
+        EXPECT_GT(ink, 6) << c[i].text.toStdString();
+      }
+    }
+}
+
 TEST(WalePictures, PedestalSizesNameTheirDimensions) {
   const QSize size(196, 176);
   const std::vector<walepic::Callout> c = walepic::PedestalSizeCallouts(size);

@@ -166,6 +166,28 @@ TEST(DaizaPlate, ConcentratedAndDistributedModels) {
   h.KD_u = 110;
   EXPECT_EQ(CheckDaizaInput(h, w), 3);
 
+  // Td 500 on an upper plate 150 under G 160, lower plate 200 x 40: q = 500000 / 150 = 3333.33
+  // -> 3333.3; PM = 3333.3 * 150 / 4 * (160 - 75) = 10,624,893.75 -> 10,624,894; PS = 3333.3 *
+  // 75 = 249,997.5 -> 249,998 (the half away from zero); PZ = 200 * 1600 / 6 = 53,333, PA =
+  // 8000; sigma = 199.22 -> 199.2, tau = 249998 / 8000 = 31.2497 -> 31.2;
+  // tB = sqrt(6 * 10624894 / 28000) = 47.72 -> 47.8, tS = 249998 / 16000 = 15.62 -> 15.7.
+  h.KH_Td = 500;
+  h.KD_G = 160;
+  h.KD_uDash = 150;
+  h.KD_u = 200;
+  h.KD_t2 = 40;
+  v = CalcShiatuPlate(h, kSI, r, w);
+  EXPECT_FLOAT_EQ(r.q, 3333.3f);
+  EXPECT_FLOAT_EQ(r.qLen, 150);
+  EXPECT_FLOAT_EQ(r.PM, 10624894);
+  EXPECT_FLOAT_EQ(r.PS, 249998);
+  EXPECT_FLOAT_EQ(r.PZ, 53333);
+  EXPECT_FLOAT_EQ(r.PA, 8000);
+  EXPECT_FLOAT_EQ(r.PSigma, 199.2f);
+  EXPECT_FLOAT_EQ(r.PTau, 31.2f);
+  EXPECT_FLOAT_EQ(r.t2Min, 47.8f);
+  EXPECT_EQ(v->t2Caption, "(mm) (t2≧47.8)");
+
   // A plate so thin that u t2^2 / 6 rounds to 0: no stress, no division.
   h.KD_CalcType = 2;
   h.KD_u = 1;

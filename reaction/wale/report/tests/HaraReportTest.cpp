@@ -1355,3 +1355,108 @@ TEST_F(HaraReportTest, AChannelWithAnUnenteredAllowancePrintsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two-span wale on the largest H-beam 400 x 400 x 13 x 21, corroded by
+// 1 mm, in tf: Td 50 at 20 degrees, spans 3.0 m, overhangs 0.5 / 0.8 m, lB
+// 1.5 m, n 277, m 423 (the values worked by hand in the wale check's table).
+walecalc::WaleResult TwoSpansInTons() {
+  walecalc::WaleResult r;
+  r.H = 400, r.B = 400, r.t1 = 13, r.t2 = 21, r.W = 172;
+  r.SigmaSa = 1400, r.TauSa = 800;
+  r.n = 277, r.m = 423, r.d2 = 146, r.d1 = 77, r.L = 700;
+  r.Hc = 398, r.Bc = 398, r.t1c = 11, r.t2c = 19;
+  r.Zx = 3016.19f, r.Zy = 1003.73f, r.AwCm = 39.60f, r.AfCm = 151.24f;
+  r.TdComp = {46.985f, 17.101f};
+  r.wUpper = 11.668f, r.wLower = 7.641f;
+  r.MUpper = {13.13f, 3.73f};
+  r.SUpper = {9.33f, 21.88f};
+  r.MLower = {8.60f, 2.45f};
+  r.SLower = {6.11f, 14.33f};
+  r.SVert = {8.55f, 0};
+  r.Mxmax = {13.13f, 8.60f};
+  r.Sxmax = {21.88f, 14.33f};
+  r.Mymax = 6.41f, r.Symax = 8.55f;
+  r.SigmaUpper = 435.4f, r.TauUpper = 552.6f, r.SigmaLower = 923.8f, r.TauxLower = 361.9f, r.TauyLower = 56.6f;
+  return r;
+}
+
+}  // namespace
+
+// Gravitational units on the printer: the first format of every pair, the
+// moments' power of ten 5, the stress formulas' areas in cm2 and the area
+// fields of mm2 left empty.
+TEST_F(HaraReportTest, TwoSpansInTonsPrintTheGravitationalFormats) {
+  h_.KH_Td = 50, h_.KH_ln = 2, h_.KH_l = 3, h_.KH_ll = 0.5f, h_.KH_lr = 0.8f, h_.KH_alfa = 20, h_.KH_LB = 1.5f;
+  st_.KHResult = TwoSpansInTons();
+  const report::PageList pl = Print(In(), false, 1);
+  const std::vector<std::string> want = {
+      "O100_1@800", "O111_1@800", "O121_1@800", "O123_1@800", "O131_1@800 O1323_1@19500",
+      "O1331_1@800 O13313_1@16000", "O1332@800", "O141@800", "O142_1@800"};
+  EXPECT_EQ(Sheets(pl), want);
+  const struct {
+    const char* form;
+    const char* field;
+    const char* text;
+  } fields[] = {
+      {"O100_1.jfm", "Td", "50.00 "},          {"O100_1.jfm", "α", "20.00"},
+      {"O100_1.jfm", "σsa", "1400   "},        {"O100_1.jfm", "τｓa", "800   "},
+      {"O100_1.jfm", "上部Mxmax", "13.130"},    {"O100_1.jfm", "上部Sｘmax", "21.880"},
+      {"O100_1.jfm", "下部Mxmax", "8.600"},     {"O100_1.jfm", "Mｙmax", "6.410"},
+      {"O100_1.jfm", "Symax", "8.550"},         {"O100_1.jfm", "Zx", "3016.19"},
+      {"O100_1.jfm", "Zy", "1003.73"},          {"O100_1.jfm", "上部σx", "435.4"},
+      {"O100_1.jfm", "上部τx", "552.6"},        {"O100_1.jfm", "下部σ", "923.8"},
+      {"O100_1.jfm", "下部τｘ", "361.9"},       {"O100_1.jfm", "下部τｙ", "56.6"},
+      {"O121_1.jfm", "Td", "50.00 "},
+      {"O121_1.jfm", "ln", "2"},                {"O121_1.jfm", "lr", "0.80"},
+      {"O121_1.jfm", "α", "20.00"},             {"O123_1.jfm", "H_2", "398.0"},
+      {"O123_1.jfm", "Zx", "3016.19"},          {"O123_1.jfm", "Awebmm", ""},
+      {"O123_1.jfm", "σsa", "1400  "},
+      {"O131_1.jfm", "Tdx", "46.985"},          {"O131_1.jfm", "Tdy", "17.101"},
+      {"O131_1.jfm", "Wxn", "11.668"},          {"O131_1.jfm", "分母", "8"},
+      {"O131_1.jfm", "Mx1max", "13.130"},       {"O131_1.jfm", "Mx2max", "3.730"},
+      {"O131_1.jfm", "la", "0.80"},             {"O131_1.jfm", "lb", "0.50"},
+      {"O131_1.jfm", "a", "ｒ"},                {"O131_1.jfm", "Mxmax", "13.130"},
+      {"O1323_1.jfm", "分子", "5"},             {"O1323_1.jfm", "Sx1max", "9.330"},
+      {"O1323_1.jfm", "Sxmax", "21.880"},       {"O1331_1.jfm", "Wxm", "7.641"},
+      {"O1331_1.jfm", "Mx1max", "8.600 "},      {"O1331_1.jfm", "Mxmax", "8.600 "},
+      {"O13313_1.jfm", "Sx2max", "14.330"},     {"O13313_1.jfm", "Sxmax", "14.330 "},
+      {"O1332.jfm", "Py", "17.101"},            {"O1332.jfm", "Mymax", "6.410"},
+      {"O1332.jfm", "Symax", "8.550"},          {"O141.jfm", "Mxmax", "13.130 "},
+      {"O141.jfm", "Mxmaxべき乗", "5"},         {"O141.jfm", "Zx", "3016.19"},
+      {"O141.jfm", "σsa", "1400"},              {"O141.jfm", "Aweb", "39.60"},
+      {"O141.jfm", "τ", "552.6"},               {"O141.jfm", "OK_2", "OK"},
+      {"O142_1.jfm", "Mmaxべき乗", "5"},        {"O142_1.jfm", "Afra", "151.24"},
+      {"O142_1.jfm", "τy", "56.6"},             {"O142_1.jfm", "τsa", "800"},
+      {"O142_1.jfm", "TEXT_4", "できる。"},
+  };
+  // A field the form carries in numbered copies only is read from its first copy.
+  const auto shown = [&](const char* form, const std::string& field) {
+    const std::string v = Field(pl, form, field);
+    return v != "<none>" ? v : Field(pl, form, field + "_1");
+  };
+  for (const auto& f : fields) EXPECT_EQ(shown(f.form, f.field), f.text) << f.form << " " << f.field;
+}
+
+// The Word list holds a row for every section a steel table can have; the
+// rows no section fills show only the full-width blanks of their columns and
+// are taken back, so that the list stays on its one page behind the first.
+TEST_F(HaraReportTest, WordListEndsWithItsLastSection) {
+  word::KorvelWord w;
+  Word(w, In(0, 2), "list.docx");
+  End(w, {});
+  const std::string xml = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(xml.c_str()));
+  std::vector<std::string> lines;
+  for (const pugi::xpath_node& p : doc.select_nodes("//w:body/w:p")) {
+    std::string t;
+    for (const pugi::xpath_node& r : p.node().select_nodes(".//w:t")) t += r.node().text().get();
+    lines.push_back(t);
+  }
+  ASSERT_FALSE(lines.empty());
+  // The fixture's two sections (300 and 350 high), the last one ending the document.
+  EXPECT_EQ(lines.back().rfind("350", 0), 0u) << lines.back();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("300", 0) == 0; }), 1);
+}
