@@ -296,15 +296,19 @@ void ShearPages(Ctx& c, int d) {
   c.d.Text("Wakuzai", p.PrnWakuzai);
   c.d.NumAll("b", g ? p.PrnB[d] / 10 : p.PrnB[d], g ? "##0.0" : "###0");
   c.d.NumAll("d", g ? p.PrnD[d] / 10 : p.PrnD[d], g ? "##0.0" : "###0");
-  c.d.NumAll("Smax", p.PrnSmax[d], "###0.00");
+  // Gravitationally the design holds Smax to three decimals and τc, τo to
+  // two: so many the formula's figures show, no more and no fewer.
+  const char* force = c.Fmt("##0.000", "###0.00");
+  const char* stress = c.Fmt("#0.00", "0.000");
+  c.d.NumAll("Smax", p.PrnSmax[d], force);
   c.d.TextAll("べき乗", "3");
   c.d.NumAll("j", p.PrnJ[d], "0.000");
-  c.d.NumAll("τc", p.PrnTauC[d], "0.000");
+  c.d.NumAll("τc", p.PrnTauC[d], stress);
   c.d.NumAll("τca", p.PrnTauCa, "0.000");
   Compare(c, 1, p.PrnTauC[d], p.PrnTauCa);
   c.d.NumAll("U", p.PrnU[d], "###0");
   c.d.NumAll("本数", p.PrnBarCount[d], "#0");
-  c.d.NumAll("τo", p.PrnTauO[d], "0.000");
+  c.d.NumAll("τo", p.PrnTauO[d], stress);
   c.d.NumAll("τoa", p.PrnTauOa, "0.00");
   Compare(c, 2, p.PrnTauO[d], p.PrnTauOa);
   c.d.PageBreak();
@@ -318,7 +322,7 @@ void ShearPages(Ctx& c, int d) {
   c.d.NumAll("τca", p.PrnTauCa, "0.000");
   c.d.NumAll("j", p.PrnJ[d], "0.000");
   c.d.NumAll("Sc", p.PrnSc[d], "#####0");
-  c.d.NumAll("Smax", p.PrnSmax[d], "###0.00");
+  c.d.NumAll("Smax", p.PrnSmax[d], force);
   c.d.TextAll("べき乗", "3");
   c.d.NumAll("Sv", p.PrnSv[d], "#####0");
   // No arrangement fits: as on the printed page.

@@ -239,10 +239,13 @@ void PrintBasePlate(Pen& pen) {
   pen.o.Text("節_2", pen.Counter(), W::One);
   pen.Num("wt", p.PrnZivovWt, "##0.000", "###0.00");
   pen.Num1("j", p.PrnZivovJ, "0.000");
-  pen.Num("Mmaxsp", p.PrnZivovMmax, "##0.000", "###0.00");
-  pen.Num("Smaxsp", p.PrnZivovSmax, "##0.000", "###0.00");
-  // The plate's side and thickness in cm or mm, in both twins by the system.
+  // The plate's side and thickness in cm or mm, in both twins by the system;
+  // so the forces and stresses of its formulas, with the decimals the design
+  // holds them to (a gravitational Mmax of 0.319 printed 0.32 would give
+  // 300.0 beside σs1 = 299.1).
   const bool grav = pen.Gravity();
+  pen.Num("Mmaxsp", p.PrnZivovMmax, "##0.000", "###0.00", grav ? "##0.000" : "");
+  pen.Num("Smaxsp", p.PrnZivovSmax, "##0.000", "###0.00", grav ? "##0.000" : "");
   // tf·m x 10⁵ over cm³ gives kgf/cm², kN·m x 10⁶ over mm³ N/mm².
   pen.Text("べき乗", grav ? "５" : "６", grav ? "5" : "6");
   const std::string f = grav ? "##0.0" : "####0";
@@ -252,7 +255,7 @@ void PrintBasePlate(Pen& pen) {
   pen.Num("σs1", p.PrnZivovSigmaS, "####0.0", "###0.0");
   pen.Num("σsa1", p.PrnGSigmaSa, "###0", "##0.0");
   GraVerdict(pen, 1, p.PrnZivovSigmaS, p.PrnGSigmaSa);
-  pen.Num("τs1", p.PrnZivovTauS, "####0.0", "###0.00");
+  pen.Num("τs1", p.PrnZivovTauS, "####0.0", "###0.00", grav ? "####0.0" : "");
   pen.Num("τsa1", p.PrnGTauSa, "###0", "##0.0");
   GraVerdict(pen, 2, p.PrnZivovTauS, p.PrnGTauSa);
   // The last page: no page break after it.

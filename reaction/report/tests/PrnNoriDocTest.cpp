@@ -424,10 +424,13 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
 // kgf/cm²; Sc = 3.9 x 40.0 x 0.889 x 34.0 / 2 = 2358 kgf, Sv =
 // 8670 - 2358 = 6312 kgf, and with the spacing in cm as b and d are, asbar =
 // 6312 x 12.0 / (1800 x 0.889 x 34.0) = 1.39 cm² (120 mm there gave 13.9).
-// τc = 8.67 x 10^3 / (40.0 x 34.0) = 6.38 (the first kind, over b d); τo =
-// 8.67 x 10^3 / (6 x 4 x 0.889 x 34.0) / 2 = 5.98 (D13 perimeters of 4 cm,
-// halved as the stirrups share the shear). Doubly reinforced, the page says
-// the moment is M x 10^5 kgf·cm.
+// With Smax 8.672 tf as the design holds it (three decimals) and τc, τo
+// rounded up to two: τc = 8.672 x 10^3 / (40.0 x 34.0) = 6.3765 -> 6.38 (the
+// first kind, over b d; three decimals would claim 6.380 where the figures
+// give 6.376); τo = 8.672 x 10^3 / (6 x 4 x 0.889 x 34.0) / 2 = 5.977 ->
+// 5.98 (D13 perimeters of 4 cm, halved as the stirrups share the shear);
+// Sv = 8672 - 2358 = 6314 kgf, asbar = 6314 x 12.0 / (1800 x 0.889 x 34.0)
+// = 1.39 cm². Doubly reinforced, the page says the moment is M x 10^5 kgf·cm.
 TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   f.st.Unit = 1;
   auto& v = f.p;
@@ -445,7 +448,7 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
     v.PrnJ[i] = 0.889;
     v.PrnM[i] = 29.89;
     v.PrnMmax[i] = 3.47;
-    v.PrnSmax[i] = 8.67;
+    v.PrnSmax[i] = 8.672;
     v.PrnSigmaS[i] = 1510.15;
     v.PrnSigmaC[i] = 50.52;
     v.PrnTauC[i] = 6.38;
@@ -456,9 +459,9 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
     v.PrnStirrupFound[i] = 2;
     v.PrnAsReq[i] = 0.7133;
     v.PrnStirrupArea[i] = 1.4266;
-    v.PrnAsbarReq[i] = 1.3922;
+    v.PrnAsbarReq[i] = 1.3926;
     v.PrnSc[i] = 2358;
-    v.PrnSv[i] = 6312;
+    v.PrnSv[i] = 6314;
   }
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
@@ -467,11 +470,11 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
                    "≦　σsa = 1800 kgf/cm²　…　OK",
                    "σc = σs / (m) = 1510.2 / 29.89 = 50.5 kgf/cm²　(b = 40.0、d = 34.0)",
                    "≦　σca = 80 kgf/cm²　…　OK",
-                   "τc = Smax / (b × d) = 8.67 × 10^3 / (40.0 × 34.0) = 6.380 kgf/cm²",
-                   "τo = Smax / (n × U × j × d) / 2 = 8.67 × 10^3 / (6 × 4 × 0.889 × 34.0) / 2 = 5.980 kgf/cm²",
+                   "τc = Smax / (b × d) = 8.672 × 10^3 / (40.0 × 34.0) = 6.38 kgf/cm²",
+                   "τo = Smax / (n × U × j × d) / 2 = 8.672 × 10^3 / (6 × 4 × 0.889 × 34.0) / 2 = 5.98 kgf/cm²",
                    "Sc = τca × b × j × d / 2 = 3.900 × 40.0 × 0.889 × 34.0 / 2 = 2358 kgf",
-                   "Sv = Smax × 10^3 − Sc = 8.67 × 10^3 − 2358 = 6312 kgf",
-                   "asbar = Sv × Sp / (σsa × j × d) = 6312 × 12.0 / (1800.0 × 0.889 × 34.0) = 1.39 cm²",
+                   "Sv = Smax × 10^3 − Sc = 8.672 × 10^3 − 2358 = 6314 kgf",
+                   "asbar = Sv × Sp / (σsa × j × d) = 6314 × 12.0 / (1800.0 × 0.889 × 34.0) = 1.39 cm²",
                    "As = 1.43 cm²　≧　1.39 cm²　…　OK"});
   v.PrnHaikin = 2;
   v.PrnCompBarName = {"D13", "D13", "D13"};
