@@ -60,8 +60,8 @@ void PrintLoadsSupported(Ctx& c) {
   c.d.TextAll("Td名", p.PrnHosei == 1 ? "Td" : "Td'");
   c.d.NumBoth("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, c.TdFormat());
   if (p.PrnTypeW == 2) c.d.NumBoth("b", p.PrnB[1] / 1000, "0.000");
-  if (vert) c.d.Num("w1", p.PrnW[1], "#0.00");
-  if (hori) c.d.Num("w2", p.PrnW[2], "#0.00");
+  if (vert) c.d.Num("w1", p.PrnW[1], c.LineLoadFormat());
+  if (hori) c.d.Num("w2", p.PrnW[2], c.LineLoadFormat());
   c.d.PageBreak();
 }
 
@@ -154,19 +154,22 @@ void ForcesPage(Ctx& c, int b) {
   const std::string base = b == 1 ? (noX ? "N142_1" : "N142_2") : (noX ? "N142_3" : "N142_4");
   c.d.InsertTemplate(base + std::to_string(digit) + ".doc");
   c.d.TextAll("節", c.Chapter());
+  // Gravitational loads and forces are held to three decimals: fewer would
+  // let w x l1a round otherwise than the force printed beside it.
+  const char* f = c.PointLoadFormat();
   if (n == 0) {
-    c.d.NumAll("MmaxA", p.PrnMmaxC[b], "###0.00");
-    c.d.NumAll("SmaxA", p.PrnSmaxC[b], "###0.00");
+    c.d.NumAll("MmaxA", p.PrnMmaxC[b], f);
+    c.d.NumAll("SmaxA", p.PrnSmaxC[b], f);
   } else if (n == 1) {
-    c.d.NumAll("MmaxC", p.PrnMmaxC[b], "###0.00");
-    c.d.NumAll("MmaxA", p.PrnMmaxA[b], "###0.00");
-    c.d.NumAll("SmaxA", p.PrnSmaxC[b], "###0.00");
-    c.d.NumAll("SmaxAdash", p.PrnSmaxA[b], "###0.00");
+    c.d.NumAll("MmaxC", p.PrnMmaxC[b], f);
+    c.d.NumAll("MmaxA", p.PrnMmaxA[b], f);
+    c.d.NumAll("SmaxA", p.PrnSmaxC[b], f);
+    c.d.NumAll("SmaxAdash", p.PrnSmaxA[b], f);
   } else {
-    c.d.NumAll("MmaxC", p.PrnMmaxC[b], "###0.00");
-    c.d.NumAll("MmaxA", p.PrnMmaxA[b], "###0.00");
-    c.d.NumAll("SmaxC", p.PrnSmaxC[b], "###0.00");
-    c.d.NumAll("SmaxA", p.PrnSmaxA[b], "###0.00");
+    c.d.NumAll("MmaxC", p.PrnMmaxC[b], f);
+    c.d.NumAll("MmaxA", p.PrnMmaxA[b], f);
+    c.d.NumAll("SmaxC", p.PrnSmaxC[b], f);
+    c.d.NumAll("SmaxA", p.PrnSmaxA[b], f);
   }
   const double a = wk[b][3], e = wk[b][4];
   const std::string s = std::to_string(b);
@@ -177,10 +180,10 @@ void ForcesPage(Ctx& c, int b) {
   c.d.TextAll("LsoeB", s + (aFirst ? "b" : "a"));
   c.d.TextAll("AorB", aFirst ? "A" : "B");
   c.d.NumAll("l" + s, wk[b][2], b == 1 ? "#0.00" : "0.00");
-  c.d.NumAll("w" + s, p.PrnW[b], "#0.00");
+  c.d.NumAll("w" + s, p.PrnW[b], c.LineLoadFormat());
   if (!noX) c.d.NumAll("x", p.PrnSmaxX[b], "0.000");
-  c.d.NumAll("Smax" + s, p.PrnSmax[b], "###0.00");
-  c.d.NumAll("Mmax" + s, p.PrnMmax[b], "###0.00");
+  c.d.NumAll("Smax" + s, p.PrnSmax[b], f);
+  c.d.NumAll("Mmax" + s, p.PrnMmax[b], f);
   if (b == 2) {
     c.d.Text("段", p.PrnBuntan == 3 ? "1." + c.Chapter() + ".2  最大曲げモーメント・最大せん断力" : "");
     c.d.Text("カッコ", p.PrnBuntan == 3 ? "(1)" : "(2)");

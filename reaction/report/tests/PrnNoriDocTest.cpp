@@ -74,21 +74,41 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
 // crossing b = 0.3 m: w = 300 / (6.3 + 6.3 - 0.3) = 24.39 kN/m; the inner
 // support Mc = 24.39 x 2.5² / 8 = 19.05, the longer end Ma = 24.39 x 0.8² / 2
 // = 7.80 kN·m; Sc = 5/8 x 24.39 x 2.5 = 38.11, Sa = 24.39 x 0.8 = 19.51 kN.
+// Gravitationally, Td = 30 tf, with the three decimals the design keeps:
+// w = 2.439 tf/m, Mc = 2.439 x 6.25 / 8 = 1.905, Ma = 2.439 x 0.64 / 2 =
+// 0.780 tf·m, Sc = 3.811, Sa = 2.439 x 0.8 = 1.951 tf (two decimals put
+// 1.95 beside 2.44 x 0.8 = 1.952 and 1.91 beside 2.44 x 6.25 / 8 = 1.906).
 TEST_F(FrameWord, LoadsAndSectionForcesStandBesideTheirFormulas) {
-  auto& v = f.p;
-  v.PrnTypeW = 2;
-  v.PrnW = {24.39f, 24.39f, 24.39f};
-  v.PrnMmaxC = {19.05f, 19.05f, 19.05f};
-  v.PrnMmaxA = {7.8f, 7.8f, 7.8f};
-  v.PrnSmaxC = {38.11f, 38.11f, 38.11f};
-  v.PrnSmaxA = {19.51f, 19.51f, 19.51f};
-  const auto r = Run();
-  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
-  InOrder(r.text, {"負担幅　b = 0.300 m", "w1 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m",
-                   "w2 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m", "(1)　縦梁",
-                   "Mc = 1 / 8 × w × l1² = 19.05 kN･m", "Ma = w × l1b² / 2 = 7.80 kN･m",
-                   "Sc = 5 / 8 × w × l1 = 38.11 kN", "Sa = w × l1b = 19.51 kN", "(2)　横梁",
-                   "Mc = 1 / 8 × w × l2² = 19.05 kN･m", "Ma = w × l2b² / 2 = 7.80 kN･m"});
+  const struct {
+    int16_t unit;
+    double td;
+    float w, mc, ma, sc, sa;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {2, 300, 24.39f, 19.05f, 7.8f, 38.11f, 19.51f,
+       {"負担幅　b = 0.300 m", "w1 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m",
+        "w2 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m", "(1)　縦梁",
+        "Mc = 1 / 8 × w × l1² = 19.05 kN･m", "Ma = w × l1b² / 2 = 7.80 kN･m", "Sc = 5 / 8 × w × l1 = 38.11 kN",
+        "Sa = w × l1b = 19.51 kN", "(2)　横梁", "Mc = 1 / 8 × w × l2² = 19.05 kN･m", "Ma = w × l2b² / 2 = 7.80 kN･m"}},
+      {1, 30, 2.439f, 1.905f, 0.78f, 3.811f, 1.951f,
+       {"w1 = Td / ((lh + lw) − b) = 30.00 / ((6.30 + 6.30) − 0.300) = 2.439 tf/m", "(1)　縦梁",
+        "Mc = 1 / 8 × w × l1² = 1.905 tf･m", "Ma = w × l1b² / 2 = 0.780 tf･m", "Sc = 5 / 8 × w × l1 = 3.811 tf",
+        "Sa = w × l1b = 1.951 tf", "(2)　横梁", "Mc = 1 / 8 × w × l2² = 1.905 tf･m"}},
+  };
+  for (const auto& c : cases) {
+    f.st.Unit = c.unit;
+    auto& v = f.p;
+    v.PrnTd = v.PrnTdDash = c.td;
+    v.PrnTypeW = 2;
+    v.PrnW = {c.w, c.w, c.w};
+    v.PrnMmaxC = {c.mc, c.mc, c.mc};
+    v.PrnMmaxA = {c.ma, c.ma, c.ma};
+    v.PrnSmaxC = {c.sc, c.sc, c.sc};
+    v.PrnSmaxA = {c.sa, c.sa, c.sa};
+    const auto r = Run();
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+    InOrder(r.text, c.lines);
+  }
 }
 
 // One carrying beam: its own load setting chooses the three lines, with the
