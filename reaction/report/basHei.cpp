@@ -479,12 +479,16 @@ void PrintPunchingShear(Pen& pen) {
   pen.Text("up_shiki2", round ? "π×(" + Plain(lu) + " ＋ " + Plain(ld) + ")" : "π× " + Plain(ld) + " ＋ 4 ×" + Plain(lu));
   pen.Num1("up_1", p.PrnOup, "###0.0");
   pen.Text("Td名", pen.TdName());
-  pen.Num("Td", pen.TdUsed(), "##0.00", "###0.0");
+  // Gravitationally the force keeps its two decimals of tf and τp the two
+  // it is rounded to, in Word too: 25.00 x 10³ / (155.4 x 24.0) = 6.703
+  // stands beside 6.71, not beside 6.710.
+  const std::string word = pen.Gravity() ? "##0.00" : "", stress = pen.Gravity() ? "#0.00" : "";
+  pen.Num("Td", pen.TdUsed(), "##0.00", "###0.0", word);
   pen.Num1("up_2", p.PrnOup, "###0.0");
   if (pen.Gravity()) pen.Num1("dcm_1", ld, "##0.0");
   else pen.Num1("dcm_1", d, "###0");
-  pen.Num("τp", p.PrnOTp, "#0.00", "0.000");
-  pen.Num("τpa", p.PrnTaupa, "#0.00", "0.000");
+  pen.Num("τp", p.PrnOTp, "#0.00", "0.000", stress);
+  pen.Num("τpa", p.PrnTaupa, "#0.00", "0.000", stress);
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("OK1", ok ? "OK" : "OUT");
   pen.o.Picture("Zu", pen.Figure(round ? "\\Form\\OshinukiC.emf" : "\\Form\\OshinukiS.emf"), 95, 70);

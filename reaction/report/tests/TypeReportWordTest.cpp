@@ -309,7 +309,8 @@ TEST_F(TypeWord, ZivovGravitationalFormulasGiveTheirFigures) {
 // the depth in mm gives N/mm² (250 x 10³ / (1554.0 x 240) = 0.6703, rounded
 // up 0.671); worked in cm in the gravitational system, u = 20 and d = 24 cm
 // give up = π x 24 + 4 x 20 = 155.4 cm and 250 x 10³ / (155.4 x 24) =
-// 67.031, rounded up 67.04 kgf/cm² (the Word page has three decimals).
+// 67.031, rounded up 67.04 kgf/cm², printed with the design's two decimals
+// (three would claim 67.040 beside figures giving 67.031).
 TEST_F(TypeWord, PunchingShearFormulaReproducesItsStress) {
   Body b = FlatBlock();
   ASSERT_TRUE(b.Design());
@@ -317,7 +318,7 @@ TEST_F(TypeWord, PunchingShearFormulaReproducesItsStress) {
                                  "τp ＝Td× 10³／(up・d) ＝250.0× 10³／(1554.0×240)(mm)", "＝0.671≦τpa"});
   hancalc::CalcPunchingShear(b.h, b.h2, 0);
   InOrder(Write(b, "punching-grav", 1, 1), {"π× 24 ＋ 4 ×20", "＝155.4cm",
-                                            "＝250.0× 10³／(155.4×24.0)(cm)", "＝67.040"});
+                                            "＝250.00× 10³／(155.4×24.0)(cm)", "＝67.04＞τpa ＝0.90("});
 }
 
 // The base plate's bending stress in Word carries the power that its
