@@ -223,7 +223,9 @@ void PrintTensioning(Pen& pen) {
   // The printer's field names are full-width, the Word template's ASCII.
   pen.o.Num("％", p.PrnGTLX, "##0", "##0", W::Both, "##0", "%");
   pen.o.Num("％／100", p.PrnGTLX / 100, "0.00", "0.00", W::Both, "0.00", "%/100");
-  pen.Num("Tt", p.PrnGTL, "##0", "###0.0");
+  // Tt is tf to two decimals as Td is: whole tf (25.5 printed 26) would put
+  // qt = Tt / Asp and wt = Tt / u beside figures that do not give them.
+  pen.Num("Tt", p.PrnGTL, "##0.00", "###0.0");
   pen.Num("qt", p.PrnZivov0, "##0", "###0");
   GraVerdict(pen, 1, p.PrnZivov0, p.PrnZivov1);
   pen.Num("wt", p.PrnZivovWt, "##0.000", "###0.00");
