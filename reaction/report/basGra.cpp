@@ -14,7 +14,9 @@ namespace {
 double GraTdUsed(const Pen& pen) { return pen.P().PrnHosei == 1 ? pen.P().PrnTd : pen.P().PrnTdDash; }
 void TdFields(Pen& pen) {
   pen.o.Text("Td名", pen.P().PrnHosei == 1 ? "Td" : "Td'", W::Both);
-  pen.Num("Td", GraTdUsed(pen), "##0.00", "###0.0");
+  // The pages work q, w and Tt from this force: gravitationally with the
+  // two decimals of tf it has (29.54 / 1.600 = 18.46, not 29.5 / 1.600).
+  pen.Num("Td", GraTdUsed(pen), "##0.00", "###0.0", pen.Gravity() ? "##0.00" : "");
 }
 
 void GraVerdict(Pen& pen, int k, double v, double limit) {

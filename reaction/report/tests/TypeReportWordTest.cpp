@@ -300,9 +300,20 @@ TEST_F(TypeWord, ZivovGravitationalFormulasGiveTheirFigures) {
            "σs = M / (As × j × d) = 3.375 × 10^5 / (19.860 × 0.883 × 19.6) = 982.0 kgf/cm²",
            "τc = Smax / (b × d) = 11.250 × 10^3 / (160.0 × 19.6) = 3.59 kgf/cm²",
            "τo = Smax / (n × U × j × d) = 11.250 × 10^3 / (10 × 5 × 0.883 × 19.6) = 13.01 kgf/cm²",
-           "Tt ＝ Td × 85／100 ＝ 30.0 × 0.85 ＝ 25.5 (tf/本)", "qt ＝ Tt／Asp ＝ 159 ≦ q20 ＝ 200",
+           "Tt ＝ Td × 85／100 ＝ 30.00 × 0.85 ＝ 25.5 (tf/本)", "qt ＝ Tt／Asp ＝ 159 ≦ q20 ＝ 200",
            "Mmax ＝ wt・j²／2 ＝0.319(tf･m)", "Smax ＝ wt・j ＝6.375(tf)", "＝ 6 ×0.319× 105／(40.0×4.0²)",
            "＝299.1≦σsa1 ＝1400.0(kgf/cm²)　OK", "＝6.375× 10³／(40.0×4.0)", "＝39.9≦τsa1 ＝800.0(kgf/cm²)　OK"});
+  // The corrected force Td' = 30 cos 10° = 29.54 tf with its two decimals on
+  // the pages that work from it: w = 29.54 / 1.600 = 18.4625 -> 18.46 (29.5
+  // would give 18.44), Tt = 29.54 x 0.85 = 25.109 -> 25.1.
+  Body c = typetest::ZivovGravitational();
+  c.h.Hosei = 1;
+  c.h.Hosei_H = 10;
+  c.h.HoseiAnchor = 29.54f;
+  c.h.G_TL = 25.109f;
+  ASSERT_TRUE(typetest::StageZivov(c, 0));
+  InOrder(Write(c, "zivov-gravitational-corrected", 1, 1),
+          {"Td'＝29.54(tf/本)", "w ＝Td'／L ＝18.46(tf/m)", "Td' × 85／100 ＝ 29.54 × 0.85 ＝ 25.1 (tf/本)"});
 }
 
 // The punching shear in Word: the force in kN x 10³ over the perimeter and
