@@ -428,19 +428,20 @@ void PrintBeamChecks(Ctx& c, int16_t direction, int16_t common) {
     put("b", p.PrnB[d]);
     put("d", p.PrnD[d]);
     put("ddash", p.PrnDdash[d]);
-    c.d.NumAll("Mmax", p.PrnMmax[d], "###0.00");
+    c.d.NumAll("Mmax", p.PrnMmax[d], c.Fmt("##0.000", "###0.00"));
     c.d.NumAll("p", p.PrnRatioP2[d], "0.0000");
     c.d.NumAll("pdash", p.PrnRatioPdash[d], "0.0000");
     c.d.NumAll("k", p.PrnK[d], "0.000");
     c.d.NumAll("j", p.PrnJ[d], "0.000");
     // the page names the moment's unit beside the power: tf･m is 10^5 kgf･cm
     c.d.TextAll("べき乗", g ? "5" : "6");
-    c.d.NumAll("σc", p.PrnSigmaC[d], "#0.00");
-    c.d.NumAll("σca", p.PrnSigmaCa, "#0.0");
+    // As on the singly reinforced page: the decimals the design holds.
+    c.d.NumAll("σc", p.PrnSigmaC[d], c.Fmt("##0.0", "#0.00"));
+    c.d.NumAll("σca", p.PrnSigmaCa, c.Fmt("##0", "#0.0"));
     Compare(c, 1, p.PrnSigmaC[d], p.PrnSigmaCa);
-    c.d.NumAll("σsdash", p.PrnSigmaSdash[d], "##0.00");
-    c.d.NumAll("σs", p.PrnSigmaS[d], "###0.0");
-    c.d.NumAll("σsa", p.PrnSigmaSa, "##0.0");
+    c.d.NumAll("σsdash", p.PrnSigmaSdash[d], c.Fmt("###0.0", "##0.00"));
+    c.d.NumAll("σs", p.PrnSigmaS[d], c.Fmt("###0.0", "###0.0"));
+    c.d.NumAll("σsa", p.PrnSigmaSa, c.Fmt("###0", "##0.0"));
     Compare(c, 2, p.PrnSigmaS[d], p.PrnSigmaSa);
     SetMmaxName(c);
   }

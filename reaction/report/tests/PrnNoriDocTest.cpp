@@ -506,7 +506,8 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   v.PrnAsdash = {3.8, 3.8, 3.8};
   const auto dbl = Run();
   ASSERT_EQ(dbl.outcome, PrnRtnDoc::Outcome::Written);
-  InOrder(dbl.text, {"As = 7.602 cm²", "As' = 3.800 cm²", "b = 40.0　d = 34.0　d' = 6.0",
+  InOrder(dbl.text, {"As = 7.602 cm²", "As' = 3.800 cm²", "Mmax = 3.470 tf･m　b = 40.0　d = 34.0　d' = 6.0",
+                     "σc = 50.5 kgf/cm²", "σs = 1510.2 kgf/cm²　≦　σsa = 1800 kgf/cm²",
                      "(M は ×10^5 kgf･cm として計算する)"});
   EXPECT_EQ(dbl.text.find("×10^6 kgf"), std::string::npos);
 }
