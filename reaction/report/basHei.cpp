@@ -101,8 +101,10 @@ std::string GetAreaClassName(double l1, double l2) {
 }
 
 std::string SizeText(double l1, double l2) {
-  return GetAreaClassName(l1, l2) + "(" + std::to_string(prndata::RoundHalfEven(l1 * 1000)) + "×" +
-         std::to_string(prndata::RoundHalfEven(l2 * 1000)) + ")";
+  // Whole millimetres, halves to the even one; the plate's ends take up to
+  // 99.99 m each, beyond a 16-bit count of millimetres.
+  const auto mm = [](double l) { return std::to_string(static_cast<long long>(std::nearbyint(l * 1000))); };
+  return GetAreaClassName(l1, l2) + "(" + mm(l1) + "×" + mm(l2) + ")";
 }
 
 std::string Title(int16_t typeHan, bool report) {

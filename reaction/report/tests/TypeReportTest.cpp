@@ -256,6 +256,9 @@ TEST(UniversalBoard, AreaClassesAndSizes) {
   // Whole millimetres, halves to the even one.
   EXPECT_EQ(basHei::SizeText(0.0625, 0.1875), "Aタイプ(62×188)");
   EXPECT_EQ(basHei::SizeText(1.5, 1.5), "Cタイプ(1500×1500)");
+  // Ends of 99.99 m, as the shape grid takes them: more millimetres than a
+  // 16-bit count holds.
+  EXPECT_EQ(basHei::SizeText(199.98, 1.5), "Fタイプ(199980×1500)");
 }
 
 // The cross block as designed (the design tests' worked case): the corrected
