@@ -156,7 +156,7 @@ void ForcesPage(Ctx& c, int b) {
   c.d.TextAll("節", c.Chapter());
   // Gravitational loads and forces are held to three decimals: fewer would
   // let w x l1a round otherwise than the force printed beside it.
-  const char* f = c.PointLoadFormat();
+  const char* f = c.ForceFormat();
   if (n == 0) {
     c.d.NumAll("MmaxA", p.PrnMmaxC[b], f);
     c.d.NumAll("SmaxA", p.PrnSmaxC[b], f);
@@ -301,7 +301,7 @@ void ShearPages(Ctx& c, int d) {
   c.d.NumAll("d", g ? p.PrnD[d] / 10 : p.PrnD[d], g ? "##0.0" : "###0");
   // Gravitationally the design holds Smax to three decimals and τc, τo to
   // two: so many the formula's figures show, no more and no fewer.
-  const char* force = c.Fmt("##0.000", "###0.00");
+  const char* force = c.ForceFormat();
   const char* stress = c.Fmt("#0.00", "0.000");
   c.d.NumAll("Smax", p.PrnSmax[d], force);
   c.d.TextAll("べき乗", "3");
@@ -428,7 +428,7 @@ void PrintBeamChecks(Ctx& c, int16_t direction, int16_t common) {
     put("b", p.PrnB[d]);
     put("d", p.PrnD[d]);
     put("ddash", p.PrnDdash[d]);
-    c.d.NumAll("Mmax", p.PrnMmax[d], c.Fmt("##0.000", "###0.00"));
+    c.d.NumAll("Mmax", p.PrnMmax[d], c.ForceFormat());
     c.d.NumAll("p", p.PrnRatioP2[d], "0.0000");
     c.d.NumAll("pdash", p.PrnRatioPdash[d], "0.0000");
     c.d.NumAll("k", p.PrnK[d], "0.000");
