@@ -383,15 +383,10 @@ void PrintBeamChecks(Ctx& c, int16_t direction, int16_t common) {
     c.d.Text("枠1", common != 0 ? std::string() : beam);
     c.d.TextAll("節", c.Chapter());
     Section(c, d, false);
-    // p = As / (b x d) stands below: gravitationally As keeps the three
-    // decimals of cm² the design works p from (5.049 printed 5.0 would give
-    // 0.0047 beside 0.0048).
-    const char* area = c.Fmt("##0.000", "###0.0");
-    const char* bar = c.Fmt("#0.0000", "###0.00");
     c.d.TextAll("引張鉄筋径", p.PrnBarName[d]);
     c.d.NumAll("引張本数", p.PrnBarCount[d], "#0");
-    c.d.NumAll("As", p.PrnAs[d], area);
-    c.d.NumAll("引張as", p.PrnAst[d], bar);
+    c.d.NumAll("As", p.PrnAs[d], "###0.0");
+    c.d.NumAll("引張as", p.PrnAst[d], "###0.00");
     c.d.NumAll("p", p.PrnRatioP[d], "0.0000");
     c.d.NumAll("k", p.PrnK[d], "0.000");
     c.d.NumAll("j", p.PrnJ[d], "0.000");
@@ -403,16 +398,14 @@ void PrintBeamChecks(Ctx& c, int16_t direction, int16_t common) {
     c.d.TextAll("節", c.Chapter());
     if (common == 0) c.d.Text("枠1", beam);
     Section(c, d, true);
-    const char* area = c.Fmt("##0.000", "###0.0");
-    const char* bar = c.Fmt("#0.0000", "###0.00");
     c.d.TextAll("圧縮鉄筋径", p.PrnCompBarName[d]);
     c.d.NumAll("圧縮本数", p.PrnCompBarCount[d], "#0");
-    c.d.NumAll("Asdash", p.PrnAsdash[d], area);
-    c.d.NumAll("圧縮as", p.PrnAsc[d], bar);
+    c.d.NumAll("Asdash", p.PrnAsdash[d], "###0.0");
+    c.d.NumAll("圧縮as", p.PrnAsc[d], "###0.00");
     c.d.TextAll("引張鉄筋径", p.PrnBarName2[d]);
     c.d.NumAll("引張本数", p.PrnBarCount2[d], "#0");
-    c.d.NumAll("As", p.PrnAs2[d], area);
-    c.d.NumAll("引張as", p.PrnAst[d], bar);
+    c.d.NumAll("As", p.PrnAs2[d], "###0.0");
+    c.d.NumAll("引張as", p.PrnAst[d], "###0.00");
     c.d.NumAll("比率", p.PrnAs2[d] != 0 ? p.PrnAsdash[d] / p.PrnAs2[d] : 0, "0.00");
     c.d.NumAll("pdash", p.PrnRatioPdash[d], "0.0000");
     c.d.NumAll("p", p.PrnRatioP2[d], "0.0000");

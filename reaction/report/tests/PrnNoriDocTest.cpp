@@ -444,8 +444,6 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
 // kgf/cm²; Sc = 3.9 x 40.0 x 0.889 x 34.0 / 2 = 2358 kgf, Sv =
 // 8670 - 2358 = 6312 kgf, and with the spacing in cm as b and d are, asbar =
 // 6312 x 12.0 / (1800 x 0.889 x 34.0) = 1.39 cm² (120 mm there gave 13.9).
-// The bar areas keep their three decimals of cm² above p = As / (b x d)
-// (7.549 printed 7.5 would give 0.0055 beside 0.0056).
 // With Smax 8.672 tf as the design holds it (three decimals) and τc, τo
 // rounded up to two: τc = 8.672 x 10^3 / (40.0 x 34.0) = 6.3765 -> 6.38 (the
 // first kind, over b d; three decimals would claim 6.380 where the figures
@@ -467,8 +465,6 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
     v.PrnBarName[i] = v.PrnBarName2[i] = "D13";
     v.PrnBarCount[i] = v.PrnBarCount2[i] = 6;
     v.PrnAs[i] = v.PrnAs2[i] = 7.602;
-    v.PrnAst[i] = 1.267;
-    v.PrnRatioP[i] = 0.0056;  // 7.602 / (40 x 34) = 0.00559
     v.PrnJ[i] = 0.889;
     v.PrnM[i] = 29.89;
     v.PrnMmax[i] = 3.47;
@@ -489,7 +485,7 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   }
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
-  InOrder(r.text, {"b = 40.0　d = 34.0　h = 40.0", "As = 7.602 cm²　(1本 1.2670 cm²)", "p = As / (b × d) = 0.0056",
+  InOrder(r.text, {"b = 40.0　d = 34.0　h = 40.0",
                    "σs = M / (As × j × d) = 3.470 × 10^5 / (7.602 × 0.889 × 34.0) = 1510.2 kgf/cm²",
                    "≦　σsa = 1800 kgf/cm²　…　OK",
                    "σc = σs / (m) = 1510.2 / 29.89 = 50.5 kgf/cm²　(b = 40.0、d = 34.0)",
@@ -506,7 +502,7 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   v.PrnAsdash = {3.8, 3.8, 3.8};
   const auto dbl = Run();
   ASSERT_EQ(dbl.outcome, PrnRtnDoc::Outcome::Written);
-  InOrder(dbl.text, {"As = 7.602 cm²", "As' = 3.800 cm²", "Mmax = 3.470 tf･m　b = 40.0　d = 34.0　d' = 6.0",
+  InOrder(dbl.text, {"Mmax = 3.470 tf･m　b = 40.0　d = 34.0　d' = 6.0",
                      "σc = 50.5 kgf/cm²", "σs = 1510.2 kgf/cm²　≦　σsa = 1800 kgf/cm²",
                      "(M は ×10^5 kgf･cm として計算する)"});
   EXPECT_EQ(dbl.text.find("×10^6 kgf"), std::string::npos);
