@@ -47,6 +47,9 @@ struct Ctx {
   // Td and Td', p: one decimal more in tf than in kN.
   const char* TdFormat() const { return Fmt("##0.00", "###0.0"); }
   const char* PointLoadFormat() const { return Fmt("##0.000", "###0.00"); }
+  // Loads, moments and shears: gravitationally the three decimals the design keeps.
+  const char* LineLoadFormat() const { return Fmt("##0.000", "#0.00"); }
+  const char* ForceFormat() const { return Fmt("##0.000", "###0.00"); }
   bool LimitState() const { return in.typeHan <= 1 && in.wakuCalcType == 0; }
   // The chapter counter as plain digits.
   std::string Chapter() const { return std::to_string(st.Chapter); }

@@ -60,8 +60,8 @@ void PrintLoadsSupported(Ctx& c) {
   c.d.TextAll("Td名", p.PrnHosei == 1 ? "Td" : "Td'");
   c.d.NumBoth("Td", p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash, c.TdFormat());
   if (p.PrnTypeW == 2) c.d.NumBoth("b", p.PrnB[1] / 1000, "0.000");
-  if (vert) c.d.Num("w1", p.PrnW[1], "#0.00");
-  if (hori) c.d.Num("w2", p.PrnW[2], "#0.00");
+  if (vert) c.d.Num("w1", p.PrnW[1], c.LineLoadFormat());
+  if (hori) c.d.Num("w2", p.PrnW[2], c.LineLoadFormat());
   c.d.PageBreak();
 }
 
@@ -154,19 +154,22 @@ void ForcesPage(Ctx& c, int b) {
   const std::string base = b == 1 ? (noX ? "N142_1" : "N142_2") : (noX ? "N142_3" : "N142_4");
   c.d.InsertTemplate(base + std::to_string(digit) + ".doc");
   c.d.TextAll("節", c.Chapter());
+  // Gravitational loads and forces are held to three decimals: fewer would
+  // let w x l1a round otherwise than the force printed beside it.
+  const char* f = c.ForceFormat();
   if (n == 0) {
-    c.d.NumAll("MmaxA", p.PrnMmaxC[b], "###0.00");
-    c.d.NumAll("SmaxA", p.PrnSmaxC[b], "###0.00");
+    c.d.NumAll("MmaxA", p.PrnMmaxC[b], f);
+    c.d.NumAll("SmaxA", p.PrnSmaxC[b], f);
   } else if (n == 1) {
-    c.d.NumAll("MmaxC", p.PrnMmaxC[b], "###0.00");
-    c.d.NumAll("MmaxA", p.PrnMmaxA[b], "###0.00");
-    c.d.NumAll("SmaxA", p.PrnSmaxC[b], "###0.00");
-    c.d.NumAll("SmaxAdash", p.PrnSmaxA[b], "###0.00");
+    c.d.NumAll("MmaxC", p.PrnMmaxC[b], f);
+    c.d.NumAll("MmaxA", p.PrnMmaxA[b], f);
+    c.d.NumAll("SmaxA", p.PrnSmaxC[b], f);
+    c.d.NumAll("SmaxAdash", p.PrnSmaxA[b], f);
   } else {
-    c.d.NumAll("MmaxC", p.PrnMmaxC[b], "###0.00");
-    c.d.NumAll("MmaxA", p.PrnMmaxA[b], "###0.00");
-    c.d.NumAll("SmaxC", p.PrnSmaxC[b], "###0.00");
-    c.d.NumAll("SmaxA", p.PrnSmaxA[b], "###0.00");
+    c.d.NumAll("MmaxC", p.PrnMmaxC[b], f);
+    c.d.NumAll("MmaxA", p.PrnMmaxA[b], f);
+    c.d.NumAll("SmaxC", p.PrnSmaxC[b], f);
+    c.d.NumAll("SmaxA", p.PrnSmaxA[b], f);
   }
   const double a = wk[b][3], e = wk[b][4];
   const std::string s = std::to_string(b);
@@ -177,10 +180,10 @@ void ForcesPage(Ctx& c, int b) {
   c.d.TextAll("LsoeB", s + (aFirst ? "b" : "a"));
   c.d.TextAll("AorB", aFirst ? "A" : "B");
   c.d.NumAll("l" + s, wk[b][2], b == 1 ? "#0.00" : "0.00");
-  c.d.NumAll("w" + s, p.PrnW[b], "#0.00");
+  c.d.NumAll("w" + s, p.PrnW[b], c.LineLoadFormat());
   if (!noX) c.d.NumAll("x", p.PrnSmaxX[b], "0.000");
-  c.d.NumAll("Smax" + s, p.PrnSmax[b], "###0.00");
-  c.d.NumAll("Mmax" + s, p.PrnMmax[b], "###0.00");
+  c.d.NumAll("Smax" + s, p.PrnSmax[b], f);
+  c.d.NumAll("Mmax" + s, p.PrnMmax[b], f);
   if (b == 2) {
     c.d.Text("段", p.PrnBuntan == 3 ? "1." + c.Chapter() + ".2  最大曲げモーメント・最大せん断力" : "");
     c.d.Text("カッコ", p.PrnBuntan == 3 ? "(1)" : "(2)");
@@ -296,15 +299,19 @@ void ShearPages(Ctx& c, int d) {
   c.d.Text("Wakuzai", p.PrnWakuzai);
   c.d.NumAll("b", g ? p.PrnB[d] / 10 : p.PrnB[d], g ? "##0.0" : "###0");
   c.d.NumAll("d", g ? p.PrnD[d] / 10 : p.PrnD[d], g ? "##0.0" : "###0");
-  c.d.NumAll("Smax", p.PrnSmax[d], "###0.00");
+  // Gravitationally the design holds Smax to three decimals and τc, τo to
+  // two: so many the formula's figures show, no more and no fewer.
+  const char* force = c.ForceFormat();
+  const char* stress = c.Fmt("#0.00", "0.000");
+  c.d.NumAll("Smax", p.PrnSmax[d], force);
   c.d.TextAll("べき乗", "3");
   c.d.NumAll("j", p.PrnJ[d], "0.000");
-  c.d.NumAll("τc", p.PrnTauC[d], "0.000");
+  c.d.NumAll("τc", p.PrnTauC[d], stress);
   c.d.NumAll("τca", p.PrnTauCa, "0.000");
   Compare(c, 1, p.PrnTauC[d], p.PrnTauCa);
   c.d.NumAll("U", p.PrnU[d], "###0");
   c.d.NumAll("本数", p.PrnBarCount[d], "#0");
-  c.d.NumAll("τo", p.PrnTauO[d], "0.000");
+  c.d.NumAll("τo", p.PrnTauO[d], stress);
   c.d.NumAll("τoa", p.PrnTauOa, "0.00");
   Compare(c, 2, p.PrnTauO[d], p.PrnTauOa);
   c.d.PageBreak();
@@ -318,7 +325,7 @@ void ShearPages(Ctx& c, int d) {
   c.d.NumAll("τca", p.PrnTauCa, "0.000");
   c.d.NumAll("j", p.PrnJ[d], "0.000");
   c.d.NumAll("Sc", p.PrnSc[d], "#####0");
-  c.d.NumAll("Smax", p.PrnSmax[d], "###0.00");
+  c.d.NumAll("Smax", p.PrnSmax[d], force);
   c.d.TextAll("べき乗", "3");
   c.d.NumAll("Sv", p.PrnSv[d], "#####0");
   // No arrangement fits: as on the printed page.
@@ -414,19 +421,20 @@ void PrintBeamChecks(Ctx& c, int16_t direction, int16_t common) {
     put("b", p.PrnB[d]);
     put("d", p.PrnD[d]);
     put("ddash", p.PrnDdash[d]);
-    c.d.NumAll("Mmax", p.PrnMmax[d], "###0.00");
+    c.d.NumAll("Mmax", p.PrnMmax[d], c.ForceFormat());
     c.d.NumAll("p", p.PrnRatioP2[d], "0.0000");
     c.d.NumAll("pdash", p.PrnRatioPdash[d], "0.0000");
     c.d.NumAll("k", p.PrnK[d], "0.000");
     c.d.NumAll("j", p.PrnJ[d], "0.000");
     // the page names the moment's unit beside the power: tf･m is 10^5 kgf･cm
     c.d.TextAll("べき乗", g ? "5" : "6");
-    c.d.NumAll("σc", p.PrnSigmaC[d], "#0.00");
-    c.d.NumAll("σca", p.PrnSigmaCa, "#0.0");
+    // As on the singly reinforced page: the decimals the design holds.
+    c.d.NumAll("σc", p.PrnSigmaC[d], c.Fmt("##0.0", "#0.00"));
+    c.d.NumAll("σca", p.PrnSigmaCa, c.Fmt("##0", "#0.0"));
     Compare(c, 1, p.PrnSigmaC[d], p.PrnSigmaCa);
-    c.d.NumAll("σsdash", p.PrnSigmaSdash[d], "##0.00");
-    c.d.NumAll("σs", p.PrnSigmaS[d], "###0.0");
-    c.d.NumAll("σsa", p.PrnSigmaSa, "##0.0");
+    c.d.NumAll("σsdash", p.PrnSigmaSdash[d], c.Fmt("###0.0", "##0.00"));
+    c.d.NumAll("σs", p.PrnSigmaS[d], c.Fmt("###0.0", "###0.0"));
+    c.d.NumAll("σsa", p.PrnSigmaSa, c.Fmt("###0", "##0.0"));
     Compare(c, 2, p.PrnSigmaS[d], p.PrnSigmaSa);
     SetMmaxName(c);
   }

@@ -42,11 +42,19 @@ void Report::PrintBearingStress() {
   Num("b1", p.PrnB[1], "###0");
   Num("b2", p.PrnB[2], "###0");
   Num("A", A, "######0");
+  // The lengths an area in cm² is worked from are cm too (the lines above
+  // them give the mm).
+  if (Unit() == 1) {
+    Num("b1_2", p.PrnB[1] / 10, "##0.0");
+    Num("b2_2", p.PrnB[2] / 10, "##0.0");
+    if (hollow) Num("D_2", p.PrnShiatsuD / 10, "##0.0");
+  }
   Close();
 
   Open(in_.han2 && in_.han2->PlateType != 0 ? "N172_2" : "N172_1", true, second);
-  Num("u_1", p.PrnShiatsuU, "###0");
-  Num("D_1", p.PrnShiatsuD, "###0");
+  const double cm = Unit() == 1 ? 10.0 : 1.0;
+  UNum("u_1", p.PrnShiatsuU / cm, "##0.0", "###0");
+  UNum("D_1", p.PrnShiatsuD / cm, "##0.0", "###0");
   UNum("Aa", Aa, "###0.00", "0");
   Close();
 

@@ -14,7 +14,9 @@ namespace {
 double GraTdUsed(const Pen& pen) { return pen.P().PrnHosei == 1 ? pen.P().PrnTd : pen.P().PrnTdDash; }
 void TdFields(Pen& pen) {
   pen.o.Text("Td名", pen.P().PrnHosei == 1 ? "Td" : "Td'", W::Both);
-  pen.Num("Td", GraTdUsed(pen), "##0.00", "###0.0");
+  // The pages work q, w and Tt from this force: gravitationally with the
+  // two decimals of tf it has (29.54 / 1.600 = 18.46, not 29.5 / 1.600).
+  pen.Num("Td", GraTdUsed(pen), "##0.00", "###0.0", pen.Gravity() ? "##0.00" : "");
 }
 
 void GraVerdict(Pen& pen, int k, double v, double limit) {
@@ -223,7 +225,9 @@ void PrintTensioning(Pen& pen) {
   // The printer's field names are full-width, the Word template's ASCII.
   pen.o.Num("％", p.PrnGTLX, "##0", "##0", W::Both, "##0", "%");
   pen.o.Num("％／100", p.PrnGTLX / 100, "0.00", "0.00", W::Both, "0.00", "%/100");
-  pen.Num("Tt", p.PrnGTL, "##0", "###0.0");
+  // Tt is tf to two decimals as Td is: whole tf (25.5 printed 26) would put
+  // qt = Tt / Asp and wt = Tt / u beside figures that do not give them.
+  pen.Num("Tt", p.PrnGTL, "##0.00", "###0.0");
   pen.Num("qt", p.PrnZivov0, "##0", "###0");
   GraVerdict(pen, 1, p.PrnZivov0, p.PrnZivov1);
   pen.Num("wt", p.PrnZivovWt, "##0.000", "###0.00");
@@ -239,10 +243,13 @@ void PrintBasePlate(Pen& pen) {
   pen.o.Text("節_2", pen.Counter(), W::One);
   pen.Num("wt", p.PrnZivovWt, "##0.000", "###0.00");
   pen.Num1("j", p.PrnZivovJ, "0.000");
-  pen.Num("Mmaxsp", p.PrnZivovMmax, "##0.000", "###0.00");
-  pen.Num("Smaxsp", p.PrnZivovSmax, "##0.000", "###0.00");
-  // The plate's side and thickness in cm or mm, in both twins by the system.
+  // The plate's side and thickness in cm or mm, in both twins by the system;
+  // so the forces and stresses of its formulas, with the decimals the design
+  // holds them to (a gravitational Mmax of 0.319 printed 0.32 would give
+  // 300.0 beside σs1 = 299.1).
   const bool grav = pen.Gravity();
+  pen.Num("Mmaxsp", p.PrnZivovMmax, "##0.000", "###0.00", grav ? "##0.000" : "");
+  pen.Num("Smaxsp", p.PrnZivovSmax, "##0.000", "###0.00", grav ? "##0.000" : "");
   // tf·m x 10⁵ over cm³ gives kgf/cm², kN·m x 10⁶ over mm³ N/mm².
   pen.Text("べき乗", grav ? "５" : "６", grav ? "5" : "6");
   const std::string f = grav ? "##0.0" : "####0";
@@ -252,7 +259,7 @@ void PrintBasePlate(Pen& pen) {
   pen.Num("σs1", p.PrnZivovSigmaS, "####0.0", "###0.0");
   pen.Num("σsa1", p.PrnGSigmaSa, "###0", "##0.0");
   GraVerdict(pen, 1, p.PrnZivovSigmaS, p.PrnGSigmaSa);
-  pen.Num("τs1", p.PrnZivovTauS, "####0.0", "###0.00");
+  pen.Num("τs1", p.PrnZivovTauS, "####0.0", "###0.00", grav ? "####0.0" : "");
   pen.Num("τsa1", p.PrnGTauSa, "###0", "##0.0");
   GraVerdict(pen, 2, p.PrnZivovTauS, p.PrnGTauSa);
   // The last page: no page break after it.

@@ -101,8 +101,10 @@ std::string GetAreaClassName(double l1, double l2) {
 }
 
 std::string SizeText(double l1, double l2) {
-  return GetAreaClassName(l1, l2) + "(" + std::to_string(prndata::RoundHalfEven(l1 * 1000)) + "×" +
-         std::to_string(prndata::RoundHalfEven(l2 * 1000)) + ")";
+  // Whole millimetres, halves to the even one; the plate's ends take up to
+  // 99.99 m each, beyond a 16-bit count of millimetres.
+  const auto mm = [](double l) { return std::to_string(static_cast<long long>(std::nearbyint(l * 1000))); };
+  return GetAreaClassName(l1, l2) + "(" + mm(l1) + "×" + mm(l2) + ")";
 }
 
 std::string Title(int16_t typeHan, bool report) {
@@ -479,12 +481,16 @@ void PrintPunchingShear(Pen& pen) {
   pen.Text("up_shiki2", round ? "π×(" + Plain(lu) + " ＋ " + Plain(ld) + ")" : "π× " + Plain(ld) + " ＋ 4 ×" + Plain(lu));
   pen.Num1("up_1", p.PrnOup, "###0.0");
   pen.Text("Td名", pen.TdName());
-  pen.Num("Td", pen.TdUsed(), "##0.00", "###0.0");
+  // Gravitationally the force keeps its two decimals of tf and τp the two
+  // it is rounded to, in Word too: 25.00 x 10³ / (155.4 x 24.0) = 6.703
+  // stands beside 6.71, not beside 6.710.
+  const std::string word = pen.Gravity() ? "##0.00" : "", stress = pen.Gravity() ? "#0.00" : "";
+  pen.Num("Td", pen.TdUsed(), "##0.00", "###0.0", word);
   pen.Num1("up_2", p.PrnOup, "###0.0");
   if (pen.Gravity()) pen.Num1("dcm_1", ld, "##0.0");
   else pen.Num1("dcm_1", d, "###0");
-  pen.Num("τp", p.PrnOTp, "#0.00", "0.000");
-  pen.Num("τpa", p.PrnTaupa, "#0.00", "0.000");
+  pen.Num("τp", p.PrnOTp, "#0.00", "0.000", stress);
+  pen.Num("τpa", p.PrnTaupa, "#0.00", "0.000", stress);
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("OK1", ok ? "OK" : "OUT");
   pen.o.Picture("Zu", pen.Figure(round ? "\\Form\\OshinukiC.emf" : "\\Form\\OshinukiS.emf"), 95, 70);

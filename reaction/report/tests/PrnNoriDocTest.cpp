@@ -74,21 +74,41 @@ TEST_F(FrameWord, CastInPlaceFrameByAllowableStress) {
 // crossing b = 0.3 m: w = 300 / (6.3 + 6.3 - 0.3) = 24.39 kN/m; the inner
 // support Mc = 24.39 x 2.5² / 8 = 19.05, the longer end Ma = 24.39 x 0.8² / 2
 // = 7.80 kN·m; Sc = 5/8 x 24.39 x 2.5 = 38.11, Sa = 24.39 x 0.8 = 19.51 kN.
+// Gravitationally, Td = 30 tf, with the three decimals the design keeps:
+// w = 2.439 tf/m, Mc = 2.439 x 6.25 / 8 = 1.905, Ma = 2.439 x 0.64 / 2 =
+// 0.780 tf·m, Sc = 3.811, Sa = 2.439 x 0.8 = 1.951 tf (two decimals put
+// 1.95 beside 2.44 x 0.8 = 1.952 and 1.91 beside 2.44 x 6.25 / 8 = 1.906).
 TEST_F(FrameWord, LoadsAndSectionForcesStandBesideTheirFormulas) {
-  auto& v = f.p;
-  v.PrnTypeW = 2;
-  v.PrnW = {24.39f, 24.39f, 24.39f};
-  v.PrnMmaxC = {19.05f, 19.05f, 19.05f};
-  v.PrnMmaxA = {7.8f, 7.8f, 7.8f};
-  v.PrnSmaxC = {38.11f, 38.11f, 38.11f};
-  v.PrnSmaxA = {19.51f, 19.51f, 19.51f};
-  const auto r = Run();
-  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
-  InOrder(r.text, {"負担幅　b = 0.300 m", "w1 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m",
-                   "w2 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m", "(1)　縦梁",
-                   "Mc = 1 / 8 × w × l1² = 19.05 kN･m", "Ma = w × l1b² / 2 = 7.80 kN･m",
-                   "Sc = 5 / 8 × w × l1 = 38.11 kN", "Sa = w × l1b = 19.51 kN", "(2)　横梁",
-                   "Mc = 1 / 8 × w × l2² = 19.05 kN･m", "Ma = w × l2b² / 2 = 7.80 kN･m"});
+  const struct {
+    int16_t unit;
+    double td;
+    float w, mc, ma, sc, sa;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {2, 300, 24.39f, 19.05f, 7.8f, 38.11f, 19.51f,
+       {"負担幅　b = 0.300 m", "w1 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m",
+        "w2 = Td / ((lh + lw) − b) = 300.0 / ((6.30 + 6.30) − 0.300) = 24.39 kN/m", "(1)　縦梁",
+        "Mc = 1 / 8 × w × l1² = 19.05 kN･m", "Ma = w × l1b² / 2 = 7.80 kN･m", "Sc = 5 / 8 × w × l1 = 38.11 kN",
+        "Sa = w × l1b = 19.51 kN", "(2)　横梁", "Mc = 1 / 8 × w × l2² = 19.05 kN･m", "Ma = w × l2b² / 2 = 7.80 kN･m"}},
+      {1, 30, 2.439f, 1.905f, 0.78f, 3.811f, 1.951f,
+       {"w1 = Td / ((lh + lw) − b) = 30.00 / ((6.30 + 6.30) − 0.300) = 2.439 tf/m", "(1)　縦梁",
+        "Mc = 1 / 8 × w × l1² = 1.905 tf･m", "Ma = w × l1b² / 2 = 0.780 tf･m", "Sc = 5 / 8 × w × l1 = 3.811 tf",
+        "Sa = w × l1b = 1.951 tf", "(2)　横梁", "Mc = 1 / 8 × w × l2² = 1.905 tf･m"}},
+  };
+  for (const auto& c : cases) {
+    f.st.Unit = c.unit;
+    auto& v = f.p;
+    v.PrnTd = v.PrnTdDash = c.td;
+    v.PrnTypeW = 2;
+    v.PrnW = {c.w, c.w, c.w};
+    v.PrnMmaxC = {c.mc, c.mc, c.mc};
+    v.PrnMmaxA = {c.ma, c.ma, c.ma};
+    v.PrnSmaxC = {c.sc, c.sc, c.sc};
+    v.PrnSmaxA = {c.sa, c.sa, c.sa};
+    const auto r = Run();
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+    InOrder(r.text, c.lines);
+  }
 }
 
 // One carrying beam: its own load setting chooses the three lines, with the
@@ -424,10 +444,13 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
 // kgf/cm²; Sc = 3.9 x 40.0 x 0.889 x 34.0 / 2 = 2358 kgf, Sv =
 // 8670 - 2358 = 6312 kgf, and with the spacing in cm as b and d are, asbar =
 // 6312 x 12.0 / (1800 x 0.889 x 34.0) = 1.39 cm² (120 mm there gave 13.9).
-// τc = 8.67 x 10^3 / (40.0 x 34.0) = 6.38 (the first kind, over b d); τo =
-// 8.67 x 10^3 / (6 x 4 x 0.889 x 34.0) / 2 = 5.98 (D13 perimeters of 4 cm,
-// halved as the stirrups share the shear). Doubly reinforced, the page says
-// the moment is M x 10^5 kgf·cm.
+// With Smax 8.672 tf as the design holds it (three decimals) and τc, τo
+// rounded up to two: τc = 8.672 x 10^3 / (40.0 x 34.0) = 6.3765 -> 6.38 (the
+// first kind, over b d; three decimals would claim 6.380 where the figures
+// give 6.376); τo = 8.672 x 10^3 / (6 x 4 x 0.889 x 34.0) / 2 = 5.977 ->
+// 5.98 (D13 perimeters of 4 cm, halved as the stirrups share the shear);
+// Sv = 8672 - 2358 = 6314 kgf, asbar = 6314 x 12.0 / (1800 x 0.889 x 34.0)
+// = 1.39 cm². Doubly reinforced, the page says the moment is M x 10^5 kgf·cm.
 TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   f.st.Unit = 1;
   auto& v = f.p;
@@ -445,7 +468,7 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
     v.PrnJ[i] = 0.889;
     v.PrnM[i] = 29.89;
     v.PrnMmax[i] = 3.47;
-    v.PrnSmax[i] = 8.67;
+    v.PrnSmax[i] = 8.672;
     v.PrnSigmaS[i] = 1510.15;
     v.PrnSigmaC[i] = 50.52;
     v.PrnTauC[i] = 6.38;
@@ -456,9 +479,9 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
     v.PrnStirrupFound[i] = 2;
     v.PrnAsReq[i] = 0.7133;
     v.PrnStirrupArea[i] = 1.4266;
-    v.PrnAsbarReq[i] = 1.3922;
+    v.PrnAsbarReq[i] = 1.3926;
     v.PrnSc[i] = 2358;
-    v.PrnSv[i] = 6312;
+    v.PrnSv[i] = 6314;
   }
   const auto r = Run();
   ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
@@ -467,11 +490,11 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
                    "≦　σsa = 1800 kgf/cm²　…　OK",
                    "σc = σs / (m) = 1510.2 / 29.89 = 50.5 kgf/cm²　(b = 40.0、d = 34.0)",
                    "≦　σca = 80 kgf/cm²　…　OK",
-                   "τc = Smax / (b × d) = 8.67 × 10^3 / (40.0 × 34.0) = 6.380 kgf/cm²",
-                   "τo = Smax / (n × U × j × d) / 2 = 8.67 × 10^3 / (6 × 4 × 0.889 × 34.0) / 2 = 5.980 kgf/cm²",
+                   "τc = Smax / (b × d) = 8.672 × 10^3 / (40.0 × 34.0) = 6.38 kgf/cm²",
+                   "τo = Smax / (n × U × j × d) / 2 = 8.672 × 10^3 / (6 × 4 × 0.889 × 34.0) / 2 = 5.98 kgf/cm²",
                    "Sc = τca × b × j × d / 2 = 3.900 × 40.0 × 0.889 × 34.0 / 2 = 2358 kgf",
-                   "Sv = Smax × 10^3 − Sc = 8.67 × 10^3 − 2358 = 6312 kgf",
-                   "asbar = Sv × Sp / (σsa × j × d) = 6312 × 12.0 / (1800.0 × 0.889 × 34.0) = 1.39 cm²",
+                   "Sv = Smax × 10^3 − Sc = 8.672 × 10^3 − 2358 = 6314 kgf",
+                   "asbar = Sv × Sp / (σsa × j × d) = 6314 × 12.0 / (1800.0 × 0.889 × 34.0) = 1.39 cm²",
                    "As = 1.43 cm²　≧　1.39 cm²　…　OK"});
   v.PrnHaikin = 2;
   v.PrnCompBarName = {"D13", "D13", "D13"};
@@ -479,7 +502,9 @@ TEST_F(FrameWord, GravitationalStressChecksWorkInTheirUnits) {
   v.PrnAsdash = {3.8, 3.8, 3.8};
   const auto dbl = Run();
   ASSERT_EQ(dbl.outcome, PrnRtnDoc::Outcome::Written);
-  InOrder(dbl.text, {"b = 40.0　d = 34.0　d' = 6.0", "(M は ×10^5 kgf･cm として計算する)"});
+  InOrder(dbl.text, {"Mmax = 3.470 tf･m　b = 40.0　d = 34.0　d' = 6.0",
+                     "σc = 50.5 kgf/cm²", "σs = 1510.2 kgf/cm²　≦　σsa = 1800 kgf/cm²",
+                     "(M は ×10^5 kgf･cm として計算する)"});
   EXPECT_EQ(dbl.text.find("×10^6 kgf"), std::string::npos);
 }
 

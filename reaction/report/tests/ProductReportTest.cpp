@@ -190,6 +190,43 @@ TEST_F(ProductReport, ZivovChapterRulesAndVerdicts) {
   EXPECT_EQ(F(out, "G162", "判定2"), "OK");
 }
 
+// ZIVOV in gravitational units, worked by hand in tf, m and cm: A = 2.56,
+//   q = RU(30 / 2.56 = 11.72, 1) = 11.8, printed "##0" 12; w = 30 / 1.6 =
+//   18.750, Mmax = 18.75 x 0.6^2 / 2 = 3.375, Smax = 11.250; As = 10 x 1.986
+//   = 19.86 cm², d = 0.196, σs = RU(3.375 x 10^5 / (19.86 x 0.883 x 19.6) =
+//   981.9, 1) = 982.0, σc = RU(982.0 / 27.78 = 35.35, 1) = 35.4; τc =
+//   RU(11250 / (160 x 19.6) = 3.587, 2) = 3.59, τo = RU(11250 / (10 x 5.0 x
+//   0.883 x 19.6) = 13.0006, 2) = 13.01; Asreq = RU(3375 / (1800 x 7 / 8 x
+//   0.196) = 10.9329, 3) = 10.933 cm²; Tt = 30.00 x 0.85 = 25.50 (whole tf,
+//   26, would give 26 / 0.160 = 162.5 and 26 / 0.400 = 65.0 beside qt and
+//   wt), qt = RU(25.5 / 0.16 = 159.38, 1) = 159.4, printed 159; wt = 25.5 /
+//   0.4 = 63.750, Mmaxsp = 63.75 x 0.1^2 / 2 = 0.319 (0.31875), Smaxsp = 6.375;
+//   σs1 = RU(6 x 0.319 x 10^5 / (40.0 x 4.0^2) = 299.06, 1) = 299.1, τs1 =
+//   RU(6.375 x 10^3 / (40.0 x 4.0) = 39.84, 1) = 39.9 kgf/cm².
+TEST_F(ProductReport, ZivovGravitationalPagesWorkedByHand) {
+  Body b = typetest::ZivovGravitational();
+  ASSERT_TRUE(typetest::StageZivov(b, 0));
+  const report::PageList pl = b.Print(1, Data(), 1);
+  noritest::Keep(pl, "zivov-gravitational");
+  const struct {
+    const char *form, *field, *text;
+  } cases[] = {
+      {"G100", "Td", "30.00  "},      {"G100", "Asbar", "10.933 "},  {"G100", "σs", "982.0"},
+      {"G100", "τs1", "39.9"},        {"G100", "tf・m", "tf･m"},      {"G12", "ARC", "2.56"},
+      {"G12", "q", "12"},             {"G12", "qa", "20"},           {"G131", "w", "18.750"},
+      {"G131", "MmaxRC", "3.375"},    {"G131", "SmaxRC", "11.250"},  {"G131", "（tf／m）", "(tf/m)"},
+      {"N152_3", "Mmax", "3.375"},    {"N152_3", "べき乗", "5"},     {"N152_3", "σs", "982.0"},
+      {"N152_3", "σc", "35.4"},       {"N15X_2", "b", "160.0"},      {"N15X_2", "d", "19.6"},
+      {"N15X_2", "Smax", "11.250"},   {"N15X_2", "τc", "3.59"},      {"N15X_2", "U", "5.0"},
+      {"N15X_2", "τo", "13.01"},      {"G15", "％", "85"},           {"G15", "％／100", "0.85"},
+      {"G15", "Tt", "25.50"},            {"G15", "qt", "159"},          {"G15", "wt", "63.750"},
+      {"G162", "Mmaxsp_1", "0.319"},  {"G162", "べき乗_1", "５"},    {"G162", "u", "40.0"},
+      {"G162", "t_1", "4.0"},         {"G162", "σs1", "299.1"},      {"G162", "Smaxsp_1", "6.375"},
+      {"G162", "τs1", "39.9"},        {"G162", "τsa1", "800"},       {"G162", "（kgf／cm²）_1", "(kgf/cm²)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(F(pl, c.form, c.field), c.text) << c.form << " " << c.field;
+}
+
 TEST(ZivovReport, DepthTailAndTitle) {
   EXPECT_EQ(basGra::DepthTail(0, 16, false), "- 0.016 =");
   EXPECT_EQ(basGra::DepthTail(0, 16, true), "-0.016 =");

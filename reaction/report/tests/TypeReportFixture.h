@@ -271,7 +271,23 @@ inline Body Zivov(bool selectionSheet = false) {
   b.selectionSheet = selectionSheet;
   return b;
 }
-inline bool StageZivov(Body& b) {
+// The same plates in gravitational units: Td 30 tf, Tt 85 % = 25.5 tf,
+// qa 20 and q20 200 tf/m², steel plates 1400 / 800 kgf/cm², σck 240.
+inline Body ZivovGravitational() {
+  Body b = Zivov();
+  auto& h = b.h;
+  h.SekkeiAnchor = h.HoseiAnchor = 30;
+  h.Siji = 20;
+  h.G_TL = 25.5f;
+  h.G_Jiban = 200;
+  h.G_Ouryokudo[1][1] = 1400;
+  h.G_Ouryokudo[2][1] = 800;
+  h.Kyoyou[1] = {0, 240, 80, 3.9f, 9, 16, 1800};
+  h.Shiatsu[1][1] = 240;
+  return b;
+}
+// unit: the result screen's unit flag (1 SI, 0 gravitational).
+inline bool StageZivov(Body& b, int16_t unit = 1) {
   basKikaku::KikakuTables t = Tables();
   t.ZivovTable.resize(2);
   auto& row = t.ZivovTable[1];
@@ -283,7 +299,7 @@ inline bool StageZivov(Body& b) {
   row.KS_b = 200;
   row.TekkinNum = 10;
   hancalc::ZivovState z;
-  hanresults::frmGRRes3Core core(b.h, b.h2, z, t, 1);
+  hanresults::frmGRRes3Core core(b.h, b.h2, z, t, unit);
   if (!core.Open()) return false;
   core.StageReport(b.selectionSheet, b.beams[0], b.zivov, b.niji);
   return true;

@@ -256,6 +256,9 @@ TEST(UniversalBoard, AreaClassesAndSizes) {
   // Whole millimetres, halves to the even one.
   EXPECT_EQ(basHei::SizeText(0.0625, 0.1875), "Aタイプ(62×188)");
   EXPECT_EQ(basHei::SizeText(1.5, 1.5), "Cタイプ(1500×1500)");
+  // Ends of 99.99 m, as the shape grid takes them: more millimetres than a
+  // 16-bit count holds.
+  EXPECT_EQ(basHei::SizeText(199.98, 1.5), "Fタイプ(199980×1500)");
 }
 
 // The cross block as designed (the design tests' worked case): the corrected
@@ -568,6 +571,45 @@ TEST_F(TypeReport, GravitationalGroundBearingPagesWorkedByHand) {
   EXPECT_EQ(F(pl, "R131_2", "q"), "11.0");
   EXPECT_EQ(F(pl, "R131_2", "qa"), "20.0 ");
   EXPECT_EQ(F(pl, "R131_2", "OK1"), "OK");
+}
+
+}  // namespace
+
+namespace {
+
+// The bearing stress of the gravitational flat block, in cm as its areas
+// are: b1 = b2 = 44.0, A = 44.0 x 44.0 = 1936 cm²; u = 20.0, D = 9.0 cm, Aa =
+// 20.0² - π x 9.0² / 4 = 400 - 63.62 = 336.38 cm² (the mm of u, D and b
+// stand in the lines above); σba1 = RD((0.25 + 0.05 x 1936 / 336.38) x 240
+// = 129.06, 2), σb = RU(25 x 10³ / 336.38 = 74.32, 2) = 74.33, printed 74.3
+// kgf/cm². In SI the same page works in mm: 440 x 440 = 193600 mm².
+TEST_F(TypeReport, BearingStressWorksItsAreasFromLengthsOfTheirUnit) {
+  Body b = FlatBlock();
+  b.ds.UnitFlag = 0;
+  b.h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+  b.h.Shiatsu[1][1] = 240;
+  b.h.SekkeiAnchor = b.h.HoseiAnchor = 25;
+  b.h.Siji = 15;
+  ASSERT_TRUE(b.Design());
+  hancalc::CalcShiatsu(b.h, b.h2, 0);
+  const report::PageList pl = b.Print(1, Data(), 1);
+  noritest::Keep(pl, "flat-block-bearing-gravitational");
+  const struct {
+    const char *form, *field, *text;
+  } grav[] = {
+      {"N171_1", "b1_1", "440"},   {"N171_1", "u_1", "200"},     {"N171_1", "b1_2", "44.0"},
+      {"N171_1", "b2_2", "44.0"},  {"N171_1", "A", "1936"},      {"N172_1", "u_1", "20.0"},
+      {"N172_1", "D_1", "9.0"},    {"N172_1", "Aa", "336.38"},   {"N173", "A", "1936.00"},
+      {"N173", "σba1", "129.1"},   {"N173", "σb", "74.3"},       {"N173", "判定1", "OK"},
+  };
+  for (const auto& c : grav) EXPECT_EQ(F(pl, c.form, c.field), c.text) << c.form << " " << c.field;
+  Body si = FlatBlock();
+  ASSERT_TRUE(si.Design());
+  const report::PageList s = si.Print(1, Data(), 2);
+  EXPECT_EQ(F(s, "N171_1", "b1_2"), "440");
+  EXPECT_EQ(F(s, "N171_1", "A"), "193600");
+  EXPECT_EQ(F(s, "N172_1", "u_1"), "200");
+  EXPECT_EQ(F(s, "N172_1", "Aa"), "33638");
 }
 
 }  // namespace

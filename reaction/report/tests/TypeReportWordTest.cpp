@@ -284,11 +284,44 @@ TEST_F(TypeWord, ZivovWritesItsPagesWithTheCheckedValues) {
            "＝30.0≦σsa1 ＝140.0", "＝3.99≦τsa1 ＝80.0(N/mm²)　OK"});
 }
 
+// ZIVOV in Word in gravitational units (the plates worked by hand in
+// ProductReport.ZivovGravitationalPagesWorkedByHand): the base plate's
+// formulas take the plate in cm, Mmax and Smax with the three decimals the
+// design keeps: 6 x 0.319 x 10^5 / (40.0 x 4.0²) = 299.06, rounded up 299.1
+// (0.32 there would give 300.0), 6.375 x 10^3 / (40.0 x 4.0) = 39.84, 39.9
+// (not 39.90); the plate's shear check 11.250 x 10^3 / (160.0 x 19.6) =
+// 3.587, 3.59, and the bond 11.250 x 10^3 / (10 x 5 x 0.883 x 19.6) =
+// 13.0006, 13.01, with the two decimals the design rounds them to.
+TEST_F(TypeWord, ZivovGravitationalFormulasGiveTheirFigures) {
+  Body z = typetest::ZivovGravitational();
+  ASSERT_TRUE(typetest::StageZivov(z, 0));
+  InOrder(Write(z, "zivov-gravitational", 1, 1),
+          {"Td ＝30.0tf/本", "w ＝Td／L ＝18.75(tf/m)",
+           "σs = M / (As × j × d) = 3.375 × 10^5 / (19.860 × 0.883 × 19.6) = 982.0 kgf/cm²",
+           "τc = Smax / (b × d) = 11.250 × 10^3 / (160.0 × 19.6) = 3.59 kgf/cm²",
+           "τo = Smax / (n × U × j × d) = 11.250 × 10^3 / (10 × 5 × 0.883 × 19.6) = 13.01 kgf/cm²",
+           "Tt ＝ Td × 85／100 ＝ 30.00 × 0.85 ＝ 25.5 (tf/本)", "qt ＝ Tt／Asp ＝ 159 ≦ q20 ＝ 200",
+           "Mmax ＝ wt・j²／2 ＝0.319(tf･m)", "Smax ＝ wt・j ＝6.375(tf)", "＝ 6 ×0.319× 105／(40.0×4.0²)",
+           "＝299.1≦σsa1 ＝1400.0(kgf/cm²)　OK", "＝6.375× 10³／(40.0×4.0)", "＝39.9≦τsa1 ＝800.0(kgf/cm²)　OK"});
+  // The corrected force Td' = 30 cos 10° = 29.54 tf with its two decimals on
+  // the pages that work from it: w = 29.54 / 1.600 = 18.4625 -> 18.46 (29.5
+  // would give 18.44), Tt = 29.54 x 0.85 = 25.109 -> 25.1.
+  Body c = typetest::ZivovGravitational();
+  c.h.Hosei = 1;
+  c.h.Hosei_H = 10;
+  c.h.HoseiAnchor = 29.54f;
+  c.h.G_TL = 25.109f;
+  ASSERT_TRUE(typetest::StageZivov(c, 0));
+  InOrder(Write(c, "zivov-gravitational-corrected", 1, 1),
+          {"Td'＝29.54(tf/本)", "w ＝Td'／L ＝18.46(tf/m)", "Td' × 85／100 ＝ 29.54 × 0.85 ＝ 25.1 (tf/本)"});
+}
+
 // The punching shear in Word: the force in kN x 10³ over the perimeter and
 // the depth in mm gives N/mm² (250 x 10³ / (1554.0 x 240) = 0.6703, rounded
 // up 0.671); worked in cm in the gravitational system, u = 20 and d = 24 cm
 // give up = π x 24 + 4 x 20 = 155.4 cm and 250 x 10³ / (155.4 x 24) =
-// 67.031, rounded up 67.04 kgf/cm² (the Word page has three decimals).
+// 67.031, rounded up 67.04 kgf/cm², printed with the design's two decimals
+// (three would claim 67.040 beside figures giving 67.031).
 TEST_F(TypeWord, PunchingShearFormulaReproducesItsStress) {
   Body b = FlatBlock();
   ASSERT_TRUE(b.Design());
@@ -296,7 +329,7 @@ TEST_F(TypeWord, PunchingShearFormulaReproducesItsStress) {
                                  "τp ＝Td× 10³／(up・d) ＝250.0× 10³／(1554.0×240)(mm)", "＝0.671≦τpa"});
   hancalc::CalcPunchingShear(b.h, b.h2, 0);
   InOrder(Write(b, "punching-grav", 1, 1), {"π× 24 ＋ 4 ×20", "＝155.4cm",
-                                            "＝250.0× 10³／(155.4×24.0)(cm)", "＝67.040"});
+                                            "＝250.00× 10³／(155.4×24.0)(cm)", "＝67.04＞τpa ＝0.90("});
 }
 
 // The base plate's bending stress in Word carries the power that its
