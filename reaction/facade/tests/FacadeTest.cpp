@@ -373,6 +373,18 @@ typHanInf SkewedProduct(typHanInf r, int16_t type, float psi, float zeta, float 
   return r;
 }
 
+// A product request with the same spacing and room in both directions, the
+// margins fixed.
+typHanAuto2 SquareRequest(int16_t condition, float room, float haridashi, float td) {
+  typHanAuto2 q;
+  q.Condition = condition;
+  q.ancSpan = q.l = {0, room, room};
+  q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
+  q.Haridashi = haridashi;
+  q.AnchorPow = td;
+  return q;
+}
+
 }  // namespace
 
 // A skewed anchor whose Td' lands on the Ta of a delivered size (cross
@@ -405,12 +417,7 @@ TEST_F(Facade, SkewedAnchorOnTheTaOfAProductSizeIsCarried) {
     typHanInf r = SkewedProduct(rec, c.type, 12, 10, c.siji);
     r.Type_PC[0] = 0;
     r.Type_PUC[0] = 0;
-    typHanAuto2 q;
-    q.Condition = 1;
-    q.ancSpan = q.l = {0, 2.5f, 2.5f};
-    q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
-    q.Haridashi = 3;
-    q.AnchorPow = c.td;
+    typHanAuto2 q = SquareRequest(1, 2.5f, 3, c.td);
     const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
     EXPECT_FLOAT_EQ(out.AnchorPowHosei, c.tdDash) << c.td;
     ASSERT_TRUE(vb::FromBool16(out.HanOK)) << c.td;
@@ -490,13 +497,8 @@ TEST_F(Facade, TurnedFitWebTypeIsChosenByItsDiagonal) {
   for (const auto& c : cases) {
     typHanInf r = SkewedProduct(rec, hantype::FIT, 0, 0, c.siji);
     r.Type_FIT = 1;
-    typHanAuto2 q;
-    q.Condition = 0;
-    q.ancSpan = q.l = {0, 2.0f, 2.0f};
-    q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
-    q.Haridashi = 3;
+    typHanAuto2 q = SquareRequest(0, 2.0f, 3, 300);
     q.IsSemiSquare45do = vb::vbTrue;
-    q.AnchorPow = 300;
     const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
     EXPECT_EQ(vb::FromBool16(out.HanOK), c.ok) << c.siji;
     EXPECT_EQ(out.ErrIndex, c.code) << c.siji;
@@ -510,6 +512,59 @@ TEST_F(Facade, TurnedFitWebTypeIsChosenByItsDiagonal) {
     }
     han.ExecCalcAEnd(hantype::FIT);
   }
+}
+
+// The delivered PC cross series (rows 1 to 18: 100A1 to 300A6, Ta 150 to
+// 600 kN in steps of 90, the same classes in every size), minimum mode,
+// spacings and room 3.5 m, no bearing check: the first size that carries
+// Td' is a 100 cm plate, and a Td' above 600 kN finds none (code 2).
+// SI: 150.0 -> 100A1; 600.0 -> 100A6 (Ta equal to Td'); 600.1 -> none.
+// With the correction on at angles 0, 600.04 rounds to 600.0 first.
+// Gravitational, Td' tf x 9.80665 against Ta kN: 15.29 tf = 149.94 kN ->
+// 100A1; 15.30 tf = 150.04 kN -> 100A2 (Ta 240); 61.18 tf = 599.97 kN ->
+// 100A6; 61.19 tf = 600.07 kN -> none; 61.184 corrected to 61.18 -> 100A6.
+TEST_F(Facade, ProductForceAtAndAboveTheLargestClassWorkedByHand) {
+  struct {
+    bool si;
+    int16_t hosei;
+    float td, tdDash;
+    const char* size;  // nullptr: none
+    int16_t index;
+    float ta;
+  } cases[] = {
+      {true, 0, 150.0f, 150.0f, "PC-100A1", 1, 150},   {true, 0, 600.0f, 600.0f, "PC-100A6", 6, 600},
+      {true, 0, 600.1f, 600.1f, nullptr, 0, 0},        {true, 1, 600.04f, 600.0f, "PC-100A6", 6, 600},
+      {true, 1, 600.06f, 600.1f, nullptr, 0, 0},       {false, 0, 15.29f, 15.29f, "PC-100A1", 1, 150},
+      {false, 0, 15.30f, 15.30f, "PC-100A2", 2, 240},  {false, 0, 61.18f, 61.18f, "PC-100A6", 6, 600},
+      {false, 0, 61.19f, 61.19f, nullptr, 0, 0},       {false, 1, 61.184f, 61.18f, "PC-100A6", 6, 600},
+  };
+  for (const auto& c : cases) {
+    han.SIunit(c.si);
+    typHanInf r = rec;
+    r.Type_Han = hantype::PC;
+    r.Type_PC[0] = 0;
+    r.IsSiji = vb::vbFalse;
+    r.Hosei = c.hosei;
+    r.Hosei_H = 0;
+    r.Hosei_V = 0;
+    typHanAuto2 q = SquareRequest(1, 3.5f, 4, c.td);
+    const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
+    EXPECT_FLOAT_EQ(out.AnchorPow, c.tdDash) << c.td;
+    EXPECT_FLOAT_EQ(out.AnchorPowHosei, c.tdDash) << c.td;
+    EXPECT_EQ(vb::FromBool16(out.HanOK), c.size != nullptr) << c.td;
+    if (c.size) {
+      EXPECT_EQ(out.ErrIndex, 0) << c.td;
+      EXPECT_EQ(out.HanYobina, c.size) << c.td;
+      EXPECT_EQ(out.HanIndex, c.index) << c.td;
+      EXPECT_FLOAT_EQ(out.Ta, c.ta) << c.td;
+      EXPECT_FLOAT_EQ(out.HanTate, 1.0f) << c.td;
+      EXPECT_FLOAT_EQ(out.HanArea, 0.45f) << c.td;
+    } else {
+      EXPECT_EQ(out.ErrIndex, 2) << c.td;
+    }
+    han.ExecCalcAEnd(hantype::PC);
+  }
+  han.SIunit(true);
 }
 
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
