@@ -8,6 +8,8 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "reaction/facade/tests/FacadeFixture.h"
+#include "reaction/tables/editors/CatalogueEditing.h"
+#include "reaction/tables/editors/NijiCore.h"
 #include "reaction/limitstate/tests/SeinouFixture.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/basKikaku.h"
@@ -565,6 +567,33 @@ TEST_F(Facade, ProductForceAtAndAboveTheLargestClassWorkedByHand) {
     han.ExecCalcAEnd(hantype::PC);
   }
   han.SIunit(true);
+}
+
+// A size-table edit saved after a run reaches the next run's choice, also
+// when the edited file has the length of the old one and is written in the
+// same tick of the file clock as the run read it: PC-100A6 lowered from 600.0
+// to 590.0 kN no longer carries 600 kN, PC-200A6 (row 12) does.
+TEST_F(Facade, ASavedSizeEditReachesTheNextChoice) {
+  const std::string dp = vandra::g.DataPath;
+  typHanInf r = rec;
+  r.Type_Han = hantype::PC;
+  r.Type_PC[0] = 0;
+  r.IsSiji = vb::vbFalse;
+  for (int round = 0; round < 20; ++round) {
+    const double ta = round % 2 == 0 ? 590.0 : 600.0;
+    typHanAuto2 q = SquareRequest(1, 3.5f, 4, 600);
+    q = han.ExecCalcA2(r, rec2, q);
+    han.ExecCalcAEnd(hantype::PC);
+    haneditors::OpenedSheet o = haneditors::OpenCatalogue(dp, "NijiPC.dat");
+    ASSERT_TRUE(o.ok) << o.message;
+    o.sheet.SetFloat(8, 6, ta);
+    ASSERT_EQ(haneditors::SaveNiji(*haneditors::NijiMemberOf(hantype::PC), dp, o.sheet, basKikaku::Tables()), "");
+    q = SquareRequest(1, 3.5f, 4, 600);
+    q = han.ExecCalcA2(r, rec2, q);
+    han.ExecCalcAEnd(hantype::PC);
+    ASSERT_TRUE(vb::FromBool16(q.HanOK)) << round;
+    EXPECT_EQ(q.HanYobina, ta < 600 ? "PC-200A6" : "PC-100A6") << round;
+  }
 }
 
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
