@@ -596,6 +596,45 @@ TEST_F(Facade, ASavedSizeEditReachesTheNextChoice) {
   }
 }
 
+// The ZIVOV plate the ground needs, x = RoundUp(sqrt(Td / qa), 1), against
+// the trial sizes: 242 / 200 = 1.21 (the Single 1.2100000) gives sqrt
+// 1.1000000, rounded up in four decimals to 1.1, so a trial of 1.1 goes on
+// and 1.09 is too small; 243 / 200 = 1.215 gives 1.1023 and 1.2. The larger
+// trial side is the plate (1.1 and 1.3: 1.3). Gravitational, tf and tf/m2:
+// 24.2 / 20 and 24.3 / 20 alike. A trial too small leaves the request's
+// plate fields as the caller wrote them (-1 here).
+TEST_F(Facade, ZivovTrialSizeAgainstTheSizeTheGroundNeeds) {
+  struct {
+    bool si;
+    float td, qa, v1, v2;
+    float haba;  // -1: refused before any search
+  } cases[] = {
+      {true, 242, 200, 1.1f, 1.1f, 1.1f},  {true, 242, 200, 1.09f, 1.09f, -1}, {true, 243, 200, 1.1f, 1.1f, -1},
+      {true, 243, 200, 1.2f, 1.0f, 1.2f},  {true, 242, 200, 1.1f, 1.3f, 1.3f},  {false, 24.2f, 20, 1.1f, 1.1f, 1.1f},
+      {false, 24.3f, 20, 1.1f, 1.1f, -1},  {false, 24.3f, 20, 1.0f, 1.2f, 1.2f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.td << " on " << c.qa << ", trial " << c.v1 << " " << c.v2);
+    han.SIunit(c.si);
+    typHanInf r = rec;
+    r.Type_Han = hantype::ZIVOV;
+    r.IsSiji = vb::vbTrue;
+    r.Siji = c.qa;
+    typHan2Inf r2 = rec2;
+    typHanAutoG q;
+    q.value = {0, c.v1, c.v2};
+    q.AnchorPow = c.td;
+    q.HanHaba = q.RC_B = -1;
+    const typHanAutoG out = han.ExecCalcAG(r, r2, q);
+    EXPECT_FLOAT_EQ(out.HanHaba, c.haba);
+    EXPECT_FLOAT_EQ(out.RC_B, c.haba);
+    if (c.haba < 0) {
+      EXPECT_FALSE(vb::FromBool16(out.HanOK));
+    }
+  }
+  han.SIunit(true);
+}
+
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
   facadetest::RecordingWindows w;
   vandra::InstallWindows(&w);
