@@ -8,6 +8,8 @@
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/facade/clsHanryoku.h"
 #include "reaction/facade/tests/FacadeFixture.h"
+#include "reaction/tables/editors/CatalogueEditing.h"
+#include "reaction/tables/editors/NijiCore.h"
 #include "reaction/limitstate/tests/SeinouFixture.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/basKikaku.h"
@@ -373,6 +375,18 @@ typHanInf SkewedProduct(typHanInf r, int16_t type, float psi, float zeta, float 
   return r;
 }
 
+// A product request with the same spacing and room in both directions, the
+// margins fixed.
+typHanAuto2 SquareRequest(int16_t condition, float room, float haridashi, float td) {
+  typHanAuto2 q;
+  q.Condition = condition;
+  q.ancSpan = q.l = {0, room, room};
+  q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
+  q.Haridashi = haridashi;
+  q.AnchorPow = td;
+  return q;
+}
+
 }  // namespace
 
 // A skewed anchor whose Td' lands on the Ta of a delivered size (cross
@@ -405,12 +419,7 @@ TEST_F(Facade, SkewedAnchorOnTheTaOfAProductSizeIsCarried) {
     typHanInf r = SkewedProduct(rec, c.type, 12, 10, c.siji);
     r.Type_PC[0] = 0;
     r.Type_PUC[0] = 0;
-    typHanAuto2 q;
-    q.Condition = 1;
-    q.ancSpan = q.l = {0, 2.5f, 2.5f};
-    q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
-    q.Haridashi = 3;
-    q.AnchorPow = c.td;
+    typHanAuto2 q = SquareRequest(1, 2.5f, 3, c.td);
     const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
     EXPECT_FLOAT_EQ(out.AnchorPowHosei, c.tdDash) << c.td;
     ASSERT_TRUE(vb::FromBool16(out.HanOK)) << c.td;
@@ -490,13 +499,8 @@ TEST_F(Facade, TurnedFitWebTypeIsChosenByItsDiagonal) {
   for (const auto& c : cases) {
     typHanInf r = SkewedProduct(rec, hantype::FIT, 0, 0, c.siji);
     r.Type_FIT = 1;
-    typHanAuto2 q;
-    q.Condition = 0;
-    q.ancSpan = q.l = {0, 2.0f, 2.0f};
-    q.Koteichi = {0, vb::vbTrue, vb::vbTrue};
-    q.Haridashi = 3;
+    typHanAuto2 q = SquareRequest(0, 2.0f, 3, 300);
     q.IsSemiSquare45do = vb::vbTrue;
-    q.AnchorPow = 300;
     const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
     EXPECT_EQ(vb::FromBool16(out.HanOK), c.ok) << c.siji;
     EXPECT_EQ(out.ErrIndex, c.code) << c.siji;
@@ -510,6 +514,125 @@ TEST_F(Facade, TurnedFitWebTypeIsChosenByItsDiagonal) {
     }
     han.ExecCalcAEnd(hantype::FIT);
   }
+}
+
+// The delivered PC cross series (rows 1 to 18: 100A1 to 300A6, Ta 150 to
+// 600 kN in steps of 90, the same classes in every size), minimum mode,
+// spacings and room 3.5 m, no bearing check: the first size that carries
+// Td' is a 100 cm plate, and a Td' above 600 kN finds none (code 2).
+// SI: 150.0 -> 100A1; 600.0 -> 100A6 (Ta equal to Td'); 600.1 -> none.
+// With the correction on at angles 0, 600.04 rounds to 600.0 first.
+// Gravitational, Td' tf x 9.80665 against Ta kN: 15.29 tf = 149.94 kN ->
+// 100A1; 15.30 tf = 150.04 kN -> 100A2 (Ta 240); 61.18 tf = 599.97 kN ->
+// 100A6; 61.19 tf = 600.07 kN -> none; 61.184 corrected to 61.18 -> 100A6.
+TEST_F(Facade, ProductForceAtAndAboveTheLargestClassWorkedByHand) {
+  struct {
+    bool si;
+    int16_t hosei;
+    float td, tdDash;
+    const char* size;  // nullptr: none
+    int16_t index;
+    float ta;
+  } cases[] = {
+      {true, 0, 150.0f, 150.0f, "PC-100A1", 1, 150},   {true, 0, 600.0f, 600.0f, "PC-100A6", 6, 600},
+      {true, 0, 600.1f, 600.1f, nullptr, 0, 0},        {true, 1, 600.04f, 600.0f, "PC-100A6", 6, 600},
+      {true, 1, 600.06f, 600.1f, nullptr, 0, 0},       {false, 0, 15.29f, 15.29f, "PC-100A1", 1, 150},
+      {false, 0, 15.30f, 15.30f, "PC-100A2", 2, 240},  {false, 0, 61.18f, 61.18f, "PC-100A6", 6, 600},
+      {false, 0, 61.19f, 61.19f, nullptr, 0, 0},       {false, 1, 61.184f, 61.18f, "PC-100A6", 6, 600},
+  };
+  for (const auto& c : cases) {
+    han.SIunit(c.si);
+    typHanInf r = rec;
+    r.Type_Han = hantype::PC;
+    r.Type_PC[0] = 0;
+    r.IsSiji = vb::vbFalse;
+    r.Hosei = c.hosei;
+    r.Hosei_H = 0;
+    r.Hosei_V = 0;
+    typHanAuto2 q = SquareRequest(1, 3.5f, 4, c.td);
+    const typHanAuto2 out = han.ExecCalcA2(r, rec2, q);
+    EXPECT_FLOAT_EQ(out.AnchorPow, c.tdDash) << c.td;
+    EXPECT_FLOAT_EQ(out.AnchorPowHosei, c.tdDash) << c.td;
+    EXPECT_EQ(vb::FromBool16(out.HanOK), c.size != nullptr) << c.td;
+    if (c.size) {
+      EXPECT_EQ(out.ErrIndex, 0) << c.td;
+      EXPECT_EQ(out.HanYobina, c.size) << c.td;
+      EXPECT_EQ(out.HanIndex, c.index) << c.td;
+      EXPECT_FLOAT_EQ(out.Ta, c.ta) << c.td;
+      EXPECT_FLOAT_EQ(out.HanTate, 1.0f) << c.td;
+      EXPECT_FLOAT_EQ(out.HanArea, 0.45f) << c.td;
+    } else {
+      EXPECT_EQ(out.ErrIndex, 2) << c.td;
+    }
+    han.ExecCalcAEnd(hantype::PC);
+  }
+  han.SIunit(true);
+}
+
+// A size-table edit saved after a run reaches the next run's choice, also
+// when the edited file has the length of the old one and is written in the
+// same tick of the file clock as the run read it: PC-100A6 lowered from 600.0
+// to 590.0 kN no longer carries 600 kN, PC-200A6 (row 12) does.
+TEST_F(Facade, ASavedSizeEditReachesTheNextChoice) {
+  const std::string dp = vandra::g.DataPath;
+  typHanInf r = rec;
+  r.Type_Han = hantype::PC;
+  r.Type_PC[0] = 0;
+  r.IsSiji = vb::vbFalse;
+  for (int round = 0; round < 20; ++round) {
+    const double ta = round % 2 == 0 ? 590.0 : 600.0;
+    typHanAuto2 q = SquareRequest(1, 3.5f, 4, 600);
+    q = han.ExecCalcA2(r, rec2, q);
+    han.ExecCalcAEnd(hantype::PC);
+    haneditors::OpenedSheet o = haneditors::OpenCatalogue(dp, "NijiPC.dat");
+    ASSERT_TRUE(o.ok) << o.message;
+    o.sheet.SetFloat(8, 6, ta);
+    ASSERT_EQ(haneditors::SaveNiji(*haneditors::NijiMemberOf(hantype::PC), dp, o.sheet, basKikaku::Tables()), "");
+    q = SquareRequest(1, 3.5f, 4, 600);
+    q = han.ExecCalcA2(r, rec2, q);
+    han.ExecCalcAEnd(hantype::PC);
+    ASSERT_TRUE(vb::FromBool16(q.HanOK)) << round;
+    EXPECT_EQ(q.HanYobina, ta < 600 ? "PC-200A6" : "PC-100A6") << round;
+  }
+}
+
+// The ZIVOV plate the ground needs, x = RoundUp(sqrt(Td / qa), 1), against
+// the trial sizes: 242 / 200 = 1.21 (the Single 1.2100000) gives sqrt
+// 1.1000000, rounded up in four decimals to 1.1, so a trial of 1.1 goes on
+// and 1.09 is too small; 243 / 200 = 1.215 gives 1.1023 and 1.2. The larger
+// trial side is the plate (1.1 and 1.3: 1.3). Gravitational, tf and tf/m2:
+// 24.2 / 20 and 24.3 / 20 alike. A trial too small leaves the request's
+// plate fields as the caller wrote them (-1 here).
+TEST_F(Facade, ZivovTrialSizeAgainstTheSizeTheGroundNeeds) {
+  struct {
+    bool si;
+    float td, qa, v1, v2;
+    float haba;  // -1: refused before any search
+  } cases[] = {
+      {true, 242, 200, 1.1f, 1.1f, 1.1f},  {true, 242, 200, 1.09f, 1.09f, -1}, {true, 243, 200, 1.1f, 1.1f, -1},
+      {true, 243, 200, 1.2f, 1.0f, 1.2f},  {true, 242, 200, 1.1f, 1.3f, 1.3f},  {false, 24.2f, 20, 1.1f, 1.1f, 1.1f},
+      {false, 24.3f, 20, 1.1f, 1.1f, -1},  {false, 24.3f, 20, 1.0f, 1.2f, 1.2f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.td << " on " << c.qa << ", trial " << c.v1 << " " << c.v2);
+    han.SIunit(c.si);
+    typHanInf r = rec;
+    r.Type_Han = hantype::ZIVOV;
+    r.IsSiji = vb::vbTrue;
+    r.Siji = c.qa;
+    typHan2Inf r2 = rec2;
+    typHanAutoG q;
+    q.value = {0, c.v1, c.v2};
+    q.AnchorPow = c.td;
+    q.HanHaba = q.RC_B = -1;
+    const typHanAutoG out = han.ExecCalcAG(r, r2, q);
+    EXPECT_FLOAT_EQ(out.HanHaba, c.haba);
+    EXPECT_FLOAT_EQ(out.RC_B, c.haba);
+    if (c.haba < 0) {
+      EXPECT_FALSE(vb::FromBool16(out.HanOK));
+    }
+  }
+  han.SIunit(true);
 }
 
 TEST_F(Facade, SettingWindowHandsTheRecordsBackEditedOnlyWhenConfirmed) {
