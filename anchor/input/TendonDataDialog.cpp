@@ -166,6 +166,12 @@ cdlgS1::cdlgS1(QWidget* owner) : TableDialog(owner, "cdlgS1", QString(), 820, 60
   connect(vaSpread1, &forms::Grid::Change, this, [this](int c, int r) {
     if (!filling_) GetCell(c, r);
   });
+  // A perimeter the cell refuses is told as the perimeter's own check tells
+  // it (item and bounds); the cell keeps the stored value.
+  connect(vaSpread1, &forms::Grid::EntryRefused, this, [this](int c, int r, const QString& text, bool& handled) {
+    if (c != 3 || r < 1 || r > tendonspec::kListRows) return;
+    handled = tendonspec::PerimeterRefused(text.toStdString());
+  });
   connect(vaSpread1, &forms::Grid::KeyDown, this, [this](forms::KeyArgs& k) {
     const int key = k.KeyCode;
     filling_ = true;  // the emptied cells are taken below, row by row

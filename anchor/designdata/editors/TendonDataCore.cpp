@@ -237,7 +237,7 @@ bool SetCell(int32_t col, int32_t row, const std::string& text, int16_t unit) {
       }
       break;
     case 3:
-      if (basAnchor::CheckInputValue("見かけの周長", text, 1.0f, 999.99f, 1, "0.00") != 0) return false;
+      if (PerimeterRefused(text)) return false;
       e.sngTdSyutyou = Sgl(text);
       break;
     case 4: e.lngTdTenLd[u] = lng(); break;
@@ -251,6 +251,10 @@ bool SetCell(int32_t col, int32_t row, const std::string& text, int16_t unit) {
     default: break;
   }
   return true;
+}
+
+bool PerimeterRefused(const std::string& text) {
+  return basAnchor::CheckInputValue("見かけの周長", text, 1.0f, 999.99f, 1, "0.00") != 0;
 }
 
 bool AllNamed(int32_t rows) {

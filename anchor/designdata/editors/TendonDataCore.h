@@ -71,6 +71,8 @@ NameList NutList();
 // One cell of the grid (columns 1 to 11) stored into entry row - 1;
 // unit 0 kgf, 1 N. A refused perimeter (message shown) returns false.
 bool SetCell(int32_t col, int32_t row, const std::string& text, int16_t unit);
+// The perimeter's check (1 to 999.99), its message shown; true when refused.
+bool PerimeterRefused(const std::string& text);
 // Entry row - 1 cleared as an erased name clears it.
 void ClearRow(int32_t row);
 // True when every row of the first `rows` has a name.

@@ -144,7 +144,9 @@ TEST(NumTextTest, SevenSignificantDigitsShortestForm) {
   };
   const Case cases[] = {{0.4f, "0.4"},     {1.2f, "1.2"},         {16.f, "16"},       {1.35f, "1.35"},
                         {1.20f, "1.2"},    {2.f, "2"},            {0.f, "0"},         {1.f / 3.f, "0.3333333"},
-                        {6.75f, "6.75"},   {1234567.f, "1234567"}, {-0.65f, "-0.65"}, {0.0001f, "0.0001"}};
+                        {6.75f, "6.75"},   {1234567.f, "1234567"}, {-0.65f, "-0.65"}, {0.0001f, "0.0001"},
+                        // Past seven digits the exponent form, rounded to seven.
+                        {9999999.f, "9999999"}, {12345678.f, "1.234568E+07"}};
   for (const Case& c : cases) EXPECT_EQ(basAncIni::NumText(c.v), c.text) << c.text;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -198,6 +199,34 @@ TEST_F(TendonDataDialogTest, PerStrandLoadsAreCheckedAndSaved) {
       EXPECT_EQ(m.usrTmst.MT_STA[0].MT_TENLD[0], 18700);
     }
   EXPECT_TRUE(found);
+}
+
+// A perimeter the cell cannot take, typed key by key, is refused with the
+// dialog's own message (the item and its bounds 1.00 to 999.99), not the
+// grid's bare one, and the stored perimeter comes back; letters do not reach
+// the number cell; a perimeter at the lower bound is taken.
+TEST_F(TendonDataDialogTest, APerimeterOutsideItsBoundsIsRefusedNamingTheItem) {
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = C<forms::Grid>(w, "vaSpread1");
+    g->setFocus();
+    for (const auto& [typed, shown] : {std::pair{"0.5", "38.6"}, std::pair{"1000", "38.6"},
+                                       std::pair{"abc", "38.6"}, std::pair{"1", "1.0"}}) {
+      g->SetActiveCell(3, 1);
+      QTest::keyClicks(g, typed);
+      QTest::keyClick(g, Qt::Key_Return);
+      EXPECT_EQ(g->GetText(3, 1), shown) << typed;
+    }
+    EXPECT_EQ(tendonspec::S().usrTendonList[0].sngTdSyutyou, 1.0f);
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(ft::ShownMsgBoxes()[static_cast<size_t>(i)].title, QStringLiteral("入力エラー"));
+    EXPECT_EQ(ft::ShownMsgBoxes()[static_cast<size_t>(i)].text,
+              QStringLiteral("見かけの周長に範囲外の数値が入力されました。\n入力範囲：1.00 ～ 999.99"));
+  }
 }
 
 // The chooser: read only, no target column; OK answers with the active row,

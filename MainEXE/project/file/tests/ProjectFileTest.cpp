@@ -270,6 +270,109 @@ TEST_F(ProjectFileTest, BlocksOfANewProjectHaveTheirSizesAndBytes) {
   EXPECT_EQ(b.substr(end.at(46), 32), b47);
 }
 
+// Bytes of a block built value by value, as the layout lists them.
+struct Bytes {
+  std::string b;
+  Bytes& I(int16_t v) { return Put(v); }
+  Bytes& L(int32_t v) { return Put(v); }
+  Bytes& S(float v) { return Put(v); }
+  Bytes& D(double v) { return Put(v); }
+  Bytes& T(const std::string& text) {
+    const std::string c = vb::ToCP932(text);
+    I(static_cast<int16_t>(c.size()));
+    b += c;
+    return *this;
+  }
+  template <class V>
+  Bytes& Put(V v) {
+    b.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return *this;
+  }
+};
+
+// The bytes of every block the project file itself defines, built value by
+// value from the new-project column of the layout, for the project of
+// program start (FileMenuTest carries this over to 新規作成 after an open).
+// Slope range 10 is not reset by the new-project routines: it holds the
+// zeros of program start, with the anchor cap every range gets.
+TEST_F(ProjectFileTest, NewProjectBlocksHoldTheNewProjectValues) {
+  constexpr double kNe = -1e308;
+  std::map<int, std::string> e;
+  e[3] = Bytes().I(1).b;
+  e[6] = Bytes().I(0).b;
+  e[7] = Bytes().I(1).b;
+  e[12] = Bytes().D(0).D(100).D(0).D(100).I(1).I(1).D(10).D(10).D(20).D(20).b;
+  Bytes lines;
+  lines.L(23);
+  for (int l = 0; l < 23; ++l) {
+    lines.L(500);
+    lines.b += std::string(500 * 16, '\0');
+  }
+  e[13] = lines.b;
+  e[14] = Bytes().D(1234.0).b;
+  e[15] = std::string(24 * 2, '\0');
+  e[16] = e[17] = std::string(501 * 2, '\0');
+  e[18] = e[19] = std::string(21 * 2, '\0');
+  Bytes colours;
+  for (int i = 0; i < 21; ++i) colours.L(0xFFFFFF);
+  e[20] = colours.b;
+  e[21] = Bytes().D(kNe).D(kNe).D(kNe).b;
+  e[22] = std::string(22 * 2, '\0');
+  Bytes b23, b24, b27;
+  for (int r = 0; r < 10; ++r) b23.D(0).D(0).D(0).D(0.5).D(0.5);
+  b23.D(0).D(0).D(0).D(0).D(0);
+  for (int r = 0; r < 10; ++r) b24.I(4).I(0).I(0).I(-32768);
+  b24.I(0).I(0).I(0).I(-32768);
+  for (int r = 0; r < 10; ++r) b27.I(1).D(0.5).D(-32768.0);
+  b27.I(0).D(0).D(0);
+  e[23] = b23.b, e[24] = b24.b, e[27] = b27.b;
+  e[25] = std::string(33 * 8, '\0');
+  e[26] = std::string(11 * 2, '\0');
+  // Spacing a and rows m from 0 to 0 by 0; the inclination not entered.
+  e[28] = Bytes().D(0).D(0).D(0).D(0).D(0).D(0).D(kNe).D(kNe).D(kNe).b;
+  e[29] = Bytes().D(0).D(1).I(0).I(1).D(0.5).D(0.5).D(1).D(0).I(0).b;
+  Bytes b30;
+  b30.I(0).T("のり枠").L(0).S(-1e38f);
+  b30.I(0).D(0).D(4).I(0).D(0).I(1).D(0.5);
+  for (int k = 0; k < 4; ++k) b30.I(1).D(0).D(0.5);
+  b30.I(0).D(0).I(0).D(0).S(0);
+  auto flat = [](Bytes& x, int16_t first) {
+    x.I(first).I(0).I(1).I(1).D(0).D(1).I(1).D(0).D(1).I(1).D(0).D(0.5).I(1).D(0).D(0.5).S(0).I(0);
+  };
+  flat(b30, 2);
+  b30.I(1).I(1).D(0).D(1).I(1).D(0).D(1).I(1).D(0).D(0.5).I(1).D(0).D(0.5).I(0).D(0).D(0).S(0);
+  b30.I(2).I(0).I(4).I(0).D(0).I(1).D(0.5);
+  for (int k = 0; k < 4; ++k) b30.I(1).D(0).D(0.5);
+  b30.S(0);
+  b30.I(1).I(1).D(0).D(0.5).I(1).D(0).D(0.5).I(0).D(kNe).I(0).I(0).I(0);
+  flat(b30, 1);
+  e[30] = b30.b;
+  e[31] = Bytes().D(kNe).b;
+  e[32] = Bytes().I(0).I(0).I(18).I(0).I(5).I(0).I(6).I(0).b;
+  e[33] = Bytes().I(0).b;
+  e[34] = Bytes().I(0).I(0).I(0).b;
+  e[35] = Bytes().I(0).b;
+  e[37] = Bytes().I(0).I(0).I(0).I(0).I(0).I(1).I(0).b;
+  e[38] = Bytes().I(ProjectState::Current().r.HanInf.IsAPLSheetEsty).I(1).I(1).b;
+  // Soil class 1 unset; classes 2 to 10: 1, 1, 2, 2, 2, 3, 4, 5, 5.
+  e[40] = Bytes().I(0).I(1).I(1).I(2).I(2).I(2).I(3).I(4).I(5).I(5).b;
+  e[41] = Bytes().I(0).D(kNe).b;
+  e[43] = Bytes().I(0).b;
+  e[45] = Bytes().T("標準断面図").T("アンカー工法による比較表").b;
+  e[46] = Bytes().L(0).b;
+  e[47] = Bytes().I(0).I(0).D(kNe).I(0).D(kNe).I(0).D(kNe).b;
+
+  const std::string path = PathIn("new.kw18");
+  const auto end = WriteWithBlocks(path);
+  const std::string b = ReadAll(path);
+  for (const auto& [block, bytes] : e) {
+    const size_t from = end.at(block - 1), size = end.at(block) - from;
+    size_t at = 0;
+    while (at < size && at < bytes.size() && b[from + at] == bytes[at]) ++at;
+    EXPECT_EQ(at, std::max(size, bytes.size())) << "block " << block << " differs at byte " << at;
+  }
+}
+
 TEST_F(ProjectFileTest, CoordinatesAreRoundedToThreeDecimalsOnReading) {
   ProjectState s = ProjectState::Current();
   s.t.TikeiZahyou[0][0] = {1.23456, -7.65449};
