@@ -85,6 +85,16 @@ std::string T180Name(const std::string& name) { return costfile::NameBeforeLastD
 
 int PriceRow(const typPRICE_DATA& d, int code, int k1, int k2) { return basF_PRICE::FindPriceIndex(d, code, k1, k2); }
 
+// How many of the `n` price rows from `first` on are rows of `code`: a step
+// that works on a product's rows never reaches into the next product's.
+int OwnRows(const typPRICE_DATA& d, int first, int code, int n) {
+  int own = 0;
+  while (first != 0 && own < n && first + own <= d.intTankaCount &&
+         d.Tanka[static_cast<size_t>(first + own)].intMtCode == code)
+    ++own;
+  return own;
+}
+
 // A default of the earlier edition becomes the later one; a price the user
 // changed stays.
 void Update(typPRICE_DATA& d, int row, int part, int32_t from, int32_t to) {
@@ -460,9 +470,7 @@ bool UpgradePriceV14(typPRICE_DATA& d, const std::string& header) {
   static const int32_t part1[] = {126000, 134000, 140000, 138000, 147000, 161000, 164000, 171000, 183000,
                                   160000, 162000, 169000, 193000, 195000, 210000, 237000, 239000, 249000};
   const int first = PriceRow(d, 92, 1, 1);
-  if (first != 0)
-    for (int n = 0; n < 18 && first + n <= d.intTankaCount; ++n)
-      d.Tanka[static_cast<size_t>(first + n)].lngPrice[1] = part1[n];
+  for (int n = 0; n < OwnRows(d, first, 92, 18); ++n) d.Tanka[static_cast<size_t>(first + n)].lngPrice[1] = part1[n];
   return true;
 }
 
@@ -490,7 +498,7 @@ bool UpgradePriceV17(typPRICE_DATA& d, const std::string& header) {
                {40500, 52800, 63000, 72000, 91500, 119000, 151700, 180000});
     for (auto [code, rows] : {std::pair{2, 24}, std::pair{67, 18}}) {
       const int first = PriceRow(d, code, 1, 1);
-      for (int n = 0; first != 0 && n < rows && first + n <= d.intTankaCount; ++n)
+      for (int n = 0; n < OwnRows(d, first, code, rows); ++n)
         d.Tanka[static_cast<size_t>(first + n)].lngPrice.fill(kPriceNotEntered);
     }
     ran = true;
@@ -565,7 +573,8 @@ void UpgradePriceH22(typPRICE_DATA& d, const typPRICE_DATA& add) {
   // The new products take the prices of the products they replace, row by row.
   for (auto [to, from, rows] : {std::tuple{85, 11, 28}, std::tuple{86, 12, 20}}) {
     const int t = PriceRow(d, to, 1, 1), f = PriceRow(d, from, 1, 1);
-    for (int n = 0; t != 0 && f != 0 && n < rows && t + n <= d.intTankaCount && f + n <= d.intTankaCount; ++n)
+    const int n2 = std::min(OwnRows(d, t, to, rows), OwnRows(d, f, from, rows));
+    for (int n = 0; n < n2; ++n)
       d.Tanka[static_cast<size_t>(t + n)].lngPrice = d.Tanka[static_cast<size_t>(f + n)].lngPrice;
   }
 }
