@@ -199,6 +199,48 @@ TEST_F(ConversionTest, LabourRatesOfH28GainTheCrewOfFrame31) {
   EXPECT_EQ(f.Item.Per.strUnit, "基");
 }
 
+// An H28_06 file made from the delivered one by hand: the header of that
+// edition and the block Frame31 (the last but one the file holds, 20 lines
+// before the 27 of Frame32) with an older crew of 13 values and no rates.
+// The converted file holds the same lines but the header, the new history
+// note and Frame31, which takes the edition's values worked out from the
+// conversion's table (crew values 9 and 10 kept).
+TEST_F(ConversionTest, HandEditedH28LabourRateFileGainsFrame31LineByLine) {
+  auto split = [](const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t e; (e = bytes.find("\r\n", at)) != std::string::npos; at = e + 2) lines.push_back(bytes.substr(at, e - at));
+    return lines;
+  };
+  const std::vector<std::string> delivered = split(ReadAll(Sorvant("Bugakari.b180")));
+  ASSERT_GT(delivered.size(), 11u + 47u);
+  const size_t frame31 = delivered.size() - 27 - 20;
+  std::vector<std::string> old = delivered;
+  old[0] = "\"Sorvant BUGAFILE H28_06\"";
+  std::vector<std::string> block = {"12"};
+  for (int i = 0; i <= 12; ++i) block.push_back(i == 9 ? "9.5" : i == 10 ? "10.5" : "5");
+  for (const char* l : {"0", "0", "3", "2.5", "2", "\"m\"", "1", "2", "3", "4", "1.5"}) block.push_back(l);
+  old.erase(old.begin() + static_cast<std::ptrdiff_t>(frame31), old.end() - 27);
+  old.insert(old.begin() + static_cast<std::ptrdiff_t>(frame31), block.begin(), block.end());
+  std::string bytes;
+  for (const std::string& l : old) bytes += l + "\r\n";
+  WriteAll(Sorvant("Hand.b180"), bytes);
+
+  const costconvert::Outcome o = costconvert::ConvertBugaFileV14("Hand.b180");
+  ASSERT_EQ(o.result, costconvert::kConverted) << o.message;
+  std::vector<std::string> want = delivered;
+  want[1] = vb::ToCP932("\"2025/06/01 データ変換から保存\"");
+  for (size_t i = 2; i <= 10; ++i) want[i] = delivered[i - 1];
+  const std::vector<std::string> frame = {
+      "10", "1", "-9E+10", "2", "-9E+10", "-9E+10", "1", "-9E+10", "-9E+10", "-9E+10", "9.5", "10.5",
+      "2", "12", "10", "8", "7", "0", "1", vb::ToCP932("\"基\""), "-0.1", "0", "0.1", "7", "0"};
+  want.erase(want.begin() + static_cast<std::ptrdiff_t>(frame31), want.end() - 27);
+  want.insert(want.begin() + static_cast<std::ptrdiff_t>(frame31), frame.begin(), frame.end());
+  const std::vector<std::string> got = split(ReadAll(Sorvant("Hand.b180")));
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+}
+
 TEST_F(ConversionTest, DamagedOldFileIsRefusedAndLeftAsItWas) {
   WriteOldBuga("Bad.b110", "Sorvant BUGAFILE H22_03", *buga_);
   std::string bytes = ReadAll(Sorvant("Bad.b110"));
