@@ -242,7 +242,12 @@ Outcome SavePrice(const std::string& name, typPRICE_DATA& d, costfile::History h
   s.strPriceHeader = basF_PRICE::kPriceHeader;
   s.strPriceLoadError.clear();
   const costfile::Folders& folders = costfile::ProgramFolders();
-  basF_PRICE::RefreshNames(s.PriceData, folders.MainEXEPath, folders.AncDBDataPath);
+  // The file is converted and saved whatever the catalogues hold: a tendon
+  // database or product file that cannot be read leaves the names as saved.
+  try {
+    basF_PRICE::RefreshNames(s.PriceData, folders.MainEXEPath, folders.AncDBDataPath);
+  } catch (const vb::VbError&) {
+  }
   return o;
 }
 

@@ -719,6 +719,22 @@ TEST_F(ConversionTest, HandWrittenH25FileConvertsIntoTheExpectedFile) {
   EXPECT_EQ(ReadAll(Sorvant("Hand.t130")), Lines(in));
 }
 
+// A converted file is saved and loaded even when the tendon catalogue
+// cannot be read for the names: the conversion reports success.
+TEST_F(ConversionTest, ConversionSucceedsWithoutTheTendonCatalogue) {
+  fs::remove(folder_.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb");
+  typPRICE_DATA old = price_;
+  DropProduct(old, 89);
+  WriteOldPrice("T13.t130", "Sorvant PRICEINFOFILE H25_12", old);
+  std::string name = "T13.t130";
+  costconvert::Outcome o;
+  ASSERT_NO_THROW(o = costconvert::ConvertPriceFileV13(name));
+  EXPECT_EQ(o.result, costconvert::kConverted) << o.message;
+  EXPECT_EQ(name, "T13.t180");
+  EXPECT_EQ(basF_PRICE::IsPriceFileCurrent("T13.t180"), basF_PRICE::kLoaded);
+  EXPECT_GT(basF_PRICE::FindKindIndex(basF_PRICE::S().PriceData, 89), 0);
+}
+
 // A small 2023_07 file written from the layout: product 2 holds two rows
 // only and product 3 follows; product 78 has one price entered by the user.
 // The price updates, the AP and KIT plates, and the rows of the products
