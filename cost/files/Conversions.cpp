@@ -109,8 +109,8 @@ void Update(typPRICE_DATA& d, int row, int part, int32_t from, int32_t to) {
 void UpdateRows(typPRICE_DATA& d, int code, int k1, int k2, int part, const std::vector<int32_t>& from,
                 const std::vector<int32_t>& to, int after = 0) {
   const int first = PriceRow(d, code, k1, k2);
-  if (first == 0) return;
-  for (size_t n = 0; n < from.size(); ++n) Update(d, first + after + static_cast<int>(n), part, from[n], to[n]);
+  const int own = OwnRows(d, first, code, after + static_cast<int>(from.size())) - after;
+  for (int n = 0; n < own; ++n) Update(d, first + after + n, part, from[static_cast<size_t>(n)], to[static_cast<size_t>(n)]);
 }
 
 // Makes the rows of `code` in table 2 or table 4 at least `rows` long by
@@ -487,8 +487,7 @@ bool UpgradePriceV15(typPRICE_DATA& d) {
   UpdateRows(d, 2, 1, 1, 19, from11, to11, 1);
   UpdateRows(d, 64, 1, 1, 28, from11, to11, 1);
   const int row64 = PriceRow(d, 64, 1, 1);
-  if (row64 != 0)
-    for (int n = 20; n <= 23; ++n) Update(d, row64 + n, 28, e, e2);
+  for (int n = 20; n <= 23 && n < OwnRows(d, row64, 64, 24); ++n) Update(d, row64 + n, 28, e, e2);
   UpdateRows(d, 88, 1, 1, 17, {a, a, a, c, c, c, c}, {a2, a2, a2, c2, c2, c2, c2});
   return true;
 }

@@ -817,8 +817,8 @@ TEST_F(ConversionTest, HandWritten2023FileChangesOnlyTheRowsOfTheProductsNamed) 
 }
 
 // The steps that rewrite a run of a product's price rows (the ESCON part 1
-// prices of H29_09, the first edition's prices copied from products 11 and
-// 12) stop at the product's last row: a file holding two rows of the product
+// prices of H29_09, the default prices of H30_11, the first edition's
+// prices copied from products 11 and 12) stop at the product's last row: a file holding two rows of the product
 // keeps the prices of the product behind it.
 TEST_F(ConversionTest, PriceRunsStopAtTheLastRowOfTheirProduct) {
   auto row = [](int16_t code, int16_t k2, int32_t p1 = 0) {
@@ -849,6 +849,24 @@ TEST_F(ConversionTest, PriceRunsStopAtTheLastRowOfTheirProduct) {
   EXPECT_EQ(Price(h22, 85, 1, 1, 1), 111);
   EXPECT_EQ(Price(h22, 85, 1, 2, 1), 112);
   EXPECT_EQ(Price(h22, 87, 1, 1, 1), 870);
+  // The default-price updates of H30_11 likewise: product 2 of two rows,
+  // product 3 behind it holding the old default in part 19; product 64 of
+  // 21 rows, product 65 behind it holding the old default in part 28.
+  auto part = [&](int16_t code, int16_t k2, int p, int32_t v) {
+    typPRICE_TANKA t = row(code, k2);
+    t.lngPrice[static_cast<size_t>(p)] = v;
+    return t;
+  };
+  std::vector<typPRICE_TANKA> v15rows = {part(2, 1, 19, 11200), part(2, 2, 19, 11200), part(3, 1, 19, 11200)};
+  for (int16_t k = 1; k <= 21; ++k) v15rows.push_back(part(64, k, 28, 18500));
+  v15rows.push_back(part(65, 1, 28, 18500));
+  typPRICE_DATA v15 = data(v15rows);
+  ASSERT_TRUE(costconvert::UpgradePriceV15(v15));
+  EXPECT_EQ(Price(v15, 2, 1, 2, 19), 11500);
+  EXPECT_EQ(Price(v15, 3, 1, 1, 19), 11200);
+  EXPECT_EQ(Price(v15, 64, 1, 12, 28), 18900);  // row 11 after the first
+  EXPECT_EQ(Price(v15, 64, 1, 21, 28), 18900);  // row 20 after the first
+  EXPECT_EQ(Price(v15, 65, 1, 1, 28), 18500);
   // Product 11 shorter than 85: only as many rows as 11 holds.
   typPRICE_DATA h22b = data({row(11, 1, 111), row(12, 1, 120), row(85, 1), row(85, 2, 5)});
   costconvert::UpgradePriceH22(h22b, none);
