@@ -228,11 +228,20 @@ TEST(clsEstyBaseTest, CodesOfTheLinesAsTheyAreAdded) {
   EXPECT_FLOAT_EQ(total.sglConstruct, 0.8f);  // 0.75 to 0.1
   base.AddAmt(1, 0, "      合　計", "", "式", 3, 100, kNL, "", 0.25f, kNS, -1, 0);
   EXPECT_FLOAT_EQ(col.LastItem()->sglSuryo, 3);
+  // The price per unit of the last line, to the even yen: 5 / 2 = 2.5 gives 2,
+  // 7 / 2 = 3.5 gives 4; a line given its amount and days keeps them.
+  EXPECT_EQ(base.AddAmtGene(1, 0, "g", "", "", 2, kNL, 5, "", 0.5f, 1.25f, 2.5f, -1, 0), 5);
+  EXPECT_EQ(base.KoujiTanka(), 2);
+  EXPECT_FLOAT_EQ(col.LastItem()->sglConstruct, 1.25f);
+  EXPECT_FLOAT_EQ(col.LastItem()->sglCalendar, 2.5f);
+  base.AddAmtGene(1, 0, "g", "", "", 2, kNL, 7, "", kNS, kNS, kNS, -1, 0);
+  EXPECT_EQ(base.KoujiTanka(), 4);
   // Nothing without a name or without the breakdown.
   EXPECT_EQ(base.AddAmt(1, 0, "", "", "", 1, 10, kNL, "", kNS, kNS, -1, 0), kNL);
   base.WithItem(0);
   EXPECT_EQ(add(1, "w4"), kNL);
-  EXPECT_EQ(col.Count(), 11);
+  EXPECT_EQ(col.Count(), 13);
+  EXPECT_EQ(base.KoujiTanka(), kNL);
 }
 
 }  // namespace
