@@ -85,6 +85,16 @@ std::string T180Name(const std::string& name) { return costfile::NameBeforeLastD
 
 int PriceRow(const typPRICE_DATA& d, int code, int k1, int k2) { return basF_PRICE::FindPriceIndex(d, code, k1, k2); }
 
+// How many of the `n` price rows from `first` on are rows of `code`: a step
+// that works on a product's rows never reaches into the next product's.
+int OwnRows(const typPRICE_DATA& d, int first, int code, int n) {
+  int own = 0;
+  while (first != 0 && own < n && first + own <= d.intTankaCount &&
+         d.Tanka[static_cast<size_t>(first + own)].intMtCode == code)
+    ++own;
+  return own;
+}
+
 // A default of the earlier edition becomes the later one; a price the user
 // changed stays.
 void Update(typPRICE_DATA& d, int row, int part, int32_t from, int32_t to) {
@@ -99,8 +109,8 @@ void Update(typPRICE_DATA& d, int row, int part, int32_t from, int32_t to) {
 void UpdateRows(typPRICE_DATA& d, int code, int k1, int k2, int part, const std::vector<int32_t>& from,
                 const std::vector<int32_t>& to, int after = 0) {
   const int first = PriceRow(d, code, k1, k2);
-  if (first == 0) return;
-  for (size_t n = 0; n < from.size(); ++n) Update(d, first + after + static_cast<int>(n), part, from[n], to[n]);
+  const int own = OwnRows(d, first, code, after + static_cast<int>(from.size())) - after;
+  for (int n = 0; n < own; ++n) Update(d, first + after + n, part, from[static_cast<size_t>(n)], to[static_cast<size_t>(n)]);
 }
 
 // Makes the rows of `code` in table 2 or table 4 at least `rows` long by
@@ -232,7 +242,12 @@ Outcome SavePrice(const std::string& name, typPRICE_DATA& d, costfile::History h
   s.strPriceHeader = basF_PRICE::kPriceHeader;
   s.strPriceLoadError.clear();
   const costfile::Folders& folders = costfile::ProgramFolders();
-  basF_PRICE::RefreshNames(s.PriceData, folders.MainEXEPath, folders.AncDBDataPath);
+  // The file is converted and saved whatever the catalogues hold: a tendon
+  // database or product file that cannot be read leaves the names as saved.
+  try {
+    basF_PRICE::RefreshNames(s.PriceData, folders.MainEXEPath, folders.AncDBDataPath);
+  } catch (const vb::VbError&) {
+  }
   return o;
 }
 
@@ -460,9 +475,7 @@ bool UpgradePriceV14(typPRICE_DATA& d, const std::string& header) {
   static const int32_t part1[] = {126000, 134000, 140000, 138000, 147000, 161000, 164000, 171000, 183000,
                                   160000, 162000, 169000, 193000, 195000, 210000, 237000, 239000, 249000};
   const int first = PriceRow(d, 92, 1, 1);
-  if (first != 0)
-    for (int n = 0; n < 18 && first + n <= d.intTankaCount; ++n)
-      d.Tanka[static_cast<size_t>(first + n)].lngPrice[1] = part1[n];
+  for (int n = 0; n < OwnRows(d, first, 92, 18); ++n) d.Tanka[static_cast<size_t>(first + n)].lngPrice[1] = part1[n];
   return true;
 }
 
@@ -474,8 +487,7 @@ bool UpgradePriceV15(typPRICE_DATA& d) {
   UpdateRows(d, 2, 1, 1, 19, from11, to11, 1);
   UpdateRows(d, 64, 1, 1, 28, from11, to11, 1);
   const int row64 = PriceRow(d, 64, 1, 1);
-  if (row64 != 0)
-    for (int n = 20; n <= 23; ++n) Update(d, row64 + n, 28, e, e2);
+  for (int n = 20; n <= 23 && n < OwnRows(d, row64, 64, 24); ++n) Update(d, row64 + n, 28, e, e2);
   UpdateRows(d, 88, 1, 1, 17, {a, a, a, c, c, c, c}, {a2, a2, a2, c2, c2, c2, c2});
   return true;
 }
@@ -490,7 +502,7 @@ bool UpgradePriceV17(typPRICE_DATA& d, const std::string& header) {
                {40500, 52800, 63000, 72000, 91500, 119000, 151700, 180000});
     for (auto [code, rows] : {std::pair{2, 24}, std::pair{67, 18}}) {
       const int first = PriceRow(d, code, 1, 1);
-      for (int n = 0; first != 0 && n < rows && first + n <= d.intTankaCount; ++n)
+      for (int n = 0; n < OwnRows(d, first, code, rows); ++n)
         d.Tanka[static_cast<size_t>(first + n)].lngPrice.fill(kPriceNotEntered);
     }
     ran = true;
@@ -565,7 +577,8 @@ void UpgradePriceH22(typPRICE_DATA& d, const typPRICE_DATA& add) {
   // The new products take the prices of the products they replace, row by row.
   for (auto [to, from, rows] : {std::tuple{85, 11, 28}, std::tuple{86, 12, 20}}) {
     const int t = PriceRow(d, to, 1, 1), f = PriceRow(d, from, 1, 1);
-    for (int n = 0; t != 0 && f != 0 && n < rows && t + n <= d.intTankaCount && f + n <= d.intTankaCount; ++n)
+    const int n2 = std::min(OwnRows(d, t, to, rows), OwnRows(d, f, from, rows));
+    for (int n = 0; n < n2; ++n)
       d.Tanka[static_cast<size_t>(t + n)].lngPrice = d.Tanka[static_cast<size_t>(f + n)].lngPrice;
   }
 }

@@ -3,6 +3,7 @@
 
 #include "cost/anchor/basMath.h"
 #include "cost/anchor/clsAmount.h"
+#include "cost/anchor/clsEstyBase.h"
 
 namespace {
 
@@ -163,6 +164,84 @@ TEST(clsAmountColTest, AddPositionsAndSummaryLines) {
   EXPECT_EQ(col.GeneCount(0), 3);  // fewer than 53 lines: only those there
   col.Remove(3);
   EXPECT_EQ(col.LastItem()->intGeneralCode, 2);
+}
+
+// The codes the base gives the lines of a breakdown, worked from its rules:
+// in step 1 two details, their class and the work-item line, then a class
+// that opens work item 2 and its line; one line of step 3; two summary
+// lines. Each row: step, work item, class, detail, running number, children.
+TEST(clsEstyBaseTest, CodesOfTheLinesAsTheyAreAdded) {
+  clsEstyBase base;
+  typCOND_COMM comm{};
+  comm.intStepNumAnc = 3;
+  base.SetCondComm(comm);
+  base.WithItem(1);
+  base.SetAmountColStep(0);
+  auto add = [&](uint8_t level, const char* name) {
+    return base.AddAmt(level, 0, name, "", "", 1, 10, kNL, "", kNS, kNS, -1, 0);
+  };
+  base.curstep(1);
+  add(3, "d1");
+  add(3, "d2");
+  add(2, "c1");
+  add(1, "w1");
+  add(2, "c2");
+  add(1, "w2");
+  base.curstep(3);
+  add(1, "w3");
+  add(0, "s1");
+  add(0, "s2");
+  struct Codes {
+    int s, g, i, c, no, num;
+  };
+  const Codes want[] = {{1, 1, 1, 1, 1, 0}, {1, 1, 1, 2, 2, 0}, {1, 1, 1, 0, 3, 2}, {1, 1, 0, 0, 4, 1},
+                        {1, 2, 1, 0, 5, 0}, {1, 2, 0, 0, 6, 1}, {3, 1, 0, 0, 1, 0}, {0, 1, 0, 0, -1, 3},
+                        {0, 2, 0, 0, -1, 3}};
+  const clsAmountCol& col = *base.GetAmtCol();
+  ASSERT_EQ(col.Count(), 9);
+  for (int k = 1; k <= 9; ++k) {
+    SCOPED_TRACE(k);
+    const clsAmount& a = *col.Item(k);
+    const Codes& w = want[k - 1];
+    EXPECT_EQ((std::vector<int>{a.intStepCode, a.intGeneralCode, a.intItemCode, a.intClassCode, a.intNo, a.intItemNum}),
+              (std::vector<int>{w.s, w.g, w.i, w.c, w.no, w.num}));
+    EXPECT_EQ(a.lngKingaku, 10);  // 1 x 10
+  }
+  // The starts recorded: work item 2 of step 1 from line 5, step 3 from line 7.
+  // The step's count reads down from the first line of its highest work
+  // item: that is a class line here, so the work-item line below it counts.
+  EXPECT_EQ(col.GeneCount(1), 1);
+  EXPECT_EQ(col.SearchItem(1, 2, 1, 0), col.Item(5));
+  EXPECT_EQ(col.SearchItemDown(1, 1, 1, 2), col.Item(2));
+  EXPECT_EQ(col.SearchItem(3, 1, 0, 0), col.Item(7));
+  EXPECT_EQ(col.StepNum(), 3);
+  AmountPtr detail = col.Item(2);
+  EXPECT_EQ(col.SubTotal(0, detail), 20);  // details 1 and 2 of the class
+
+  // The total line without a unit keeps its amount and days but shows no
+  // quantity and no days per unit; with a unit it keeps its quantity.
+  base.curstep(2);
+  EXPECT_EQ(base.AddAmt(1, 0, "      合　計", "", "", 3, 100, kNL, "", 0.25f, kNS, -1, 0), 300);
+  const clsAmount& total = *col.LastItem();
+  EXPECT_EQ(total.sglSuryo, kNS);
+  EXPECT_EQ(total.sglDay, kNS);
+  EXPECT_FLOAT_EQ(total.sglConstruct, 0.8f);  // 0.75 to 0.1
+  base.AddAmt(1, 0, "      合　計", "", "式", 3, 100, kNL, "", 0.25f, kNS, -1, 0);
+  EXPECT_FLOAT_EQ(col.LastItem()->sglSuryo, 3);
+  // The price per unit of the last line, to the even yen: 5 / 2 = 2.5 gives 2,
+  // 7 / 2 = 3.5 gives 4; a line given its amount and days keeps them.
+  EXPECT_EQ(base.AddAmtGene(1, 0, "g", "", "", 2, kNL, 5, "", 0.5f, 1.25f, 2.5f, -1, 0), 5);
+  EXPECT_EQ(base.KoujiTanka(), 2);
+  EXPECT_FLOAT_EQ(col.LastItem()->sglConstruct, 1.25f);
+  EXPECT_FLOAT_EQ(col.LastItem()->sglCalendar, 2.5f);
+  base.AddAmtGene(1, 0, "g", "", "", 2, kNL, 7, "", kNS, kNS, kNS, -1, 0);
+  EXPECT_EQ(base.KoujiTanka(), 4);
+  // Nothing without a name or without the breakdown.
+  EXPECT_EQ(base.AddAmt(1, 0, "", "", "", 1, 10, kNL, "", kNS, kNS, -1, 0), kNL);
+  base.WithItem(0);
+  EXPECT_EQ(add(1, "w4"), kNL);
+  EXPECT_EQ(col.Count(), 13);
+  EXPECT_EQ(base.KoujiTanka(), kNL);
 }
 
 }  // namespace

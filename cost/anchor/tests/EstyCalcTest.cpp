@@ -273,6 +273,55 @@ TEST_F(EstyCalcTest, QuantityList) {
   EXPECT_EQ(g->Item(1)->Tani, "m");
 }
 
+// The list takes every record, worked or not, and its drill diameter and
+// pipe kind come from the last one. Record 2, not worked, worked by hand
+// from the type-1 part rules and the delivered material values (spacer
+// pitch M(2) = 1 m, anti-corrosion S(1) = 0.2 kg/m): drilled 3.25 m of class
+// 2 and 5.0 m of rock class 8 (so double pipe), frame 0.4 m, anchorage
+// 4.5 m, extra 1.2 m: anchor 0.4 + 8.25 = 8.65 m, free 8.65 - 4.5 = 4.15 m,
+// tendon 1.2 + 8.65 = 9.85 m; spacers whole(4.5 / 1) = 5 (a half rounds
+// away from zero), binders 10, sheath 4.15 m, anti-corrosion 0.83 kg.
+TEST_F(EstyCalcTest, QuantityListOfARecordNotWorkedWorkedByHand) {
+  typCOND_ANC& a = anc[2];
+  a.usrComm.bytIsWork = 0;
+  a.intStdd2 = 3;
+  a.intDigFAI = 115;
+  a.sglFrameThick = 0.4f;
+  a.sglFixL = 4.5f;
+  a.sglRestL = 1.2f;
+  a.usrDigL.sglLength.fill(kNS);
+  a.usrDigL.sglLength[2] = 3.25f;
+  a.usrDigL.sglLength[8] = 5.0f;
+  clsEstyCalc calc;
+  auto list = calc.Keisan2(choice, comm, anc, 1, 0);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_EQ(list->Fai, 115);
+  EXPECT_EQ(list->SakukouType, 1);
+  auto g = list->Item(2);
+  ASSERT_EQ(g->Count(), 12);
+  struct Line {
+    const char* name;
+    const char* unit;
+    float qty;
+  };
+  const Line want[] = {{"PC鋼より線", "m", 9.85f}, {"アンカーヘッド", "組", 1}, {"支圧板", "枚", 1},
+                       {"くさび", "組", 1},        {"保護キャップ", "個", 1},   {"スペーサー", "個", 5},
+                       {"結束材", "個", 10},       {"シース", "m", 4.15f},      {"防錆材", "kg", 0.83f},
+                       {"工場組立加工費", "m", -1}, {"角度調整台座", "基", -1}, {"台座固定材", "組", -1}};
+  for (int i = 1; i <= 12; ++i) {
+    SCOPED_TRACE(i);
+    const Line& w = want[i - 1];
+    EXPECT_EQ(g->Item(i)->Koumoku, w.name);
+    EXPECT_EQ(g->Item(i)->Tani, w.unit);
+    EXPECT_NEAR(g->Item(i)->Suryou, w.qty, 1e-5);
+    EXPECT_EQ(g->Item(i)->Bikou, "");
+  }
+  // The worked record's group is that of the small case.
+  EXPECT_FLOAT_EQ(list->Item(1)->Item(1)->Suryou, 11.3f);
+  EXPECT_FLOAT_EQ(list->Item(1)->Item(6)->Suryou, 4);
+}
+
 TEST(DataKeeperTest, ValuesAreSharedByEveryInstance) {
   DataKeeperForTesselDll a, b;
   a.OnerFormtype(2);

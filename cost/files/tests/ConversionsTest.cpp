@@ -10,6 +10,7 @@
 #include <random>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cost/files/BugaFile.h"
 #include "cost/files/Conversions.h"
@@ -19,6 +20,7 @@
 #include "cost/files/tests/FileBytes.h"
 #include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
 
 namespace {
 
@@ -195,6 +197,48 @@ TEST_F(ConversionTest, LabourRatesOfH28GainTheCrewOfFrame31) {
   EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[9], 9.5f);
   EXPECT_FLOAT_EQ(f.Item.Hensei.sglVal[10], 10.5f);
   EXPECT_EQ(f.Item.Per.strUnit, "基");
+}
+
+// An H28_06 file made from the delivered one by hand: the header of that
+// edition and the block Frame31 (the last but one the file holds, 20 lines
+// before the 27 of Frame32) with an older crew of 13 values and no rates.
+// The converted file holds the same lines but the header, the new history
+// note and Frame31, which takes the edition's values worked out from the
+// conversion's table (crew values 9 and 10 kept).
+TEST_F(ConversionTest, HandEditedH28LabourRateFileGainsFrame31LineByLine) {
+  auto split = [](const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t e; (e = bytes.find("\r\n", at)) != std::string::npos; at = e + 2) lines.push_back(bytes.substr(at, e - at));
+    return lines;
+  };
+  const std::vector<std::string> delivered = split(ReadAll(Sorvant("Bugakari.b180")));
+  ASSERT_GT(delivered.size(), 11u + 47u);
+  const size_t frame31 = delivered.size() - 27 - 20;
+  std::vector<std::string> old = delivered;
+  old[0] = "\"Sorvant BUGAFILE H28_06\"";
+  std::vector<std::string> block = {"12"};
+  for (int i = 0; i <= 12; ++i) block.push_back(i == 9 ? "9.5" : i == 10 ? "10.5" : "5");
+  for (const char* l : {"0", "0", "3", "2.5", "2", "\"m\"", "1", "2", "3", "4", "1.5"}) block.push_back(l);
+  old.erase(old.begin() + static_cast<std::ptrdiff_t>(frame31), old.end() - 27);
+  old.insert(old.begin() + static_cast<std::ptrdiff_t>(frame31), block.begin(), block.end());
+  std::string bytes;
+  for (const std::string& l : old) bytes += l + "\r\n";
+  WriteAll(Sorvant("Hand.b180"), bytes);
+
+  const costconvert::Outcome o = costconvert::ConvertBugaFileV14("Hand.b180");
+  ASSERT_EQ(o.result, costconvert::kConverted) << o.message;
+  std::vector<std::string> want = delivered;
+  want[1] = vb::ToCP932("\"2025/06/01 データ変換から保存\"");
+  for (size_t i = 2; i <= 10; ++i) want[i] = delivered[i - 1];
+  const std::vector<std::string> frame = {
+      "10", "1", "-9E+10", "2", "-9E+10", "-9E+10", "1", "-9E+10", "-9E+10", "-9E+10", "9.5", "10.5",
+      "2", "12", "10", "8", "7", "0", "1", vb::ToCP932("\"基\""), "-0.1", "0", "0.1", "7", "0"};
+  want.erase(want.begin() + static_cast<std::ptrdiff_t>(frame31), want.end() - 27);
+  want.insert(want.begin() + static_cast<std::ptrdiff_t>(frame31), frame.begin(), frame.end());
+  const std::vector<std::string> got = split(ReadAll(Sorvant("Hand.b180")));
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
 }
 
 TEST_F(ConversionTest, DamagedOldFileIsRefusedAndLeftAsItWas) {
@@ -537,6 +581,297 @@ TEST_F(ConversionTest, FirstEditionPricesNeedTheAdditionFile) {
   EXPECT_EQ(d.intKindCount, price_.intKindCount + 1);
   EXPECT_EQ(d.Kind[static_cast<size_t>(d.intKindCount)].intMtCode, 99);
   EXPECT_EQ(basF_PRICE::S().strPriceHistory[0], "2025/06/01 データ変換による変更");
+}
+
+// ---------------------------------------------------------------- hand-written unit-price files
+
+// Lines joined with CR LF, as the files are written.
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\r\n";
+  return s;
+}
+
+// "v,v,...,v": `n` values.
+std::string Repeat(const std::string& v, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += (i ? "," : "") + v;
+  return s;
+}
+
+// A price row: keys, the listed prices, the rest of the 50 not entered.
+std::string PriceLine(const std::string& keys, const std::vector<std::string>& prices) {
+  std::string s = keys;
+  for (const std::string& p : prices) s += "," + p;
+  return s + "," + Repeat("-9999999", 50 - static_cast<int>(prices.size()));
+}
+
+// A small H25_03 file written from the layout (product 63 with its 26 parts,
+// seven price and material rows and two options; the AP plate row (76, 1, 23)
+// and the next product's rows behind it), and the whole file the conversion
+// writes, worked out from the edition's changes.
+TEST_F(ConversionTest, HandWrittenH25FileConvertsIntoTheExpectedFile) {
+  std::vector<std::string> in = {"\"Sorvant PRICEINFOFILE H25_03\"", "\"2014/01/01 a\""};
+  for (int i = 0; i < 9; ++i) in.push_back("\"\"");
+  for (const char* l : {"7", "4,\"K4\",\"K4\"", "29,\"K29\",\"K29\"", "63,\"K63\",\"K63\"", "70,\"K70\",\"K70\"",
+                        "71,\"K71\",\"K71\"", "72,\"K72\",\"K72\"", "76,\"K76\",\"K76\"", "5", "29,4,0,\"S\",\"S\"",
+                        "63,1,0,\"S63\",\"S63\"", "76,1,22,\"A22\",\"A22\"", "76,1,23,\"A23\",\"A23\"",
+                        "77,1,1,\"B1\",\"B1\"", "27"})
+    in.push_back(l);
+  for (int n = 1; n <= 26; ++n) in.push_back("63," + std::to_string(n) + ",\"H\",\"N\",\"u\"");
+  in.push_back("70,1,\"H70\",\"N70\",\"m\"");
+  in.push_back("11");
+  in.push_back(PriceLine("29,4,0", {"10500"}));
+  for (int k = 0; k <= 6; ++k) in.push_back("63,1," + std::to_string(k) + "," + Repeat("5", 50));
+  in.push_back(PriceLine("76,1,22", {"1"}));
+  in.push_back(PriceLine("76,1,23", {"2"}));
+  in.push_back(PriceLine("77,1,1", {"3"}));
+  for (const char* l : {"3", "63,1,1,\"O1\",\"\"", "63,1,2,\"O2\",\"x\"", "70,1,1,\"O3\",\"y\"", "9"}) in.push_back(l);
+  in.push_back("63,1,0,0," + Repeat("9", 20));
+  for (int k = 0; k <= 6; ++k) in.push_back("63,0,1," + std::to_string(k) + "," + Repeat("8", 20));
+  in.push_back("70,1,0,0," + Repeat("7", 20));
+  WriteAll(Sorvant("Hand.t130"), Lines(in));
+
+  std::string name = "Hand.t130";
+  const costconvert::Outcome o = costconvert::ConvertPriceFileV13(name);
+  ASSERT_EQ(o.result, costconvert::kConverted) << o.message;
+  EXPECT_EQ(name, "Hand.t180");
+
+  const std::string ne = "-9999999", nz = "-9E+10";
+  std::vector<std::string> out = {"\"SorvantPRICEINFOFILE 2025_06\"", "\"2025/06/01 初期読込み時変更\"",
+                                  "\"2014/01/01 a\""};
+  for (int i = 0; i < 8; ++i) out.push_back("\"\"");
+  for (const char* l : {"8", "4,\"KTB・荷重分散型永久アンカー\",\"KTB・荷重分散型永久アンカー\"", "29,\"K29\",\"K29\"",
+                        "63,\"K63\",\"K63\"", "70,\"SSL-M型永久アンカー\",\"SSL-M型永久アンカー\"",
+                        "71,\"SSL-P型永久アンカー\",\"SSL-P型永久アンカー\"",
+                        "72,\"拡孔損耗材料(SSL永久アンカー)\",\"拡孔損耗材料(SSL永久アンカー)\"", "76,\"K76\",\"K76\"",
+                        "89,\"QSA型永久アンカー\",\"QSA型永久アンカー\"", "13", "29,4,0,\"S\",\"S\"",
+                        "63,1,0,\"S63\",\"S63\"", "76,1,22,\"A22\",\"A22\"", "76,1,23,\"A23\",\"A23\"",
+                        "76,1,24,\"AP-5.6-470\",\"AP-5.6-470\"", "76,1,25,\"AP-5.6-550\",\"AP-5.6-550\"",
+                        "76,1,26,\"AP-5.6-660\",\"AP-5.6-660\"", "76,1,27,\"AP-5.6-800\",\"AP-5.6-800\"",
+                        "77,1,1,\"B1\",\"B1\"", "89,1,1,\"φ12.7-1\",\"φ12.7-1\"", "89,1,2,\"φ15.2-1\",\"φ15.2-1\"",
+                        "89,1,3,\"φ17.8-1\",\"φ17.8-1\"", "89,1,4,\"φ21.8-1\",\"φ21.8-1\"", "37"})
+    out.push_back(l);
+  const char* const parts63[][3] = {
+      {"ストランド", "ストランド", "m"}, {"シース管", "シース管", "m"}, {"注入管", "注入管", "m"},
+      {"ベルキャップ", "ベルキャップ", "個"}, {"アンカーヘッド", "アンカーヘッド", "個"},
+      {"ベルワッシャー(RN)", "ベルワッシャー(RN)", "個"}, {"背面止水ゴム", "背面止水ゴム", "個"},
+      {"アンカープレート", "アンカープレート", "個"}, {"スペーサー", "スペーサー", "個"},
+      {"パイロットキャップ", "パイロットキャップ", "個"}, {"くさび", "くさび", "個"}, {"ベルコート※1", "ベルコート", "本"},
+      {"止水材(ウルトラシール)", "止水材(ウルトラシール)", "本"}, {"止水テープ", "止水テープ", "本"},
+      {"シースキャップ", "シースキャップ", "個"}, {"熱収縮チューブ", "熱収縮チューブ", "m"},
+      {"タイバンド", "タイバンド", "個"}, {"工場組立加工費※2", "工場組立加工費", "m"}};
+  const char* const parts89[][3] = {
+      {"アンボンドPC鋼より線", "アンボンドPC鋼より線", "m"}, {"圧着グリップ", "圧着グリップ", "個"},
+      {"QSA耐荷体", "QSA耐荷体", "本"}, {"オイルキャップ", "オイルキャップ", "個"},
+      {"ヘッドアダプター", "ヘッドアダプター", "個"}, {"アンカーグリップ[クサビ付]", "アンカーグリップ[クサビ付]", "個"},
+      {"アンカープレート", "アンカープレート", "kg"},
+      {"防錆材(オイルキャップ内＋ボトムカバー内)", "防錆材(オイルキャップ内＋ボトムカバー内)", "kg"},
+      {"止水材", "止水材", "本"}, {"テンドン工場組立加工費", "テンドン工場組立加工費", "m"},
+      {"パッカー※1", "パッカー", "本"}, {"パッカー取付加工費※2", "パッカー取付加工費", "ヶ所"},
+      {"結束材※2", "結束材", "ヶ所"}, {"定着部注入パイプ※2", "定着部注入パイプ", "m"},
+      {"排気パイプ※2", "排気パイプ", "m"}, {"パッカー注入パイプ※2", "パッカー注入パイプ", "m"},
+      {"アジャストプレート※1", "アジャストプレート", "組"}, {"ズレ止め加工※1", "ズレ止め加工", "ヶ所"}};
+  auto partLine = [](int code, int n, const char* const p[3]) {
+    return std::to_string(code) + "," + std::to_string(n) + ",\"" + p[0] + "\",\"" + p[1] + "\",\"" + p[2] + "\"";
+  };
+  for (int n = 1; n <= 18; ++n) out.push_back(partLine(63, n, parts63[n - 1]));
+  out.push_back("70,1,\"H70\",\"N70\",\"m\"");
+  for (int n = 1; n <= 18; ++n) out.push_back(partLine(89, n, parts89[n - 1]));
+  out.push_back("19");
+  out.push_back(PriceLine("29,4,0", {"105000"}));
+  const std::vector<std::string> prices63[7] = {
+      {"520", "90", "90", "2700", "2200", "2400", "1900", "1400", "300", "30", "870", ne, "2000", "1120", "120", "1780", "40", "890"},
+      {"1040", "180", "90", "4120", "6200", "3400", "2500", "2100", "300", "900", "870", "1170", "2000", "1120", "120", "1780", "40", "890"},
+      {"1560", "270", "90", "4120", "7400", "3400", "2600", "2800", "300", "900", "870", "1170", "2000", "1120", "120", "1780", "40", "1000"},
+      {"2080", "360", "90", "4120", "7500", "3400", "3700", "4000", "300", "900", "870", "1170", "2000", "1120", "120", "1780", "40", "1230"},
+      {"2600", "450", "90", "10200", "13000", "5700", "7500", "3800", "300", "900", "870", "1170", "2000", "1120", "120", "1780", "40", "1460"},
+      {"3120", "540", "90", "10200", "13000", "5700", "8300", "5000", "300", "900", "870", "1170", "2000", "1120", "120", "1780", "40", "1680"},
+      {"3640", "630", "90", "10200", "13000", "5700", "9300", "8600", "300", "900", "870", "1170", "2000", "1120", "120", "1780", "40", "1910"}};
+  for (int n = 1; n <= 7; ++n) out.push_back(PriceLine("63," + std::to_string(n) + ",0", prices63[n - 1]));
+  out.push_back(PriceLine("76,1,22", {"1"}));
+  out.push_back(PriceLine("76,1,23", {"2"}));
+  out.push_back(PriceLine("76,1,24", {"358000", "251"}));
+  out.push_back(PriceLine("76,1,25", {"378000", "251"}));
+  out.push_back(PriceLine("76,1,26", {"398000", "251"}));
+  out.push_back(PriceLine("76,1,27", {"448000", "251"}));
+  out.push_back(PriceLine("77,1,1", {"3"}));
+  const std::vector<std::string> tail89 = {"500", "850", "2200", "700", "5800", "3550", "400", "115", "70", "70", ne, "1500"};
+  const std::vector<std::string> head89[4] = {{"367", "1452", "15500", "1800", "5650", "1452"},
+                                              {"525", "1672", "16700", "1800", "5890", "1672"},
+                                              {"843", "2910", "17400", "4000", "6570", "2255"},
+                                              {"1268", "4570", "19500", "4000", "6730", "3432"}};
+  for (int k = 1; k <= 4; ++k) {
+    std::vector<std::string> p = head89[k - 1];
+    p.insert(p.end(), tail89.begin(), tail89.end());
+    out.push_back(PriceLine("89,1," + std::to_string(k), p));
+  }
+  for (const char* l : {"3", "63,1,1,\"O1\",\"\"", "70,1,1,\"O3\",\"y\"", "89,1,1,\"注入材\",\"\"", "10"}) out.push_back(l);
+  out.push_back("63,1,0,0,9,1.5," + nz + "," + Repeat("9", 17));
+  const char* const zai63[7] = {"-9E+10,0.1,0.1,0.1", "1,0.1,0.2,0.2", "1,0.1,0.3,0.3", "1,0.1,0.4,0.4",
+                                "2,0.2,0.5,0.5",      "2,0.2,0.6,0.6", "2,0.2,0.7,0.7"};
+  for (int k = 0; k <= 6; ++k)
+    out.push_back("63,0,1," + std::to_string(k) + "," + zai63[k] + "," + Repeat("8", 16));
+  out.push_back("70,1,0,0," + Repeat("7", 20));
+  out.push_back("89,1,0,0,3,1,1,1," + Repeat(nz, 16));
+  EXPECT_EQ(vb::FromCP932(ReadAll(Sorvant("Hand.t180"))), Lines(out));
+  // The old file stays as it was.
+  EXPECT_EQ(ReadAll(Sorvant("Hand.t130")), Lines(in));
+}
+
+// A converted file is saved and loaded even when the tendon catalogue
+// cannot be read for the names: the conversion reports success.
+TEST_F(ConversionTest, ConversionSucceedsWithoutTheTendonCatalogue) {
+  fs::remove(folder_.Path() / "KorvelData" / "AncDB00" / "dbTENDON.mdb");
+  typPRICE_DATA old = price_;
+  DropProduct(old, 89);
+  WriteOldPrice("T13.t130", "Sorvant PRICEINFOFILE H25_12", old);
+  std::string name = "T13.t130";
+  costconvert::Outcome o;
+  ASSERT_NO_THROW(o = costconvert::ConvertPriceFileV13(name));
+  EXPECT_EQ(o.result, costconvert::kConverted) << o.message;
+  EXPECT_EQ(name, "T13.t180");
+  EXPECT_EQ(basF_PRICE::IsPriceFileCurrent("T13.t180"), basF_PRICE::kLoaded);
+  EXPECT_GT(basF_PRICE::FindKindIndex(basF_PRICE::S().PriceData, 89), 0);
+}
+
+// A small 2023_07 file written from the layout: product 2 holds two rows
+// only and product 3 follows; product 78 has one price entered by the user.
+// The price updates, the AP and KIT plates, and the rows of the products
+// the conversion does not name staying as they were.
+TEST_F(ConversionTest, HandWritten2023FileChangesOnlyTheRowsOfTheProductsNamed) {
+  std::vector<std::string> in = {"\"SorvantPRICEINFOFILE 2023_07\""};
+  for (int i = 0; i < 10; ++i) in.push_back("\"\"");
+  for (const char* l : {"8", "2,\"K2\",\"K2\"", "3,\"K3\",\"K3\"", "67,\"K67\",\"K67\"", "69,\"K69\",\"K69\"",
+                        "76,\"K76\",\"K76\"", "78,\"K78\",\"K78\"", "85,\"K85\",\"K85\"", "86,\"K86\",\"K86\"", "5",
+                        "2,1,1,\"a\",\"a\"", "3,1,1,\"b\",\"b\"", "69,1,1,\"c\",\"c\"", "76,1,1,\"d\",\"d\"",
+                        "77,1,1,\"e\",\"e\"", "0"})
+    in.push_back(l);
+  std::vector<std::string> prices = {
+      PriceLine("2,1,1", {"100"}), PriceLine("2,1,2", {"200"}), PriceLine("3,1,1", {"300", "301"}),
+      PriceLine("67,1,1", {"670"}), PriceLine("69,1,1", {"690", "691"}), PriceLine("76,1,1", {"760", "761", "762"}),
+      PriceLine("77,1,1", {"770"})};
+  const char* const part20[6] = {"10600", "10600", "9999", "14700", "14700", "14700"};
+  for (int k = 1; k <= 6; ++k) {
+    std::vector<std::string> p(19, "1");
+    p.push_back(part20[k - 1]);
+    prices.push_back(PriceLine("78,1," + std::to_string(k), p));
+  }
+  prices.push_back(PriceLine("85,1,1", {"1", "1", "1", "1", "1", "1", "1", "25300"}));
+  prices.push_back(PriceLine("85,1,2", {"1", "1", "1", "1", "1", "1", "1", "34300"}));
+  prices.push_back(PriceLine("86,1,1", {"1", "1", "1", "1", "1", "1", "18200"}));
+  prices.push_back(PriceLine("86,1,2", {"1", "1", "1", "1", "1", "1", "27700"}));
+  in.push_back(std::to_string(prices.size()));
+  in.insert(in.end(), prices.begin(), prices.end());
+  in.push_back("0");
+  in.push_back("0");
+  WriteAll(Sorvant("Hand.t170"), Lines(in));
+
+  std::string name = "Hand.t170";
+  const costconvert::Outcome o = costconvert::ConvertPriceFileV17(name);
+  ASSERT_EQ(o.result, costconvert::kConverted) << o.message;
+  typPRICE_DATA d;
+  History h;
+  ASSERT_EQ(basF_PRICE::ReadPriceFile(Sorvant(name).string(), name, d, h).result, basF_PRICE::kLoaded);
+  EXPECT_EQ(h[0], "2025/06/01 初期読込み時変更(V17.03)");
+  // Product 2's own rows lose their prices; product 3's row keeps its own.
+  for (int k2 : {1, 2}) EXPECT_EQ(Price(d, 2, 1, k2, 1), kPriceNotEntered) << k2;
+  EXPECT_EQ(Price(d, 3, 1, 1, 1), 300);
+  EXPECT_EQ(Price(d, 3, 1, 1, 2), 301);
+  EXPECT_EQ(Price(d, 67, 1, 1, 1), kPriceNotEntered);
+  // Part 20 of product 78: the old defaults change, the user's price stays.
+  const int32_t want20[6] = {6500, 6500, 9999, 10600, 10600, 10600};
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(Price(d, 78, 1, k, 20), want20[k - 1]) << k;
+    EXPECT_EQ(Price(d, 78, 1, k, 19), 1) << k;
+  }
+  EXPECT_EQ(Price(d, 85, 1, 1, 8), 40500);
+  EXPECT_EQ(Price(d, 85, 1, 2, 8), 52800);
+  EXPECT_EQ(Price(d, 86, 1, 1, 7), 20700);
+  EXPECT_EQ(Price(d, 86, 1, 2, 7), 32800);
+  EXPECT_EQ(Price(d, 77, 1, 1, 1), 770);
+  // 39 AP plates: first and last of the list, part 2 350, the old row's other prices gone.
+  EXPECT_EQ(Price(d, 76, 1, 1, 1), 134000);
+  EXPECT_EQ(Price(d, 76, 1, 1, 2), 350);
+  EXPECT_EQ(Price(d, 76, 1, 1, 3), kPriceNotEntered);
+  EXPECT_EQ(Price(d, 76, 1, 14, 1), 298000);
+  EXPECT_EQ(Price(d, 76, 1, 39, 1), 648000);
+  EXPECT_EQ(basF_PRICE::FindPriceIndex(d, 76, 1, 40), 0);
+  // 78 KIT plates: the row after the last C plate is the first S plate.
+  const int c36 = basF_PRICE::FindPriceIndex(d, 69, 1, 36);
+  ASSERT_GT(c36, 0);
+  EXPECT_EQ(d.Tanka[static_cast<size_t>(c36)].lngPrice[1], 565000);
+  EXPECT_EQ(d.Tanka[static_cast<size_t>(c36)].lngPrice[2], kPriceNotEntered);
+  EXPECT_EQ(d.Tanka[static_cast<size_t>(c36 + 1)].intStddCode1, 2);
+  EXPECT_EQ(d.Tanka[static_cast<size_t>(c36 + 1)].lngPrice[1], 198000);
+  EXPECT_EQ(Price(d, 69, 2, 15, 1), 300000);  // KIT22S-230
+  const int grade = basF_PRICE::FindGradeIndex(d, 69, 2, 15);
+  ASSERT_GT(grade, 0);
+  EXPECT_EQ(d.Stdd[static_cast<size_t>(grade)].strStddName, "KIT22S-230");
+  EXPECT_EQ(d.intStddCount, 5 + 38 + 77);
+  EXPECT_EQ(d.intTankaCount, static_cast<int32_t>(prices.size()) + 38 + 77);
+  // The grade rows of the other products keep their places and names.
+  EXPECT_EQ(d.Stdd[1].strStddName, "a");
+  EXPECT_EQ(d.Stdd[2].strStddName, "b");
+  EXPECT_EQ(d.Stdd[static_cast<size_t>(d.intStddCount)].strStddName, "e");
+}
+
+// The steps that rewrite a run of a product's price rows (the ESCON part 1
+// prices of H29_09, the default prices of H30_11, the first edition's
+// prices copied from products 11 and 12) stop at the product's last row: a file holding two rows of the product
+// keeps the prices of the product behind it.
+TEST_F(ConversionTest, PriceRunsStopAtTheLastRowOfTheirProduct) {
+  auto row = [](int16_t code, int16_t k2, int32_t p1 = 0) {
+    typPRICE_TANKA t;
+    basF_PRICE::InitTankaRow(t);
+    t.intMtCode = code, t.intStddCode1 = 1, t.intStddCode2 = k2;
+    t.lngPrice[1] = p1;
+    return t;
+  };
+  auto data = [](std::vector<typPRICE_TANKA> rows) {
+    typPRICE_DATA d;
+    d.Tanka.resize(1);
+    d.Tanka.insert(d.Tanka.end(), rows.begin(), rows.end());
+    d.intTankaCount = static_cast<int32_t>(rows.size());
+    d.Kind.resize(1), d.Stdd.resize(1), d.Parts.resize(1), d.Option.resize(1), d.ZaiInfo.resize(1);
+    return d;
+  };
+  typPRICE_DATA v14 = data({row(92, 1), row(92, 2), row(93, 1, 930)});
+  ASSERT_TRUE(costconvert::UpgradePriceV14(v14, "Sorvant PRICEINFOFILE H29_09"));
+  EXPECT_EQ(Price(v14, 92, 1, 1, 1), 126000);
+  EXPECT_EQ(Price(v14, 92, 1, 2, 1), 134000);
+  EXPECT_EQ(Price(v14, 93, 1, 1, 1), 930);
+
+  // Product 11 of three rows, 85 of two with product 87 behind it.
+  typPRICE_DATA h22 = data({row(11, 1, 111), row(11, 2, 112), row(11, 3, 113), row(85, 1), row(85, 2), row(87, 1, 870)});
+  typPRICE_DATA none = data({});
+  costconvert::UpgradePriceH22(h22, none);
+  EXPECT_EQ(Price(h22, 85, 1, 1, 1), 111);
+  EXPECT_EQ(Price(h22, 85, 1, 2, 1), 112);
+  EXPECT_EQ(Price(h22, 87, 1, 1, 1), 870);
+  // The default-price updates of H30_11 likewise: product 2 of two rows,
+  // product 3 behind it holding the old default in part 19; product 64 of
+  // 21 rows, product 65 behind it holding the old default in part 28.
+  auto part = [&](int16_t code, int16_t k2, int p, int32_t v) {
+    typPRICE_TANKA t = row(code, k2);
+    t.lngPrice[static_cast<size_t>(p)] = v;
+    return t;
+  };
+  std::vector<typPRICE_TANKA> v15rows = {part(2, 1, 19, 11200), part(2, 2, 19, 11200), part(3, 1, 19, 11200)};
+  for (int16_t k = 1; k <= 21; ++k) v15rows.push_back(part(64, k, 28, 18500));
+  v15rows.push_back(part(65, 1, 28, 18500));
+  typPRICE_DATA v15 = data(v15rows);
+  ASSERT_TRUE(costconvert::UpgradePriceV15(v15));
+  EXPECT_EQ(Price(v15, 2, 1, 2, 19), 11500);
+  EXPECT_EQ(Price(v15, 3, 1, 1, 19), 11200);
+  EXPECT_EQ(Price(v15, 64, 1, 12, 28), 18900);  // row 11 after the first
+  EXPECT_EQ(Price(v15, 64, 1, 21, 28), 18900);  // row 20 after the first
+  EXPECT_EQ(Price(v15, 65, 1, 1, 28), 18500);
+  // Product 11 shorter than 85: only as many rows as 11 holds.
+  typPRICE_DATA h22b = data({row(11, 1, 111), row(12, 1, 120), row(85, 1), row(85, 2, 5)});
+  costconvert::UpgradePriceH22(h22b, none);
+  EXPECT_EQ(Price(h22b, 85, 1, 1, 1), 111);
+  EXPECT_EQ(Price(h22b, 85, 1, 2, 1), 5);
 }
 
 // ---------------------------------------------------------------- the conversion dialog

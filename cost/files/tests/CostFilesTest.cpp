@@ -15,8 +15,10 @@
 #include "cost/files/CostFolder.h"
 #include "cost/files/CostText.h"
 #include "cost/files/PriceFile.h"
+#include "cost/files/PriceNames.h"
 #include "cost/files/tests/FileBytes.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/sheet/SheetFile.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Damage.h"
 #include "platform/vb/vb.h"
@@ -283,6 +285,39 @@ TEST(PriceFileTest, Lookups) {
   EXPECT_EQ(t.intMtCode, -1);
   EXPECT_EQ(t.lngPrice[1], kPriceNotEntered);
   EXPECT_EQ(t.lngPrice[50], kPriceNotEntered);
+}
+
+// The names a load takes from the catalogues, on a small table 2: product 1
+// holds two rows though the tendon database lists 14 names for it (E5-1,
+// E5-2, ... as the database holds them), so product 3 behind it keeps its
+// name; product 8 (strand 0, key 2 of its first row 0) five rows for four
+// names (F17.8-1 to -4), so its fifth keeps its own; product 9's first row
+// has not the key 2 the refresh looks for (0), so it is left alone; product
+// 69 one row, named from row 1 of its product file.
+TEST(PriceNamesTest, EachProductTakesNamesOnItsOwnRowsOnly) {
+  testsupport::TestProgramFolder folder;
+  const std::string main = folder.Path().string() + "/";
+  typPRICE_DATA d;
+  const std::vector<typPRICE_STDD> rows = {
+      {1, 1, 1, "x", "x"}, {1, 1, 2, "y", "y"}, {3, 1, 1, "keep", "keep"}, {8, 1, 0, "a", "a"},
+      {8, 1, 1, "b", "b"}, {8, 1, 2, "c", "c"}, {8, 1, 3, "d", "d"},          {8, 1, 4, "e", "e"},
+      {9, 1, 1, "z", "z"}, {69, 1, 1, "old", "t"}};
+  d.Stdd.resize(1);
+  d.Stdd.insert(d.Stdd.end(), rows.begin(), rows.end());
+  d.intStddCount = static_cast<int32_t>(rows.size());
+  basF_PRICE::RefreshNames(d, main, "KorvelData/AncDB00/");
+  sheet::Sheet kit = sheet::ReadSheetFile((folder.Path() / "HanData" / "NijiKIT.dat").string());
+  ASSERT_GE(kit.MaxRows(), 1);
+  const std::string kit1 = kit.GetText(2, 1);
+  ASSERT_FALSE(kit1.empty());
+  const std::vector<std::string> want = {"E5-1", "E5-2", "keep", "F17.8-1", "F17.8-2", "F17.8-3", "F17.8-4",
+                                         "e",    "z",    kit1};
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(d.Stdd[i + 1].strStddName, want[i]);
+    EXPECT_EQ(d.Stdd[i + 1].strStddText, want[i]);  // both names
+  }
+  EXPECT_EQ(d.intStddCount, static_cast<int32_t>(rows.size()));
 }
 
 TEST(CostFolderTest, OnlyPlainFileNamesReachTheFolder) {

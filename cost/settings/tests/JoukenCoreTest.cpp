@@ -176,6 +176,13 @@ TEST(CostFileLists, ValidFilesWhateverTheLetterCase) {
   EXPECT_EQ(FindFileIndex(BugaFileList(), "MINE.B180", 0), 1);
   EXPECT_EQ(FindFileIndex(BugaFileList(), "Old.b180", 0), -1);
   EXPECT_EQ(FindFileIndex(PriceFileList(), "tanka.T180", 1), 0);
+  // Only the first line decides: a current price file named like a labour-rate file.
+  fs::copy_file(sorvant / "Tanka.t180", sorvant / "Prices.b180");
+  MakeFileList(PriceFileList());
+  EXPECT_EQ(PriceFileList().strFile, (std::vector<std::string>{"Prices.b180", "Tanka.t180"}));
+  EXPECT_EQ(PriceFileList().intCount, 2);
+  EXPECT_EQ(FindFileIndex(BugaFileList(), "Prices.b180", 1), -1);
+  EXPECT_EQ(BugaFileList().intCount, 2);
 
   clsFrmSet set;
   typCOND_CHOICE c;
