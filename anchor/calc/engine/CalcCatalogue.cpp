@@ -308,9 +308,7 @@ int16_t MemoryCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row)
 // The steps of StepTendon in one call: a design replays the candidates a
 // search refused before, a few for every row.
 int16_t MemoryCatalogue::StepTendons(int16_t direction, size_t n, size_t& stepped) {
-  if (failAfter_ >= 0) return ICalcCatalogue::StepTendons(direction, n, stepped);
-  if (!tRun_ || direction != 0 || n == 0)
-    return StepN(n, stepped, [&](const typTENDONREC*& row) { return Step(direction, row); });
+  if (failAfter_ >= 0 || !tRun_ || direction != 0 || n == 0) return StepTendonsOneByOne(direction, n, stepped);
   // Forwards through a run of rows: Step's moves at once.
   stepped = 0;
   if (tCount_ == 0) return 2;
@@ -322,6 +320,11 @@ int16_t MemoryCatalogue::StepTendons(int16_t direction, size_t n, size_t& steppe
   tFresh_ = false;
   stepped = head + moves;
   return stepped == n ? 0 : 2;
+}
+
+int16_t MemoryCatalogue::StepTendonsOneByOne(int16_t direction, size_t n, size_t& stepped) {
+  if (failAfter_ >= 0) return ICalcCatalogue::StepTendons(direction, n, stepped);
+  return StepN(n, stepped, [&](const typTENDONREC*& row) { return Step(direction, row); });
 }
 
 int16_t MemoryCatalogue::ReadNextTendon(typTENDONREC& rec) {

@@ -141,6 +141,9 @@ class MemoryCatalogue : public ICalcCatalogue {
   // SearchTendon past its kept runs.
   int16_t SearchAfresh(const typTENDONKEY& low, const typTENDONKEY& high, int16_t keepLast);
   int16_t SelectTendons(const typTENDONKEY& low, const typTENDONKEY& high, int16_t keepLast);
+  // StepTendons a step at a time: apart, so that the moves at once keep no
+  // registers.
+  [[gnu::noinline]] int16_t StepTendonsOneByOne(int16_t direction, size_t n, size_t& stepped);
   // StepTendon's move of the cursor, without the test hook.
   int16_t Step(int16_t direction, const typTENDONREC*& row);
   void Select(int32_t tendonIndex);
