@@ -19,20 +19,13 @@ auto KeyOf(const typTENDONKEY& k) {
 }
 bool Within(int16_t v, int16_t lo, int16_t hi) { return v >= lo && v <= hi; }
 
-// StepTendonsWhile by a step of its catalogue.
+// StepTendons by a step of its catalogue.
 template <class StepFn>
-int16_t StepWhile(std::span<const uint64_t> keys, size_t& matched, const typTENDONREC*& other, StepFn step) {
-  matched = 0;
-  other = nullptr;
-  for (const uint64_t key : keys) {
+int16_t StepN(size_t n, size_t& stepped, StepFn step) {
+  stepped = 0;
+  for (; stepped < n; ++stepped) {
     const typTENDONREC* row = nullptr;
-    const int16_t rc = step(row);
-    if (rc != 0) return rc;
-    if (TendonKeyBits(row->Key) != key) {
-      other = row;
-      return 0;
-    }
-    ++matched;
+    if (const int16_t rc = step(row); rc != 0) return rc;
   }
   return 0;
 }
@@ -50,9 +43,8 @@ int16_t ICalcCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row) 
   return rc;
 }
 
-int16_t ICalcCatalogue::StepTendonsWhile(int16_t direction, std::span<const uint64_t> keys, size_t& matched,
-                                         const typTENDONREC*& other) {
-  return StepWhile(keys, matched, other, [&](const typTENDONREC*& row) { return StepTendon(direction, row); });
+int16_t ICalcCatalogue::StepTendons(int16_t direction, size_t n, size_t& stepped) {
+  return StepN(n, stepped, [&](const typTENDONREC*& row) { return StepTendon(direction, row); });
 }
 
 int16_t ICalcCatalogue::StepTmst(const typTMSTREC*& row) {
@@ -315,38 +307,24 @@ int16_t MemoryCatalogue::StepTendon(int16_t direction, const typTENDONREC*& row)
 
 // The steps of StepTendon in one call: a design replays the candidates a
 // search refused before, a few for every row.
-int16_t MemoryCatalogue::StepTendonsWhile(int16_t direction, std::span<const uint64_t> keys, size_t& matched,
-                                          const typTENDONREC*& other) {
-  if (failAfter_ >= 0) return ICalcCatalogue::StepTendonsWhile(direction, keys, matched, other);
-  if (!tRun_ || direction != 0 || keys.empty())
-    return StepWhile(keys, matched, other, [&](const typTENDONREC*& row) { return Step(direction, row); });
-  // Forwards through a run of rows, the cursor held here: Step's moves.
-  matched = 0;
-  other = nullptr;
+int16_t MemoryCatalogue::StepTendons(int16_t direction, size_t n, size_t& stepped) {
+  if (failAfter_ >= 0 || !tRun_ || direction != 0 || n == 0) return StepTendonsOneByOne(direction, n, stepped);
+  // Forwards through a run of rows: Step's moves at once.
+  stepped = 0;
   if (tCount_ == 0) return 2;
-  const typTENDONREC* const first = tendons_.data() + tFirst_;
-  int32_t pos = tPos_;
-  bool fresh = tFresh_;
-  int16_t rc = 0;
-  size_t i = 0;
-  for (; i < keys.size(); ++i) {
-    if (!fresh) {
-      if (pos + 1 >= tCount_) {
-        rc = 2;
-        break;
-      }
-      ++pos;
-    }
-    fresh = false;
-    if (TendonKeyBits(first[pos].Key) != keys[i]) {
-      other = first + pos;
-      break;
-    }
-  }
-  tPos_ = pos;
-  tFresh_ = fresh;
-  matched = i;
-  return rc;
+  // A fresh cursor's first step reads the row it is on.
+  const size_t head = tFresh_ ? 1 : 0;
+  const size_t room = static_cast<size_t>(tCount_ - 1 - tPos_);
+  const size_t moves = std::min(n - head, room);
+  tPos_ += static_cast<int32_t>(moves);
+  tFresh_ = false;
+  stepped = head + moves;
+  return stepped == n ? 0 : 2;
+}
+
+int16_t MemoryCatalogue::StepTendonsOneByOne(int16_t direction, size_t n, size_t& stepped) {
+  if (failAfter_ >= 0) return ICalcCatalogue::StepTendons(direction, n, stepped);
+  return StepN(n, stepped, [&](const typTENDONREC*& row) { return Step(direction, row); });
 }
 
 int16_t MemoryCatalogue::ReadNextTendon(typTENDONREC& rec) {

@@ -51,13 +51,9 @@ class ICalcCatalogue {
   // The next (direction 0) or previous row as ReadNextTendon / ReadPrevTendon
   // read it, without copying: the row stays valid until the next call.
   virtual int16_t StepTendon(int16_t direction, const typTENDONREC*& row);
-  // StepTendon once for each of keys (a key's four columns as one word, as
-  // TendonKeyBits gives them) while the row read has that key: matched
-  // counts the rows read with their key, a row read with another is handed
-  // back in other (null when none was) and ends the reading. The code is
-  // that of the first step that did not give 0, else 0.
-  virtual int16_t StepTendonsWhile(int16_t direction, std::span<const uint64_t> keys, size_t& matched,
-                                   const typTENDONREC*& other);
+  // StepTendon n times, without the rows: stepped counts the steps that
+  // gave 0, and the code is that of the first that did not, else 0.
+  virtual int16_t StepTendons(int16_t direction, size_t n, size_t& stepped);
   // Nonzero when the rows never change while the object lives: rows copied
   // from it stay true as long as the stamp is the same (no two objects share
   // one), and a row StepTendon names is always at the same address. 0 when
@@ -105,8 +101,7 @@ class MemoryCatalogue : public ICalcCatalogue {
   int16_t ReadNextTendon(typTENDONREC& rec) override;
   int16_t ReadPrevTendon(typTENDONREC& rec) override;
   int16_t StepTendon(int16_t direction, const typTENDONREC*& row) override;
-  int16_t StepTendonsWhile(int16_t direction, std::span<const uint64_t> keys, size_t& matched,
-                           const typTENDONREC*& other) override;
+  int16_t StepTendons(int16_t direction, size_t n, size_t& stepped) override;
   uint64_t Stamp() const override { return stamp_; }
 
   // Test hook: after n more tendon reads, one read fails with code 1.
@@ -146,6 +141,9 @@ class MemoryCatalogue : public ICalcCatalogue {
   // SearchTendon past its kept runs.
   int16_t SearchAfresh(const typTENDONKEY& low, const typTENDONKEY& high, int16_t keepLast);
   int16_t SelectTendons(const typTENDONKEY& low, const typTENDONKEY& high, int16_t keepLast);
+  // StepTendons a step at a time: apart, so that the moves at once keep no
+  // registers.
+  [[gnu::noinline]] int16_t StepTendonsOneByOne(int16_t direction, size_t n, size_t& stepped);
   // StepTendon's move of the cursor, without the test hook.
   int16_t Step(int16_t direction, const typTENDONREC*& row);
   void Select(int32_t tendonIndex);

@@ -141,8 +141,8 @@ namespace {
 // The candidate search of SelectCandidate. With a memo (the rows of one
 // tendon in one run, on a catalogue whose rows do not change), a row whose
 // force is no less than the last row's passes over the candidates that row
-// refused before any routine was called: they are still read, in the same
-// order and with the same effect on the row, but not tried again. A walk
+// refused before any routine was called: the cursor steps over them, with
+// the same effect on the row, but they are not tried again. A walk
 // no later row will follow (the design's last angle) need not add to it.
 int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, bool record = true) {
   // The tensile check the method begins with, for the steel type it was
@@ -154,18 +154,11 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, 
   std::vector<WalkStep>* steps = memo ? &memo->steps : nullptr;
   size_t skip = 0;
   if (memo) {
-    if (memo->valid && td >= memo->td && startSta == memo->sta) {
-      skip = steps->size();
-    } else {
-      memo->keys.clear();
-      steps->clear();
-    }
+    if (memo->valid && td >= memo->td && startSta == memo->sta) skip = steps->size();
+    else steps->clear();
   }
   // The kept steps end at the first of them whose row is not read again.
-  const auto keepSteps = [&](size_t n) {
-    memo->keys.resize(n);
-    steps->resize(n);
-  };
+  const auto keepSteps = [&](size_t n) { steps->resize(n); };
   const auto done = [&](int16_t result) {
     if (memo) {
       memo->valid = true;
@@ -174,12 +167,12 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, 
     }
     return result;
   };
-  const typTENDONREC* pending = nullptr;  // read, where the kept steps end
   if (skip > 0) {
     // The kept steps read in one call; each would leave the row as the
-    // next one sets it again, so the row takes the last one's.
+    // next one sets it again, so the row takes the last one's. They read
+    // the rows they read before: the same search on the same rows.
     size_t kept = 0;
-    const int16_t rc = c.Catalogue().StepTendonsWhile(direction, {memo->keys.data(), skip}, kept, pending);
+    const int16_t rc = c.Catalogue().StepTendons(direction, skip, kept);
     if (kept > 0) {
       const WalkStep& k = (*steps)[kept - 1];
       row.intTdNum = k.tdNum;
@@ -192,19 +185,13 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, 
       keepSteps(kept);
       return done(rc == 2 ? 2 : 1);
     }
-    if (pending) keepSteps(kept);
   }
   bool refusedOnly = memo != nullptr && record;  // no routine called yet
   for (;;) {
     const typTENDONREC* entry = nullptr;
-    if (pending) {
-      PlaceCandidate(c, row, *pending, entry);
-      pending = nullptr;
-    } else {
-      const int16_t rc = ReadCandidate(c, direction, row, entry);
-      if (rc == 2) return done(2);
-      if (rc != 0) return done(1);
-    }
+    const int16_t rc = ReadCandidate(c, direction, row, entry);
+    if (rc == 2) return done(2);
+    if (rc != 0) return done(1);
     const typTENDONREC& t = *entry;
     if (t.Key.intTdCode != row.usrTen.intCode || t.Key.intTdMeCode != row.usrTen.intMeCode)
       return done(2);
@@ -217,7 +204,6 @@ int16_t Walk(CalcContext& c, int16_t direction, typCALREC& row, WalkMemo* memo, 
     row.usrTen.intStaNo = t.Key.intTdStCode;
     const auto refused = [&] {
       if (refusedOnly) {
-        memo->keys.push_back(TendonKeyBits(t.Key));
         steps->push_back({row.intTdNum, row.intTenIdx, row.usrTen.intStaNo});
       }
     };

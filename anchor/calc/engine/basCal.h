@@ -111,7 +111,7 @@ inline void AssignRow(typCALREC& to, const typCALREC& from) { AssignRow(to, from
 // The candidates a row's search refused before any method routine was
 // called (by the flag, the fittings or the first tensile check: none of
 // these depends on more than the tendon and a force no greater than td),
-// as they were read: key, and tendon number, list index, steel type.
+// as they were read: tendon number, list index, steel type.
 struct WalkStep {
   int16_t tdNum = 0, tenIdx = 0, sta = 0;
 };
@@ -119,7 +119,6 @@ struct WalkMemo {
   bool valid = false;
   float td = 0;
   int16_t sta = 0;  // the steel type the search started from
-  std::vector<uint64_t> keys;  // the keys of the steps' rows (TendonKeyBits), apart to be read in one call
   std::vector<WalkStep> steps;
 };
 

@@ -658,11 +658,10 @@ TEST(MemoryCatalogueSearch, RepeatedSearchesWalkAsFreshOnes) {
   EXPECT_EQ(walk(one, searches[0]).substr(0, 3), "12:");  // maker 1, every steel type
 }
 
-// Reading on while the keys match moves the cursor and reads as the single
-// steps do: over runs and lists of rows, both ways, after steps already
-// taken, with a key that differs at each place, past the end, and with a
-// read failing on the way.
-TEST(MemoryCatalogueSearch, StepsWhileKeysMatchAsSingleSteps) {
+// Steps taken in one call move the cursor as the single steps do: over
+// runs and lists of rows, both ways, after steps already taken, past the
+// end, and with a read failing on the way.
+TEST(MemoryCatalogueSearch, StepsInOneCallAsSingleSteps) {
   std::vector<typTENDONREC> rows;
   for (int16_t st = 0; st < 3; ++st)
     for (int16_t n = 0; n < 4; ++n)
@@ -677,26 +676,15 @@ TEST(MemoryCatalogueSearch, StepsWhileKeysMatchAsSingleSteps) {
                              {{1, 1, 5, 0}, {1, 1, 9999, 9999}, 0}}; // nothing
   // What a catalogue reads from where the search and the first steps left
   // it: the call's outcome, then every row read forwards to the end.
-  const auto after = [&](bool whole, const Search& s, int16_t dir, int before, size_t nKeys, size_t differ,
-                         int failAfter) {
+  const auto after = [&](bool whole, const Search& s, int16_t dir, int before, size_t n, int failAfter) {
     MemoryCatalogue cat({}, rows);
-    MemoryCatalogue ahead({}, rows);  // the rows the steps will read, for their keys
     cat.SearchTendon(s.low, s.high, s.keepLast);
-    ahead.SearchTendon(s.low, s.high, s.keepLast);
     const typTENDONREC* r = nullptr;
-    for (int i = 0; i < before; ++i) {
-      cat.StepTendon(dir, r);
-      ahead.StepTendon(dir, r);
-    }
-    std::vector<uint64_t> keys;
-    for (size_t i = 0; i < nKeys; ++i)
-      keys.push_back(ahead.StepTendon(dir, r) == 0 ? TendonKeyBits(r->Key) ^ (i == differ ? 1 : 0) : 0);
+    for (int i = 0; i < before; ++i) cat.StepTendon(dir, r);
     if (failAfter >= 0) cat.FailTendonReadsAfter(failAfter);
-    size_t matched = 99;
-    const typTENDONREC* other = nullptr;
-    const int16_t rc = whole ? cat.StepTendonsWhile(dir, keys, matched, other)
-                             : cat.ICalcCatalogue::StepTendonsWhile(dir, keys, matched, other);
-    std::string w = std::to_string(rc) + " " + std::to_string(matched) + " " + (other ? other->strTdName : "-") + ":";
+    size_t stepped = 99;
+    const int16_t rc = whole ? cat.StepTendons(dir, n, stepped) : cat.ICalcCatalogue::StepTendons(dir, n, stepped);
+    std::string w = std::to_string(rc) + " " + std::to_string(stepped) + ":";
     typTENDONREC rec;
     for (int i = 0; i < 30 && cat.ReadNextTendon(rec) == 0; ++i) w += rec.strTdName + " ";
     return w;
@@ -705,18 +693,17 @@ TEST(MemoryCatalogueSearch, StepsWhileKeysMatchAsSingleSteps) {
   for (const Search& s : searches)
     for (int16_t dir : {int16_t{0}, int16_t{1}})
       for (int before = 0; before <= 2; ++before)
-        for (size_t nKeys = 0; nKeys <= 13; nKeys += 1)
-          for (size_t differ : {size_t{0}, size_t{1}, size_t{3}, size_t{99}})
-            for (int failAfter : {-1, 0, 2}) {
-              ASSERT_EQ(after(true, s, dir, before, nKeys, differ, failAfter),
-                        after(false, s, dir, before, nKeys, differ, failAfter))
-                  << cases << " dir " << dir << " before " << before << " keys " << nKeys << " differ " << differ
-                  << " fail " << failAfter;
-              ++cases;
-            }
-  // The whole walk of a run read in one call: every row matched, the end reached.
-  EXPECT_EQ(after(true, searches[0], 0, 0, 13, 99, -1), "2 12 -:");
-  EXPECT_EQ(after(true, searches[0], 0, 0, 5, 3, -1), "0 3 0-3:1-0 1-1 1-2 1-3 2-0 2-1 2-2 2-3 ");
+        for (size_t n = 0; n <= 13; ++n)
+          for (int failAfter : {-1, 0, 2}) {
+            ASSERT_EQ(after(true, s, dir, before, n, failAfter), after(false, s, dir, before, n, failAfter))
+                << cases << " dir " << dir << " before " << before << " steps " << n << " fail " << failAfter;
+            ++cases;
+          }
+  // The whole run in one call: every row stepped, the end reached; a few
+  // steps from a fresh search leave the cursor on the last row they read.
+  EXPECT_EQ(after(true, searches[0], 0, 0, 13, -1), "2 12:");
+  EXPECT_EQ(after(true, searches[0], 0, 0, 3, -1), "0 3:0-3 1-0 1-1 1-2 1-3 2-0 2-1 2-2 2-3 ");
+  EXPECT_EQ(after(true, searches[0], 0, 1, 3, -1), "0 3:1-0 1-1 1-2 1-3 2-0 2-1 2-2 2-3 ");
 }
 
 // Rows handed over in any order are searched and walked in key order, rows
