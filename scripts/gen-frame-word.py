@@ -578,7 +578,8 @@ P('　せん断応力度　τ = #TdKigou# / As = #tau# N/mm²　#FugouTau#　τs
 T('N191_KTB_1.doc', 'KTB anchor plate: bending')
 P('　#Comment#')
 P('　#TdKigou# = #Td# kN　u = #u_1# mm　t = #t# mm　c = #c# mm　D1 = #D1# mm　D2 = #D2# mm')
-P('　M = #TdKigou# / 4 × (D1 − D2) / 2 = #M# N･mm　Z = t² × (u − c) / 6 = #Z# mm³')
+# M is worked in kgf･cm in the gravitational system, the lengths in mm
+P('　M = #TdKigou# / 4 × (D1 − D2) / 2 = #M# #kgf・cm#　Z = t² × (u − c) / 6 = #Z# mm³')
 P('　σ = M / Z = #M# / #Z# = #Sigma# N/mm²　#FugouSigma#　σsa = #σsa# N/mm²　…　#HanteiSigma#')
 
 T('N191_KTB_2.doc', 'KTB anchor plate: no bending')

@@ -48,7 +48,8 @@ float clsEstyFrame::SumDays50(const std::array<float, 51>& a) {
 }
 
 int32_t clsEstyFrame::CloseClassLines(const std::string& u, float q) {
-  if (!u.empty() && q != kNS)
+  // A unit quantity is an Integer of the labour-rate file, -1 when not set.
+  if (!u.empty() && q != kNS && q != -1)
     AddTotalLine(3, u, q, "", 0);
   else
     AddTotalLine(3, "日", 1, "", 0);

@@ -84,10 +84,13 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     auto* gl = new QGridLayout(f3);
     const char* names[] = {"プレート幅", "有効高", "設計断面の周長", "アンカー受圧後の押し抜きせん断応力度", ""};
     const char* sym[] = {"u  ＝", "d  ＝", "", "τp ＝ Td / (up・d) ＝", "≦  τpa ＝"};
-    const char* fmt[] = {"###0", "###0", IsRenzoku() ? "###0.0" : "####0.0", "#0.000", "#0.000"};
-    const double mx[] = {9999, 9999, 99999.0, 99.999, 99.999};
     // u and d stay in mm; the perimeter and the stresses are worked in cm
-    // and kgf/cm2 in gravitational units.
+    // and kgf/cm2 in gravitational units, where tau p is rounded up to two
+    // decimals and tau pa is entered with two.
+    const bool si = g.UnitFlag == 1;
+    const char* fmt[] = {"###0", "###0", IsRenzoku() ? "###0.0" : "####0.0", si ? "#0.000" : "#0.00",
+                         si ? "#0.000" : "#0.00"};
+    const double mx[] = {9999, 9999, 99999.0, si ? 99.999 : 99.99, si ? 99.999 : 99.99};
     const QString stress = hanform::UnitCaption("（kgf／cm", "2)");
     const QString unit[] = {"(mm)", "(mm)", hanform::UnitCaption("（cm）"), stress, stress};
     for (int i = 0; i < 5; ++i) {

@@ -64,7 +64,9 @@ frmCalcZIVOV::frmCalcZIVOV(QWidget* owner) : forms::FormDialog(owner) {
   frameHosei->setObjectName("frameHosei");
   auto* tl = new QGridLayout(frameHosei);
   imNTt = hanform::NumberBox(frameHosei, "imNTt", "##0", 0, 100);
-  imnG1_6 = hanform::NumberBox(frameHosei, "imnG1_6", "###0.0", 0, 9999.9);
+  // Tt is worked to two decimals of tf in gravitational units.
+  imnG1_6 = g.UnitFlag == 1 ? hanform::NumberBox(frameHosei, "imnG1_6", "###0.0", 0, 9999.9)
+                            : hanform::NumberBox(frameHosei, "imnG1_6", "###0.00", 0, 9999.99);
   imnG1_6->SetReadOnly(true);
   tl->addWidget(hanform::Label(frameHosei, QStringLiteral("設計アンカー力の")), 0, 0);
   tl->addWidget(imNTt, 0, 1);

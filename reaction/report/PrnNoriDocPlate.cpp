@@ -117,11 +117,14 @@ void PrintKtbPlate(Ctx& c) {
   d.Text("TdKigou", TdText(c));
   d.TextAll("節", c.Chapter());
   const double td = p.PrnHosei == 1 ? p.PrnTd : p.PrnTdDash;
-  // The plate's dimensions and allowable bending stress, on both pages.
+  // The plate's dimensions and allowable bending stress, on both pages; the
+  // lengths in mm as As and Z are worked (a gravitational project holds the
+  // thickness in cm).
+  const double tMm = c.Gravity() ? p.PrnPAtsusa * 10 : p.PrnPAtsusa;
   const auto plate = [&] {
     d.Num("σsa", p.PrnPlateSigmaSa, "##0.0");
     d.Num("u_1", p.PrnPHaba, "##0");
-    d.Num("t", p.PrnPAtsusa, "##0");
+    d.Num("t", tMm, "##0");
     d.Num("c", p.PrnPAna, "##0");
     d.Num("D1", p.PrnShiatsuD, "###0");
     d.Num("D2", p.PrnPNut, "###0");

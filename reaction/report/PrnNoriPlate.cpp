@@ -151,12 +151,15 @@ void Report::PrintKTBPlate(std::string& work) {
   const auto& p = P();
   const bool corr = H().Hosei != 0;
   work = FullWidthNumber(S().Chapter);
+  // The plate's lengths print in mm, as As and Z are worked: a gravitational
+  // project holds the thickness in cm.
+  const double tMm = Unit() == 1 ? p.PrnPAtsusa * 10 : p.PrnPAtsusa;
   const auto common = [&] {
     Num("Td", corr ? p.PrnTdDash : p.PrnTd, "###0.0");
     Text("TdKigou", corr ? "Td'" : "Td");
     UNum("σsa", p.PrnPlateSigmaSa, "###0  ", "##0.0");
     Num("u", p.PrnPHaba, "##0");
-    Num("t", p.PrnPAtsusa, "##0");
+    Num("t", tMm, "##0");
     Num("c", p.PrnPAna, "##0");
     Num("D1", p.PrnShiatsuD, "###0");
     Num("D2", p.PrnPNut, "###0");

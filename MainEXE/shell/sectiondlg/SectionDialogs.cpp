@@ -1,5 +1,7 @@
 #include "MainEXE/shell/sectiondlg/SectionDialogs.h"
 
+#include <algorithm>
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
@@ -314,6 +316,20 @@ landform_M::landform_M(typHyoujiHani& range, QWidget* owner)
     }
     imNumber[i] = Box(this, Q(names[i]), r.lo, r.hi);
     imNumber[i]->SetRangeMessage(Q(items[i]));
+  }
+  // The window sets the range beyond the coordinates itself (after a CAD
+  // import at their limits a grid interval past them): the bounds take the
+  // record's own ends, so that OK does not cut them, up to twice the range.
+  for (int axis : {0, 1}) {
+    const double a = axis == 0 ? work_.Xmin : work_.Ymin, b = axis == 0 ? work_.Xmax : work_.Ymax;
+    const double lo = std::max(std::min({kCoordinateRange.lo, a, b}), 2 * kCoordinateRange.lo);
+    const double hi = std::min(std::max({kCoordinateRange.hi, a, b}), 2 * kCoordinateRange.hi);
+    for (int i : {2 * axis, 2 * axis + 1}) {
+      imNumber[i]->SetMinValue(lo);
+      imNumber[i]->SetMaxValue(hi);
+    }
+    imNumber[4 + axis]->SetMinValue(lo - hi);
+    imNumber[4 + axis]->SetMaxValue(hi - lo);
   }
   g->addWidget(new QLabel(Q("Ｘ座標："), axes), 0, 0);
   g->addWidget(imNumber[0], 0, 1);

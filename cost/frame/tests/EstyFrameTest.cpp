@@ -452,6 +452,21 @@ TEST(EstyFrame, FitFrameSettingPouringAndProduct) {
   FrameRun noInfo;
   Estimate(noInfo, fx, {typCOND_FRAME{}, Step(8, 4)});
   EXPECT_EQ(Item(noInfo, 1, 2)->sglSuryo, kNS);
+
+  // A rate record without its unit quantity (-1 in the labour-rate file)
+  // closes its class lines per day, never as a "-1 m^3" total.
+  fx.p.d.ZaiInfo[2].intMtCode = 23;
+  fx.b.Frame14.Item2.Per = {-1, "m^3"};
+  FrameRun noQty;
+  Estimate(noQty, fx, {typCOND_FRAME{}, Step(8, 4)});
+  int perDay = 0;
+  for (const AmountPtr& l : StepLines(noQty, 1, 3))
+    if (l->strName == "      合　計") {
+      EXPECT_NE(l->strTani, "m^3");
+      EXPECT_NE(l->sglSuryo, -1.0f);
+      if (l->strTani == "日" && l->sglSuryo == 1.0f) ++perDay;
+    }
+  EXPECT_EQ(perDay, 4);  // setting crew and crane, pouring crew and pump
 }
 
 TEST(EstyFrame, UniversalBoardByBoardType) {

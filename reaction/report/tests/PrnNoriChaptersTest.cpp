@@ -693,6 +693,14 @@ TEST_F(PrnNoriTest, AnchorPlatePagesOfTheFourPlateKinds) {
   // is in N·mm: σ = M / Z with Z in mm³ is then in N/mm².
   EXPECT_EQ(F(k1, "N191_KTB_1", "kgf・cm"), "N･mm");
   if (testsupport::KeepingPictures()) Keep(k1, "ktb-plate");
+  // A gravitational project holds the plate in cm: 2.8 is the 28 mm plate,
+  // and As = U x t and Z take it in mm.
+  f.h.PAtsusa = 2.8f;
+  const report::PageList kg = plate(2, 1);
+  EXPECT_EQ(F(kg, "N191_KTB", "t"), "28");
+  EXPECT_EQ(F(kg, "N191_KTB_1", "t"), "28");
+  EXPECT_EQ(F(kg, "N191_KTB_1", "kgf・cm"), "kgf･cm");
+  if (testsupport::KeepingPictures()) Keep(kg, "ktb-plate-gravitational");
   EXPECT_EQ(Pic(k1, "N191_KTB", "プレート図"), "KTB2.png");
   // SSL: equal moments take (Mr)max.
   f.h.P_MaxMr = 12;

@@ -434,6 +434,28 @@ TEST_F(FrameWord, GravitationalBearingAndPlatePagesMeetTheirUnits) {
   EXPECT_EQ(r.text.find("× 103 /"), std::string::npos);
 }
 
+// The KTB plate of a gravitational project, u 200, c 20, D1 90, D2 60 mm,
+// the 28 mm plate held as 2.8 cm, under Td' 30 tf: U = π x 60 = 188.5 mm,
+// As = 188.5 x 28 = 5278 mm², τ = RU(30 x 10^5 / 5278 = 568.40, 1) = 568.4
+// kgf/cm²; M = 30 x 10^3 / 4 x (90 - 60) / 2 / 10 = 11250 kgf·cm, Z = 28² x
+// (200 - 20) / 6 = 23520 mm³, σ = RU(11250 x 10^3 / 23520 = 478.32, 1) =
+// 478.4 kgf/cm². The page's lengths are those As and Z are worked with.
+TEST_F(FrameWord, GravitationalKtbPlateLinesMultiplyOut) {
+  f.st.Unit = 1;
+  f.p.PrnTd = f.p.PrnTdDash = 30;
+  f.p.PrnPPlate = 3;
+  f.p.PrnPAtsusa = 2.8;
+  f.p.PrnPSs = 188.5, f.p.PrnKTBAs = 5278, f.p.PrnKTBTau = 568.4, f.p.PrnPlateTauSa = 800;
+  f.p.PrnKTBM = 11250, f.p.PrnKTBZ = 23520, f.p.PrnKTBSigma = 478.4, f.p.PrnPlateSigmaSa = 1400;
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written);
+  InOrder(r.text, {"アンカープレートの検討", "板厚 t = 28 mm", "As = U × t = 188.5 × 28 = 5278 mm²",
+                   "= 568.4 kgf/cm²　≦　τsa = 800.0 kgf/cm²　…　OK", "t = 28 mm",
+                   "M = Td / 4 × (D1 − D2) / 2 = 11250 kgf･cm　Z = t² × (u − c) / 6 = 23520 mm³",
+                   "σ = M / Z = 11250 / 23520 = 478.4 kgf/cm²　≦　σsa = 1400.0 kgf/cm²　…　OK"});
+  EXPECT_EQ(r.text.find("kgf･mm"), std::string::npos);
+}
+
 // The stress checks of a gravitational beam (400 x 340 mm, D13 x 6 of
 // 7.602 cm², j 0.889, Mmax 3.47 tf·m, Smax 8.67 tf, τca 3.9 and σsa 1800
 // kgf/cm², D10 x 2 stirrups at 120 mm), each line's numbers giving its result

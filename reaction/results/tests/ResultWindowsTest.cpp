@@ -741,7 +741,7 @@ TEST_F(Screens, GravitationalScreenShowsTonneForceAndTheSectionInMillimetres) {
 // σba 10.37 / 103.70, σb 2.98 / 30.33. The flat block's punching tab:
 // up = π x 190 + 4 x 200 = 1396.9, τp = RU(263800 / (1396.9 x 190), 3) =
 // 0.994 (tf: π x 18.3 + 80 = 137.5, RU(25070 / (18.3 x 137.5), 2) = 9.97,
-// shown in the box of three decimals); the universal board's: π x 150 +
+// shown with the two decimals it is worked to); the universal board's: π x 150 +
 // 800 = 1271.2, RU(100000 / (1271.2 x 150), 3) = 0.525 (tf: 127.1, 5.36).
 TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
   struct Row {
@@ -771,7 +771,7 @@ TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
         {3, {"D16", "4", "794.4", "117.9", "5.90", "0.717", "0.816", "D10", "100(102)"}, true}}, 0, "7.85", "11.42", "OK", "1396.9", "0.994"},
       {"flat-tf", false, hantype::Heiban, 25.07f, 183, "25.1", "1.46", "5.07", "5.079",
        {{2, {"D13", "4", "5.1", "1800.0", "70.30", "7.240", "9.870", "D10", "100(106)"}, true},
-        {3, {"D16", "4", "7.9", "1179.3", "61.00", "7.240", "8.110", "D10", "100(102)"}, true}}, 0, "74.53", "112.32", "OK", "137.5", "9.970"},
+        {3, {"D16", "4", "7.9", "1179.3", "61.00", "7.240", "8.110", "D10", "100(102)"}, true}}, 0, "74.53", "112.32", "OK", "137.5", "9.97"},
       {"cross-si", true, hantype::Jyuji, 398.6f, 240, "398.6", "19.22", "56.94", "508.5",
        {{2, {"D13", "4", "506.8", "180.0", "6.91", "0.791", "0.845", "D10", "120(121)"}, true},
         {3, {"D16", "2", "397.2", "226.8", "7.52", "0.791", "1.335", "D10", "120(123)"}, false}}, 633, "11.85", "9.21", "OUT", nullptr, nullptr},
@@ -783,7 +783,7 @@ TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
         {3, {"D16", "2", "397.2", "153.7", "6.20", "0.762", "1.526", "D10", "100(108)"}, true}}, 0, "2.98", "10.37", "OK", "1271.2", "0.525"},
       {"universal-tf", false, hantype::Universal, 10.2f, 150, "10.2", "0.82", "4.08", "3.454",
        {{2, {"D13", "4", "5.1", "1245.3", "58.50", "7.780", "9.870", "D10", "100(103)"}, true},
-        {3, {"D16", "2", "4.0", "1567.1", "63.20", "7.780", "15.570", "D10", "100(105)"}, true}}, 0, "30.33", "103.70", "OK", "127.1", "5.360"},
+        {3, {"D16", "2", "4.0", "1567.1", "63.20", "7.780", "15.570", "D10", "100(105)"}, true}}, 0, "30.33", "103.70", "OK", "127.1", "5.36"},
   };
   for (const Body& c : bodies) {
     HandWorkedBody(c.type, c.si, c.td, c.d, c.q);

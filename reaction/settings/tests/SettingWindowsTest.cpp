@@ -615,6 +615,7 @@ TEST_F(Windows, ZivovTensioningLoadFollowsTheBoxLastChanged) {
     z->imnSekkeiAnchor->UserEnter("40");
     EXPECT_FLOAT_EQ(z->WorkRecord().HoseiAnchor, 34.64f);
     EXPECT_FLOAT_EQ(z->WorkRecord().G_TL, 15.59f) << "from Td'";
+    EXPECT_EQ(z->imnG1_6->Text(), "15.59");
     z->imNTt->UserEnter("0");
     EXPECT_FLOAT_EQ(z->WorkRecord().G_TL, 15.59f);
     Snap(w, "zivov-conditions-gravitational.png");
@@ -779,10 +780,10 @@ TEST_F(Windows, PlateWindowCaptionsAreTheUnitsOfItsValues) {
   const struct {
     bool si;
     float td, tpa, t;
-    const char *up, *tp, *tText, *length, *stress, *px, *pxUnit, *mUnit, *picture;
+    const char *up, *tp, *tpaText, *tText, *length, *stress, *px, *pxUnit, *mUnit, *picture;
   } cases[] = {
-      {true, 150, 0.9f, 22, "1271.2", "0.787", "22.0", "(mm)", "(N/mm2)", "75000", "(N)", "(N・mm)", "plate-si"},
-      {false, 15, 9, 2.2f, "127.1", "7.870", "2.2", "(cm)", "(kgf/cm2)", "7500", "(kgf)", "(kgf・cm)",
+      {true, 150, 0.9f, 22, "1271.2", "0.787", "0.900", "22.0", "(mm)", "(N/mm2)", "75000", "(N)", "(N・mm)", "plate-si"},
+      {false, 15, 9, 2.2f, "127.1", "7.87", "9.00", "2.2", "(cm)", "(kgf/cm2)", "7500", "(kgf)", "(kgf・cm)",
        "plate-gravitational"},
   };
   for (const auto& c : cases) {
@@ -808,6 +809,7 @@ TEST_F(Windows, PlateWindowCaptionsAreTheUnitsOfItsValues) {
       calc->SSTab1->setCurrentIndex(3);
       EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(2)")->Text(), c.up);
       EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(3)")->Text(), c.tp);
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(4)")->Text(), c.tpaText);
       EXPECT_EQ(text("Label8"), "OK");
       EXPECT_EQ(text("LblPunchingUnit(0)"), "(mm)");  // u and d stay in mm
       EXPECT_EQ(text("LblPunchingUnit(1)"), "(mm)");

@@ -9,6 +9,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/grid/Grid.h"
+#include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace ft = forms::testing;
@@ -96,6 +97,36 @@ TEST(SectionDialogs, DisplayRangeRefusesZeroSizes) {
   EXPECT_EQ(landform_M::ShowForm(rev), -1);
   EXPECT_EQ(rev.Xmin, 50);
   EXPECT_EQ(rev.Ymax, 5);
+}
+
+// After a CAD import at the coordinates' limits the window sets the range a
+// grid interval beyond them, -10000 to 10010 and -10010 to 10000: the boxes
+// show it (width 20010), OK keeps it, and each bound takes back its own
+// value when typed; beyond it the box still refuses.
+TEST(SectionDialogs, DisplayRangeKeepsTheRangeTheWindowSetBeyondTheCoordinates) {
+  ft::ScriptSession s;
+  typHyoujiHani h{-10000, 10010, -10010, 10000, 1, 1, 10, 10, 20, 20};
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* w) {
+    auto box = [w](int i) { return ft::ChildAs<forms::NumberBox>(w, QString("imNumber(%1)").arg(i)); };
+    EXPECT_EQ(box(0)->Value(), -10000.0);
+    EXPECT_EQ(box(1)->Value(), 10010.0);
+    EXPECT_EQ(box(2)->Value(), -10010.0);
+    EXPECT_EQ(box(3)->Value(), 10000.0);
+    EXPECT_EQ(box(4)->Value(), 20010.0);
+    EXPECT_EQ(box(5)->Value(), 20010.0);
+    EXPECT_TRUE(box(1)->UserEnter("10010"));
+    EXPECT_FALSE(box(1)->UserEnter("10010.001"));
+    EXPECT_EQ(box(1)->Value(), 10010.0);
+    EXPECT_TRUE(testsupport::RenderPicture(w, "display-range-after-import.png"));
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(landform_M::ShowForm(h), -1);
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(h.Xmin, -10000);
+  EXPECT_EQ(h.Xmax, 10010);
+  EXPECT_EQ(h.Ymin, -10010);
+  EXPECT_EQ(h.Ymax, 10000);
 }
 
 // A value typed beyond a box's range is refused with the box's item and
