@@ -16,6 +16,15 @@
 #include <algorithm>
 #include <utility>
 #include <QtCore/QDebug>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#if KORVEL_FORMS_XCB
+#include <QtGui/QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 #include "platform/forms/Modal.h"
 #include "platform/forms/Twips.h"
@@ -44,7 +53,65 @@ class ExposedPaint : public QObject {
   QWidget* window_;
 };
 
+#if KORVEL_FORMS_XCB
+xcb_atom_t XAtom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(r);
+  return a;
+}
+
+// The value of a window's property, empty when it has none.
+std::vector<char> XProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type) {
+  std::vector<char> v;
+  xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 256), nullptr);
+  if (r) {
+    const auto* d = static_cast<const char*>(xcb_get_property_value(r));
+    const int n = xcb_get_property_value_length(r);
+    if (d && n > 0) v.assign(d, d + n);
+  }
+  std::free(r);
+  return v;
+}
+
+// The name the running window manager gives itself (EWMH), empty without one.
+QByteArray WindowManagerName(xcb_connection_t* c) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_atom_t check = XAtom(c, "_NET_SUPPORTING_WM_CHECK");
+  const std::vector<char> id = XProperty(c, root, check, XCB_ATOM_WINDOW);
+  if (id.size() < sizeof(xcb_window_t)) return {};
+  xcb_window_t wm = 0;
+  std::memcpy(&wm, id.data(), sizeof wm);
+  const std::vector<char> name = XProperty(c, wm, XAtom(c, "_NET_WM_NAME"), XAtom(c, "UTF8_STRING"));
+  return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Openbox takes only the move and resize of a window's hints and draws the
+// minimise and maximise boxes on every dialog; it leaves them off a toolbar.
+// A fixed dialog is therefore typed a toolbar first, a dialog after, under
+// Openbox only: other window managers honour the hints, and a toolbar is
+// treated otherwise by some (hidden while the program is inactive).
+void TypeForWindowManager(QWidget* w) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c || WindowManagerName(c) != "Openbox") return;
+  const xcb_atom_t types[] = {XAtom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), XAtom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), XAtom(c, "_NET_WM_WINDOW_TYPE"),
+                      XCB_ATOM_ATOM, 32, 2, types);
+  xcb_flush(c);
+}
+#endif
+
 }  // namespace
+
+bool HasFixedDialogBorder(const QWidget* w) {
+  if (!w || !w->isWindow()) return false;
+  const Qt::WindowFlags f = w->windowFlags();
+  const Qt::WindowType t = w->windowType();
+  return (t == Qt::Dialog || t == Qt::Window) && !(f & (Qt::WindowMinMaxButtonsHint | Qt::FramelessWindowHint)) &&
+         w->minimumSize() == w->maximumSize();
+}
 
 bool ShowPainted(QWidget* window, int timeoutMs) {
   if (!window) return false;
@@ -257,6 +324,11 @@ class WindowRules : public QObject {
     if (DisabledByOwner(w) && w->parentWidget()) w->setEnabled(true);
     if (type != QEvent::Show || !onScreen) return false;
     Place(w);
+#if KORVEL_FORMS_XCB
+    // Before the window system maps it: a window manager types a window as
+    // it takes it on.
+    if (QGuiApplication::platformName() == u"xcb" && HasFixedDialogBorder(w)) TypeForWindowManager(w);
+#endif
     // Where it stands is known once the window system has shown it.
     if (ShownHook())
       QTimer::singleShot(0, w, [w] {
