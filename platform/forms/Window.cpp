@@ -291,6 +291,17 @@ class WindowRules : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type type = e->type();
+#if KORVEL_FORMS_XCB
+    // The native window shows after the widget's own show (a message box
+    // fixes its size there) and before the window system maps it: a window
+    // manager types a window as it takes it on.
+    if (type == QEvent::Show && o->isWindowType() && QGuiApplication::platformName() == u"xcb") {
+      auto* handle = static_cast<QWindow*>(o);
+      for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->windowHandle() == handle && HasFixedDialogBorder(t)) TypeForWindowManager(t);
+      return false;
+    }
+#endif
     if ((type != QEvent::Show && type != QEvent::EnabledChange && type != QEvent::Hide &&
          type != QEvent::LayoutRequest) ||
         !o->isWidgetType())
@@ -324,11 +335,6 @@ class WindowRules : public QObject {
     if (DisabledByOwner(w) && w->parentWidget()) w->setEnabled(true);
     if (type != QEvent::Show || !onScreen) return false;
     Place(w);
-#if KORVEL_FORMS_XCB
-    // Before the window system maps it: a window manager types a window as
-    // it takes it on.
-    if (QGuiApplication::platformName() == u"xcb" && HasFixedDialogBorder(w)) TypeForWindowManager(w);
-#endif
     // Where it stands is known once the window system has shown it.
     if (ShownHook())
       QTimer::singleShot(0, w, [w] {

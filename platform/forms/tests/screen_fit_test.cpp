@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -313,6 +314,9 @@ TEST(FixedDialogBorder, OnlyAFixedWindowWithoutBoxesHasIt) {
        true},
       {"sizable dialog", [] { return std::unique_ptr<QWidget>(LaidOut(300, 200, false)); }, false},
       {"plain dialog of fixed size", [&] { return sized(Qt::Dialog); }, true},
+      // Its size is fixed only as it shows.
+      {"message box",
+       [] { return std::unique_ptr<QWidget>(new QMessageBox(QMessageBox::Information, "KORVEL", "内容")); }, true},
       {"fixed with a minimise box",
        [&] {
          return sized(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
