@@ -44,7 +44,16 @@ class ExposedPaint : public QObject {
   QWidget* window_;
 };
 
+
 }  // namespace
+
+bool HasFixedDialogBorder(const QWidget* w) {
+  if (!w || !w->isWindow()) return false;
+  const Qt::WindowFlags f = w->windowFlags();
+  const Qt::WindowType t = w->windowType();
+  return (t == Qt::Dialog || t == Qt::Window) && !(f & (Qt::WindowMinMaxButtonsHint | Qt::FramelessWindowHint)) &&
+         w->minimumSize() == w->maximumSize();
+}
 
 bool ShowPainted(QWidget* window, int timeoutMs) {
   if (!window) return false;

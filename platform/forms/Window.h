@@ -40,6 +40,10 @@ QSize RoomOnScreen(QWidget* window);
 // stay enabled on the system the program was made for); once.
 void InstallWindowRules();
 
+// True for a window with a fixed dialog border: a dialog or window asking
+// for neither a minimise nor a maximise box, whose size cannot change.
+bool HasFixedDialogBorder(const QWidget* w);
+
 int32_t LeftTwips(const QWidget* w);
 int32_t TopTwips(const QWidget* w);
 int32_t WidthTwips(const QWidget* w);

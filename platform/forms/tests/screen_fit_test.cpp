@@ -7,9 +7,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -289,6 +291,50 @@ TEST(ScreenFitRule, AShownWindowThatGrowsIsHeldToTheRuleAgain) {
     EXPECT_TRUE(Area().contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
     EXPECT_EQ(w.findChild<QScrollArea*>() != nullptr, c.scrolls);
   }
+}
+
+// Which windows show with a fixed dialog border (no minimise or maximise box,
+// a size that cannot change): what a window manager is told at each show.
+TEST(FixedDialogBorder, OnlyAFixedWindowWithoutBoxesHasIt) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<QWidget>()> make;
+    bool fixedBorder;
+  };
+  auto sized = [](Qt::WindowFlags f) {
+    auto w = std::make_unique<QDialog>();
+    w->setWindowFlags(f);
+    w->setFixedSize(300, 200);
+    return w;
+  };
+  const Case cases[] = {
+      {"fixed dialog style", [] { return std::unique_ptr<QWidget>(LaidOut(300, 200, true)); }, true},
+      // Fitted to the screen, its content scrolls and the size stays fixed.
+      {"fixed dialog larger than the screen", [] { return std::unique_ptr<QWidget>(LaidOut(1500, 1200, true)); },
+       true},
+      {"sizable dialog", [] { return std::unique_ptr<QWidget>(LaidOut(300, 200, false)); }, false},
+      {"plain dialog of fixed size", [&] { return sized(Qt::Dialog); }, true},
+      // Its size is fixed only as it shows.
+      {"message box",
+       [] { return std::unique_ptr<QWidget>(new QMessageBox(QMessageBox::Information, "KORVEL", "内容")); }, true},
+      {"fixed with a minimise box",
+       [&] {
+         return sized(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint);
+       },
+       false},
+      {"fixed with a maximise box", [&] { return sized(Qt::Dialog | Qt::WindowMaximizeButtonHint); }, false},
+      {"main window of fixed size", [&] { return sized(Qt::Window); }, false},
+      {"fixed frameless", [&] { return sized(Qt::Dialog | Qt::FramelessWindowHint); }, false},
+      {"fixed tool window", [&] { return sized(Qt::Tool); }, false},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<QWidget> w = c.make();
+    Shown(w.get());
+    EXPECT_EQ(forms::HasFixedDialogBorder(w.get()), c.fixedBorder) << c.what;
+    w->hide();
+  }
+  EXPECT_FALSE(forms::HasFixedDialogBorder(nullptr));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/SectionList.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/testsupport/Reachable.h"
@@ -46,8 +47,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Keeps a picture of the window and checks that its texts read whole.
+// Keeps a picture of the window and checks that its texts read whole, and
+// that it has the fixed dialog border of the table windows: a close box, no
+// minimise or maximise box, a size that cannot change.
 void Snap(QWidget* w, const std::string& name) {
+  EXPECT_TRUE(forms::HasFixedDialogBorder(w)) << name;
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint) << name;
   EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromStdString(name + ".png"))) << name;
   EXPECT_EQ(forms::testing::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "") << name;
 }
