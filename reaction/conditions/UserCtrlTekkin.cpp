@@ -113,6 +113,13 @@ UserCtrlTekkin::UserCtrlTekkin(QWidget* parent) : QWidget(parent) {
   lay->addWidget(ChkStirrup, 3, 0, 1, 3);
   lay->addWidget(PmFlatBtnStirrup, 3, 3);
   lay->addWidget(SprdStirrup, 4, 0, 1, 4);
+  // Tab walks the control as it is laid out: the stirrup grid, made with the
+  // bar grid, comes last, under its switch.
+  setTabOrder(SprdTekkin, imNKaburi);
+  setTabOrder(imNKaburi, imNAki);
+  setTabOrder(imNAki, ChkStirrup);
+  setTabOrder(ChkStirrup, PmFlatBtnStirrup);
+  setTabOrder(PmFlatBtnStirrup, SprdStirrup);
 
   connect(SprdTekkin, &forms::Grid::Change, this, &UserCtrlTekkin::SprdTekkin_Change);
   connect(SprdStirrup, &forms::Grid::Change, this, &UserCtrlTekkin::SprdStirrup_Change);

@@ -291,6 +291,9 @@ frmSuuryouList::frmSuuryouList(const QuantitySheets& sheets, int16_t printSoukat
       imTAncNo->SetReadOnly(true);
       imTAncNo->setMaximumWidth(80);
       h->addWidget(CmdNext[0]), h->addWidget(imTAncNo), h->addWidget(CmdNext[1]);
+      // Tab as laid out: the number stands between the arrows.
+      setTabOrder(CmdNext[0], imTAncNo);
+      setTabOrder(imTAncNo, CmdNext[1]);
       LblAncName = new QLabel(page);
       LblAncName->setObjectName("LblAncName");
       LblAncName->setStyleSheet("background-color: rgb(255,255,221);");

@@ -841,10 +841,14 @@ void frmMainMenu::ShowTaskbar() {
   stoodIn_ = false;
   centralWidget()->setEnabled(true);
   menuBar()->setEnabled(true);
+  // Disabling took the focus off the button that opened the stand-in.
+  if (focusBeforeStandIn_ && focusBeforeStandIn_->isEnabled()) focusBeforeStandIn_->setFocus();
+  focusBeforeStandIn_ = nullptr;
 }
 void frmMainMenu::HideTaskbar() {
   sys::ShowInTaskbar(this, false);
   stoodIn_ = true;
+  if (!focusBeforeStandIn_) focusBeforeStandIn_ = focusWidget();
   centralWidget()->setEnabled(false);
   menuBar()->setEnabled(false);
 }

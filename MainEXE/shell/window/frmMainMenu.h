@@ -4,6 +4,7 @@
 // window shows them and attaches their dialogs.
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
 #include <array>
 #include <cstdint>
@@ -213,6 +214,7 @@ class frmMainMenu : public QMainWindow {
   // gothic behind it (the captions' fallbacks too), looked up once.
   QFont standIns_;
   bool stoodIn_ = false;
+  QPointer<QWidget> focusBeforeStandIn_;  // given back when the stand-in closes
   bool loadingGenba_ = false;
 };
 

@@ -886,7 +886,12 @@ void coordinate_INPUT::PmFBFlow_Click(int index) {
   Check2->setChecked(false);
   Form_EnabledCtrl(false);
   nori_ = new Norimen_Select(*this, this);
-  nori_->Closed = [this] { nori_ = nullptr; };
+  // Disabling the window's controls took the focus off the flow button; it
+  // goes back there with them.
+  nori_->Closed = [this] {
+    nori_ = nullptr;
+    PmFBFlow[1]->setFocus();
+  };
   nori_->ShowForm(forms::LeftTwips(this), forms::TopTwips(this), static_cast<int16_t>(core_->Get_TabLine()));
 }
 

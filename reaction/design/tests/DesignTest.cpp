@@ -484,6 +484,94 @@ TEST(ReactionDesign, MomentAndShearRules) {
   EXPECT_FLOAT_EQ(e.Mmax[1], 45);
 }
 
+// The sample's sprayed frame of the layout's first case, as the reaction-body
+// window shows it: Td 605.5 kN (61.74 tf), beams of 2 and 4 spans of 3.0 m
+// with ends of 1.5 m, one section 600 x 600, the settings of a new project
+// (support model, w over lh + lw - b, loads over the whole length, table 2,
+// shear at the anchor).
+//  Loads:   L1 = 2 x 3 + 3 = 9, L2 = 4 x 3 + 3 = 15, lh = 9/3 = 3.00,
+//           lw = 15/5 = 3.00; w = 605.5 / (6 - 0.6) = 112.13 kN/m
+//           (grav 61.74 / 5.4 = 11.433 tf/m).
+//  Beam 1:  Km 1/8: 112.13 x 9 / 8 = 126.146 -> 126.15; ends 112.13 / 2 x
+//           1.5^2 = 126.15 as well: Mmax 126.15 kN.m (grav 12.862 both ways).
+//           Ks 5/8: 5/8 x 112.13 x 3 = 210.24; ends 112.13 x 1.5 = 168.20
+//           (grav 21.437 and 17.150).
+//  Beam 2:  Km 3/28: 3/28 x 112.13 x 9 = 108.13 < ends 126.15 (grav 11.025 <
+//           12.862); Ks 17/28: 17/28 x 112.13 x 3 = 204.24 (grav 20.824).
+//  Governing: Mmax 126.15 (12.862), Smax 210.24 (21.437).
+// The same frame on elastic ground, K 5 x 10^4 kN/m3 (5 kgf/cm3), E 2.5 x
+// 10^7 kN/m2 (2.5 x 10^5 kgf/cm2):
+//  I = 10^3 x 0.6^4 / 12 = 10.80 (10^-3 m4; grav 60^4 / 12 / 10^5 = 10.80),
+//  β = (5e4 x 0.6 / (0.0108 x 4 x 2.5e7))^(1/4) = 0.408 -> 0.41 /m
+//      (grav (5 x 60 / (1e5 x 4 x 2.5e5 x 10.8))^(1/4) = 0.00408 -> 0.0041 /cm),
+//  1/β = 2.44 m > every arm 1.5: shares 0.5 and 0.5, p = 302.75 kN (30.870 tf),
+//  Mmax = 302.75 / (4 x 0.41) = 184.60 (grav 30.87 / (400 x 0.0041) = 18.823),
+//  Smax at the anchor p/2 = 151.38 (15.435); at x = b/2 = 0.3 m:
+//  151.375 e^-0.123 cos 0.123 = 132.844 -> 132.84 (grav 15.435 x 0.877583 =
+//  13.54549, four decimals first: 13.5455 -> 13.546).
+// The elastic model takes each beam's length as its two arms only: L = 3.
+TEST(ReactionDesign, SampleSprayedFrameMomentsAndShearsByHand) {
+  struct Case {
+    const char* name;
+    int16_t unit;
+    float td;
+    int16_t kouzou, shearAt;
+    float w, mmax1, mmax2, smax1, smax2, endM, endS, mmax, smax;
+  };
+  const Case cases[] = {
+      {"support SI", 1, 605.5f, 0, 0, 112.13f, 126.15f, 126.15f, 210.24f, 204.24f, 126.15f, 168.2f, 126.15f, 210.24f},
+      {"support grav", 0, 61.74f, 0, 0, 11.433f, 12.862f, 12.862f, 21.437f, 20.824f, 12.862f, 17.15f, 12.862f,
+       21.437f},
+      {"elastic SI", 1, 605.5f, 1, 0, 0, 184.6f, 184.6f, 151.38f, 151.38f, 0, 0, 184.6f, 151.38f},
+      {"elastic grav", 0, 61.74f, 1, 0, 0, 18.823f, 18.823f, 15.435f, 15.435f, 0, 0, 18.823f, 15.435f},
+      {"elastic SI, shear at b/2", 1, 605.5f, 1, 1, 0, 184.6f, 184.6f, 132.84f, 132.84f, 0, 0, 184.6f, 132.84f},
+      {"elastic grav, shear at b/2", 0, 61.74f, 1, 1, 0, 18.823f, 18.823f, 13.546f, 13.546f, 0, 0, 18.823f,
+       13.546f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    typHanInf h = BaseRecord(hantype::Fukituke);
+    h.SekkeiAnchor = c.td;
+    h.Kouzou = c.kouzou;
+    h.Type_SmaxSyousa = c.shearAt;
+    h.SmaxSyousa = 0;
+    h.Jiban = 5;
+    h.HariDan = 2.5f;
+    Shape(h, 1, 2, 3.0f, 1.5f, 1.5f);
+    Shape(h, 2, 4, 3.0f, 1.5f, 1.5f);
+    Section(h, 1, 600, 600, 540);
+    Section(h, 2, 600, 600, 540);
+    DesignState st = State();
+    st.UnitFlag = c.unit;
+    if (c.kouzou == 0) {
+      CalcUniformLoad(h, c.unit);
+      EXPECT_FLOAT_EQ(h.lh, 3.0f);
+      EXPECT_FLOAT_EQ(h.lw, 3.0f);
+      EXPECT_FLOAT_EQ(h.w[1], c.w);
+      EXPECT_FLOAT_EQ(h.w[2], c.w);
+    } else {
+      CalcElasticBeamConst(h, c.unit);
+      EXPECT_FLOAT_EQ(h.DanmenKeijou[5][1], 10.8f);
+      EXPECT_FLOAT_EQ(h.DanmenKeijou[6][1], c.unit == 1 ? 0.41f : 0.0041f);
+      CalcPointLoad(h, st);
+      EXPECT_FLOAT_EQ(h.BuntanRitsu[1], 0.5f);
+      EXPECT_FLOAT_EQ(h.p[1], c.unit == 1 ? 302.75f : 30.87f);
+    }
+    EXPECT_FLOAT_EQ(h.WakuKeijou[5][1], c.kouzou == 0 ? 9 : 3);
+    EXPECT_FLOAT_EQ(h.WakuKeijou[5][2], c.kouzou == 0 ? 15 : 3);
+    for (int beam = 1; beam <= 2; ++beam) CalcMmax(h, beam, st);
+    for (int beam = 1; beam <= 2; ++beam) CalcSmax(h, beam, st);
+    EXPECT_FLOAT_EQ(h.Mmax[1], c.mmax1);
+    EXPECT_FLOAT_EQ(h.Mmax[2], c.mmax2);
+    EXPECT_FLOAT_EQ(h.Smax[1], c.smax1);
+    EXPECT_FLOAT_EQ(h.Smax[2], c.smax2);
+    EXPECT_FLOAT_EQ(h.mmaxa[1], c.endM);
+    EXPECT_FLOAT_EQ(h.smaxa[1], c.endS);
+    EXPECT_FLOAT_EQ(h.Mmax[0], c.mmax);
+    EXPECT_FLOAT_EQ(h.Smax[0], c.smax);
+  }
+}
+
 TEST(ReactionDesign, AnchorPlateFormulaSets) {
   const basKikaku::KikakuTables t = Tables();
   typHanInf h = BaseRecord(hantype::Genba);

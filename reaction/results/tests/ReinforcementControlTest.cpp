@@ -3,6 +3,8 @@
 // the anchor-plate control shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -187,6 +189,36 @@ TEST_F(ReinforcementControl, CaptionAndSketchFollowTheRecord) {
     c->ChkStirrup->click();
     EXPECT_EQ(c->PicArea->property("image").toInt(), r.imageWithStirrups);
   }
+}
+
+// Tab walks the control's stops top to bottom, left to right, as they stand:
+// the stirrup grid, the last row, came right after the bar grid before.
+TEST_F(ReinforcementControl, TabWalksTheStopsAsTheyAreLaidOut) {
+  auto c = Make(0, 0, 0);
+  c->resize(360, 260);
+  c->show();
+  const std::vector<QWidget*> stops{c->SprdTekkin, c->imNKaburi, c->imNAki, c->ChkStirrup, c->PmFlatBtnStirrup,
+                                    c->SprdStirrup};
+  std::vector<QWidget*> laidOut = stops;
+  std::stable_sort(laidOut.begin(), laidOut.end(), [&](QWidget* a, QWidget* b) {
+    const QPoint pa = a->mapTo(c.get(), QPoint(0, 0)), pb = b->mapTo(c.get(), QPoint(0, 0));
+    return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+  });
+  std::vector<QWidget*> tabbed;
+  QWidget* w = c.get();
+  do {
+    w = w->nextInFocusChain();
+    if (std::find(stops.begin(), stops.end(), w) != stops.end() &&
+        std::find(tabbed.begin(), tabbed.end(), w) == tabbed.end())
+      tabbed.push_back(w);
+  } while (w != c.get());
+  auto names = [](const std::vector<QWidget*>& v) {
+    std::vector<std::string> n;
+    for (QWidget* x : v) n.push_back(x->objectName().toStdString());
+    return n;
+  };
+  EXPECT_EQ(names(tabbed), names(laidOut));
+  EXPECT_EQ(names(laidOut).back(), "SprdStirrup");
 }
 
 // ---- anchor plate ------------------------------------------------------------

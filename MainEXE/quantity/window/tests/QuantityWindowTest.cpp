@@ -557,6 +557,25 @@ TEST_F(QuantityWindowTest, SoilClassDialog) {
   EXPECT_EQ(table, (std::array<int16_t, 11>{0, 0, 5, 1, 2, 2, 2, 2, 4, 5, 5}));
 }
 
+// Tab over the calculation page's anchor row walks it as it stands:
+// <<, the anchor number, >> (the number came after >> before).
+TEST_F(QuantityWindowTest, ResultsWindowAnchorRowTabsLeftToRight) {
+  const auto s = ThreeRowSheets(false);
+  frmSuuryouList w(s, 0, 1);
+  w.show();
+  w.SSTab->setCurrentIndex(1);
+  Click(&w, "CmdNext_1");  // 2 / 3: both arrows take focus
+  auto nextStop = [&](QWidget* from) {
+    QWidget* n = from->nextInFocusChain();
+    while (n != from && !((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(&w)))
+      n = n->nextInFocusChain();
+    return n;
+  };
+  EXPECT_EQ(nextStop(w.CmdNext[0]), w.imTAncNo);
+  EXPECT_EQ(nextStop(w.imTAncNo), w.CmdNext[1]);
+  EXPECT_EQ(nextStop(w.CmdNext[1]), w.SprdList[1]);
+}
+
 TEST_F(QuantityWindowTest, ResultsWindowPagesCopiesAndWrites) {
   testsupport::TempDir dir;
   const auto s = ThreeRowSheets(false);

@@ -314,6 +314,17 @@ TEST_F(MainWindowTest, HelpWebPagesOpenOnlyTheirConfiguredAddresses) {
   clsFrmOut::SetMainEXEPath(saved);
 }
 
+// While the automatic-calculation window stands in for it the main window
+// takes no input; afterwards a keyboard user is back on the button that
+// opened it, not on the first box.
+TEST_F(MainWindowTest, StandingInKeepsTheFocusOnItsButton) {
+  w->cmdAnchor[0]->setFocus();
+  w->HideTaskbar();
+  EXPECT_FALSE(w->cmdAnchor[0]->isEnabled());
+  w->ShowTaskbar();
+  EXPECT_EQ(w->focusWidget(), w->cmdAnchor[0]);
+}
+
 TEST_F(MainWindowTest, TheMainWindowHasAFixedBorderAndNoMaximiseBox) {
   const Qt::WindowFlags f = w->windowFlags();
   EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);

@@ -205,6 +205,22 @@ TEST_F(CoordinateInput, TheSlopeRangeDialogsCloseBoxCancels) {
   EXPECT_TRUE(w->Frame9->isEnabled());
 }
 
+// A keyboard user who opened the slope ranges from their flow button is back
+// on it when the dialog closes, by OK or by cancelling (Return then opens
+// the ranges again, not the coordinate step next to it).
+TEST_F(CoordinateInput, TheSlopeRangeStepGivesTheFocusBackToItsButton) {
+  Type(Grid("vaSpread3(0)"), {{0, 10}, {5, 8}, {10, 5}});
+  for (const char* close : {"CmdOK", "CmdCancel"}) {
+    SCOPED_TRACE(close);
+    w->PmFBFlow[1]->setFocus();
+    w->PmFBFlow_Click(1);
+    ASSERT_NE(w->SlopeRangeDialog(), nullptr);
+    ft::Click(w->SlopeRangeDialog(), close);
+    ASSERT_EQ(w->SlopeRangeDialog(), nullptr);
+    EXPECT_EQ(w->focusWidget(), w->PmFBFlow[1]);
+  }
+}
+
 // The range-kind picture follows the line type and the exclusion check, the
 // start-mode picture the start mode; the unit labels follow their boxes and
 // the exclusion labels the check; a second range shows its own state.
