@@ -1,6 +1,7 @@
 #include "cost/settings/FileLists.h"
 
 #include "cost/files/BugaFile.h"
+#include "cost/files/Conversions.h"
 #include "cost/files/CostFolder.h"
 #include "cost/files/PriceFile.h"
 
@@ -36,6 +37,13 @@ int16_t FindFileIndex(typFILE_LIST& list, const std::string& name, uint8_t refre
   for (size_t i = 0; i < list.strFile.size(); ++i)
     if (costfile::SameFileName(list.strFile[i], name)) return static_cast<int16_t>(i);
   return -1;
+}
+
+std::string ConvertBeforeEditing(std::string& name) {
+  const costconvert::Outcome o = costconvert::ConvertPriceFileV13(name);
+  // A missing file or one of another edition is the load's to report.
+  if (o.result == costconvert::kDamaged || o.result == costconvert::kCannotSave) return o.message;
+  return {};
 }
 
 }  // namespace basF_PBFILE2

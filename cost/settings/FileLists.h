@@ -28,4 +28,10 @@ void MakeFileList(typFILE_LIST& list);
 // when absent or the list is empty; refresh 1 rebuilds the list first.
 int16_t FindFileIndex(typFILE_LIST& list, const std::string& name, uint8_t refresh);
 
+// What the unit-price and material editors do before every load: a file of
+// the version-13 edition is converted as the folder sweep converts it, and
+// `name` becomes the converted file's. Returns the reason to show when the
+// file was of that edition and could not be converted, else empty.
+std::string ConvertBeforeEditing(std::string& name);
+
 }  // namespace basF_PBFILE2

@@ -200,6 +200,11 @@ void frmTanka::CommitEdits() {
     if (g->IsEditing()) g->CommitEdit();
 }
 
+void frmTanka::ConvertBeforeLoad() {
+  const std::string failed = basF_PBFILE2::ConvertBeforeEditing(core_.CurrentFileName);
+  if (!failed.empty()) forms::MsgBox(Q(failed), forms::vbExclamation, {}, this);
+}
+
 void frmTanka::FormLoad() {
   CommonControl::SetFormSpreadStyle(this);
   tankacore::PrepareGrids(GridSet());
@@ -209,6 +214,9 @@ void frmTanka::FormLoad() {
   GridReady = 0;
   CommonControl::SetComboDropHeight(cboKind, 35);
   ComboReady = 0;
+  // An older file is converted first, so that the list holds and selects
+  // the converted one.
+  ConvertBeforeLoad();
   {
     const QSignalBlocker block(cboData);
     basF_PBFILE2::SetFileCombo(files_, cboData, core_.CurrentFileName);
@@ -396,6 +404,7 @@ void frmTanka::cboData_Click() {
     const QSignalBlocker block(cboKind);
     cboKind->setCurrentIndex(0);
   }
+  ConvertBeforeLoad();
   if (core_.LoadWorkData() == 1) {
     if (!core_.LoadError().empty()) forms::MsgBox(Q(core_.LoadError()), forms::vbExclamation, {}, this);
     SetSaveEnabled(false);

@@ -65,6 +65,9 @@ class frmTanka : public forms::FormDialog {
   void BuildControls();
   frmTankaCore::Grids GridSet() const;
   void FormLoad();
+  // An older file named for loading becomes the converted one; a failed
+  // conversion says why.
+  void ConvertBeforeLoad();
   void ApplyViewMode();
   void SetKindList();
   void ShowValues();

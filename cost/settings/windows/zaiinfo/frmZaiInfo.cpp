@@ -10,7 +10,6 @@
 
 #include "common/spread/CommonControl.h"
 #include "common/spread/basSpreadOption.h"
-#include "cost/files/Conversions.h"
 #include "cost/files/PriceFile.h"
 #include "cost/settings/BugaEdit.h"
 #include "cost/settings/windows/EditorSupport.h"
@@ -240,6 +239,9 @@ void frmZaiInfo::FormLoad() {
   listReady_ = true;
   CommonControl::SetComboDropHeight(cboZairyou, -1);
   comboReady_ = false;
+  // An older file is converted first, so that the list holds and selects
+  // the converted one.
+  ConvertBeforeLoad();
   {
     // Filling the list selects the held file: that selection loads nothing.
     const QSignalBlocker block(cboData);
@@ -247,6 +249,11 @@ void frmZaiInfo::FormLoad() {
   }
   LoadAndShow();
   comboReady_ = true;
+}
+
+void frmZaiInfo::ConvertBeforeLoad() {
+  const std::string failed = basF_PBFILE2::ConvertBeforeEditing(core_.CurrentFileName);
+  if (!failed.empty()) forms::MsgBox(Q(failed), forms::vbOKOnly | forms::vbExclamation, {}, this);
 }
 
 void frmZaiInfo::LoadAndShow() {
@@ -373,8 +380,7 @@ void frmZaiInfo::OnFileSelected(int index) {
   }
   core_.CurrentFileName = chosen;
   cboZairyou->setCurrentIndex(0);
-  std::string converted = chosen;
-  costconvert::ConvertPriceFileV13(converted);
+  ConvertBeforeLoad();
   LoadAndShow();
 }
 

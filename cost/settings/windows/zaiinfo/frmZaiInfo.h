@@ -59,6 +59,9 @@ class frmZaiInfo : public forms::FormDialog {
   forms::Grid* NewGrid(QWidget* parent, const QString& name);
   void WireValueGrid(forms::Grid* g, const std::vector<frmZaiInfoCore::ValueCell>* rows);
   void FormLoad();
+  // An older file named for loading becomes the converted one; a failed
+  // conversion says why.
+  void ConvertBeforeLoad();
   void LoadAndShow();
   void ShowValues();
   void ReadValues();

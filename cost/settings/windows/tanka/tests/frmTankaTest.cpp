@@ -427,6 +427,73 @@ TEST_F(TankaWindow, AnInvalidFileIsSaidAndNothingCanBeSaved) {
   EXPECT_FALSE(fs::exists(Sorvant("Gone.t180")));
 }
 
+// A file of the version-13 edition that the settings name is converted
+// before it loads, shown and saved under the converted file's name; the old
+// file stays as it was.
+TEST_F(TankaWindow, AnOlderFileIsConvertedAndEditedUnderItsNewName) {
+  costfile::SetTodayForTest("2025/06/01");
+  struct Today {
+    ~Today() { costfile::SetTodayForTest(""); }
+  } today;
+  typPRICE_DATA old = delivered;
+  // OPS (code 63): the prices the conversion rewrites hold others first.
+  const int first = basF_PRICE::FindPriceIndex(old, 63, 1, 0);
+  ASSERT_GT(first, 0);
+  for (int n = 0; n < 7; ++n) old.Tanka[static_cast<size_t>(first + n)].lngPrice.fill(7);
+  costfile::History h;
+  h[0] = "2014/04/01 old note";
+  const std::string bytes = basF_PRICE::PriceFileBytes(old, h);
+  const std::string oldFile = "\"Sorvant PRICEINFOFILE H25_12\"" + bytes.substr(bytes.find("\r\n"));
+  testsupport::WriteAll(Sorvant("Old.t130"), oldFile);
+
+  ft::OnNextModal([](QWidget* w) {
+    EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboData")->currentText(), Q("Old.t180"));
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text(), Q("2025/06/01 初期読込み時変更"));
+    EXPECT_TRUE(ChildAs<QPushButton>(w, "CmdSave")->isEnabled());
+    Choose(ChildAs<QComboBox>(w, "cboKind"), "OPSアンカー");
+    auto* g = ChildAs<forms::Grid>(w, "sprTanka");
+    // The conversion's parts and prices of OPS-1 to OPS-3.
+    const char* rows[][5] = {{"ストランド", "m", "520", "1,040", "1,560"},
+                             {"シース管", "m", "90", "180", "270"},
+                             {"注入管", "m", "90", "90", "90"}};
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 5; ++c) EXPECT_EQ(g->GetText(c, r), rows[r - 1][c - 1]) << c << "," << r;
+    EXPECT_TRUE(testsupport::RenderPicture(w, "tanka-converted-ops.png"));
+    ChildAs<QPushButton>(w, "CmdSave")->click();
+  });
+  frmTanka::ShowForm("Old.t130", 1);
+  EXPECT_EQ(testsupport::ReadAll(Sorvant("Old.t130")), oldFile);
+  costfile::History saved;
+  const typPRICE_DATA d = Parse("Old.t180", &saved);
+  EXPECT_EQ(saved[0], "2025/06/01 単価画面から保存");
+  EXPECT_EQ(saved[1], "2025/06/01 初期読込み時変更");
+  EXPECT_EQ(saved[2], "2014/04/01 old note");
+  // Row (63, 2, 0) of the conversion: part 1 1040, part 12 1170.
+  EXPECT_EQ(Cell(d, 63, 2, 0, 1), "1040");
+  EXPECT_EQ(Cell(d, 63, 2, 0, 12), "1170");
+}
+
+// An old file that cannot be converted says why, then is the invalid file
+// it is; nothing is written.
+TEST_F(TankaWindow, AnOlderFileThatCannotBeConvertedSaysWhy) {
+  const std::string bytes = testsupport::ReadAll(Sorvant("Tanka.t180"));
+  const std::string body = bytes.substr(bytes.find("\r\n"));
+  testsupport::WriteAll(Sorvant("Cut.t130"), "\"Sorvant PRICEINFOFILE H25_03\"" + body.substr(0, body.size() / 2) + "x,");
+  ft::ScriptMsgBox({0, 0});
+  ft::OnNextModal([](QWidget* w) {
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(Q("Cut.t130"))) << ft::ShownMsgBoxes()[0].text.toStdString();
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, forms::vbExclamation);
+    EXPECT_EQ(ft::ShownMsgBoxes()[1].text, Q("Cut.t130 無効なファイル"));
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text(), Q("無効なファイル"));
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "CmdSave")->isEnabled());
+    w->close();
+  });
+  frmTanka::ShowForm("Cut.t130", 1);
+  EXPECT_FALSE(fs::exists(Sorvant("Cut.t180")));
+}
+
 TEST_F(TankaWindow, SaveAsWritesTheNewFileAndLeavesTheHeldOne) {
   const std::string original = testsupport::ReadAll(Sorvant("Tanka.t180"));
   ft::OnNextModal([](QWidget* w) {

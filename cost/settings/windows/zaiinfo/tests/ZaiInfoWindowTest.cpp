@@ -81,6 +81,7 @@ class ZaiInfoWindow : public testing::Test {
     ft::ResetMsgBox();
     ft::ResetModal();
     costfile::ProgramFolders() = saved;
+    costfile::SetTodayForTest("");
   }
   fs::path Sorvant(const std::string& name) const { return folder.Path() / "Sorvant" / name; }
   typPRICE_DATA Parse(const std::string& name, costfile::History* h = nullptr) {
@@ -431,6 +432,67 @@ TEST_F(ZaiInfoWindow, AFailedSaveKeepsTheFileAndItsEdits) {
   EXPECT_TRUE(ReadAll(Sorvant("Tanka.t180")) == delivered);
   const typPRICE_DATA d = Parse("Mine.t180");
   EXPECT_EQ(d.ZaiInfo[static_cast<size_t>(RowOf(d, 1, 0, 0, 1))].sglValue[2], 2.5f);
+}
+
+// A file of the version-13 edition that the settings name is converted
+// before it loads, shown and saved under the converted file's name; the old
+// file stays as it was.
+TEST_F(ZaiInfoWindow, AnOlderFileIsConvertedAndEditedUnderItsNewName) {
+  costfile::SetTodayForTest("2025/06/01");
+  typPRICE_DATA old = original;
+  // OPS (code 63): what the conversion rewrites holds other values first.
+  old.ZaiInfo[static_cast<size_t>(RowOf(old, 63, 0, 0, 1))].sglValue[2] = 9.0f;
+  const int first = RowOf(old, 63, 1, 0, 0);
+  ASSERT_GT(first, 0);
+  for (int n = 0; n < 7; ++n)
+    for (int v = 1; v <= 4; ++v) old.ZaiInfo[static_cast<size_t>(first + n)].sglValue[static_cast<size_t>(v)] = 5.0f;
+  const std::string bytes = basF_PRICE::PriceFileBytes(old, originalHistory);
+  const std::string oldFile = "\"Sorvant PRICEINFOFILE H25_12\"" + bytes.substr(bytes.find("\r\n"));
+  WriteAll(Sorvant("Old.t130"), oldFile);
+
+  Open("Old.t130", [](QWidget* w) {
+    EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    EXPECT_EQ(ChildAs<QComboBox>(w, "cboData")->currentText().toStdString(), "Old.t180");
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text().toStdString(), "2025/06/01 初期読込み時変更");
+    EXPECT_TRUE(ChildAs<QPushButton>(w, "CmdSave")->isEnabled());
+    // The conversion's values: common value 2 is 1.5; OPS-1 value 1 not
+    // entered, OPS-2 values 1 to 4 are 1.0, 0.1, 0.2, 0.2.
+    EXPECT_EQ(Comm(w, 32)->GetText(1, 1), "1.500");
+    EXPECT_EQ(Each(w, 32)->GetText(1, 1), "");
+    EXPECT_EQ(Each(w, 32)->GetText(2, 1), "1.000");
+    EXPECT_EQ(Each(w, 32)->GetText(2, 2), "0.100");
+    EXPECT_EQ(Each(w, 32)->GetText(2, 3), "0.200");
+    ChildAs<QComboBox>(w, "cboZairyou")->setCurrentIndex(9);  // OPS
+    EXPECT_TRUE(testsupport::RenderPicture(w, "zaiinfo-converted-ops.png"));
+    Comm(w, 0)->SetText(1, 1, "2.5");
+    ft::Click(w, "CmdSave");
+  });
+  EXPECT_TRUE(ReadAll(Sorvant("Old.t130")) == oldFile);
+  costfile::History h;
+  const typPRICE_DATA d = Parse("Old.t180", &h);
+  EXPECT_EQ(h[0], "2025/06/01 部材情報画面から保存");
+  EXPECT_EQ(h[1], "2025/06/01 初期読込み時変更");
+  EXPECT_EQ(d.ZaiInfo[static_cast<size_t>(RowOf(d, 1, 0, 0, 1))].sglValue[2], 2.5f);
+  EXPECT_EQ(d.ZaiInfo[static_cast<size_t>(RowOf(d, 63, 0, 0, 1))].sglValue[2], 1.5f);
+}
+
+// An old file that cannot be converted says why, then is the invalid file
+// it is; nothing is written.
+TEST_F(ZaiInfoWindow, AnOlderFileThatCannotBeConvertedSaysWhy) {
+  const std::string bytes = ReadAll(Sorvant("Tanka.t180"));
+  const std::string body = bytes.substr(bytes.find("\r\n"));
+  WriteAll(Sorvant("Cut.t130"), "\"Sorvant PRICEINFOFILE H25_03\"" + body.substr(0, body.size() / 2) + "x,");
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK});
+  Open("Cut.t130", [](QWidget* w) {
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+    EXPECT_NE(Box(0).find("Cut.t130"), std::string::npos) << Box(0);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].style & forms::vbExclamation, forms::vbExclamation);
+    EXPECT_EQ(Box(1), "Cut.t130 無効なファイル");
+    EXPECT_EQ(ChildAs<QLabel>(w, "lblHistory")->text().toStdString(), "無効なファイル");
+    EXPECT_FALSE(ChildAs<QPushButton>(w, "CmdSave")->isEnabled());
+    ft::Click(w, "CmdCancel");
+  });
+  EXPECT_FALSE(fs::exists(Sorvant("Cut.t180")));
 }
 
 TEST_F(ZaiInfoWindow, TheCostSettingsOpenIt) {
