@@ -1927,6 +1927,13 @@ void Screens::ReportsOfTheZivovScreen(QWidget* w) {
   EXPECT_TRUE(g.HanInf == before) << "and after the print";
 }
 
+// The combo box's entry of that text chosen.
+void PickText(QComboBox* box, const char* text) {
+  const int i = box->findText(QString::fromUtf8(text));
+  ASSERT_GE(i, 0) << text;
+  box->setCurrentIndex(i);
+}
+
 // ZIVOV: RC plate 1600 x 400 with 8 D16, base plate 500 x 22, Td 200 kN,
 // Tt 90 % = 180 kN, cover 50 (d = 400 - 50 - 15.9 -> 0.334 m), worked by
 // hand (SI):
@@ -1955,22 +1962,17 @@ TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
   ft::OnNextModal([&](QWidget* calc) {
     auto* c = qobject_cast<frmCalcZIVOV*>(calc);
     ASSERT_NE(c, nullptr);
-    auto pick = [](QComboBox* box, const char* text) {
-      const int i = box->findText(QString::fromUtf8(text));
-      ASSERT_GE(i, 0) << text;
-      box->setCurrentIndex(i);
-    };
-    pick(c->ComboRC_B, "1600");
-    pick(c->ComboRC_t, "400");
-    pick(c->ComboBP_B, "500");
-    pick(c->ComboBP_t, "22");
+    PickText(c->ComboRC_B, "1600");
+    PickText(c->ComboRC_t, "400");
+    PickText(c->ComboBP_B, "500");
+    PickText(c->ComboBP_t, "22");
     EXPECT_EQ(c->ComboBPHonsuu->count(), 1);
     // No bar count yet: 計算 says so and stays.
     ft::ScriptMsgBox({0});
     ft::Click(calc, "cmdButton(0)");
     ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
     EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QStringLiteral("主鉄筋本数が選択されていません。"));
-    pick(c->ComboBPHonsuu, "8");
+    PickText(c->ComboBPHonsuu, "8");
     c->imNTt->UserEnter("90");
     EXPECT_EQ(c->imnG1_6->Text(), "180.0");
     EXPECT_EQ(c->imTextRCName->Text(), "RC-1640");
@@ -2065,16 +2067,11 @@ TEST_F(Screens, GravitationalZivovResultScreenNamesItsUnits) {
   ft::OnNextModal([&](QWidget* calc) {
     auto* c = qobject_cast<frmCalcZIVOV*>(calc);
     ASSERT_NE(c, nullptr);
-    auto pick = [](QComboBox* box, const char* text) {
-      const int i = box->findText(QString::fromUtf8(text));
-      ASSERT_GE(i, 0) << text;
-      box->setCurrentIndex(i);
-    };
-    pick(c->ComboRC_B, "1000");
-    pick(c->ComboRC_t, "300");
-    pick(c->ComboBP_B, "400");
-    pick(c->ComboBP_t, "16");
-    pick(c->ComboBPHonsuu, "4");
+    PickText(c->ComboRC_B, "1000");
+    PickText(c->ComboRC_t, "300");
+    PickText(c->ComboBP_B, "400");
+    PickText(c->ComboBP_t, "16");
+    PickText(c->ComboBPHonsuu, "4");
     c->imNTt->UserEnter("30");
     ft::OnNextModal([&](QWidget* w) {
       auto* f = qobject_cast<frmGRRes3*>(w);
