@@ -483,6 +483,8 @@ struct RangeWriter {
   void Zivov(int r) {
     const auto& k = b.r.Kyoyou[1];
     const autolayout::typHanPrdInfo& p = h.ProductInfo;
+    if (Gravitational())
+      for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 18}) w.GravitationalUnit(r + i, F);
     w.Num(r, E, k[1], "0.0");
     w.Num(r + 1, E, k[2], "0.0");
     w.Num(r + 2, E, k[3], "0.000");

@@ -476,6 +476,14 @@ TEST(CheckList, GravitationalUnitsBesideTheValues) {
     const Book b = WriteAndRead(f.s, dir);
     ExpectCells(b, "アンカー", c.anchor);
     ExpectCells(b, kRange2, c.body);
+    // ZIVOV: the concrete's and steel's stresses and the ground's limit.
+    Body z(6, 0);
+    z.s.anchor.unitIndex = c.unit;
+    z.s.body.unitFlag = c.unit;
+    const Book zb = WriteAndRead(z.s, dir);
+    const char* stress = c.unit == 1 ? "N/mm2" : "kgf/cm2";
+    for (const char* a : {"F12", "F15", "F17", "F18", "F19"}) EXPECT_EQ(zb.V(std::string(kRange2) + "!" + a), stress) << a;
+    EXPECT_EQ(zb.V(std::string(kRange2) + "!F30"), c.unit == 1 ? "kN/m2" : "tf/m2");
   }
 }
 
