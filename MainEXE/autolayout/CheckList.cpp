@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "anchor/calc/engine/clsAnchor.h"
 #include "platform/excel/Excel.h"
@@ -51,6 +52,18 @@ class Rows {
   }
   void Raw(int t, int col, float v) { Cell(t, col).text = vb::CStr(v); }
   void Raw(int t, int col, int32_t v) { Cell(t, col).text = std::to_string(v); }
+  // The template names SI units; a gravitational project's value is in the
+  // unit of the same name in tf and kgf/cm2.
+  void GravitationalUnit(int t, int col) {
+    static constexpr std::pair<const char*, const char*> kUnits[] = {
+        {"kN/m", "tf/m"}, {"kN/本", "tf/本"}, {"kN/m2", "tf/m2"}, {"N/mm2", "kgf/cm2"}};
+    std::string& u = Cell(t, col).text;
+    for (const auto& [si, grav] : kUnits)
+      if (u == si) {
+        u = grav;
+        return;
+      }
+  }
   void Dash(int t, int col) {
     excel::TemplatePage::Cell& c = Cell(t, col);
     c.text = kDash;
@@ -164,6 +177,11 @@ void WriteAncSheet(excel::TemplatePage& p, const AnchorSource& a) {
   const typCOND& cond = anc.usrCond[a.unitIndex == 1 ? 1 : 0];
   const clsAnchor calc;
   Rows w(p);
+  // Pr, Td, the bond stress and the anchorage friction are in the project's
+  // units (an RSI friction in the RSI's own).
+  if (a.unitIndex != 1)
+    for (int t : {5, 22, 26, 28})
+      if (t != 28 || type != 5) w.GravitationalUnit(t, G);
   w.Text(4, D, calc.GetStringAnteiCalc(anc));
   if (anc.intPrCalcType == 1) w.Text(5, B, "必要抑止力（滑動減算）");
   w.Num(5, F, calc.GetPr(anc), "0.0");
@@ -254,7 +272,11 @@ struct RangeWriter {
   const CDataSeinouKeisuu* Seinou() const { return b.seinou.get(); }
   std::string TekkinGrade() const { return Seinou() ? Seinou()->Tekkin : std::string(); }
 
+  bool Gravitational() const { return b.unitFlag != 1; }
+
   void Anchor(int r) {
+    if (Gravitational())
+      for (int i : {0, 1}) w.GravitationalUnit(r + i, F);
     w.Num(r, E, kekka.AncRyoku, "0.0");
     if (b.hosei == 1) {
       w.Num(r + 1, E, h.CorrectedTd, "0.0");
@@ -317,6 +339,8 @@ struct RangeWriter {
 
   void Allowable(int r) {
     const auto& k = b.r.Kyoyou[1];
+    if (Gravitational())
+      for (int i = 0; i < 6; ++i) w.GravitationalUnit(r + i, F);
     w.Text(r, B, "[" + mat + "]設計基準強度");
     w.Text(r + 1, B, "[" + mat + "]圧縮応力度");
     w.Text(r + 2, B, "[" + mat + "]せん断応力度");
@@ -347,6 +371,13 @@ struct RangeWriter {
       } else {
         w.Num(r + i, E, v[i], "0.0");
       }
+    }
+    // Gravitational: K in kgf/cm3 and E in 10^5 kgf/cm2, as the settings take them.
+    if (Gravitational()) {
+      w.Text(r, F, "kgf/cm3");
+      excel::TemplatePage::Cell& e = w.Cell(r + 1, F);
+      e.text = "×105 kgf/cm2";
+      e.scripts = {{std::string("×10").size(), 1, 1}};
     }
   }
 
@@ -399,6 +430,8 @@ struct RangeWriter {
   }
 
   void Bearing(int r, bool firstOnly) {
+    if (Gravitational())
+      for (int i = 0; i < (firstOnly ? 1 : 2); ++i) w.GravitationalUnit(r + i, F);
     w.Raw(r, E, b.r.Siji);
     if (firstOnly) return;
     w.Num(r + 1, E, b.r.P_Ssa, "0.0");
@@ -450,6 +483,8 @@ struct RangeWriter {
   void Zivov(int r) {
     const auto& k = b.r.Kyoyou[1];
     const autolayout::typHanPrdInfo& p = h.ProductInfo;
+    if (Gravitational())
+      for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 18}) w.GravitationalUnit(r + i, F);
     w.Num(r, E, k[1], "0.0");
     w.Num(r + 1, E, k[2], "0.0");
     w.Num(r + 2, E, k[3], "0.000");

@@ -29,6 +29,16 @@ void MarkIncomplete(excel::TemplatePage& pg, int row, int col) {
   c.format.align = 3;
 }
 
+// The template names the SI units of Pr and Td beside their values; a
+// gravitational project's values are tf.
+void GravitationalUnits(excel::TemplatePage& pg) {
+  for (int n = 0; n < 3; ++n)
+    for (const auto& [row, col] : {std::pair{8, 8 * n + 6}, std::pair{12, 8 * n + 4}}) {
+      std::string& t = pg.At(row, col).text;
+      if (const size_t p = t.find("(kN/"); p != std::string::npos) t.replace(p + 1, 2, "tf");
+    }
+}
+
 }  // namespace
 
 ProposalEstimate SummaryLines(const clsAmountCol* col) {
@@ -59,6 +69,7 @@ bool WriteProposalBook(const std::string& path, const ProposalBookInput& in, int
   for (int i = 0; i < sheets; ++i) {
     pages.emplace_back(t.sheets.front(), kBookFont, kBookFontSize);
     pages.back().name = std::to_string(i + 1);
+    if (in.unit == 1) GravitationalUnits(pages.back());
   }
 
   // First pass: the rows the longest estimate needs.

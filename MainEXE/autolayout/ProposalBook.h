@@ -55,6 +55,7 @@ struct ProposalBookInput {
   std::string hanImage;           // the product picture file; empty: none
   bool dayConstruct = false;
   bool ijikanri = false;
+  int16_t unit = 2;  // the project's unit system of Pr and Td: 1 gravitational, 2 SI
 };
 
 struct ProposalBookHooks {

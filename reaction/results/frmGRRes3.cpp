@@ -29,7 +29,7 @@ namespace {
 constexpr int32_t kAllowBack = 0xECFFFF;  // RGB(255, 255, 236)
 constexpr int32_t kNoneBack = 0xE3E3E3;   // RGB(227, 227, 227)
 
-forms::Grid* SmallGrid(QWidget* p, const char* name, const std::vector<const char*>& heads, int headHeight,
+forms::Grid* SmallGrid(QWidget* p, const char* name, const std::vector<std::string>& heads, int headHeight,
                        double colWidth) {
   forms::Grid* s = hanresults::MakeGrid(p, name, static_cast<int32_t>(heads.size()), 2, 1);
   const int32_t H = sheet::kSpreadHeader;
@@ -91,7 +91,7 @@ frmGRRes3::frmGRRes3(QWidget* owner) : forms::FormDialog(owner) {
   imnTd->setReadOnly(true);
   imnTd->setFixedWidth(70);
   tdRow->addWidget(imnTd);
-  tdRow->addWidget(new QLabel(QStringLiteral("(ｋN/本)"), fraCond));
+  tdRow->addWidget(new QLabel(QString::fromStdString(core_->UnitText("(ｋN/本)")), fraCond));
   tdRow->addStretch();
   cl->addLayout(tdRow);
   auto* fraTt = new QGroupBox(QStringLiteral("１次緊張定着荷重 Tt"), fraCond);
@@ -135,18 +135,22 @@ frmGRRes3::frmGRRes3(QWidget* owner) : forms::FormDialog(owner) {
   auto* stressHead = new QHBoxLayout;
   stressHead->addWidget(new QLabel(QStringLiteral("■ 応力度"), fraRes));
   stressHead->addStretch();
-  stressHead->addWidget(new QLabel(QStringLiteral("(N/mm<sup>2</sup>)"), fraRes));
+  stressHead->addWidget(new QLabel(QString::fromStdString(core_->UnitText("(N/mm<sup>2</sup>)")), fraRes));
   rl->addLayout(stressHead);
   SpdOuryoku = SmallGrid(fraRes, "SpdOuryoku", {"σs", "σc", "τc", "τo", "σs1", "τs1"}, 1, 10);
   rl->addWidget(SpdOuryoku);
   auto* plates = new QHBoxLayout;
   auto* rcBox = new QVBoxLayout;
   rcBox->addWidget(new QLabel(QStringLiteral("■ RC受圧板"), fraRes));
-  SpdRC = SmallGrid(fraRes, "SpdRC", {"q\n(kN/m2)", "Mmax\n(kN・m)", "Smax\n(kN)"}, 2, 8);
+  const auto heads = [this](const char* q) {
+    return std::vector<std::string>{core_->UnitText(std::string(q) + "\n(kN/m2)"), core_->UnitText("Mmax\n(kN・m)"),
+                                    core_->UnitText("Smax\n(kN)")};
+  };
+  SpdRC = SmallGrid(fraRes, "SpdRC", heads("q"), 2, 8);
   rcBox->addWidget(SpdRC);
   auto* bpBox = new QVBoxLayout;
   bpBox->addWidget(new QLabel(QStringLiteral("■ 鋼製支圧板"), fraRes));
-  SpdShiatu = SmallGrid(fraRes, "SpdShiatu", {"qt\n(kN/m2)", "Mmax\n(kN・m)", "Smax\n(kN)"}, 2, 8);
+  SpdShiatu = SmallGrid(fraRes, "SpdShiatu", heads("qt"), 2, 8);
   bpBox->addWidget(SpdShiatu);
   plates->addLayout(rcBox);
   plates->addLayout(bpBox);

@@ -449,6 +449,44 @@ TEST(CheckList, AllowableStressesFramesAndSlabs) {
   }
 }
 
+// A gravitational project's values stand beside tf and kgf/cm2: Pr, Td, the
+// bond stress and the friction on the anchor sheet; Td, the allowable
+// stresses, the ground's K and E, qa and the plate's stress on the body's.
+TEST(CheckList, GravitationalUnitsBesideTheValues) {
+  SKIP_WITHOUT_OPENPYXL();
+  const struct {
+    int16_t unit;
+    std::vector<std::pair<std::string, std::string>> anchor, body;
+  } cases[] = {
+      {1,
+       {{"G5", "kN/m"}, {"G22", "kN/本"}, {"G26", "N/mm2"}, {"G27", "N/mm2"}},
+       {{"F4", "kN/本"}, {"F5", "kN/本"}, {"F16", "N/mm2"}, {"F21", "N/mm2"}, {"F22", "kN/m3"}, {"F23", "kN/m2"},
+        {"F38", "kN/m2"}, {"F39", "N/mm2"}}},
+      {0,
+       {{"G5", "tf/m"}, {"G22", "tf/本"}, {"G26", "kgf/cm2"}, {"G27", "kgf/cm2"}},
+       {{"F4", "tf/本"}, {"F5", "tf/本"}, {"F16", "kgf/cm2"}, {"F21", "kgf/cm2"}, {"F22", "kgf/cm3"},
+        {"F23", "×10^{5} kgf/cm2"}, {"F38", "tf/m2"}, {"F39", "kgf/cm2"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    testsupport::TempDir dir;
+    Body f(1, 1);
+    f.s.anchor.unitIndex = c.unit;
+    f.s.body.unitFlag = c.unit;
+    const Book b = WriteAndRead(f.s, dir);
+    ExpectCells(b, "アンカー", c.anchor);
+    ExpectCells(b, kRange2, c.body);
+    // ZIVOV: the concrete's and steel's stresses and the ground's limit.
+    Body z(6, 0);
+    z.s.anchor.unitIndex = c.unit;
+    z.s.body.unitFlag = c.unit;
+    const Book zb = WriteAndRead(z.s, dir);
+    const char* stress = c.unit == 1 ? "N/mm2" : "kgf/cm2";
+    for (const char* a : {"F12", "F15", "F17", "F18", "F19"}) EXPECT_EQ(zb.V(std::string(kRange2) + "!" + a), stress) << a;
+    EXPECT_EQ(zb.V(std::string(kRange2) + "!F30"), c.unit == 1 ? "kN/m2" : "tf/m2");
+  }
+}
+
 TEST(CheckList, BlocksArmsAndPunchingShear) {
   SKIP_WITHOUT_OPENPYXL();
   struct Case {

@@ -199,6 +199,27 @@ TEST_F(ProposalBookTest, FourProposalsOnTwoSheets) {
   EXPECT_DOUBLE_EQ(basProposal::S().ProposalTable[2].AncL2, 12.46);
 }
 
+// The units beside Pr and Td follow the project: a gravitational project's
+// values are tf, on every sheet and in every position.
+TEST_F(ProposalBookTest, PrAndTdUnitsFollowTheProject) {
+  const struct {
+    int16_t unit;
+    const char* pr;
+    const char* td;
+  } cases[] = {{2, "(kN/m)", "設計アンカー力 Td (kN/本)"}, {1, "(tf/m)", "設計アンカー力 Td (tf/本)"}};
+  for (const auto& c : cases) {
+    FillSlots(4);
+    in.unit = c.unit;
+    ASSERT_TRUE(WriteProposalBook(path, in, 4, hooks));
+    const Book b = ReadBack(path);
+    for (const char* s : {"1", "2"}) {
+      for (const char* a : {"!F8", "!N8", "!V8"}) EXPECT_EQ(b.cell.at(std::string(s) + a), c.pr) << c.unit << s << a;
+      for (const char* a : {"!D12", "!L12", "!T12"}) EXPECT_EQ(b.cell.at(std::string(s) + a), c.td) << c.unit << s << a;
+    }
+    EXPECT_EQ(b.cell.at("1!G12"), "245.3") << c.unit;
+  }
+}
+
 // Lines of general codes 1..3 at rows 19..21, the reaction body two rows
 // below the last (row 23), maintenance below it; days only when shown.
 TEST_F(ProposalBookTest, CostLinesReactionBodyAndMaintenance) {

@@ -272,6 +272,7 @@ bool frmHikakuReport::WriteBook(const std::string& path, const std::function<boo
   clsAnchor anchor;
   in.prLabel = anchor.IsPrTypePlus(anc) ? "必要抑止力" : "Pr " + anchor.GetStringPr(anc, false);
   in.prValue = vb::Format(anchor.GetPr(anc), "0.0");
+  in.unit = mdlMain::Project().SIUnitFlag == 1 ? 2 : 1;
   const std::string picture = frmHikakuReportCore::GetHanImageName(rec.HanInf, rec.Han2Inf);
   if (!picture.empty()) in.hanImage = sys::NativePath(sys::GetAppPath() + "\\HanData\\BMP\\" + picture);
   in.dayConstruct = rec.CondChoice.IsDayConstruct != 0;

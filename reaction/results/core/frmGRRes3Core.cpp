@@ -1,5 +1,8 @@
 #include "reaction/results/core/frmGRRes3Core.h"
 
+#include <string_view>
+#include <utility>
+
 #include "platform/vb/vb.h"
 
 namespace hanresults {
@@ -56,7 +59,16 @@ std::string frmGRRes3Core::TdText() const { return vb::Format(h_.SekkeiAnchor, "
 
 std::string frmGRRes3Core::TensionText() const {
   return "設計アンカー力の " + vb::CStr(int32_t{h_.G_TL_X}) + " ％ より、一次緊張定着荷重 Tt は、 " +
-         vb::Format(h_.G_TL, "0.0") + " (kN/本) となる。";
+         vb::Format(h_.G_TL, "0.0") + UnitText(" (kN/本) となる。");
+}
+
+std::string frmGRRes3Core::UnitText(std::string si) const {
+  if (unit_ == 1) return si;
+  static constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
+      {"ｋN", "tf"}, {"kN", "tf"}, {"N/mm", "kgf/cm"}};
+  for (const auto& [from, to] : kUnits)
+    if (const size_t p = si.find(from); p != std::string::npos) return si.replace(p, from.size(), to);
+  return si;
 }
 
 std::string frmGRRes3Core::BarsText() const {

@@ -35,6 +35,9 @@ class frmGRRes3Core {
 
   std::string TdText() const;
   std::string TensionText() const;  // the sentence on the first tensioning load
+  // A unit text of the screen, written in SI: a gravitational record's
+  // figures are tf, tf・m, tf/m2 and kgf/cm2.
+  std::string UnitText(std::string si) const;
   std::string BarsText() const;
   std::string DepthText() const;    // effective depth, mm
   const basKikaku::typZivovRow& Plate() const;

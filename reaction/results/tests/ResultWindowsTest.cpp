@@ -1927,6 +1927,13 @@ void Screens::ReportsOfTheZivovScreen(QWidget* w) {
   EXPECT_TRUE(g.HanInf == before) << "and after the print";
 }
 
+// The combo box's entry of that text chosen.
+void PickText(QComboBox* box, const char* text) {
+  const int i = box->findText(QString::fromUtf8(text));
+  ASSERT_GE(i, 0) << text;
+  box->setCurrentIndex(i);
+}
+
 // ZIVOV: RC plate 1600 x 400 with 8 D16, base plate 500 x 22, Td 200 kN,
 // Tt 90 % = 180 kN, cover 50 (d = 400 - 50 - 15.9 -> 0.334 m), worked by
 // hand (SI):
@@ -1955,22 +1962,17 @@ TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
   ft::OnNextModal([&](QWidget* calc) {
     auto* c = qobject_cast<frmCalcZIVOV*>(calc);
     ASSERT_NE(c, nullptr);
-    auto pick = [](QComboBox* box, const char* text) {
-      const int i = box->findText(QString::fromUtf8(text));
-      ASSERT_GE(i, 0) << text;
-      box->setCurrentIndex(i);
-    };
-    pick(c->ComboRC_B, "1600");
-    pick(c->ComboRC_t, "400");
-    pick(c->ComboBP_B, "500");
-    pick(c->ComboBP_t, "22");
+    PickText(c->ComboRC_B, "1600");
+    PickText(c->ComboRC_t, "400");
+    PickText(c->ComboBP_B, "500");
+    PickText(c->ComboBP_t, "22");
     EXPECT_EQ(c->ComboBPHonsuu->count(), 1);
     // No bar count yet: 計算 says so and stays.
     ft::ScriptMsgBox({0});
     ft::Click(calc, "cmdButton(0)");
     ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
     EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text, QStringLiteral("主鉄筋本数が選択されていません。"));
-    pick(c->ComboBPHonsuu, "8");
+    PickText(c->ComboBPHonsuu, "8");
     c->imNTt->UserEnter("90");
     EXPECT_EQ(c->imnG1_6->Text(), "180.0");
     EXPECT_EQ(c->imTextRCName->Text(), "RC-1640");
@@ -2044,6 +2046,67 @@ TEST_F(Screens, ZivovThroughItsWindowAndResultScreen) {
   EXPECT_EQ(l[15], "0.5");
   EXPECT_EQ(l[18], "8");
   EXPECT_EQ(l[19], "0.022");
+}
+
+// A gravitational project: Td 30 tf on an RC plate 1000 x 1000 and a base
+// plate 400 x 400. By hand q = 30 / 1.0² = 30 tf/m², arm (1.0 - 0.4) / 2 =
+// 0.3 m: Mmax = 30 x 0.3² / 2 = 1.35 tf・m, Smax = 30 x 0.3 = 9.00 tf;
+// Tt = 30 % of 30 = 9.0 tf, qt = 9.0 / 0.4² = 56.25 tf/m². The screen names
+// those units, and kgf/cm² beside σs and its allowable 1800.
+TEST_F(Screens, GravitationalZivovResultScreenNamesItsUnits) {
+  han.SIunit(false);
+  rec.Type_Han = hantype::ZIVOV;
+  rec.Kyoyou[1] = {0, 180, 60, 3.9f, 6.0f, 12.0f, 1800};
+  rec.SekkeiAnchor = 30;
+  rec.G_Jiban = 100;
+  rec.G_Ouryokudo[1][1] = 2100;
+  rec.G_Ouryokudo[2][1] = 1200;
+  rec2.Zivov_c = 88;
+  rec2.Zivov_dType = 0;
+  bool seen = false;
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* c = qobject_cast<frmCalcZIVOV*>(calc);
+    ASSERT_NE(c, nullptr);
+    PickText(c->ComboRC_B, "1000");
+    PickText(c->ComboRC_t, "300");
+    PickText(c->ComboBP_B, "400");
+    PickText(c->ComboBP_t, "16");
+    PickText(c->ComboBPHonsuu, "4");
+    c->imNTt->UserEnter("30");
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = qobject_cast<frmGRRes3*>(w);
+      ASSERT_NE(f, nullptr);
+      QStringList labels;
+      for (auto* q : w->findChildren<QLabel*>()) labels << q->text();
+      EXPECT_TRUE(labels.contains(QStringLiteral("(tf/本)")));
+      EXPECT_TRUE(labels.contains(QStringLiteral("(kgf/cm<sup>2</sup>)")));
+      for (const QString& l : labels) EXPECT_FALSE(l.contains("kN") || l.contains("N/mm")) << l.toStdString();
+      EXPECT_EQ(f->lbl1jiKintyou->text(),
+                QStringLiteral("設計アンカー力の 30 ％ より、一次緊張定着荷重 Tt は、 9.0 (tf/本) となる。"));
+      const int32_t H = sheet::kSpreadHeader;
+      forms::Grid* rc = ft::ChildAs<forms::Grid>(w, "SpdRC");
+      forms::Grid* bp = ft::ChildAs<forms::Grid>(w, "SpdShiatu");
+      EXPECT_EQ(Cell(rc, 1, H), "q\n(tf/m2)");
+      EXPECT_EQ(Cell(bp, 1, H), "qt\n(tf/m2)");
+      for (forms::Grid* g : {rc, bp}) {
+        EXPECT_EQ(Cell(g, 2, H), "Mmax\n(tf・m)");
+        EXPECT_EQ(Cell(g, 3, H), "Smax\n(tf)");
+      }
+      EXPECT_EQ(Cell(rc, 1, 1), "30");
+      EXPECT_EQ(Cell(rc, 2, 1), "1.35");
+      EXPECT_EQ(Cell(rc, 3, 1), "9.00");
+      EXPECT_EQ(Cell(bp, 1, 1), "56.3");
+      forms::Grid* st = ft::ChildAs<forms::Grid>(w, "SpdOuryoku");
+      EXPECT_EQ(Cell(st, 1, 2), "1800");
+      seen = true;
+      ft::CloseBox(w);
+    });
+    ft::Click(calc, "cmdButton(0)");
+    ft::CloseBox(calc);
+  });
+  han.ExecCalc(rec, rec2, box);
+  han.SIunit(true);
+  EXPECT_TRUE(seen);
 }
 
 // A damaged project whose allowable shear stress is no number: 計算 refuses
