@@ -50,8 +50,8 @@ std::optional<std::string> ReadBytes(const std::string& name, Outcome& o) {
     return std::nullopt;
   }
   std::ifstream f(*path, std::ios::binary);
-  std::string bytes = costfile::ReadRest(f);
-  if (!f && !f.eof()) {
+  std::string bytes = costfile::ReadRest(f, costfile::kMaxFileBytes);
+  if ((!f && !f.eof()) || bytes.size() > costfile::kMaxFileBytes) {
     o = ConversionsFail(kCannotOpen, "ファイル \"" + name + "\" を読み込めません。");
     return std::nullopt;
   }

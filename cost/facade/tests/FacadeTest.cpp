@@ -6,7 +6,10 @@
 
 #include "cost/facade/clsFrmOut.h"
 #include "cost/output/CondChoice.h"
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,6 +48,17 @@ TEST(clsFrmSetTest, ValidFilesAreThoseWithTheCurrentHeader) {
   EXPECT_EQ(set.MTFileListExist(), 0);
   EXPECT_EQ(set.BugaFileListExist(), 0);
   clsFrmOut::SetMainEXEPath(saved);
+}
+
+// Files that are no plain file where a cost file is named: the check says
+// no at once (a pipe is not opened to wait for a writer, a folder is not read).
+TEST(clsFrmSetTest, APipeOrFolderInTheCostFilesPlaceIsNoCostFile) {
+  testsupport::TempDir dir;
+  const fs::path pipe = dir.Path() / "Pipe.t180", folder = dir.Path() / "Folder.b180";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directories(folder);
+  for (const fs::path& p : {pipe, folder})
+    EXPECT_EQ(testsupport::RunWithin(5, [&] { return clsFrmSet::IsCurrentCostFile(p.string()) ? 1 : 0; }), 0) << p;
 }
 
 }  // namespace
