@@ -284,6 +284,8 @@ ReadOutcome ReadPriceFile(const std::string& path, const std::string& shownName,
   }
   const std::string bytes = costfile::ReadRest(f, costfile::kMaxFileBytes);
   if (f.bad() || bytes.size() > costfile::kMaxFileBytes) {
+    // A file far too large is there, and damaged: the windows say so.
+    if (!f.bad()) out.result = kDamaged;
     out.error = "ファイル \"" + shownName + "\" を読み込めません。";
     return out;
   }

@@ -742,7 +742,8 @@ TEST(CostFilesTest, MissingFilesCannotBeOpened) {
 }
 
 // A file far larger than any cost file (a disk image given the name) is
-// refused as unreadable before it is parsed; the record stays as it was.
+// refused as damaged before it is parsed (a window shows why, as it does for
+// a damaged file, not silent as for a missing one).
 TEST(CostFilesTest, FarTooLargeFilesAreRefusedUnparsed) {
   testsupport::TempDir dir;
   for (const char* name : {"Big.t180", "Big.b180"}) {
@@ -761,7 +762,7 @@ TEST(CostFilesTest, FarTooLargeFilesAreRefusedUnparsed) {
       const auto o = basF_BUGA::ReadBugaFile(p.string(), "X", d, h);
       result = o.result, error = o.error;
     }
-    EXPECT_EQ(result, 1) << name;  // cannot open, as both readers count it
+    EXPECT_EQ(result, 2) << name;  // damaged, as both readers count it: the windows say so
     EXPECT_EQ(error, "ファイル \"X\" を読み込めません。") << name;
   }
   // The header check reads the first line only, however long the file.
