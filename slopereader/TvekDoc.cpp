@@ -467,14 +467,30 @@ bool ReadDoc(std::string_view bytes, TvekDoc& out, std::string* why, int32_t* ve
 }
 
 bool ReadDocFile(const std::string& path, TvekDoc& d, std::string* why, int32_t* version) {
+  // Only a plain file, and one of a size a data file can have: opening a
+  // pipe would wait for a writer, and a device or a disk image named as a
+  // data file would be read whole before its first count is checked.
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+    if (why) *why = "the file cannot be read";
+    return false;
+  }
+  if (std::filesystem::is_regular_file(st)) {
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxDocFileBytes) {
+      if (why) *why = "the file is too large";
+      return false;
+    }
+  }
   std::ifstream f(path, std::ios::binary);
   if (!f) {
     if (why) *why = "the file cannot be opened";
     return false;
   }
   std::string bytes;
-  // A read that fails (a folder in the file's place, a disk error) raises
-  // out of the stream buffer here: it is a read that failed.
+  // A read that fails (a disk error) raises out of the stream buffer here:
+  // it is a read that failed.
   try {
     bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   } catch (const std::ios_base::failure&) {

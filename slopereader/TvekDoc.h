@@ -110,8 +110,10 @@ std::string WriteDoc(const TvekDoc& d, int dropped = 0);
 // not finite). The document version is given back even when false.
 bool ReadDoc(std::string_view bytes, TvekDoc& d, std::string* why = nullptr, int32_t* version = nullptr);
 
-// Files: read fails as ReadDoc or when the file cannot be read; write goes
-// to a temporary file beside the target and renames it.
+// Files: read fails as ReadDoc or when the file cannot be read (no plain
+// file, or one past kMaxDocFileBytes); write goes to a temporary file beside
+// the target and renames it.
+inline constexpr uintmax_t kMaxDocFileBytes = 256u << 20;
 bool ReadDocFile(const std::string& path, TvekDoc& d, std::string* why = nullptr, int32_t* version = nullptr);
 bool WriteDocFile(const std::string& path, const TvekDoc& d, int dropped = 0);
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "MainEXE/project/VersionInfo.h"
 #include "common/dbxml/XMLModule.h"
@@ -140,15 +138,15 @@ bool TooMany(const xml::Document& doc) {
   return false;
 }
 
+// A file past the bound is refused by its size before it is read; a pipe
+// without a writer reads empty rather than wait.
 std::optional<std::string> FileBytes(const std::string& path, XmlMessage& msg) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  if (in) s << in.rdbuf();
-  if (!in || s.str().size() > (64u << 20)) {
+  std::string text;
+  if (sys::ReadFileBounded(path, 64u << 20, text) != sys::FileRead::kRead) {
     msg = {"ファイル " + path + " を読み込めません。", true};
     return std::nullopt;
   }
-  return s.str();
+  return text;
 }
 
 }  // namespace

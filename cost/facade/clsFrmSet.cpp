@@ -2,6 +2,7 @@
 #include "cost/output/CondChoice.h"
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 
 #include "cost/files/BugaFile.h"
@@ -76,12 +77,12 @@ bool clsFrmSet::IsCurrentCostFile(const std::string& path) {
   if (lower.size() > 5 && lower.compare(lower.size() - 5, 5, ".t180") == 0) header = basF_PRICE::kPriceHeader;
   if (lower.size() > 5 && lower.compare(lower.size() - 5, 5, ".b180") == 0) header = basF_BUGA::kBugaHeader;
   if (!header) return false;
+  // Only a plain file: opening a pipe would wait for a writer.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(sys::NativePath(path), ec)) return false;
   std::ifstream f(sys::NativePath(path), std::ios::binary);
   if (!f) return false;
-  std::string first;
-  std::getline(f, first);
-  costfile::TextReader r(first);
-  return r.FirstLine() == header;
+  return costfile::FirstLineOf(f) == header;
 }
 
 namespace tesselwin {

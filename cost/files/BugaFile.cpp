@@ -189,8 +189,10 @@ ReadOutcome ReadBugaFile(const std::string& path, const std::string& shownName, 
     out.error = "ファイル \"" + shownName + "\" を開けません。";
     return out;
   }
-  const std::string bytes = costfile::ReadRest(f);
-  if (f.bad()) {
+  const std::string bytes = costfile::ReadRest(f, costfile::kMaxFileBytes);
+  if (f.bad() || bytes.size() > costfile::kMaxFileBytes) {
+    // A file far too large is there, and damaged: the windows say so.
+    if (!f.bad()) out.result = kDamaged;
     out.error = "ファイル \"" + shownName + "\" を読み込めません。";
     return out;
   }
@@ -280,10 +282,7 @@ int16_t IsBugaFileCurrent(const std::string& fileName) {
   if (!path || !std::filesystem::is_regular_file(*path, ec)) return kCannotOpen;
   std::ifstream f(*path, std::ios::binary);
   if (!f) return kCannotOpen;
-  std::string first;
-  std::getline(f, first);
-  TextReader r(first);
-  S().strBugaHeader = r.FirstLine();
+  S().strBugaHeader = costfile::FirstLineOf(f);
   return S().strBugaHeader == kBugaHeader ? kLoaded : kOtherEdition;
 }
 

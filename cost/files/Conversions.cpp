@@ -50,9 +50,10 @@ std::optional<std::string> ReadBytes(const std::string& name, Outcome& o) {
     return std::nullopt;
   }
   std::ifstream f(*path, std::ios::binary);
-  std::string bytes = costfile::ReadRest(f);
-  if (!f && !f.eof()) {
-    o = ConversionsFail(kCannotOpen, "ファイル \"" + name + "\" を読み込めません。");
+  std::string bytes = costfile::ReadRest(f, costfile::kMaxFileBytes);
+  if ((!f && !f.eof()) || bytes.size() > costfile::kMaxFileBytes) {
+    o = ConversionsFail(bytes.size() > costfile::kMaxFileBytes ? kDamaged : kCannotOpen,
+                        "ファイル \"" + name + "\" を読み込めません。");
     return std::nullopt;
   }
   return bytes;

@@ -1,5 +1,6 @@
 #include "cost/files/CostText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -199,17 +200,24 @@ void TextReader::RequireCP932() const {
   throw FormatError(line, "文字コードが Shift_JIS ではありません (UTF-8 で保存されています)");
 }
 
-std::string ReadRest(std::istream& f) {
+std::string ReadRest(std::istream& f, size_t maxBytes) {
   std::string bytes;
   std::streambuf* const b = f.rdbuf();
   if (!b) return bytes;
   char block[65536];
-  for (;;) {
+  while (bytes.size() <= maxBytes) {
     const std::streamsize n = b->sgetn(block, sizeof block);
     if (n <= 0) break;
     bytes.append(block, static_cast<size_t>(n));
   }
   return bytes;
+}
+
+std::string FirstLineOf(std::istream& f) {
+  std::string head(4096, '\0');
+  f.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(std::max<std::streamsize>(0, f.gcount())));
+  return TextReader(head).FirstLine();
 }
 
 std::string SglText(float v) {

@@ -68,8 +68,14 @@ class TextReader {
 
 // What is left of the stream's bytes, read in blocks (a byte-by-byte
 // iterator is slow on 700 KB price files); like that iterator it leaves the
-// stream's state alone.
-std::string ReadRest(std::istream& f);
+// stream's state alone. Reading stops once more than maxBytes are read.
+std::string ReadRest(std::istream& f, size_t maxBytes = std::string::npos);
+// A cost file is some hundred kilobytes: one far larger is no cost file, and
+// is refused before it fills the memory.
+inline constexpr size_t kMaxFileBytes = 64u << 20;
+// The stream's first line, for the header check: at most 4 KB are read (a
+// header is some 30 bytes), so a file without line ends is not read whole.
+std::string FirstLineOf(std::istream& f);
 
 // Writes values; Line() ends the current line with CR LF.
 class TextWriter {

@@ -98,9 +98,11 @@ void BinFile::Open(const std::string& path, Mode mode) {
   Release();
   stamp_ = Stamp{};
   if (mode == Mode::Read) {
-    // Read whole with read(2): no stream buffer between the file and the bytes.
+    // Read whole with read(2): no stream buffer between the file and the
+    // bytes. Not blocking: a pipe in the file's place is refused below, not
+    // waited on for a writer.
     int fd = -1;
-    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) Fail(ErrnoToVb(errno), path, "ファイルを開けません");
     struct stat st{};

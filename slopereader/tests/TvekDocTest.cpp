@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -205,18 +206,31 @@ TEST(TvekDoc, DamagedFilesAreRefused) {
   }
 }
 
-// A folder in the file's place opens but cannot be read: refused with the
-// reason, the record kept (the read raised out of the library before).
-TEST(TvekDoc, AFolderInTheFilesPlaceIsRefused) {
+// No plain file in the file's place (a folder, a pipe without a writer),
+// or one far larger than a data file: refused at once with the reason, the
+// record kept (a folder's read raised out of the library before, a pipe
+// waited for ever, a large file was read whole).
+TEST(TvekDoc, WhatIsNoDataFileInItsPlaceIsRefused) {
   testsupport::TempDir dir;
-  const fs::path folder = dir.Path() / "folder.qw8";
+  const fs::path folder = dir.Path() / "folder.qw8", pipe = dir.Path() / "pipe.qw8", big = dir.Path() / "big.qw8";
   fs::create_directories(folder);
-  brenik::TvekDoc d;
-  d.siteName = "kept";
-  std::string why;
-  EXPECT_FALSE(brenik::ReadDocFile(folder.string(), d, &why));
-  EXPECT_EQ(why, "the file cannot be read");
-  EXPECT_EQ(d.siteName, "kept");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  testsupport::WriteAll(big, tveksamples::Bytes(tveksamples::Cases()));
+  fs::resize_file(big, brenik::kMaxDocFileBytes + 1);  // sparse
+  const struct {
+    fs::path path;
+    const char* why;
+  } cases[] = {{folder, "the file cannot be read"}, {pipe, "the file cannot be read"}, {big, "the file is too large"}};
+  for (const auto& c : cases) {
+    const int r = testsupport::RunWithin(10, [&] {
+      brenik::TvekDoc d;
+      d.siteName = "kept";
+      std::string why;
+      const bool read = brenik::ReadDocFile(c.path.string(), d, &why);
+      return read ? 1 : why != c.why ? 2 : d.siteName != "kept" ? 3 : 0;
+    });
+    EXPECT_EQ(r, 0) << c.path;
+  }
 }
 
 // Bounded: every cut of the file and a few thousand random changes, each

@@ -9,6 +9,8 @@
 #include <memory>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "MainEXE/interchange/BrenikBinding.h"
 #include "MainEXE/interchange/TvekIn.h"
 #include "MainEXE/interchange/tests/ReaderLibrary.h"
@@ -502,6 +504,29 @@ TEST(TikeiXml, EverydayDamageThroughThePathIsReadSoundOrRefusedWithAMessage) {
     return CheckTikei(d.bytes, note);
   });
   for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
+// A pipe in the file's place (no writer) and a file past the bound (a disk
+// image given the name): refused at once, with a message; the large one
+// unread.
+TEST(TikeiXml, APipeOrAFarTooLargeFileIsRefusedUnread) {
+  testsupport::TempDir dir;
+  namespace fs = std::filesystem;
+  const fs::path pipe = dir.Path() / "pipe.xml", big = dir.Path() / "big.xml";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  testsupport::WriteAll(big, Small().Bytes());
+  fs::resize_file(big, (64u << 20) + 1);  // sparse
+  for (const fs::path& p : {pipe, big}) {
+    const int r = testsupport::RunWithin(10, [&] {
+      XmlMessage checked, m;
+      if (CheckTikeiXml(p.string(), checked) || ReadTikeiXml(p.string(), m)) return 1;
+      // the pipe reads empty: no XML, refused as the parser says
+      if (p == pipe) return !checked.text.empty() && !m.text.empty() ? 0 : 2;
+      const std::string says = "ファイル " + p.string() + " を読み込めません。";
+      return checked.text == says && m.text == says ? 0 : 3;
+    });
+    EXPECT_EQ(r, 0) << p;
+  }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "MainEXE/interchange/zemra/SuuryouXml.h"
 
 #include <array>
-#include <fstream>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "MainEXE/quantity/AncGrid.h"
 #include "MainEXE/quantity/DataSuuryouJyouken.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/xml/xml.h"
 
@@ -159,20 +160,14 @@ bool ReadSuuryouXml(const std::string& path, CDataSuuryouJyouken& q) {
   std::string bytes, message;
   bool parseError = false;
   bool read = false;
-  {
-    std::ifstream f(path, std::ios::binary);
-    if (f) {
-      f.seekg(0, std::ios::end);
-      const std::streamoff size = f.tellg();
-      if (size >= 0 && static_cast<uintmax_t>(size) <= kMaxSuuryouXmlBytes) {
-        bytes.resize(static_cast<size_t>(size));
-        f.seekg(0);
-        read = static_cast<bool>(f.read(bytes.data(), size));
-      } else if (size > 0) {
-        message = "ファイルが大きすぎます。";
-      }
-    }
-  }
+  // A folder is a file that cannot be read, not one that does not parse; a
+  // pipe without a writer reads empty rather than wait.
+  std::error_code ec;
+  const sys::FileRead r = std::filesystem::is_directory(path, ec)
+                              ? sys::FileRead::kCannotOpen
+                              : sys::ReadFileBounded(path, kMaxSuuryouXmlBytes, bytes);
+  read = r == sys::FileRead::kRead;
+  if (r == sys::FileRead::kTooLarge) message = "ファイルが大きすぎます。";
   if (read && ReadSuuryouXmlBytes(bytes, q, message, parseError)) return true;
   if (parseError) {
     msgbox::Show(message, msgbox::vbOKOnly);

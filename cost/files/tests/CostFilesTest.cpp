@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "cost/files/BugaFile.h"
@@ -773,4 +774,39 @@ TEST(CostFilesTest, MissingFilesCannotBeOpened) {
     EXPECT_EQ(price.result, basF_PRICE::kCannotOpen) << name;
     EXPECT_EQ(price.error, "ファイル \"X\" を開けません。") << name;
   }
+}
+
+// A file far larger than any cost file (a disk image given the name) is
+// refused as damaged before it is parsed (a window shows why, as it does for
+// a damaged file, not silent as for a missing one).
+TEST(CostFilesTest, FarTooLargeFilesAreRefusedUnparsed) {
+  testsupport::TempDir dir;
+  for (const char* name : {"Big.t180", "Big.b180"}) {
+    const fs::path p = dir.Path() / name;
+    costfiletest::WriteAll(p, std::string("\"") + basF_PRICE::kPriceHeader + "\"\r\n");
+    fs::resize_file(p, costfile::kMaxFileBytes + 1);  // sparse: no disk taken
+    History h = History{};
+    std::string error;
+    int16_t result;
+    if (std::string(name) == "Big.t180") {
+      typPRICE_DATA d;
+      const auto o = basF_PRICE::ReadPriceFile(p.string(), "X", d, h);
+      result = o.result, error = o.error;
+    } else {
+      typBUGA_DATA d;
+      const auto o = basF_BUGA::ReadBugaFile(p.string(), "X", d, h);
+      result = o.result, error = o.error;
+    }
+    EXPECT_EQ(result, 2) << name;  // damaged, as both readers count it: the windows say so
+    EXPECT_EQ(error, "ファイル \"X\" を読み込めません。") << name;
+  }
+  // The header check reads the first line only, however long the file.
+  const fs::path line = dir.Path() / "Line.t180";
+  costfiletest::WriteAll(line, "");
+  fs::resize_file(line, costfile::kMaxFileBytes + 1);
+  std::ifstream f(line, std::ios::binary);
+  EXPECT_NE(costfile::FirstLineOf(f), basF_PRICE::kPriceHeader);
+  EXPECT_LE(f.tellg(), std::streampos(4096));
+  std::istringstream header(std::string("\"") + basF_PRICE::kPriceHeader + "\"\r\n2,3\r\n");
+  EXPECT_EQ(costfile::FirstLineOf(header), basF_PRICE::kPriceHeader);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -127,6 +128,49 @@ TEST(DeliveredFormsFuzz, ManifestCasesEachSayWhatIsWrong) {
     }
   }
   report::ClearFormCache();
+}
+
+// The manifest damaged as a file is: a delivered file it lists is taken as
+// delivered only while its own line stands as written and the rest of the
+// list reads whole; else refused, naming the file.
+TEST(DeliveredFormsFuzz, DamagedManifestsPassAFileOnlyByItsOwnLine) {
+  const fs::path from = testsupport::DeliveredProgramDir() / "KorvelData/form";
+  const std::string manifest = ReadAll(from / sys::kManifestName);
+  std::vector<std::string> lines = testsupport::LinesOf(manifest);
+  std::vector<std::pair<std::string, std::string>> files;  // name, its line
+  for (const std::string& l : lines)
+    if (const size_t tab = l.find('\t'); tab != std::string::npos) files.emplace_back(l.substr(0, tab), l);
+  ASSERT_GT(files.size(), 2u);
+  const std::vector<std::pair<std::string, std::string>> checked = {files.front(), files[files.size() / 2],
+                                                                    files.back()};
+  testsupport::TempDir dir;
+  for (const auto& [name, line] : checked) WriteAll(dir.Path() / name, ReadAll(from / name));
+  int read = 0;
+  const auto failures = testsupport::FuzzReader(
+      {manifest}, testsupport::FuzzCases(300), 10, testsupport::FuzzSeed(52102),
+      [&](const std::string& bytes, std::string& note) {
+        // Manifests are cached by size and time: each case its own time.
+        static int64_t stamp = 0;
+        WriteAll(dir.Path() / sys::kManifestName, bytes);
+        fs::last_write_time(dir.Path() / sys::kManifestName, fs::file_time_type(std::chrono::seconds(++stamp)));
+        int passed = 0;
+        for (const auto& [name, line] : checked) {
+          const fs::path p = dir.Path() / name;
+          const std::string why = sys::DeliveredFileProblem(p.string(), ReadAll(p), "帳票ファイル");
+          if (why.empty()) {
+            const bool ownLine = bytes.find("\n" + line) != std::string::npos;
+            if (!ownLine || bytes.rfind("end ") == std::string::npos) return note = name + " passed a list without its line", 1;
+            ++passed;
+          } else if (why.find("「" + name + "」") == std::string::npos) {
+            return note = "the refusal names no file: " + why, 2;
+          }
+        }
+        if (passed == static_cast<int>(checked.size())) note = "read";
+        return 0;
+      },
+      true, &read);
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+  std::cout << "damaged manifests: " << read << " of " << testsupport::FuzzCases(300) << " passed every file\n";
 }
 
 }  // namespace

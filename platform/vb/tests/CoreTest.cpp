@@ -5,6 +5,9 @@
 #include <iterator>
 #include <random>
 
+#include <sys/stat.h>
+
+#include "platform/testsupport/Damage.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/utf8.h"
 #include "platform/vb/vb.h"
@@ -256,4 +259,19 @@ TEST(BinFile, OpenErrorsCarryNumbers) {
                vb::VbError);
   BinFile closed;
   EXPECT_THROW(closed.GetInt(), vb::VbError);
+  // No plain file to read: refused, a pipe without a writer not waited for.
+  const std::filesystem::path pipe = dir.Path() / "pipe.bin", folder = dir.Path() / "folder.bin";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directories(folder);
+  for (const auto& p : {pipe, folder}) {
+    const int r = testsupport::RunWithin(10, [&] {
+      try {
+        BinFile f(p.string(), BinFile::Mode::Read);
+      } catch (const vb::VbError& e) {
+        return e.Number() == vb::errPathFileAccess ? 0 : 2;
+      }
+      return 1;
+    });
+    EXPECT_EQ(r, 0) << p;
+  }
 }

@@ -13,6 +13,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -354,8 +357,9 @@ void CCadInsertDlg::Redraw() {
 bool CCadInsertDlg::OpenFile(const QString& path) {
   const std::string p = path.toStdString();
   errno = 0;
-  if (FILE* f = std::fopen(p.c_str(), "rb")) {
-    std::fclose(f);
+  // Not blocking: a pipe without a writer is read (empty) and refused, not waited for.
+  if (const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+    ::close(fd);
   } else {
     Warn(this, OpenFailureText(CauseOfErrno(errno)));
     return false;

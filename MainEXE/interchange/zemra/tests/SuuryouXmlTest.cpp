@@ -3,6 +3,8 @@
 #include <iostream>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "MainEXE/interchange/zemra/SuuryouXml.h"
 #include "MainEXE/quantity/DataSuuryouJyouken.h"
 #include "platform/msgbox/MsgBox.h"
@@ -253,6 +255,29 @@ TEST(SuuryouXml, TheFileReaderShowsWhyItRefused) {
   EXPECT_NE(rec.Boxes()[1].prompt.find("ANCINFO"), std::string::npos);
   EXPECT_NE(rec.Boxes()[2].prompt.find("missing.xml"), std::string::npos);
   EXPECT_EQ(q.AnctyouList->count(), 2);
+
+  // A folder, a pipe without a writer (not waited for) and a file past the
+  // bound: each one box (the folder's and the large file's naming the
+  // file), the quantities kept.
+  namespace fs = std::filesystem;
+  const fs::path folder = dir.Path() / "folder.xml", pipe = dir.Path() / "pipe.xml", big = dir.Path() / "big.xml";
+  fs::create_directories(folder);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  testsupport::WriteAll(big, Doc(kInfo + kRows));
+  fs::resize_file(big, ConectXML::kMaxSuuryouXmlBytes + 1);
+  for (const fs::path& p : {folder, pipe, big}) {
+    const int r = testsupport::RunWithin(10, [&] {
+      msgbox::Recorder boxes;
+      CDataSuuryouJyouken kept = Held(1);
+      const CDataSuuryouJyouken before = kept;
+      if (ConectXML::ReadSuuryouXml(p.string(), kept) || kept.CheckModify(before)) return 1;
+      if (boxes.Boxes().size() != 1) return 2;
+      // the pipe reads empty: refused as the parser says
+      if (p != pipe && boxes.Boxes()[0].prompt.find(p.string()) == std::string::npos) return 3;
+      return 0;
+    });
+    EXPECT_EQ(r, 0) << p;
+  }
 }
 
 TEST(SuuryouXml, DamagedFilesNeverBreakTheReader) {

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "MainEXE/interchange/TikeiXml.h"
 #include "MainEXE/interchange/cadimport/tests/Survey.h"
 #include "MainEXE/interchange/cadimport/window/CadInsertDlg.h"
@@ -293,6 +295,7 @@ TEST_F(CadImport, RefusalsAndLimitsLeaveTheCrossSection) {
   std::ofstream(Path("plan.dwg")) << "AC1027";
   std::ofstream(Path("plan.zmv")) << "x";
   std::ofstream(Path("broken.dxf")) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n";
+  ASSERT_EQ(::mkfifo(Path("pipe.dxf").c_str(), 0600), 0);
   // Each refusal keeps the dialog open; it is cancelled at the end.
   struct Row {
     std::string path, message;
@@ -302,7 +305,7 @@ TEST_F(CadImport, RefusalsAndLimitsLeaveTheCrossSection) {
       {Path("plan.dwg"), "DWG形式（*.dwg）のファイルはこのバージョンでは読み込めません。DXF形式（*.dxf）で保存したファイルを選んでください。"},
       {Path("plan.zmv"), "図面ファイルではありません。"},  // read as ours, and refused as damaged
   };
-  std::vector<int> oks(rows.size() + 1, forms::vbOK);
+  std::vector<int> oks(rows.size() + 2, forms::vbOK);
   Import(
       [&](CCadInsertDlg* x) {
         for (const Row& r : rows) {
@@ -311,6 +314,9 @@ TEST_F(CadImport, RefusalsAndLimitsLeaveTheCrossSection) {
           EXPECT_EQ(ft::ShownMsgBoxes().back().title, QString::fromUtf8("CADファイル読み込み"));
         }
         EXPECT_FALSE(x->OpenFile(Q(Path("broken.dxf"))));
+        EXPECT_EQ(Messages().back().rfind("DXFファイルを読み込めません", 0), 0u) << Messages().back();
+        // a pipe without a writer is refused, not waited for
+        EXPECT_FALSE(x->OpenFile(Q(Path("pipe.dxf"))));
         EXPECT_EQ(Messages().back().rfind("DXFファイルを読み込めません", 0), 0u) << Messages().back();
         EXPECT_EQ(x->CmbLayer[0]->count(), 0) << "no file was taken";
       },
