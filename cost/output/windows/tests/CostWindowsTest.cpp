@@ -409,6 +409,7 @@ TEST_F(HandCase, AnchorLengthEqualToTheBodyPasses) {
     ChildAs<QPushButton>(w, "CmdOK")->click();
     EXPECT_EQ(g->GetText(1, 1), "4.3");
     EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmDigL-equal-body.png"));
     if (w->isVisible()) ChildAs<QPushButton>(w, "CmdCancel")->click();
   });
   bool summary = false;
