@@ -53,7 +53,9 @@ int16_t CheckDigL(const std::vector<RowState>& rows, float fixL, bool existFreeL
     double len = 0;
     if (vb::IsNumeric(r.anchorLength)) len = vb::CDbl(r.anchorLength);
     if (!(len > 0)) return 0;
-    if (len < fixL && !existFreeL) return 2;
+    // The anchor body length is a Single: compared at its precision, a
+    // length typed equal to it (4.3 against 4.3f) is not shorter.
+    if (static_cast<float>(len) < fixL && !existFreeL) return 2;
   }
   return 1;
 }

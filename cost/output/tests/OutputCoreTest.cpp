@@ -19,6 +19,11 @@ TEST(DigLRules, CheckOfTheEditableRows) {
   EXPECT_EQ(diglrules::CheckDigL({{false, "3.9"}}, 4, true), 1);  // a free length allows it
   EXPECT_EQ(diglrules::CheckDigL({{false, ""}, {false, "3.0"}}, 4, false), 0);  // first row decides
   EXPECT_EQ(diglrules::CheckDigL({{false, "10"}, {true, "0.0"}}, 4, false), 1);  // locked rows skipped
+  // An anchor length equal to the anchor body passes (the message asks for >=),
+  // also where the body's Single lies a little above the typed decimal (4.3f).
+  EXPECT_EQ(diglrules::CheckDigL({{false, "4.3"}}, 4.3f, false), 1);
+  EXPECT_EQ(diglrules::CheckDigL({{false, "6.3"}}, 6.3f, false), 1);
+  EXPECT_EQ(diglrules::CheckDigL({{false, "4.2"}}, 4.3f, false), 2);
   EXPECT_EQ(diglrules::CheckMessage(0), "削孔長を入力してください。");
   EXPECT_EQ(diglrules::CheckMessage(2), "削孔長≧アンカー体長となるように、入力してください。");
   // Thickness 0.3 and sand 4 and gravel 6: 10.3; empty and text cells count 0.

@@ -392,6 +392,39 @@ TEST_F(HandCase, CancelledLengthsEstimateNothing) {
   EXPECT_EQ(anc[1].usrDigL.sglLength[5], 0);
 }
 
+// An anchor body of 4.3 m (a Single a little above 4.3) without a free
+// length: 0.3 + 3.9 = 4.2 is refused, 0.3 + 4.0 = 4.3 is as long as the
+// body and passes on to the estimate.
+TEST_F(HandCase, AnchorLengthEqualToTheBodyPasses) {
+  for (typCOND_ANC& a : anc) a.sglFixL = 4.3f;
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ChildAs<forms::Grid>(w, "sprDigDepth");
+    g->SetText(2, 1, "0.3");
+    g->SetText(5, 1, "3.9");
+    ft::ScriptMsgBox({0, 0});
+    ChildAs<QPushButton>(w, "CmdOK")->click();
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text.toStdString(), "削孔長≧アンカー体長となるように、入力してください。");
+    g->SetText(5, 1, "4");
+    ChildAs<QPushButton>(w, "CmdOK")->click();
+    EXPECT_EQ(g->GetText(1, 1), "4.3");
+    EXPECT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_TRUE(testsupport::RenderPicture(w, "frmDigL-equal-body.png"));
+    if (w->isVisible()) ChildAs<QPushButton>(w, "CmdCancel")->click();
+  });
+  bool summary = false;
+  ft::OnNextModal([&summary](QWidget* w) {
+    summary = true;
+    static_cast<frmSoukatu*>(w)->CmdClose->click();
+  });
+  clsFrmOut out;
+  out.SetChoice(choice);
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_TRUE(summary);
+  EXPECT_FLOAT_EQ(anc[1].usrDigL.sglLength[3], 4.0f);
+  EXPECT_EQ(comm.intStepNumAnc, 1);  // one anchor
+}
+
 // The summary over the drilling lengths shows the step's design anchor force
 // of the estimate's unit system (30 tf, 300 kN) under that system's unit.
 TEST_F(HandCase, SummaryHeadsTheAnchorForceInTheEstimatesUnits) {
