@@ -320,6 +320,19 @@ struct Writer {
           Xy(14, s.points[4]);
           Xy(15, s.points[0]);
         }
+        // The dimension's own text height, arrow and gap over the style's,
+        // so that a reader drawing it again from its style draws its block.
+        const double h = s.height * th;
+        const Point d0 = s.points[0], d1 = s.points[1];
+        const double arrow = lin ? std::min(h * 0.8, std::hypot(d1.x - d0.x, d1.y - d0.y) / 3) : h * 0.8;
+        w.dxfString(1001, "ACAD");
+        w.dxfString(1000, "DSTYLE");
+        w.dxfString(1002, "{");
+        for (auto [code, v] : {std::pair{140, h}, {41, arrow}, {147, h * 0.3}}) {
+          w.dxfInt(1070, code);
+          w.dxfReal(1040, v * k);
+        }
+        w.dxfString(1002, "}");
         break;
       }
     }

@@ -24,6 +24,11 @@ struct DxfInfo {
   std::map<std::string, LayerRow> layers;
   std::map<std::string, std::map<std::string, int>> entities;  // layer -> type -> count
   std::vector<std::pair<std::string, std::string>> texts;       // layer, text
+  struct DimRow {
+    double styleText = 0;          // the text height of its style, overrides included
+    std::vector<double> shown;     // heights of the texts its block shows
+  };
+  std::vector<DimRow> dims;
   std::string raw;
   bool HasText(const std::string& t) const {
     for (const auto& [l, s] : texts)
@@ -66,6 +71,12 @@ inline std::optional<DxfInfo> ReadWithEzdxf(const std::string& dxf, const std::s
       std::string layer, type;
       l >> layer >> type;
       ++info.entities[layer][type];
+    } else if (tag == "DIM") {
+      std::string layer;
+      DxfInfo::DimRow d;
+      l >> layer >> d.styleText;
+      for (double h; l >> h;) d.shown.push_back(h);
+      info.dims.push_back(d);
     } else if (tag == "TEXT") {
       std::string layer, text;
       l >> layer;

@@ -168,6 +168,14 @@ TEST(Dxf, EzdxfReadsLayersEntitiesAndJapaneseTexts) {
     EXPECT_TRUE(info->HasText("地層名 テスト"));
     EXPECT_TRUE(info->HasText("足場面積 3.500 (m2)"));
     EXPECT_TRUE(info->HasText("標準断面図"));
+    // A dimension tells its own text height: a reader that draws it again
+    // from its style, not from its block, gets the 3.5 mm of paper the
+    // program gave (0.35 m at 1:100, 350 in millimetres), not the style's 2.5.
+    const double dimText = unit == 1 ? 350 : 0.35;
+    ASSERT_EQ(info->dims.size(), 2u) << info->raw;  // the length and the angle
+    ASSERT_EQ(info->dims[0].shown.size(), 1u) << info->raw;
+    EXPECT_NEAR(info->dims[0].shown[0], dimText, 1e-9);
+    for (const auto& d : info->dims) EXPECT_NEAR(d.styleText, dimText, 1e-9) << info->raw;
   }
 }
 

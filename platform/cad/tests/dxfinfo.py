@@ -36,6 +36,12 @@ def main():
             print("TEXT", e.dxf.layer, e.text)
         elif e.dxftype() == "LWPOLYLINE":
             print("LWPOLY", e.dxf.layer, " ".join(f"{x:.6f},{y:.6f},{b:.6f}" for x, y, b in e.get_points("xyb")))
+        elif e.dxftype() == "DIMENSION":
+            # The text height a reader drawing it from its style takes, beside
+            # the height of the text its block shows.
+            block = doc.blocks.get(e.dxf.geometry) if e.dxf.hasattr("geometry") else None
+            shown = [b.dxf.height for b in block if b.dxftype() == "TEXT" and b.dxf.text.strip()] if block else []
+            print("DIM", e.dxf.layer, f"{e.override().get('dimtxt'):.6f}", *(f"{h:.6f}" for h in shown))
     if png:
         import matplotlib
         matplotlib.use("Agg")
