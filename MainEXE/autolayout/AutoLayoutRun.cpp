@@ -118,7 +118,9 @@ CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& d, double La, double K
 }
 
 double FreeLength(double placedFree, double K, float unit, float minFree, bool& raised) {
-  double free = RoundUpToUnit(K + placedFree, unit);
+  // Without a rounding unit the allowance is not added either: the length
+  // stays as placed, and only the lower limit applies.
+  double free = unit != 0 ? RoundUpToUnit(K + placedFree, unit) : placedFree;
   raised = static_cast<float>(free) < minFree;
   if (raised) free = minFree;
   return free;

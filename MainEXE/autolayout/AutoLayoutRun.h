@@ -402,8 +402,9 @@ double RowAllowance(double K0, const RunInput& in, int resultIndex);
 CaseRow AnchoredRow(const AnchorRow& ar, double phi, double La, double K, float unit, float minFree);
 // The same with the anchors' direction (cos phi, sin phi) worked out by the caller.
 CaseRow AnchoredRow(const AnchorRow& ar, const typZahyou& dir, double La, double K, float unit, float minFree);
-// The free length of a placed row: K longer, rounded up to the unit and
-// raised (raised set) to the lower limit.
+// The free length of a placed row: K longer, rounded up to the unit (as
+// placed, without K, when there is no unit) and raised (raised set) to the
+// lower limit.
 double FreeLength(double placedFree, double K, float unit, float minFree, bool& raised);
 // The anchored row of that free length into row.
 void MakeAnchoredRow(CaseRow& row, const AnchorRow& ar, const typZahyou& dir, double La, double K, double free,

@@ -676,6 +676,49 @@ TEST(AutoLayoutRun, FreeLengthRoundingAndRaising) {
   EXPECT_DOUBLE_EQ(r.cases[0].rows[0].freeLen, 4.5);
 }
 
+// Without a rounding unit the free length is the placed one: the
+// allowance in front of the face is not added, only the lower limit holds.
+TEST(AutoLayoutRun, FreeLengthWithoutRoundingUnitStaysAsPlaced) {
+  struct Case {
+    double placed, K;
+    float unit, low;
+    double free;
+    bool raised;
+  };
+  const Case cases[] = {
+      {3.54, 0.2, 0.0f, 1.0f, 3.54, false},  // not 3.74
+      {3.54, 0.2, 0.0f, 4.5f, 4.5, true},
+      {3.54, 0.2, 0.5f, 1.0f, 4.0, false},  // 3.74 up to the next 0.5
+      {3.54, 0.46, 0.5f, 1.0f, 4.0, false},  // 4.00 on the grid stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.placed << " + " << c.K << " unit " << c.unit);
+    bool raised = !c.raised;
+    EXPECT_NEAR(FreeLength(c.placed, c.K, c.unit, c.low, raised), c.free, 1e-9);
+    EXPECT_EQ(raised, c.raised);
+  }
+  // In a run: the head (7.2, 0.6) reaches x = 5 after 2.2 / cos 30 = 2.540 m,
+  // and the 1 m margin makes 3.540 m; the back-fill of 0.2 m is not added.
+  World w;
+  w.anch = {{5.0, 20, 0, {}}, {5.0, -10, 0, {}}};
+  w.slip = {{6.0, 20, 0, {}}, {6.0, -10, 0, {}}};
+  w.in.anchorageDrawn = w.anch;
+  w.in.slipDrawn = w.slip;
+  w.in.uragomeAddH = 0.2;
+  w.lc.AutoCalcRangeM = {1, 1, 1};
+  w.lc.JiyuutyouMarumeType = 2;
+  w.lc.JiyuutyouMarume = 0;
+  FakeDesigner d;
+  d.limit.pusrM3.sngLow = 1;
+  d.rows = [](const typANCINF&, int, int16_t&) { return std::vector<TypKekka>{Row(5, 1)}; };
+  const RunResult r = ExecAutoCalc(w.in, d, nullptr, nullptr);
+  ASSERT_EQ(r.cases.size(), 1u);
+  ASSERT_EQ(r.cases[0].rows.size(), 1u);
+  EXPECT_FALSE(r.cases[0].rows[0].raised);
+  EXPECT_DOUBLE_EQ(r.cases[0].rows[0].freeLen, 3.54);
+  EXPECT_DOUBLE_EQ(r.cases[0].rows[0].totalLen, 8.54);
+}
+
 // The drawing average slip angle of a combination is taken from the run
 // before at the same turn only for the same ends to the bit and the same
 // orientation: for each word of the ends changed, and for the other
