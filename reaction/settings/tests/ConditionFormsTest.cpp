@@ -149,4 +149,153 @@ TEST_F(Windows, VirtualBeamWidthChosenInItsDialogWidensThePlateBeam) {
   }
 }
 
+// One section for both beams (同形) shows one section column: the transverse
+// one when only the transverse beams are calculated on supports, else the
+// longitudinal one; its headers read "縦・横梁" and the bearing check takes
+// the width of the beam shown (b1 300, b2 250). The elastic model and the
+// limit-state method allow one section only and store it.
+TEST_F(Windows, OneSectionShowsTheColumnOfTheCalculatedBeam) {
+  const struct {
+    int16_t type, calcType, kouzou, buntan, danmen;
+    bool col1Hidden, col2Hidden, danmenEnabled;
+    const char* head1;
+    float bearingWidth;
+    int16_t storedDanmen;
+  } cases[] = {
+      {0, 1, 0, 2, 0, true, false, true, "縦・横梁", 250, 0},
+      {0, 1, 0, 0, 0, false, true, true, "縦・横梁", 300, 0},
+      {0, 1, 0, 2, 1, false, false, true, "1：縦梁", 300, 1},
+      {0, 1, 1, 2, 1, false, true, false, "縦・横梁", 300, 0},
+      {0, 0, 0, 2, 1, true, false, false, "縦・横梁", 250, 0},
+      {3, 1, 0, 2, 0, true, false, true, "縦・横梁", 250, 0},
+      {3, 1, 1, 2, 1, false, true, false, "縦・横梁", 300, 0},
+      {3, 0, 0, 1, 1, false, false, true, "1：縦梁", 300, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " method " + std::to_string(c.calcType) + " model " +
+                 std::to_string(c.kouzou) + " beams " + std::to_string(c.buntan) + " sections " +
+                 std::to_string(c.danmen));
+    rec = typHanInf{};
+    han.DataInit(rec, rec2);
+    rec.Type_Han = c.type;
+    rec.WakuCalcType = c.calcType;
+    rec.Kouzou = c.kouzou;
+    rec.Buntan = c.buntan;
+    rec.Type_Danmen = c.danmen;
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = 100;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[1][2] = 250;
+    rec.DanmenKeijou[2][1] = rec.DanmenKeijou[2][2] = 400;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      forms::Grid* s = f->spdKeijou[1];
+      EXPECT_EQ(s->ColHidden(1), c.col1Hidden);
+      EXPECT_EQ(s->ColHidden(2), c.col2Hidden);
+      EXPECT_EQ(s->GetText(1, 0), c.head1);
+      EXPECT_EQ(s->GetText(2, 0), c.danmen != 0 && c.storedDanmen != 0 ? "2：横梁" : "縦・横梁");
+      EXPECT_EQ(f->CmbDanmen->isEnabled(), c.danmenEnabled);
+      EXPECT_EQ(f->CmbDanmen->currentIndex(), c.storedDanmen);
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_EQ(out.Type_Danmen, c.storedDanmen);
+    EXPECT_FLOAT_EQ(out.Shiatsu[1][4], c.bearingWidth);
+    EXPECT_FLOAT_EQ(out.Shiatsu[1][5], 250);
+  }
+}
+
+// Changing the section choice on a frame that calculates the transverse
+// beams only: 異形 shows both columns and the bearing check takes b1 again;
+// back to 同形 hides the longitudinal column and takes b2.
+TEST_F(Windows, SectionChoiceMovesTheBearingWidth) {
+  for (int16_t type : {0, 3}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    rec = typHanInf{};
+    han.DataInit(rec, rec2);
+    rec.Type_Han = type;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 0;
+    rec.Buntan = 2;
+    rec.Type_Danmen = 0;
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = 100;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[1][2] = 250;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      forms::Grid* s = f->spdKeijou[1];
+      f->CmbDanmen->setCurrentIndex(1);
+      emit f->CmbDanmen->activated(1);
+      EXPECT_FALSE(s->ColHidden(1));
+      EXPECT_FALSE(s->ColHidden(2));
+      EXPECT_EQ(s->GetText(1, 0), "1：縦梁");
+      EXPECT_EQ(s->GetText(2, 0), "2：横梁");
+      EXPECT_FLOAT_EQ(f->WorkRecord().Shiatsu[1][4], 300);
+      f->CmbDanmen->setCurrentIndex(0);
+      emit f->CmbDanmen->activated(0);
+      EXPECT_TRUE(s->ColHidden(1));
+      EXPECT_FALSE(s->ColHidden(2));
+      EXPECT_EQ(s->GetText(2, 0), "縦・横梁");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_EQ(out.Type_Danmen, 0);
+    EXPECT_FLOAT_EQ(out.Shiatsu[1][4], 250);
+  }
+}
+
+// An emptied row-4 cell of the section grid stores 0, not the not-entered
+// value: the frame shows 0 there at its next opening, the cross block at
+// once (it refills the grid after every edit); emptied widths and heights
+// stay empty.
+TEST_F(Windows, EmptiedPlacementCellStoresZero) {
+  auto empty = [](forms::Grid* g, int col, int row) {
+    g->SetActiveCell(col, row);
+    ft::TypeIntoGrid(g, "1");
+    ASSERT_TRUE(g->IsEditing());
+    QTest::keyClick(ft::GridEditor(g), Qt::Key_Backspace);
+    QTest::keyClick(ft::GridEditor(g), Qt::Key_Backspace);
+    QTest::keyClick(ft::GridEditor(g), Qt::Key_Return);
+  };
+  for (int16_t type : {0, 3}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    rec = typHanInf{};
+    han.DataInit(rec, rec2);
+    rec.Type_Han = type;
+    rec.WakuCalcType = 1;
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = 100;
+    rec.Type_CalcHaitiLen = 0;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[2][1] = 400;
+    rec.HaitiLenKeijyou[1][1] = 220;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      forms::Grid* s = f->spdKeijou[1];
+      EXPECT_EQ(s->GetText(1, 4), "220");
+      empty(s, 1, 4);
+      empty(s, 1, 2);
+      EXPECT_FLOAT_EQ(f->WorkRecord().HaitiLenKeijyou[1][1], 0);
+      EXPECT_FLOAT_EQ(f->WorkRecord().DanmenKeijou[2][1], 0);
+      if (type == 3) {
+        EXPECT_EQ(s->GetText(1, 4), "0");
+      }
+      EXPECT_EQ(s->GetText(1, 2), "");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    rec = han.ExecCalc(rec, rec2, box);
+    EXPECT_FLOAT_EQ(rec.HaitiLenKeijyou[1][1], 0);
+    ft::OnNextModal([&](QWidget* w) {
+      forms::Grid* s = static_cast<frmCalcBase*>(w)->spdKeijou[1];
+      EXPECT_EQ(s->GetText(1, 4), "0");
+      EXPECT_EQ(s->GetText(1, 2), "");
+      EXPECT_EQ(s->GetText(1, 1), "300");
+      ft::Click(w, "cmdButton(2)");  // キャンセル
+    });
+    han.ExecCalc(rec, rec2, box);
+  }
+}
+
 }  // namespace
+
