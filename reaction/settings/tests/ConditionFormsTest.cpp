@@ -21,6 +21,18 @@ void TypeAndReturn(forms::Grid* g, int col, int row, const QString& text) {
   QTest::keyClick(ft::GridEditor(g), Qt::Key_Return);
 }
 
+// A fresh record of the type by the allowable-stress method, Td 100, no
+// ground-bearing check.
+void FreshRecord(Windows& t, int16_t type, int16_t kouzou) {
+  t.rec = typHanInf{};
+  t.han.DataInit(t.rec, t.rec2);
+  t.rec.Type_Han = type;
+  t.rec.Kouzou = kouzou;
+  t.rec.WakuCalcType = 1;
+  t.rec.IsSiji = vb::vbFalse;
+  t.rec.SekkeiAnchor = 100;
+}
+
 // Each shape grid works out the total length of the edited beam only:
 // slope frame and continuous plate on supports L = ln x l + la + lb
 // (3 x 2.00 + 0.50 + 0.50 = 7.00, 3 x 2.00 + 0.50 + 0.25 = 6.75), on an
@@ -41,13 +53,7 @@ TEST_F(Windows, ShapeGridsWorkOutTheLengthOfTheEditedBeam) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " model " + std::to_string(c.kouzou));
-    rec = typHanInf{};
-    han.DataInit(rec, rec2);
-    rec.Type_Han = c.type;
-    rec.Kouzou = c.kouzou;
-    rec.WakuCalcType = 1;
-    rec.IsSiji = vb::vbFalse;
-    rec.SekkeiAnchor = 100;
+    FreshRecord(*this, c.type, c.kouzou);
     // Beam 2 keeps its own length, 0.40 + 0.40.
     rec.WakuKeijou[3][2] = 0.4f;
     rec.WakuKeijou[4][2] = 0.4f;
@@ -93,13 +99,7 @@ TEST_F(Windows, VirtualBeamWidthChosenInItsDialogWidensThePlateBeam) {
   for (const auto& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " formula " + std::to_string(c.formula) + " limit " +
                  std::to_string(c.limit));
-    rec = typHanInf{};
-    han.DataInit(rec, rec2);
-    rec.Type_Han = c.type;
-    rec.Kouzou = 0;
-    rec.WakuCalcType = 1;
-    rec.IsSiji = vb::vbFalse;
-    rec.SekkeiAnchor = 100;
+    FreshRecord(*this, c.type, 0);
     rec.Type_Harihaba = 0;
     rec.KasouHariLimit = 0;
     rec.Shiatsu[1][2] = 100;
@@ -175,15 +175,10 @@ TEST_F(Windows, OneSectionShowsTheColumnOfTheCalculatedBeam) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " method " + std::to_string(c.calcType) + " model " +
                  std::to_string(c.kouzou) + " beams " + std::to_string(c.buntan) + " sections " +
                  std::to_string(c.danmen));
-    rec = typHanInf{};
-    han.DataInit(rec, rec2);
-    rec.Type_Han = c.type;
+    FreshRecord(*this, c.type, c.kouzou);
     rec.WakuCalcType = c.calcType;
-    rec.Kouzou = c.kouzou;
     rec.Buntan = c.buntan;
     rec.Type_Danmen = c.danmen;
-    rec.IsSiji = vb::vbFalse;
-    rec.SekkeiAnchor = 100;
     rec.DanmenKeijou[1][1] = 300;
     rec.DanmenKeijou[1][2] = 250;
     rec.DanmenKeijou[2][1] = rec.DanmenKeijou[2][2] = 400;
@@ -211,15 +206,9 @@ TEST_F(Windows, OneSectionShowsTheColumnOfTheCalculatedBeam) {
 TEST_F(Windows, SectionChoiceMovesTheBearingWidth) {
   for (int16_t type : {0, 3}) {
     SCOPED_TRACE("type " + std::to_string(type));
-    rec = typHanInf{};
-    han.DataInit(rec, rec2);
-    rec.Type_Han = type;
-    rec.WakuCalcType = 1;
-    rec.Kouzou = 0;
+    FreshRecord(*this, type, 0);
     rec.Buntan = 2;
     rec.Type_Danmen = 0;
-    rec.IsSiji = vb::vbFalse;
-    rec.SekkeiAnchor = 100;
     rec.DanmenKeijou[1][1] = 300;
     rec.DanmenKeijou[1][2] = 250;
     ft::OnNextModal([&](QWidget* w) {
@@ -260,12 +249,7 @@ TEST_F(Windows, EmptiedPlacementCellStoresZero) {
   };
   for (int16_t type : {0, 3}) {
     SCOPED_TRACE("type " + std::to_string(type));
-    rec = typHanInf{};
-    han.DataInit(rec, rec2);
-    rec.Type_Han = type;
-    rec.WakuCalcType = 1;
-    rec.IsSiji = vb::vbFalse;
-    rec.SekkeiAnchor = 100;
+    FreshRecord(*this, type, 0);
     rec.Type_CalcHaitiLen = 0;
     rec.DanmenKeijou[1][1] = 300;
     rec.DanmenKeijou[2][1] = 400;
