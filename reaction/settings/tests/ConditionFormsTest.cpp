@@ -281,5 +281,60 @@ TEST_F(Windows, EmptiedPlacementCellStoresZero) {
   }
 }
 
+// The ground-bearing line follows Td and the shape as they are typed. A
+// frame on supports with one section b = 0.40 m and spans of 2.00 m both
+// ways bears on 0.40 x (2.00 + 2.00 - 0.40) = 1.44 m2: Td 200 kN gives
+// q = 138.9 -> 139 (rounded up) = qa 139, OK; Td 200.5 gives 139.2 -> 140,
+// OUT; the longitudinal span 2.50 m widens it to 0.40 x 4.10 = 1.64 m2,
+// 200.5 / 1.64 = 122.3 -> 123, OK. In tf and tf/m2 q keeps one decimal:
+// 20 / 1.44 = 13.89 -> 13.9 <= 14, 20.2 / 1.44 = 14.03 -> 14.1 > 14,
+// 20.2 / 1.64 = 12.32 -> 12.4.
+TEST_F(Windows, GroundBearingLineFollowsTdAndTheShape) {
+  const struct {
+    bool si;
+    float siji, td;
+    const char *td2, *unit, *q1, *q2, *q3;
+  } cases[] = {
+      {true, 139, 200, "200.5", "(kN/m2)", "139", "140", "123"},
+      {false, 14, 20, "20.2", "(tf/m2)", "13.9", "14.1", "12.4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    han.SIunit(c.si);
+    FreshRecord(*this, 0, 0);
+    rec.IsSiji = vb::vbTrue;
+    rec.Siji = c.siji;
+    rec.SekkeiAnchor = c.td;
+    rec.Type_Danmen = 0;
+    rec.Buntan = 0;
+    rec.DanmenKeijou[1][1] = 400;
+    for (int b = 1; b <= 2; ++b) {
+      rec.WakuKeijou[1][b] = 2;
+      rec.WakuKeijou[2][b] = 2.0f;
+      rec.WakuKeijou[3][b] = 0.5f;
+      rec.WakuKeijou[4][b] = 0.5f;
+    }
+    const std::string qa = " ≦ qa = " + vb::CStr(c.siji) + c.unit + "→";
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      auto line = [&] { return f->LblJibanshiji->text().toStdString(); };
+      auto verdict = [&] { return f->LblJibanshijiHantei->text().toStdString(); };
+      EXPECT_EQ(line(), std::string("地盤支持力 q = ") + c.q1 + c.unit + qa);
+      EXPECT_EQ(verdict(), "OK");
+      EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter(c.td2));
+      EXPECT_EQ(line(), std::string("地盤支持力 q = ") + c.q2 + c.unit + qa);
+      EXPECT_EQ(verdict(), "OUT");
+      TypeAndReturn(f->spdKeijou[0], 1, 2, "2.50");
+      EXPECT_EQ(line(), std::string("地盤支持力 q = ") + c.q3 + c.unit + qa);
+      EXPECT_EQ(verdict(), "OK");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_FLOAT_EQ(out.Sekimen, 1.64f);
+    EXPECT_FLOAT_EQ(out.q, c.si ? 123.0f : 12.4f);
+  }
+  han.SIunit(true);
+}
+
 }  // namespace
 
