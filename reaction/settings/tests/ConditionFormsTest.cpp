@@ -336,5 +336,53 @@ TEST_F(Windows, GroundBearingLineFollowsTdAndTheShape) {
   han.SIunit(true);
 }
 
+// The punching-shear tab of a flat block, u 200 and d 150 mm. Round plate:
+// up = π (200 + 150) = 1099.56 -> 1099.6 mm, Td 100 kN:
+// τp = 100000 / (1099.6 x 150) = 0.60628 -> 0.607 (rounded up) N/mm²,
+// OK against τpa 0.607 (equal), OUT against 0.606. Square plate:
+// up = π 150 + 4 x 200 = 1271.2, τp = 100000 / (1271.2 x 150) = 0.5245 ->
+// 0.525. In cm and kgf/cm², round: up = π (20 + 15) = 110.0 cm, Td 10 tf:
+// τp = 10000 / (15 x 110.0) = 6.0606 -> 6.07. No anchor force: no τp and
+// no verdict.
+TEST_F(Windows, PunchingShearTabNamesThePlateShapeAndComparesToTheLimit) {
+  const struct {
+    bool si;
+    int16_t plate;
+    float td, tpa;
+    const char *up, *tp, *caption, *verdict;
+  } cases[] = {
+      {true, 1, 100, 0.607f, "1099.6", "0.607", "up ＝ π・(u＋d)  ＝", "OK"},
+      {true, 1, 100, 0.606f, "1099.6", "0.607", "up ＝ π・(u＋d)  ＝", "OUT"},
+      {true, 0, 100, 0.607f, "1271.2", "0.525", "up ＝ π・d＋4・u ＝", "OK"},
+      {false, 1, 10, 6.07f, "110.0", "6.07", "up ＝ π・(u＋d)  ＝", "OK"},
+      {true, 1, 0, 0.607f, "1099.6", "", "up ＝ π・(u＋d)  ＝", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.si ? "SI " : "gravitational ") + c.up + " " + c.verdict);
+    han.SIunit(c.si);
+    FreshRecord(*this, 2, 0);
+    rec.SekkeiAnchor = c.td;
+    rec.Kyoyou[1][4] = c.tpa;
+    rec.Shiatsu[1][2] = 200;
+    rec.DanmenKeijou[2][1] = 200;
+    rec.DanmenKeijou[3][1] = 150;
+    rec2.PlateType = c.plate;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      f->SSTab1->setCurrentIndex(3);
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, "Lbl_up")->text(), QString::fromUtf8(c.caption));
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(0)")->Text(), "200");
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(1)")->Text(), "150");
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(2)")->Text(), c.up);
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(3)")->Text(), c.tp);
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, "Label8")->text(), c.verdict);
+      ft::CloseBox(w);
+    });
+    han.ExecCalc(rec, rec2, box);
+  }
+  han.SIunit(true);
+  rec2 = typHan2Inf{};
+}
+
 }  // namespace
 
