@@ -384,5 +384,38 @@ TEST_F(Windows, PunchingShearTabNamesThePlateShapeAndComparesToTheLimit) {
   rec2 = typHan2Inf{};
 }
 
+// The arrow keys in the section grid: the frame never enters the hidden
+// rows 6 and 7 and, with single reinforcement, not the hidden row 5 either;
+// the cross block keeps the cursor where it was; the plates never stop on
+// the computed width of row 1 and skip the hidden row 4.
+TEST_F(Windows, SectionGridCursorStaysOnTheEditableRows) {
+  const struct {
+    int16_t type, haikin;
+    int from;
+    Qt::Key key;
+    int to;
+  } cases[] = {
+      {0, 1, 5, Qt::Key_Down, 5}, {0, 0, 4, Qt::Key_Down, 4}, {0, 0, 3, Qt::Key_Down, 4},
+      {3, 0, 4, Qt::Key_Down, 4}, {3, 1, 4, Qt::Key_Down, 5}, {2, 0, 2, Qt::Key_Up, 2},
+      {2, 0, 3, Qt::Key_Down, 3}, {2, 1, 3, Qt::Key_Down, 5}, {4, 1, 2, Qt::Key_Up, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " double " + std::to_string(c.haikin) + " from row " +
+                 std::to_string(c.from));
+    FreshRecord(*this, c.type, 0);
+    rec.Type_Haikin = c.haikin;
+    ft::OnNextModal([&](QWidget* w) {
+      forms::Grid* s = static_cast<frmCalcBase*>(w)->spdKeijou[1];
+      s->SetActiveCell(1, c.from);
+      ASSERT_EQ(s->ActiveRow(), c.from);
+      QTest::keyClick(s, c.key);
+      EXPECT_EQ(s->ActiveRow(), c.to);
+      EXPECT_EQ(s->ActiveCol(), 1);
+      ft::CloseBox(w);
+    });
+    han.ExecCalc(rec, rec2, box);
+  }
+}
+
 }  // namespace
 
