@@ -191,6 +191,7 @@ TEST_F(Windows, OneSectionShowsTheColumnOfTheCalculatedBeam) {
       EXPECT_EQ(s->GetText(2, 0), c.danmen != 0 && c.storedDanmen != 0 ? "2：横梁" : "縦・横梁");
       EXPECT_EQ(f->CmbDanmen->isEnabled(), c.danmenEnabled);
       EXPECT_EQ(f->CmbDanmen->currentIndex(), c.storedDanmen);
+      if (&c == &cases[0]) Snap(w, "frame-one-section-transverse.png");
       ft::Click(w, "cmdButton(1)");  // OK
     });
     const typHanInf out = han.ExecCalc(rec, rec2, box);
@@ -376,6 +377,7 @@ TEST_F(Windows, PunchingShearTabNamesThePlateShapeAndComparesToTheLimit) {
       EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(2)")->Text(), c.up);
       EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(3)")->Text(), c.tp);
       EXPECT_EQ(ft::ChildAs<QLabel>(w, "Label8")->text(), c.verdict);
+      if (&c == &cases[1]) Snap(w, "flat-block-punching-round-out.png");
       ft::CloseBox(w);
     });
     han.ExecCalc(rec, rec2, box);
