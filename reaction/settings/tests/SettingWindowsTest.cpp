@@ -835,4 +835,27 @@ TEST_F(Windows, PlateWindowCaptionsAreTheUnitsOfItsValues) {
   }
 }
 
+// A type code outside 0 to 24 opens the window on type 0, and leaving it
+// stores type 0 as a change of type: the beam-width formula becomes 2.
+TEST_F(Windows, TypeOutsideTheListOpensOnTheFirstType) {
+  for (int16_t bad : {30, 25, -1}) {
+    SCOPED_TRACE(bad);
+    rec.Type_Han = bad;
+    rec.Type_Harihaba = 5;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 0;
+    rec.IsSiji = vb::vbFalse;
+    EXPECT_TRUE(Settings([&](frmSetting* f) {
+      EXPECT_TRUE(f->optHanSyubetu[0]->isChecked());
+      EXPECT_EQ(f->windowTitle(), QStringLiteral("反力体設定 - 現場打コンクリート枠"));
+      EXPECT_EQ(Tabs(f), "1101001100101");
+      ft::Click(f, "cmdButton(0)");  // OK
+    }));
+    EXPECT_EQ(rec.Type_Han, 0);
+    EXPECT_EQ(rec.Type_Harihaba, 2);
+    EXPECT_EQ(rec.Han_Title, "現場打コンクリート枠");
+    EXPECT_EQ(han.ReturnFlag(), 0);
+  }
+}
+
 }  // namespace
