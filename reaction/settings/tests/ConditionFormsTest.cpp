@@ -419,5 +419,40 @@ TEST_F(Windows, SectionGridCursorStaysOnTheEditableRows) {
   }
 }
 
+// The reinforcement list at opening, from a record that asks for double
+// reinforcement: the limit-state frame and the universal board offer single
+// reinforcement only and store it; the cross block keeps double whatever
+// the design method; the others follow the record. Row d' shows exactly
+// for double reinforcement.
+TEST_F(Windows, ReinforcementListAtOpeningFollowsTheTypeAndMethod) {
+  const struct {
+    int16_t type, calcType, haikin;
+    bool enabled;
+    int16_t shown;
+  } cases[] = {
+      {0, 1, 1, true, 1}, {0, 0, 1, false, 0}, {1, 0, 1, false, 0}, {2, 1, 1, true, 1},  {24, 1, 1, false, 0},
+      {4, 1, 1, true, 1}, {3, 0, 1, true, 1},  {4, 1, 0, true, 0},  {2, 0, 1, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " method " + std::to_string(c.calcType) + " double " +
+                 std::to_string(c.haikin));
+    FreshRecord(*this, c.type, 0);
+    rec.WakuCalcType = c.calcType;
+    rec.Type_Haikin = c.haikin;
+    rec.DanmenKeijou[4][1] = 50;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      EXPECT_EQ(f->CmbHaikin->isEnabled(), c.enabled);
+      EXPECT_EQ(f->CmbHaikin->currentIndex(), c.shown);
+      EXPECT_EQ(f->spdKeijou[1]->RowHidden(5), c.shown == 0);
+      EXPECT_EQ(f->spdKeijou[1]->GetText(1, 5), "50");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_EQ(out.Type_Haikin, c.shown);
+    EXPECT_FLOAT_EQ(out.DanmenKeijou[4][1], 50);  // d' is kept for a later double reinforcement
+  }
+}
+
 }  // namespace
 
