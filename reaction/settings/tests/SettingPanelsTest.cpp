@@ -2,9 +2,8 @@
 // calculation and the cost read: backfill, loads, allowable stresses, ZIVOV.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <algorithm>
+#include <tuple>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
