@@ -275,6 +275,49 @@ TEST_F(Windows, FrameConditionsCalculateWhatTheWorkedFrameGives) {
   EXPECT_EQ(han.ReturnFlag(), 0);
 }
 
+// What the condition window hands back: キャンセル after 計算 keeps what
+// that 計算 stored (Td 250); キャンセル after a tab change alone keeps the
+// records, while the container's section data carry the cover edited on
+// the shape tab (55 mm) at once. 反力体設定へ alone raises the return flag.
+TEST_F(Windows, ConditionWindowHandsBackWhatItStoredBeforeCancel) {
+  WorkedFrame();
+  rec.WakuCalcType = 1;
+  rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* f = static_cast<frmCalcBase*>(calc);
+    EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter("250"));
+    ft::OnNextModal([](QWidget* result) { ft::CloseBox(result); });
+    ft::Click(calc, "cmdButton(0)");  // 計算
+    EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter("300"));
+    ft::Click(calc, "cmdButton(2)");  // キャンセル
+  });
+  typHanInf out = han.ExecCalc(rec, rec2, box);
+  EXPECT_FLOAT_EQ(out.SekkeiAnchor, 250);
+  EXPECT_FLOAT_EQ(out.Mmax[0], 0);
+  EXPECT_EQ(han.ReturnFlag(), 0);
+
+  ASSERT_FLOAT_EQ(box.DanmenCommon->MinKaburi, 40);
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* f = static_cast<frmCalcBase*>(calc);
+    EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter("260"));
+    EXPECT_TRUE(ft::ChildAs<forms::NumberBox>(calc, "imNKaburi")->UserEnter("55"));
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(box.DanmenCommon->MinKaburi, 55);
+    ft::CloseBox(calc);  // as キャンセル
+  });
+  out = han.ExecCalc(out, rec2, box);
+  EXPECT_FLOAT_EQ(out.SekkeiAnchor, 250);
+  EXPECT_FLOAT_EQ(box.DanmenCommon->MinKaburi, 55);
+  EXPECT_EQ(han.ReturnFlag(), 0);
+
+  ft::OnNextModal([&](QWidget* calc) { ft::Click(calc, "cmdButton(3)"); });  // 反力体設定へ
+  han.ExecCalc(out, rec2, box);
+  EXPECT_EQ(han.ReturnFlag(), 1);
+  ft::OnNextModal([&](QWidget* calc) { ft::Click(calc, "cmdButton(1)"); });  // OK
+  han.ExecCalc(out, rec2, box);
+  EXPECT_EQ(han.ReturnFlag(), 0);
+}
+
 // A square pressure plate of 1.0 m (0.5 m either side of the anchor),
 // 200 mm thick (d 150), Td 150 kN: the whole plate bears,
 // q = 150 / (1.0 x 1.0) = 150 kN/m2.
