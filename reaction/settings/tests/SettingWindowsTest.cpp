@@ -150,6 +150,38 @@ TEST_F(Windows, TypeGroupsCheckPositionsAndTheModelPictures) {
   EXPECT_EQ(rec.Kouzou, 0);
 }
 
+// A record of a withdrawn product opens on it, its option disabled, and its
+// group comes back to it after another group was shown; a product page
+// shows only the type, bearing and backfill tabs, with the design method
+// greyed and kept.
+TEST_F(Windows, WithdrawnTypeStaysChosenInItsGroup) {
+  const struct {
+    int16_t type, group, other, otherType;
+  } cases[] = {{9, 1, 2, 21}, {13, 2, 1, 8}, {10, 1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    rec.Type_Han = c.type;
+    rec.WakuCalcType = 0;
+    rec.IsSiji = vb::vbFalse;
+    EXPECT_TRUE(Settings([&](frmSetting* f) {
+      const typHanInf& w = f->WorkRecord();
+      EXPECT_TRUE(f->OptHanType[static_cast<size_t>(c.group)]->isChecked());
+      EXPECT_TRUE(f->optHanSyubetu[static_cast<size_t>(c.type)]->isChecked());
+      EXPECT_FALSE(f->optHanSyubetu[static_cast<size_t>(c.type)]->isEnabled());
+      EXPECT_EQ(Tabs(f), "1000000000101");
+      EXPECT_FALSE(f->FrameCalcType->isEnabled());
+      f->OptHanType[static_cast<size_t>(c.other)]->click();
+      EXPECT_EQ(w.Type_Han, c.otherType);
+      f->OptHanType[static_cast<size_t>(c.group)]->click();
+      EXPECT_EQ(w.Type_Han, c.type);
+      EXPECT_TRUE(f->optHanSyubetu[static_cast<size_t>(c.type)]->isChecked());
+      EXPECT_EQ(w.WakuCalcType, 0);
+      ft::Click(f, "cmdButton(0)");
+    }));
+    EXPECT_EQ(rec.Type_Han, c.type);
+  }
+}
+
 // Every page of every reaction-body type, in both design methods and both
 // structural models, shows its texts whole at the program's font.
 TEST_F(Windows, EveryPageOfEveryTypeShowsItsTextsWhole) {
