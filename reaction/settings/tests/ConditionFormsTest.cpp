@@ -21,6 +21,18 @@ void TypeAndReturn(forms::Grid* g, int col, int row, const QString& text) {
   QTest::keyClick(ft::GridEditor(g), Qt::Key_Return);
 }
 
+// A fresh record of the type by the allowable-stress method, Td 100, no
+// ground-bearing check.
+void FreshRecord(Windows& t, int16_t type, int16_t kouzou) {
+  t.rec = typHanInf{};
+  t.han.DataInit(t.rec, t.rec2);
+  t.rec.Type_Han = type;
+  t.rec.Kouzou = kouzou;
+  t.rec.WakuCalcType = 1;
+  t.rec.IsSiji = vb::vbFalse;
+  t.rec.SekkeiAnchor = 100;
+}
+
 // Each shape grid works out the total length of the edited beam only:
 // slope frame and continuous plate on supports L = ln x l + la + lb
 // (3 x 2.00 + 0.50 + 0.50 = 7.00, 3 x 2.00 + 0.50 + 0.25 = 6.75), on an
@@ -41,13 +53,7 @@ TEST_F(Windows, ShapeGridsWorkOutTheLengthOfTheEditedBeam) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " model " + std::to_string(c.kouzou));
-    rec = typHanInf{};
-    han.DataInit(rec, rec2);
-    rec.Type_Han = c.type;
-    rec.Kouzou = c.kouzou;
-    rec.WakuCalcType = 1;
-    rec.IsSiji = vb::vbFalse;
-    rec.SekkeiAnchor = 100;
+    FreshRecord(*this, c.type, c.kouzou);
     // Beam 2 keeps its own length, 0.40 + 0.40.
     rec.WakuKeijou[3][2] = 0.4f;
     rec.WakuKeijou[4][2] = 0.4f;
@@ -93,13 +99,7 @@ TEST_F(Windows, VirtualBeamWidthChosenInItsDialogWidensThePlateBeam) {
   for (const auto& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " formula " + std::to_string(c.formula) + " limit " +
                  std::to_string(c.limit));
-    rec = typHanInf{};
-    han.DataInit(rec, rec2);
-    rec.Type_Han = c.type;
-    rec.Kouzou = 0;
-    rec.WakuCalcType = 1;
-    rec.IsSiji = vb::vbFalse;
-    rec.SekkeiAnchor = 100;
+    FreshRecord(*this, c.type, 0);
     rec.Type_Harihaba = 0;
     rec.KasouHariLimit = 0;
     rec.Shiatsu[1][2] = 100;
@@ -149,4 +149,310 @@ TEST_F(Windows, VirtualBeamWidthChosenInItsDialogWidensThePlateBeam) {
   }
 }
 
+// One section for both beams (同形) shows one section column: the transverse
+// one when only the transverse beams are calculated on supports, else the
+// longitudinal one; its headers read "縦・横梁" and the bearing check takes
+// the width of the beam shown (b1 300, b2 250). The elastic model and the
+// limit-state method allow one section only and store it.
+TEST_F(Windows, OneSectionShowsTheColumnOfTheCalculatedBeam) {
+  const struct {
+    int16_t type, calcType, kouzou, buntan, danmen;
+    bool col1Hidden, col2Hidden, danmenEnabled;
+    const char* head1;
+    float bearingWidth;
+    int16_t storedDanmen;
+  } cases[] = {
+      {0, 1, 0, 2, 0, true, false, true, "縦・横梁", 250, 0},
+      {0, 1, 0, 0, 0, false, true, true, "縦・横梁", 300, 0},
+      {0, 1, 0, 2, 1, false, false, true, "1：縦梁", 300, 1},
+      {0, 1, 1, 2, 1, false, true, false, "縦・横梁", 300, 0},
+      {0, 0, 0, 2, 1, true, false, false, "縦・横梁", 250, 0},
+      {3, 1, 0, 2, 0, true, false, true, "縦・横梁", 250, 0},
+      {3, 1, 1, 2, 1, false, true, false, "縦・横梁", 300, 0},
+      {3, 0, 0, 1, 1, false, false, true, "1：縦梁", 300, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " method " + std::to_string(c.calcType) + " model " +
+                 std::to_string(c.kouzou) + " beams " + std::to_string(c.buntan) + " sections " +
+                 std::to_string(c.danmen));
+    FreshRecord(*this, c.type, c.kouzou);
+    rec.WakuCalcType = c.calcType;
+    rec.Buntan = c.buntan;
+    rec.Type_Danmen = c.danmen;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[1][2] = 250;
+    rec.DanmenKeijou[2][1] = rec.DanmenKeijou[2][2] = 400;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      forms::Grid* s = f->spdKeijou[1];
+      EXPECT_EQ(s->ColHidden(1), c.col1Hidden);
+      EXPECT_EQ(s->ColHidden(2), c.col2Hidden);
+      EXPECT_EQ(s->GetText(1, 0), c.head1);
+      EXPECT_EQ(s->GetText(2, 0), c.danmen != 0 && c.storedDanmen != 0 ? "2：横梁" : "縦・横梁");
+      EXPECT_EQ(f->CmbDanmen->isEnabled(), c.danmenEnabled);
+      EXPECT_EQ(f->CmbDanmen->currentIndex(), c.storedDanmen);
+      if (&c == &cases[0]) Snap(w, "frame-one-section-transverse.png");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_EQ(out.Type_Danmen, c.storedDanmen);
+    EXPECT_FLOAT_EQ(out.Shiatsu[1][4], c.bearingWidth);
+    EXPECT_FLOAT_EQ(out.Shiatsu[1][5], 250);
+  }
+}
+
+// Changing the section choice on a frame that calculates the transverse
+// beams only: 異形 shows both columns and the bearing check takes b1 again;
+// back to 同形 hides the longitudinal column and takes b2.
+TEST_F(Windows, SectionChoiceMovesTheBearingWidth) {
+  for (int16_t type : {0, 3}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    FreshRecord(*this, type, 0);
+    rec.Buntan = 2;
+    rec.Type_Danmen = 0;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[1][2] = 250;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      forms::Grid* s = f->spdKeijou[1];
+      f->CmbDanmen->setCurrentIndex(1);
+      emit f->CmbDanmen->activated(1);
+      EXPECT_FALSE(s->ColHidden(1));
+      EXPECT_FALSE(s->ColHidden(2));
+      EXPECT_EQ(s->GetText(1, 0), "1：縦梁");
+      EXPECT_EQ(s->GetText(2, 0), "2：横梁");
+      EXPECT_FLOAT_EQ(f->WorkRecord().Shiatsu[1][4], 300);
+      f->CmbDanmen->setCurrentIndex(0);
+      emit f->CmbDanmen->activated(0);
+      EXPECT_TRUE(s->ColHidden(1));
+      EXPECT_FALSE(s->ColHidden(2));
+      EXPECT_EQ(s->GetText(2, 0), "縦・横梁");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_EQ(out.Type_Danmen, 0);
+    EXPECT_FLOAT_EQ(out.Shiatsu[1][4], 250);
+  }
+}
+
+// An emptied row-4 cell of the section grid stores 0, not the not-entered
+// value: the frame shows 0 there at its next opening, the cross block at
+// once (it refills the grid after every edit); emptied widths and heights
+// stay empty.
+TEST_F(Windows, EmptiedPlacementCellStoresZero) {
+  auto empty = [](forms::Grid* g, int col, int row) {
+    g->SetActiveCell(col, row);
+    ft::TypeIntoGrid(g, "1");
+    ASSERT_TRUE(g->IsEditing());
+    QTest::keyClick(ft::GridEditor(g), Qt::Key_Backspace);
+    QTest::keyClick(ft::GridEditor(g), Qt::Key_Backspace);
+    QTest::keyClick(ft::GridEditor(g), Qt::Key_Return);
+  };
+  for (int16_t type : {0, 3}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    FreshRecord(*this, type, 0);
+    rec.Type_CalcHaitiLen = 0;
+    rec.DanmenKeijou[1][1] = 300;
+    rec.DanmenKeijou[2][1] = 400;
+    rec.HaitiLenKeijyou[1][1] = 220;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      forms::Grid* s = f->spdKeijou[1];
+      EXPECT_EQ(s->GetText(1, 4), "220");
+      empty(s, 1, 4);
+      empty(s, 1, 2);
+      EXPECT_FLOAT_EQ(f->WorkRecord().HaitiLenKeijyou[1][1], 0);
+      EXPECT_FLOAT_EQ(f->WorkRecord().DanmenKeijou[2][1], 0);
+      if (type == 3) {
+        EXPECT_EQ(s->GetText(1, 4), "0");
+      }
+      EXPECT_EQ(s->GetText(1, 2), "");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    rec = han.ExecCalc(rec, rec2, box);
+    EXPECT_FLOAT_EQ(rec.HaitiLenKeijyou[1][1], 0);
+    ft::OnNextModal([&](QWidget* w) {
+      forms::Grid* s = static_cast<frmCalcBase*>(w)->spdKeijou[1];
+      EXPECT_EQ(s->GetText(1, 4), "0");
+      EXPECT_EQ(s->GetText(1, 2), "");
+      EXPECT_EQ(s->GetText(1, 1), "300");
+      ft::Click(w, "cmdButton(2)");  // キャンセル
+    });
+    han.ExecCalc(rec, rec2, box);
+  }
+}
+
+// The ground-bearing line follows Td and the shape as they are typed. A
+// frame on supports with one section b = 0.40 m and spans of 2.00 m both
+// ways bears on 0.40 x (2.00 + 2.00 - 0.40) = 1.44 m2: Td 200 kN gives
+// q = 138.9 -> 139 (rounded up) = qa 139, OK; Td 200.5 gives 139.2 -> 140,
+// OUT; the longitudinal span 2.50 m widens it to 0.40 x 4.10 = 1.64 m2,
+// 200.5 / 1.64 = 122.3 -> 123, OK. In tf and tf/m2 q keeps one decimal:
+// 20 / 1.44 = 13.89 -> 13.9 <= 14, 20.2 / 1.44 = 14.03 -> 14.1 > 14,
+// 20.2 / 1.64 = 12.32 -> 12.4.
+TEST_F(Windows, GroundBearingLineFollowsTdAndTheShape) {
+  const struct {
+    bool si;
+    float siji, td;
+    const char *td2, *unit, *q1, *q2, *q3;
+  } cases[] = {
+      {true, 139, 200, "200.5", "(kN/m2)", "139", "140", "123"},
+      {false, 14, 20, "20.2", "(tf/m2)", "13.9", "14.1", "12.4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    han.SIunit(c.si);
+    FreshRecord(*this, 0, 0);
+    rec.IsSiji = vb::vbTrue;
+    rec.Siji = c.siji;
+    rec.SekkeiAnchor = c.td;
+    rec.Type_Danmen = 0;
+    rec.Buntan = 0;
+    rec.DanmenKeijou[1][1] = 400;
+    for (int b = 1; b <= 2; ++b) {
+      rec.WakuKeijou[1][b] = 2;
+      rec.WakuKeijou[2][b] = 2.0f;
+      rec.WakuKeijou[3][b] = 0.5f;
+      rec.WakuKeijou[4][b] = 0.5f;
+    }
+    const std::string qa = " ≦ qa = " + vb::CStr(c.siji) + c.unit + "→";
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      auto line = [&] { return f->LblJibanshiji->text().toStdString(); };
+      auto verdict = [&] { return f->LblJibanshijiHantei->text().toStdString(); };
+      EXPECT_EQ(line(), std::string("地盤支持力 q = ") + c.q1 + c.unit + qa);
+      EXPECT_EQ(verdict(), "OK");
+      EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter(c.td2));
+      EXPECT_EQ(line(), std::string("地盤支持力 q = ") + c.q2 + c.unit + qa);
+      EXPECT_EQ(verdict(), "OUT");
+      TypeAndReturn(f->spdKeijou[0], 1, 2, "2.50");
+      EXPECT_EQ(line(), std::string("地盤支持力 q = ") + c.q3 + c.unit + qa);
+      EXPECT_EQ(verdict(), "OK");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_FLOAT_EQ(out.Sekimen, 1.64f);
+    EXPECT_FLOAT_EQ(out.q, c.si ? 123.0f : 12.4f);
+  }
+  han.SIunit(true);
+}
+
+// The punching-shear tab of a flat block, u 200 and d 150 mm. Round plate:
+// up = π (200 + 150) = 1099.56 -> 1099.6 mm, Td 100 kN:
+// τp = 100000 / (1099.6 x 150) = 0.60628 -> 0.607 (rounded up) N/mm²,
+// OK against τpa 0.607 (equal), OUT against 0.606. Square plate:
+// up = π 150 + 4 x 200 = 1271.2, τp = 100000 / (1271.2 x 150) = 0.5245 ->
+// 0.525. In cm and kgf/cm², round: up = π (20 + 15) = 110.0 cm, Td 10 tf:
+// τp = 10000 / (15 x 110.0) = 6.0606 -> 6.07. No anchor force: no τp and
+// no verdict.
+TEST_F(Windows, PunchingShearTabNamesThePlateShapeAndComparesToTheLimit) {
+  const struct {
+    bool si;
+    int16_t plate;
+    float td, tpa;
+    const char *up, *tp, *caption, *verdict;
+  } cases[] = {
+      {true, 1, 100, 0.607f, "1099.6", "0.607", "up ＝ π・(u＋d)  ＝", "OK"},
+      {true, 1, 100, 0.606f, "1099.6", "0.607", "up ＝ π・(u＋d)  ＝", "OUT"},
+      {true, 0, 100, 0.607f, "1271.2", "0.525", "up ＝ π・d＋4・u ＝", "OK"},
+      {false, 1, 10, 6.07f, "110.0", "6.07", "up ＝ π・(u＋d)  ＝", "OK"},
+      {true, 1, 0, 0.607f, "1099.6", "", "up ＝ π・(u＋d)  ＝", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.si ? "SI " : "gravitational ") + c.up + " " + c.verdict);
+    han.SIunit(c.si);
+    FreshRecord(*this, 2, 0);
+    rec.SekkeiAnchor = c.td;
+    rec.Kyoyou[1][4] = c.tpa;
+    rec.Shiatsu[1][2] = 200;
+    rec.DanmenKeijou[2][1] = 200;
+    rec.DanmenKeijou[3][1] = 150;
+    rec2.PlateType = c.plate;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      f->SSTab1->setCurrentIndex(3);
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, "Lbl_up")->text(), QString::fromUtf8(c.caption));
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(0)")->Text(), "200");
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(1)")->Text(), "150");
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(2)")->Text(), c.up);
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(w, "imNumber2(3)")->Text(), c.tp);
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, "Label8")->text(), c.verdict);
+      if (&c == &cases[1]) Snap(w, "flat-block-punching-round-out.png");
+      ft::CloseBox(w);
+    });
+    han.ExecCalc(rec, rec2, box);
+  }
+  han.SIunit(true);
+  rec2 = typHan2Inf{};
+}
+
+// The arrow keys in the section grid: the frame never enters the hidden
+// rows 6 and 7 and, with single reinforcement, not the hidden row 5 either;
+// the cross block keeps the cursor where it was; the plates never stop on
+// the computed width of row 1 and skip the hidden row 4.
+TEST_F(Windows, SectionGridCursorStaysOnTheEditableRows) {
+  const struct {
+    int16_t type, haikin;
+    int from;
+    Qt::Key key;
+    int to;
+  } cases[] = {
+      {0, 1, 5, Qt::Key_Down, 5}, {0, 0, 4, Qt::Key_Down, 4}, {0, 0, 3, Qt::Key_Down, 4},
+      {3, 0, 4, Qt::Key_Down, 4}, {3, 1, 4, Qt::Key_Down, 5}, {2, 0, 2, Qt::Key_Up, 2},
+      {2, 0, 3, Qt::Key_Down, 3}, {2, 1, 3, Qt::Key_Down, 5}, {4, 1, 2, Qt::Key_Up, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " double " + std::to_string(c.haikin) + " from row " +
+                 std::to_string(c.from));
+    FreshRecord(*this, c.type, 0);
+    rec.Type_Haikin = c.haikin;
+    ft::OnNextModal([&](QWidget* w) {
+      forms::Grid* s = static_cast<frmCalcBase*>(w)->spdKeijou[1];
+      s->SetActiveCell(1, c.from);
+      ASSERT_EQ(s->ActiveRow(), c.from);
+      QTest::keyClick(s, c.key);
+      EXPECT_EQ(s->ActiveRow(), c.to);
+      EXPECT_EQ(s->ActiveCol(), 1);
+      ft::CloseBox(w);
+    });
+    han.ExecCalc(rec, rec2, box);
+  }
+}
+
+// The reinforcement list at opening, from a record that asks for double
+// reinforcement: the limit-state frame and the universal board offer single
+// reinforcement only and store it; the cross block keeps double whatever
+// the design method; the others follow the record. Row d' shows exactly
+// for double reinforcement.
+TEST_F(Windows, ReinforcementListAtOpeningFollowsTheTypeAndMethod) {
+  const struct {
+    int16_t type, calcType, haikin;
+    bool enabled;
+    int16_t shown;
+  } cases[] = {
+      {0, 1, 1, true, 1}, {0, 0, 1, false, 0}, {1, 0, 1, false, 0}, {2, 1, 1, true, 1},  {24, 1, 1, false, 0},
+      {4, 1, 1, true, 1}, {3, 0, 1, true, 1},  {4, 1, 0, true, 0},  {2, 0, 1, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " method " + std::to_string(c.calcType) + " double " +
+                 std::to_string(c.haikin));
+    FreshRecord(*this, c.type, 0);
+    rec.WakuCalcType = c.calcType;
+    rec.Type_Haikin = c.haikin;
+    rec.DanmenKeijou[4][1] = 50;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcBase*>(w);
+      EXPECT_EQ(f->CmbHaikin->isEnabled(), c.enabled);
+      EXPECT_EQ(f->CmbHaikin->currentIndex(), c.shown);
+      EXPECT_EQ(f->spdKeijou[1]->RowHidden(5), c.shown == 0);
+      EXPECT_EQ(f->spdKeijou[1]->GetText(1, 5), "50");
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_EQ(out.Type_Haikin, c.shown);
+    EXPECT_FLOAT_EQ(out.DanmenKeijou[4][1], 50);  // d' is kept for a later double reinforcement
+  }
+}
+
 }  // namespace
+

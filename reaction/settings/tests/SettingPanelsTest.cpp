@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -732,6 +733,50 @@ TEST_F(Panels, ZivovOptionsAndTheUltimateBearingCapacity) {
   }));
   EXPECT_FLOAT_EQ(rec.G_Ouryokudo[1][1], 210);
   EXPECT_FLOAT_EQ(rec.G_Ouryokudo[2][1], 120);
+}
+
+// The first tensioning load of the ZIVOV settings is the whole product
+// Td x percentage / 100, nothing cut off, in either unit system: 123.4 x 33 %
+// = 40.722 (and 12.34 tf x 33 % = 4.0722); without a design anchor force, or
+// with the percentage emptied, Tt stays as it was.
+TEST_F(Panels, ZivovTensioningLoadIsTheWholeShareOfTd) {
+  for (const auto& [si, td, tt] : {std::tuple{true, 123.4f, 40.722f}, std::tuple{false, 12.34f, 4.0722f}}) {
+    SCOPED_TRACE(si ? "SI" : "gravitational");
+    han.SIunit(si);
+    rec.Type_Han = 5;
+    rec.IsSiji = vb::vbFalse;
+    rec.G_Jiban = 300;
+    rec2.Zivov_c = 50;
+    rec.G_TL_X = 0;
+    rec.G_TL = 7.5f;
+    rec.SekkeiAnchor = td;
+    EXPECT_TRUE(Settings([&](frmSetting* f) {
+      EXPECT_TRUE(f->txtG1_5->Text().isEmpty());
+      EXPECT_FLOAT_EQ(f->WorkRecord().G_TL, 7.5f);
+      EXPECT_TRUE(f->txtG1_5->UserEnter("33"));
+      EXPECT_EQ(f->WorkRecord().G_TL_X, 33);
+      EXPECT_FLOAT_EQ(f->WorkRecord().G_TL, tt);
+      EXPECT_TRUE(f->txtG1_5->UserEnter(""));
+      EXPECT_EQ(f->WorkRecord().G_TL_X, 0);
+      EXPECT_FLOAT_EQ(f->WorkRecord().G_TL, tt);
+      EXPECT_TRUE(f->txtG1_5->UserEnter("50"));
+      ft::Click(f, "cmdButton(0)");  // OK
+    }));
+    EXPECT_EQ(rec.G_TL_X, 50);
+    EXPECT_FLOAT_EQ(rec.G_TL, td / 2);
+    // No design anchor force: the stored Tt stays, also when the window
+    // opens on a percentage.
+    rec.SekkeiAnchor = 0;
+    EXPECT_TRUE(Settings([&](frmSetting* f) {
+      EXPECT_EQ(f->txtG1_5->Text(), "50");
+      EXPECT_TRUE(f->txtG1_5->UserEnter("20"));
+      EXPECT_FLOAT_EQ(f->WorkRecord().G_TL, td / 2);
+      ft::Click(f, "cmdButton(0)");
+    }));
+    EXPECT_EQ(rec.G_TL_X, 20);
+    EXPECT_FLOAT_EQ(rec.G_TL, td / 2);
+  }
+  han.SIunit(true);
 }
 
 // The unset steel stresses come in the units the ZIVOV check compares the

@@ -150,6 +150,38 @@ TEST_F(Windows, TypeGroupsCheckPositionsAndTheModelPictures) {
   EXPECT_EQ(rec.Kouzou, 0);
 }
 
+// A record of a withdrawn product opens on it, its option disabled, and its
+// group comes back to it after another group was shown; a product page
+// shows only the type, bearing and backfill tabs, with the design method
+// greyed and kept.
+TEST_F(Windows, WithdrawnTypeStaysChosenInItsGroup) {
+  const struct {
+    int16_t type, group, other, otherType;
+  } cases[] = {{9, 1, 2, 21}, {13, 2, 1, 8}, {10, 1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    rec.Type_Han = c.type;
+    rec.WakuCalcType = 0;
+    rec.IsSiji = vb::vbFalse;
+    EXPECT_TRUE(Settings([&](frmSetting* f) {
+      const typHanInf& w = f->WorkRecord();
+      EXPECT_TRUE(f->OptHanType[static_cast<size_t>(c.group)]->isChecked());
+      EXPECT_TRUE(f->optHanSyubetu[static_cast<size_t>(c.type)]->isChecked());
+      EXPECT_FALSE(f->optHanSyubetu[static_cast<size_t>(c.type)]->isEnabled());
+      EXPECT_EQ(Tabs(f), "1000000000101");
+      EXPECT_FALSE(f->FrameCalcType->isEnabled());
+      f->OptHanType[static_cast<size_t>(c.other)]->click();
+      EXPECT_EQ(w.Type_Han, c.otherType);
+      f->OptHanType[static_cast<size_t>(c.group)]->click();
+      EXPECT_EQ(w.Type_Han, c.type);
+      EXPECT_TRUE(f->optHanSyubetu[static_cast<size_t>(c.type)]->isChecked());
+      EXPECT_EQ(w.WakuCalcType, 0);
+      ft::Click(f, "cmdButton(0)");
+    }));
+    EXPECT_EQ(rec.Type_Han, c.type);
+  }
+}
+
 // Every page of every reaction-body type, in both design methods and both
 // structural models, shows its texts whole at the program's font.
 TEST_F(Windows, EveryPageOfEveryTypeShowsItsTextsWhole) {
@@ -272,6 +304,49 @@ TEST_F(Windows, FrameConditionsCalculateWhatTheWorkedFrameGives) {
   EXPECT_EQ(shown[QStringLiteral("最大せん断力 Smax (kN)")], "85.04");
   EXPECT_EQ(shown[QStringLiteral("必要鉄筋量 縦梁 (mm2)")], "635.3");
   EXPECT_FLOAT_EQ(out.Mmax[0], 0) << "the results do not stay in the record handed back";
+  EXPECT_EQ(han.ReturnFlag(), 0);
+}
+
+// What the condition window hands back: キャンセル after 計算 keeps what
+// that 計算 stored (Td 250); キャンセル after a tab change alone keeps the
+// records, while the container's section data carry the cover edited on
+// the shape tab (55 mm) at once. 反力体設定へ alone raises the return flag.
+TEST_F(Windows, ConditionWindowHandsBackWhatItStoredBeforeCancel) {
+  WorkedFrame();
+  rec.WakuCalcType = 1;
+  rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* f = static_cast<frmCalcBase*>(calc);
+    EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter("250"));
+    ft::OnNextModal([](QWidget* result) { ft::CloseBox(result); });
+    ft::Click(calc, "cmdButton(0)");  // 計算
+    EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter("300"));
+    ft::Click(calc, "cmdButton(2)");  // キャンセル
+  });
+  typHanInf out = han.ExecCalc(rec, rec2, box);
+  EXPECT_FLOAT_EQ(out.SekkeiAnchor, 250);
+  EXPECT_FLOAT_EQ(out.Mmax[0], 0);
+  EXPECT_EQ(han.ReturnFlag(), 0);
+
+  ASSERT_FLOAT_EQ(box.DanmenCommon->MinKaburi, 40);
+  ft::OnNextModal([&](QWidget* calc) {
+    auto* f = static_cast<frmCalcBase*>(calc);
+    EXPECT_TRUE(f->imnSekkeiAnchor->UserEnter("260"));
+    EXPECT_TRUE(ft::ChildAs<forms::NumberBox>(calc, "imNKaburi")->UserEnter("55"));
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(box.DanmenCommon->MinKaburi, 55);
+    ft::CloseBox(calc);  // as キャンセル
+  });
+  out = han.ExecCalc(out, rec2, box);
+  EXPECT_FLOAT_EQ(out.SekkeiAnchor, 250);
+  EXPECT_FLOAT_EQ(box.DanmenCommon->MinKaburi, 55);
+  EXPECT_EQ(han.ReturnFlag(), 0);
+
+  ft::OnNextModal([&](QWidget* calc) { ft::Click(calc, "cmdButton(3)"); });  // 反力体設定へ
+  han.ExecCalc(out, rec2, box);
+  EXPECT_EQ(han.ReturnFlag(), 1);
+  ft::OnNextModal([&](QWidget* calc) { ft::Click(calc, "cmdButton(1)"); });  // OK
+  han.ExecCalc(out, rec2, box);
   EXPECT_EQ(han.ReturnFlag(), 0);
 }
 
@@ -832,6 +907,29 @@ TEST_F(Windows, PlateWindowCaptionsAreTheUnitsOfItsValues) {
     });
     han.ExecCalc(rec, rec2, box);
     EXPECT_TRUE(seen) << c.si;
+  }
+}
+
+// A type code outside 0 to 24 opens the window on type 0, and leaving it
+// stores type 0 as a change of type: the beam-width formula becomes 2.
+TEST_F(Windows, TypeOutsideTheListOpensOnTheFirstType) {
+  for (int16_t bad : {30, 25, -1}) {
+    SCOPED_TRACE(bad);
+    rec.Type_Han = bad;
+    rec.Type_Harihaba = 5;
+    rec.WakuCalcType = 1;
+    rec.Kouzou = 0;
+    rec.IsSiji = vb::vbFalse;
+    EXPECT_TRUE(Settings([&](frmSetting* f) {
+      EXPECT_TRUE(f->optHanSyubetu[0]->isChecked());
+      EXPECT_EQ(f->windowTitle(), QStringLiteral("反力体設定 - 現場打コンクリート枠"));
+      EXPECT_EQ(Tabs(f), "1101001100101");
+      ft::Click(f, "cmdButton(0)");  // OK
+    }));
+    EXPECT_EQ(rec.Type_Han, 0);
+    EXPECT_EQ(rec.Type_Harihaba, 2);
+    EXPECT_EQ(rec.Han_Title, "現場打コンクリート枠");
+    EXPECT_EQ(han.ReturnFlag(), 0);
   }
 }
 
