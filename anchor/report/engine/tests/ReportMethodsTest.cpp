@@ -1449,10 +1449,11 @@ TEST_F(ReportMethodsTest, AnchorLengthAddsTheLaItShows) {
 }
 
 // A La typed to 0.01 m in the output dialog is the La the report adopts:
-// every sentence that adopts it, and the KTB line lab = La / n, read it with
-// its second decimal, as the free-length lines that add it do (12.25 read
-// "12.3" beside L = 12.25 + Lf, and 12.3 / 2 = 6.15 beside the lab 6.13 the
-// dialog worked out from 12.25 / 2 = 6.125). A La typed to 0.1 m reads as
+// every sentence that adopts it, the KTB line lab = La / n and the summary's
+// line read it with its second decimal, as the free-length lines that add it
+// do (12.25 read "12.3" beside L = 12.25 + Lf, 12.3 / 2 = 6.15 beside the
+// lab 6.13 the dialog worked out from 12.25 / 2 = 6.125, and the wedge
+// anchor's hr 9.7 beside la 2.6 and La 12.25). A La typed to 0.1 m reads as
 // before.
 TEST_F(ReportMethodsTest, TypedLaReadsWithItsDigitsWhereTheReportAdoptsIt) {
   basCal::CalcLists lists;
@@ -1481,6 +1482,19 @@ TEST_F(ReportMethodsTest, TypedLaReadsWithItsDigitsWhereTheReportAdoptsIt) {
     const Trace t = OnePage(in, st, PrintAnchorBody);
     EXPECT_EQ(t.Field("KTB6.jfm", "La"), la);
     EXPECT_EQ(t.Field("KTB6.jfm", "lab"), "6.13");
+    // the summary's line: La beside L = La + Lf (12.25 + 10.00 = 22.25), and
+    // the wedge anchor's hr = La - la (12.25 - 2.6 = 9.65) beside la and La
+    r = designed;
+    r.sngLf = 10.0f;
+    const Trace withLf = OnePage(in, st, PrintSummaryChapter);
+    EXPECT_EQ(withLf.Field("共通C-12.jfm", "La"), la);
+    EXPECT_EQ(withLf.Field("共通C-12.jfm", "L"), typed == 12.25f ? "22.25" : "22.30");
+    r = designed;
+    r.intCalType = 22;
+    r.sngKsbLaRnd = 2.6f;
+    const Trace wedge = OnePage(in, st, PrintSummaryChapter);
+    EXPECT_EQ(wedge.Field("共通C-42.jfm", "La"), la);
+    EXPECT_EQ(wedge.Field("共通C-42.jfm", "hr"), typed == 12.25f ? "9.65" : "9.7");
   }
 }
 
