@@ -307,7 +307,8 @@ void PrintAnchorBodyLen(Ctx& c, const typCALREC& rec, float laFinal) {
   } else {
     text += " m となるが、";
     if (c.st.intLaSpecified == 1) {
-      text += "余裕を考慮した上 " + vb::Format(c.st.sngReportLa, "##0.0") + " m とする。";
+      // a La typed to 0.01 m is the La the rest of the report adds: its second decimal stays
+      text += "余裕を考慮した上 " + vb::Format(c.st.sngReportLa, "##0.0#") + " m とする。";
     } else if (req >= lim.sngLow) {
       text += vb::Format(a.usrCond[a.bytAssType <= 1 ? a.bytAssType : 0].sngRndUnit, "##0.0") + " m 単位で切り上げ " +
               vb::Format(c.st.sngReportLa, "##0.0") + " m とする。";

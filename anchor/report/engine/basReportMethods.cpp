@@ -101,7 +101,7 @@ int16_t PrintSslRestraint(Ctx& c, int16_t rowIdx) {
     const auto& lim = c.in.tables->limit.pusrM2;
     if (c.st.intLaSpecified == 1) {
       // the La typed in the output dialog, which the other pages report too
-      s += F(need, "##0.00") + " (m) となるが、余裕を考慮した上 " + F(c.st.sngReportLa, "##0.0") + " (m) とする。";
+      s += F(need, "##0.00") + " (m) となるが、余裕を考慮した上 " + F(c.st.sngReportLa, "##0.0#") + " (m) とする。";
     } else if (need == adopted) {
       s += F(adopted, "##0.00") + " (m) とする。";
     } else {
@@ -393,7 +393,7 @@ int16_t PrintRsiLa(Ctx& c, int16_t rowIdx) {
     } else {
       s += F(need, "##0.00") + " m となるが、";
       const auto& lim = c.in.tables->limit.pusrM2;
-      if (c.st.intLaSpecified == 1) s += "余裕を考慮した上 " + F(c.st.sngReportLa, "##0.0") + " m とする。";
+      if (c.st.intLaSpecified == 1) s += "余裕を考慮した上 " + F(c.st.sngReportLa, "##0.0#") + " m とする。";
       else if (need >= lim.sngLow) s += F(RoundingUnit(c), "##0.0") + " m 単位で切り上げ " + F(rounded, "##0.0") + " m とする。";
       else
         s += F(lim.sngLow, "##0.0") + " m 以上" + F(lim.sngUpp, "##0.0") + " m 以下の範囲とされているため " +
@@ -625,7 +625,9 @@ int16_t PrintKtbAnchorBody(Ctx& c, int16_t rowIdx, int16_t type) {
     auto ktb6 = [&](float la, int16_t n, float lab, double h) {
       e.FormName("KTB6.jfm");
       SetScriptLField(c, "エル");
-      c.Field("La", la);
+      // a La typed to 0.01 m keeps its second decimal, or La / n would not
+      // give the lab beside it
+      c.Field("La", report::FieldValue(la, "0.0#"));
       c.Field("n", n);
       c.Field("lab", lab);
       e.DrawForm();
@@ -673,7 +675,7 @@ int16_t PrintKtbAnchorBody(Ctx& c, int16_t rowIdx, int16_t type) {
         if (r.usrLa.sngLaDec != c.st.sngReportLa) {
           e.FormName("文.jfm");
           line("　アンカー体長（la）より La = " + F(r.usrLa.sngLaDec, "0.0") + " m となるが、安全を考慮し " +
-                   F(c.st.sngReportLa, "0.0") + " m とする。",
+                   F(c.st.sngReportLa, "0.0#") + " m とする。",
                1000);
         }
       } else if (adj == 2) {

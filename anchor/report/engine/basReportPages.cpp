@@ -39,7 +39,8 @@ struct RowFields {
     if (r.usrLa.intErr != 0) c.Field("laErr", "計算不能");
     else c.Field("la", InWord(r.usrLa.sngLa, word));
   }
-  void La() { c.Field("La", c.st.sngReportLa); }
+  // a La typed to 0.01 m keeps its second decimal, as the pages that add it do
+  void La() { c.Field("La", report::FieldValue(c.st.sngReportLa, "0.0#")); }
   void LfL() {
     c.Field("Lf", r.sngLf);
     c.Field("L", static_cast<float>(c.st.sngReportLa + r.sngLf));
@@ -170,7 +171,7 @@ int16_t PrintSummaryChapter(Ctx& c, int16_t rowIdx) {
             f.DA();
             if (t == 22) {
               if (c.st.intLaSpecified == 1)
-                c.Field("hr", vb::Format(static_cast<float>(c.st.sngReportLa - r.sngKsbLaRnd), "##0.0"));
+                c.Field("hr", vb::Format(static_cast<float>(c.st.sngReportLa - r.sngKsbLaRnd), "##0.0#"));
               else c.Field("hr", r.sngKsbTip);
               c.Field("Shiatu", vb::Format(r.usrLa.sngLa, "#0.0"));
             } else {

@@ -1448,6 +1448,56 @@ TEST_F(ReportMethodsTest, AnchorLengthAddsTheLaItShows) {
   EXPECT_EQ(t.Field("地すべり11-2.jfm", "Total"), "30.75");
 }
 
+// A La typed to 0.01 m in the output dialog is the La the report adopts:
+// every sentence that adopts it, the KTB line lab = La / n and the summary's
+// line read it with its second decimal, as the free-length lines that add it
+// do (12.25 read "12.3" beside L = 12.25 + Lf, 12.3 / 2 = 6.15 beside the
+// lab 6.13 the dialog worked out from 12.25 / 2 = 6.125, and the wedge
+// anchor's hr 9.7 beside la 2.6 and La 12.25). A La typed to 0.1 m reads as
+// before.
+TEST_F(ReportMethodsTest, TypedLaReadsWithItsDigitsWhereTheReportAdoptsIt) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typCALREC& r = lists.usrCalRow[0];
+  const typCALREC designed = r;
+  for (const auto& [typed, text] : {std::pair{12.25f, "12.25"}, std::pair{12.3f, "12.3"}}) {
+    SCOPED_TRACE(text);
+    const std::string la = text;
+    ReportState st;
+    st.intLaSpecified = 1;
+    st.sngLaSpecified = typed;
+    st.sngReportLab = 6.13f;
+    r = designed;
+    r.usrLa.sngLaMax = 8.85f;
+    EXPECT_TRUE(OnePage(in, st, PrintAnchorBody).Field("文l2.jfm", "文").ends_with("余裕を考慮した上 " + la + " m とする。"));
+    r.intCalType = 20;
+    EXPECT_TRUE(OnePage(in, st, PrintRsiLa).Field("RSI_La.jfm", "KekkaLa").ends_with("余裕を考慮した上 " + la + " m とする。"));
+    for (const int16_t type : {int16_t{4}, int16_t{23}}) {
+      r.intCalType = type;
+      EXPECT_TRUE(OnePage(in, st, PrintSslRestraint).Field("SSLKousoku11.jfm", "bun2").ends_with("余裕を考慮した上 " + la + " (m) とする。"))
+          << type;
+    }
+    r.intCalType = 3;
+    r.intSpacingAdj = 0;
+    const Trace t = OnePage(in, st, PrintAnchorBody);
+    EXPECT_EQ(t.Field("KTB6.jfm", "La"), la);
+    EXPECT_EQ(t.Field("KTB6.jfm", "lab"), "6.13");
+    // the summary's line: La beside L = La + Lf (12.25 + 10.00 = 22.25), and
+    // the wedge anchor's hr = La - la (12.25 - 2.6 = 9.65) beside la and La
+    r = designed;
+    r.sngLf = 10.0f;
+    const Trace withLf = OnePage(in, st, PrintSummaryChapter);
+    EXPECT_EQ(withLf.Field("共通C-12.jfm", "La"), la);
+    EXPECT_EQ(withLf.Field("共通C-12.jfm", "L"), typed == 12.25f ? "22.25" : "22.30");
+    r = designed;
+    r.intCalType = 22;
+    r.sngKsbLaRnd = 2.6f;
+    const Trace wedge = OnePage(in, st, PrintSummaryChapter);
+    EXPECT_EQ(wedge.Field("共通C-42.jfm", "La"), la);
+    EXPECT_EQ(wedge.Field("共通C-42.jfm", "hr"), typed == 12.25f ? "9.65" : "9.7");
+  }
+}
+
 // The anchor body length la is worked out in mm under SI and in cm under
 // gravity units: the formula puts the drilling diameter in the same unit, so
 // its numbers give the la beside it. By hand: SI 500.0 x 2.5 x 1000 / (pi 90
