@@ -367,6 +367,49 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
     EXPECT_GT(types[want], 0) << "method type " << want;
 }
 
+// A load-body row whose La was adjusted shows first the tendon and La
+// before the adjustment: its sentence rounds that page's la to that page's
+// La, not to the final one. By hand, alpha 10 and theta 30 (Po below Pr:
+// Po = Pr): KTB, Pr 200 kN/m: Td = 200 x 2.5 / 2 = 250.0 kN, la = 250000 x
+// 2.5 / (pi 90 x 0.5) = 4420.9 mm -> 4.43 m, up to 0.5 m: 4.5 m; KTB5-4's two
+// bodies carry 2.25 m each, above 2.0 m, so KTB5-6 is taken (La 3.5 m).
+// SUPERMC, Pr 400 kN/m, alpha 35: Po = 400 / (cos 65 + sin 65 x 0.5) = 456.74
+// -> 456.8, Td = 571.0 kN, la = 571000 x 2.5 / (pi 115 x 0.5) = 7902.5 mm ->
+// 7.91 m, up to 0.5 m: 8.0 m; six bodies of 1.33 m, below 1.5 m, so La =
+// 6 x 1.5 = 9.0 m.
+TEST_F(ReportMethodsTest, AdjustedLoadBodiesRoundTheLaOfTheirOwnPage) {
+  const struct {
+    int16_t me;
+    float pr;
+    int16_t row, adjust;
+    const char* first;   // the page of the tendon before the adjustment
+    const char* second;  // the new tendon's page, where there is one
+  } cases[] = {
+      {6, 200, 1, 2, "　アンカー体長（La）は La = 4.43 m となるが、0.5 m 単位で切り上げ 4.5 m とする。",
+       "　アンカー体長（La）は La = 3.46 m となるが、0.5 m 単位で切り上げ 3.5 m とする。"},
+      {9, 400, 6, 1, "　アンカー体長（La）は La = 7.91 m となるが、0.5 m 単位で切り上げ 8.0 m とする。", nullptr},
+  };
+  for (const auto& k : cases) {
+    typANCINF a = enginetest::SlopeCase(k.pr);
+    a.sngGrade = 30;
+    enginetest::SelectTendons(a, {1, k.me, {0}}, 1);
+    a.usrTENDON[0].strAncName = "工法";
+    Design(a);
+    ASSERT_GE(basCal::g.usrCalRow.size(), static_cast<size_t>(k.row)) << k.me;
+    ASSERT_EQ(Row(k.row).intSpacingAdj, k.adjust) << k.me;
+    const Trace t = Print(Input(k.row), false);
+    std::vector<std::string> sentences;
+    for (const auto& [p, f] : t.Forms())
+      if (f->formName == "文l.jfm") sentences.push_back(*f->FieldText("文"));
+    ASSERT_EQ(sentences.size(), k.second ? 2u : 1u) << k.me;
+    EXPECT_EQ(sentences[0], k.first);
+    if (k.second) {
+      EXPECT_EQ(sentences[1], k.second);
+    }
+    EXPECT_EQ(t.Field("KTB6.jfm", "La"), sentences[0].substr(sentences[0].find("切り上げ ") + 13, 3)) << k.me;
+  }
+}
+
 namespace {
 
 // What the method pages of a route must print: per form, every field's text,
