@@ -374,7 +374,7 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
 // 2.5 / (pi 90 x 0.5) = 4420.9 mm -> 4.43 m, up to 0.5 m: 4.5 m; KTB5-4's two
 // bodies carry 2.25 m each, above 2.0 m, so KTB5-6 is taken (La 3.5 m).
 // SUPERMC, Pr 400 kN/m, alpha 35: Po = 400 / (cos 65 + sin 65 x 0.5) = 456.74
-// -> 456.8, Td = 571.0 kN, la = 571000 x 2.5 / (pi 115 x 0.5) = 7902.5 mm ->
+// -> 456.8, Td = 571.0 kN, la = 571000 x 2.5 / (pi 115 x 0.5) = 7902.4 mm ->
 // 7.91 m, up to 0.5 m: 8.0 m; six bodies of 1.33 m, below 1.5 m, so La =
 // 6 x 1.5 = 9.0 m.
 TEST_F(ReportMethodsTest, AdjustedLoadBodiesRoundTheLaOfTheirOwnPage) {
@@ -1142,6 +1142,59 @@ Trace OnePage(const ReportInput& in, ReportState& st, int16_t (*fn)(Ctx&, int16_
 }
 
 }  // namespace
+
+// Rows the calculation could not finish: a Td of 0 shows its angle and
+// "計算不能" alone, a row without a fitting tendon standard its angle, Td,
+// "規格なし", the steel type of a case of two tendon entries and, in the
+// list without free lengths, its bond stress; nothing else. The summary's
+// pair with a free length makes no Td test, and the closing line follows
+// only a row with a standard.
+TEST_F(ReportMethodsTest, RowsWithoutAForceOrAStandardShowOnlyWhatTheyHave) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  ASSERT_GE(lists.usrCalRow.size(), 3u);
+  ASSERT_EQ(in.Anc().intTendonNum, 2);
+  lists.usrCalRow[1].usrForce.sngTd = 0;
+  lists.usrCalRow[2].intStatus = -1;
+  for (const bool withLf : {false, true}) {
+    lists.usrCalRow[0].sngLf = withLf ? 12.25f : 0.0f;
+    ReportState st;
+    st.intReportMode = 1;
+    st.intZoom = 100;
+    report::ReportEngine e;
+    PrintList(in, st, e, 0);
+    std::vector<const report::PlacedForm*> lines;
+    for (const auto& f : e.Pages().pages.at(0).forms)
+      if (f.formName == (withLf ? "一覧C-12.jfm" : "一覧C-22.jfm")) lines.push_back(&f);
+    ASSERT_GE(lines.size(), 3u) << withLf;
+    EXPECT_EQ(lines[1]->fields.size(), 2u) << withLf;
+    EXPECT_EQ(lines[1]->FieldText("規格") ? *lines[1]->FieldText("規格") : "", "計算不能");
+    std::vector<std::string> want = {"Td_SI", "規格", "種別"};
+    if (!withLf) want.push_back("τb");
+    std::vector<std::string> got;
+    for (const auto& [k, v] : lines[2]->fields)
+      if (k != "傾角") got.push_back(k);
+    EXPECT_EQ(got, want) << withLf;
+    EXPECT_EQ(*lines[2]->FieldText("規格"), "規格なし");
+  }
+  // the summary of each row, without and with a free length
+  for (const bool withLf : {false, true})
+    for (const bool noTd : {true, false}) {
+      basCal::CalcLists one = lists;
+      one.usrCalRow[0] = lists.usrCalRow[noTd ? 1 : 2];
+      one.usrCalRow[0].sngLf = withLf ? 12.25f : 0.0f;
+      ReportInput oneIn = in;
+      oneIn.lists = &one;
+      ReportState st;
+      const Trace t = OnePage(oneIn, st, PrintSummaryChapter);
+      const char* line = withLf ? "共通C-12.jfm" : "共通C-22.jfm";
+      // without a free length a Td of 0 ends the line; the pair with one shows the row on
+      const std::string name = vb::LeftB(basCal::TenOf(one, one.usrCalRow[0]).strTdName, 9);
+      EXPECT_EQ(t.Field(line, "規格"), noTd ? (withLf ? name : "計算不能") : "規格なし") << withLf << noTd;
+      EXPECT_EQ(t.Field(line, "La") != "<none>", noTd && withLf) << withLf << noTd;
+      EXPECT_EQ(t.Index("共通C-3.jfm") >= 0, noTd && withLf) << withLf << noTd;
+    }
+}
 
 TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   typANCINF a = enginetest::SlopeCase();
