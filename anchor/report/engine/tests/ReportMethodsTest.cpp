@@ -1840,6 +1840,56 @@ TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
   }
 }
 
+// The note that Po is taken as Pr names the unit of the case page above
+// it: per metre for a force per metre of slope (400.0 kN/m, 40.00 tf/m),
+// the force itself for the whole block shared by n anchors (400.0 kN).
+TEST_F(ReportMethodsTest, PoTakenAsPrKeepsTheUnitOfItsForce) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typANCINF anc = *in.anc;
+  in.anc = &anc;
+  typCALREC& r = lists.usrCalRow[0];
+  anc.IsFixTd = vb::vbFalse;
+  anc.bytExtType = 0;
+  anc.sngAncNum = 4.0f;
+  const struct {
+    int16_t unit, prType;
+    float po0, po;
+    const char* unitText;
+    const char* note;
+  } cases[] = {
+      {1, 0, 367.9f, 400.0f, "(kN/m)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 400.0 kN/m とする。"},
+      {1, 1, 367.9f, 400.0f, "(kN)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 400.0 kN とする。"},
+      {0, 0, 36.79f, 40.0f, "(tf/m)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 40.00 tf/m とする。"},
+      {0, 1, 36.79f, 40.0f, "(tf)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 40.00 tf とする。"},
+  };
+  for (const auto& k : cases) {
+    in.unit = k.unit;
+    anc.intPrType = k.prType;
+    r.usrForce.sngPo0 = k.po0;
+    r.usrForce.sngPo = k.po;
+    ReportState st;
+    const Trace t = OnePage(in, st, PrintDesignForce);
+    std::string note;
+    for (const auto& [p, f] : t.Forms())
+      if (f->formName == "文.jfm" && f->FieldText("文") && f->FieldText("文")->find("Po＜Pr") != std::string::npos)
+        note = *f->FieldText("文");
+    EXPECT_EQ(note, k.note) << k.unit << k.prType;
+    std::string caseUnit;
+    for (const auto& [p, f] : t.Forms())
+      if (f->formName.rfind("地すべり8", 0) == 0 && f->FieldText("単位")) caseUnit = *f->FieldText("単位");
+    EXPECT_EQ(caseUnit, k.unitText) << k.unit << k.prType;
+  }
+  // Po equal to Pr: no note
+  r.usrForce.sngPo0 = r.usrForce.sngPo;
+  ReportState st;
+  const Trace t = OnePage(in, st, PrintDesignForce);
+  for (const auto& [p, f] : t.Forms())
+    if (f->formName == "文.jfm" && f->FieldText("文")) {
+      EXPECT_EQ(f->FieldText("文")->find("Po＜Pr"), std::string::npos);
+    }
+}
+
 // The building standard's long formulas restate their factor with the
 // numbers put in: lsa = 2 Td / (U τba) - 3 m and la = 5 Td / (3 π dA τa) - 2 m.
 TEST_F(ReportMethodsTest, LongFormulasOfTheBuildingStandardKeepTheirFactors) {
