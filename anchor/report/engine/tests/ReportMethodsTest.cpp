@@ -100,6 +100,13 @@ class ReportMethodsTest : public reporttest::ReportCaseTest {
     in.lists = &lists;
     return in;
   }
+  // The same with the case record copied as well, to be changed.
+  ReportInput DesignedCopy(basCal::CalcLists& lists, typANCINF& anc) {
+    ReportInput in = DesignedCopy(lists);
+    anc = *in.anc;
+    in.anc = &anc;
+    return in;
+  }
   ReportState state_;
 };
 
@@ -1794,9 +1801,8 @@ TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
 // its own after the fixed "・cos(").
 TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
   basCal::CalcLists lists;
-  ReportInput in = DesignedCopy(lists);
-  typANCINF anc = *in.anc;
-  in.anc = &anc;
+  typANCINF anc;
+  ReportInput in = DesignedCopy(lists, anc);
   typCALREC& r = lists.usrCalRow[0];
   lists.sngCalAngle[static_cast<size_t>(r.intAngleIdx)] = 25.0f;
   ASSERT_FLOAT_EQ(basCal::AngleOf(lists, r), 25.0f);
@@ -1845,9 +1851,8 @@ TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
 // the force itself for the whole block shared by n anchors (400.0 kN).
 TEST_F(ReportMethodsTest, PoTakenAsPrKeepsTheUnitOfItsForce) {
   basCal::CalcLists lists;
-  ReportInput in = DesignedCopy(lists);
-  typANCINF anc = *in.anc;
-  in.anc = &anc;
+  typANCINF anc;
+  ReportInput in = DesignedCopy(lists, anc);
   typCALREC& r = lists.usrCalRow[0];
   anc.IsFixTd = vb::vbFalse;
   anc.bytExtType = 0;
