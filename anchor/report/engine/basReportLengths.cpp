@@ -310,8 +310,11 @@ void PrintAnchorBodyLen(Ctx& c, const typCALREC& rec, float laFinal) {
       // a La typed to 0.01 m is the La the rest of the report adds: its second decimal stays
       text += "余裕を考慮した上 " + vb::Format(c.st.sngReportLa, "##0.0#") + " m とする。";
     } else if (req >= lim.sngLow) {
+      // the rounding of this page's length: before the load bodies were
+      // adjusted it is not the report's final La (4.43 m rounded up to 4.5,
+      // where the final 3.5 m stood)
       text += vb::Format(a.usrCond[a.bytAssType <= 1 ? a.bytAssType : 0].sngRndUnit, "##0.0") + " m 単位で切り上げ " +
-              vb::Format(c.st.sngReportLa, "##0.0") + " m とする。";
+              vb::Format(laFinal, "##0.0") + " m とする。";
     } else {
       text += vb::Format(lim.sngLow, "##0.0") + " m 以上" + vb::Format(lim.sngUpp, "##0.0") + " m 以下の範囲とされているため " +
               vb::Format(lim.sngLow, "##0.0") + " m とする。";

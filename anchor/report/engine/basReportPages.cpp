@@ -370,8 +370,9 @@ int16_t PrintDesignForce(Ctx& c, int16_t rowIdx) {
       if (r.usrForce.sngPo0 < r.usrForce.sngPo) {
         c.Advance(500);
         e.FormName("文.jfm");
+        // in the unit of the case page above: a force of the whole block is not per metre
         c.Field("文", "　ここで Po＜Pr となるので、安全をみて Po = Pr = " + vb::Format(r.usrForce.sngPo, force) + " " +
-                          unit0 + "/m とする。");
+                          unit0 + (a.intPrType == 0 ? "/m" : "") + " とする。");
         e.DrawForm();
         c.Advance(500);
       }

@@ -100,6 +100,13 @@ class ReportMethodsTest : public reporttest::ReportCaseTest {
     in.lists = &lists;
     return in;
   }
+  // The same with the case record copied as well, to be changed.
+  ReportInput DesignedCopy(basCal::CalcLists& lists, typANCINF& anc) {
+    ReportInput in = DesignedCopy(lists);
+    anc = *in.anc;
+    in.anc = &anc;
+    return in;
+  }
   ReportState state_;
 };
 
@@ -365,6 +372,49 @@ TEST_F(ReportMethodsTest, EveryMethodRouteReportsItsDesignedCase) {
   EXPECT_EQ(documents, 14);  // all but KTBSC, OPS, VSL and SFL, which the catalogue has no route for
   for (int16_t want : {0, 1, 2, 3, 4, 5, 8, 10, 11, 12, 15, 17, 18, 20, 21, 22, 23})
     EXPECT_GT(types[want], 0) << "method type " << want;
+}
+
+// A load-body row whose La was adjusted shows first the tendon and La
+// before the adjustment: its sentence rounds that page's la to that page's
+// La, not to the final one. By hand, alpha 10 and theta 30 (Po below Pr:
+// Po = Pr): KTB, Pr 200 kN/m: Td = 200 x 2.5 / 2 = 250.0 kN, la = 250000 x
+// 2.5 / (pi 90 x 0.5) = 4420.9 mm -> 4.43 m, up to 0.5 m: 4.5 m; KTB5-4's two
+// bodies carry 2.25 m each, above 2.0 m, so KTB5-6 is taken (La 3.5 m).
+// SUPERMC, Pr 400 kN/m, alpha 35: Po = 400 / (cos 65 + sin 65 x 0.5) = 456.74
+// -> 456.8, Td = 571.0 kN, la = 571000 x 2.5 / (pi 115 x 0.5) = 7902.4 mm ->
+// 7.91 m, up to 0.5 m: 8.0 m; six bodies of 1.33 m, below 1.5 m, so La =
+// 6 x 1.5 = 9.0 m.
+TEST_F(ReportMethodsTest, AdjustedLoadBodiesRoundTheLaOfTheirOwnPage) {
+  const struct {
+    int16_t me;
+    float pr;
+    int16_t row, adjust;
+    const char* first;   // the page of the tendon before the adjustment
+    const char* second;  // the new tendon's page, where there is one
+  } cases[] = {
+      {6, 200, 1, 2, "　アンカー体長（La）は La = 4.43 m となるが、0.5 m 単位で切り上げ 4.5 m とする。",
+       "　アンカー体長（La）は La = 3.46 m となるが、0.5 m 単位で切り上げ 3.5 m とする。"},
+      {9, 400, 6, 1, "　アンカー体長（La）は La = 7.91 m となるが、0.5 m 単位で切り上げ 8.0 m とする。", nullptr},
+  };
+  for (const auto& k : cases) {
+    typANCINF a = enginetest::SlopeCase(k.pr);
+    a.sngGrade = 30;
+    enginetest::SelectTendons(a, {1, k.me, {0}}, 1);
+    a.usrTENDON[0].strAncName = "工法";
+    Design(a);
+    ASSERT_GE(basCal::g.usrCalRow.size(), static_cast<size_t>(k.row)) << k.me;
+    ASSERT_EQ(Row(k.row).intSpacingAdj, k.adjust) << k.me;
+    const Trace t = Print(Input(k.row), false);
+    std::vector<std::string> sentences;
+    for (const auto& [p, f] : t.Forms())
+      if (f->formName == "文l.jfm") sentences.push_back(*f->FieldText("文"));
+    ASSERT_EQ(sentences.size(), k.second ? 2u : 1u) << k.me;
+    EXPECT_EQ(sentences[0], k.first);
+    if (k.second) {
+      EXPECT_EQ(sentences[1], k.second);
+    }
+    EXPECT_EQ(t.Field("KTB6.jfm", "La"), sentences[0].substr(sentences[0].find("切り上げ ") + 13, 3)) << k.me;
+  }
 }
 
 namespace {
@@ -1100,6 +1150,59 @@ Trace OnePage(const ReportInput& in, ReportState& st, int16_t (*fn)(Ctx&, int16_
 
 }  // namespace
 
+// Rows the calculation could not finish: a Td of 0 shows its angle and
+// "計算不能" alone, a row without a fitting tendon standard its angle, Td,
+// "規格なし", the steel type of a case of two tendon entries and, in the
+// list without free lengths, its bond stress; nothing else. The summary's
+// pair with a free length makes no Td test, and the closing line follows
+// only a row with a standard.
+TEST_F(ReportMethodsTest, RowsWithoutAForceOrAStandardShowOnlyWhatTheyHave) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  ASSERT_GE(lists.usrCalRow.size(), 3u);
+  ASSERT_EQ(in.Anc().intTendonNum, 2);
+  lists.usrCalRow[1].usrForce.sngTd = 0;
+  lists.usrCalRow[2].intStatus = -1;
+  for (const bool withLf : {false, true}) {
+    lists.usrCalRow[0].sngLf = withLf ? 12.25f : 0.0f;
+    ReportState st;
+    st.intReportMode = 1;
+    st.intZoom = 100;
+    report::ReportEngine e;
+    PrintList(in, st, e, 0);
+    std::vector<const report::PlacedForm*> lines;
+    for (const auto& f : e.Pages().pages.at(0).forms)
+      if (f.formName == (withLf ? "一覧C-12.jfm" : "一覧C-22.jfm")) lines.push_back(&f);
+    ASSERT_GE(lines.size(), 3u) << withLf;
+    EXPECT_EQ(lines[1]->fields.size(), 2u) << withLf;
+    EXPECT_EQ(lines[1]->FieldText("規格") ? *lines[1]->FieldText("規格") : "", "計算不能");
+    std::vector<std::string> want = {"Td_SI", "規格", "種別"};
+    if (!withLf) want.push_back("τb");
+    std::vector<std::string> got;
+    for (const auto& [k, v] : lines[2]->fields)
+      if (k != "傾角") got.push_back(k);
+    EXPECT_EQ(got, want) << withLf;
+    EXPECT_EQ(*lines[2]->FieldText("規格"), "規格なし");
+  }
+  // the summary of each row, without and with a free length
+  for (const bool withLf : {false, true})
+    for (const bool noTd : {true, false}) {
+      basCal::CalcLists one = lists;
+      one.usrCalRow[0] = lists.usrCalRow[noTd ? 1 : 2];
+      one.usrCalRow[0].sngLf = withLf ? 12.25f : 0.0f;
+      ReportInput oneIn = in;
+      oneIn.lists = &one;
+      ReportState st;
+      const Trace t = OnePage(oneIn, st, PrintSummaryChapter);
+      const char* line = withLf ? "共通C-12.jfm" : "共通C-22.jfm";
+      // without a free length a Td of 0 ends the line; the pair with one shows the row on
+      const std::string name = vb::LeftB(basCal::TenOf(one, one.usrCalRow[0]).strTdName, 9);
+      EXPECT_EQ(t.Field(line, "規格"), noTd ? (withLf ? name : "計算不能") : "規格なし") << withLf << noTd;
+      EXPECT_EQ(t.Field(line, "La") != "<none>", noTd && withLf) << withLf << noTd;
+      EXPECT_EQ(t.Index("共通C-3.jfm") >= 0, noTd && withLf) << withLf << noTd;
+    }
+}
+
 TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   typANCINF a = enginetest::SlopeCase();
   ASSERT_EQ(Design(a), 1);
@@ -1748,9 +1851,8 @@ TEST_F(ReportMethodsTest, DesignForcePageStatesTheFactorNAlphaOfItsMethod) {
 // its own after the fixed "・cos(").
 TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
   basCal::CalcLists lists;
-  ReportInput in = DesignedCopy(lists);
-  typANCINF anc = *in.anc;
-  in.anc = &anc;
+  typANCINF anc;
+  ReportInput in = DesignedCopy(lists, anc);
   typCALREC& r = lists.usrCalRow[0];
   lists.sngCalAngle[static_cast<size_t>(r.intAngleIdx)] = 25.0f;
   ASSERT_FLOAT_EQ(basCal::AngleOf(lists, r), 25.0f);
@@ -1792,6 +1894,55 @@ TEST_F(ReportMethodsTest, DesignForcePageDividesByTheHorizontalAngleItStates) {
     EXPECT_EQ(LineOf(*each, "施工段数"), "1.000・cos(10.0)");
     EXPECT_TRUE(ReadsWithoutGaps(*each, "施工段数"));
   }
+}
+
+// The note that Po is taken as Pr names the unit of the case page above
+// it: per metre for a force per metre of slope (400.0 kN/m, 40.00 tf/m),
+// the force itself for the whole block shared by n anchors (400.0 kN).
+TEST_F(ReportMethodsTest, PoTakenAsPrKeepsTheUnitOfItsForce) {
+  basCal::CalcLists lists;
+  typANCINF anc;
+  ReportInput in = DesignedCopy(lists, anc);
+  typCALREC& r = lists.usrCalRow[0];
+  anc.IsFixTd = vb::vbFalse;
+  anc.bytExtType = 0;
+  anc.sngAncNum = 4.0f;
+  const struct {
+    int16_t unit, prType;
+    float po0, po;
+    const char* unitText;
+    const char* note;
+  } cases[] = {
+      {1, 0, 367.9f, 400.0f, "(kN/m)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 400.0 kN/m とする。"},
+      {1, 1, 367.9f, 400.0f, "(kN)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 400.0 kN とする。"},
+      {0, 0, 36.79f, 40.0f, "(tf/m)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 40.00 tf/m とする。"},
+      {0, 1, 36.79f, 40.0f, "(tf)", "　ここで Po＜Pr となるので、安全をみて Po = Pr = 40.00 tf とする。"},
+  };
+  for (const auto& k : cases) {
+    in.unit = k.unit;
+    anc.intPrType = k.prType;
+    r.usrForce.sngPo0 = k.po0;
+    r.usrForce.sngPo = k.po;
+    ReportState st;
+    const Trace t = OnePage(in, st, PrintDesignForce);
+    std::string note;
+    for (const auto& [p, f] : t.Forms())
+      if (f->formName == "文.jfm" && f->FieldText("文") && f->FieldText("文")->find("Po＜Pr") != std::string::npos)
+        note = *f->FieldText("文");
+    EXPECT_EQ(note, k.note) << k.unit << k.prType;
+    std::string caseUnit;
+    for (const auto& [p, f] : t.Forms())
+      if (f->formName.rfind("地すべり8", 0) == 0 && f->FieldText("単位")) caseUnit = *f->FieldText("単位");
+    EXPECT_EQ(caseUnit, k.unitText) << k.unit << k.prType;
+  }
+  // Po equal to Pr: no note
+  r.usrForce.sngPo0 = r.usrForce.sngPo;
+  ReportState st;
+  const Trace t = OnePage(in, st, PrintDesignForce);
+  for (const auto& [p, f] : t.Forms())
+    if (f->formName == "文.jfm" && f->FieldText("文")) {
+      EXPECT_EQ(f->FieldText("文")->find("Po＜Pr"), std::string::npos);
+    }
 }
 
 // The building standard's long formulas restate their factor with the

@@ -199,6 +199,62 @@ TEST_F(ReportRunTest, PreviewPrintAndCountAgreeOnThePages) {
   EXPECT_EQ(host.printed, static_cast<size_t>(total));
 }
 
+// Free lengths per stage: 40 lines to a page, the next page's table head
+// 2000 below the page step (at 3000); the total adds La 6.0 + Lf of every
+// stage, Lf = 10.00 + 0.25 k: 40 stages 40 x 16 + 0.25 x 780 = 835.00, 41
+// 835 + 26 = 861.00, 81 stages 80 x 16 + 0.25 x 3160 + 36 = 2106.00. The
+// preview of each page draws what the print puts on it.
+TEST_F(ReportRunTest, StageTablesRunOverPagesOfFortyLines) {
+  const ReportInput in = Input(1);
+  ASSERT_FLOAT_EQ(basCal::g.usrCalRow[0].usrLa.sngLaDec, 6.0f);
+  const struct {
+    int16_t stages;
+    std::vector<int> lines;  // per page of the table
+    const char* total;
+  } cases[] = {{0, {0}, "0.00"}, {1, {1}, "16.00"}, {40, {40}, "835.00"}, {41, {40, 1}, "861.00"}, {81, {40, 40, 1}, "2106.00"}};
+  for (const auto& k : cases) {
+    state_ = ReportState{};
+    state_.intLfPerStage = 1;
+    state_.intStageCount = k.stages;
+    for (int16_t i = 0; i < k.stages; ++i) {
+      const float lf = 10.0f + 0.25f * i;
+      state_.usrStageLen.push_back({static_cast<int16_t>(i + 1), lf, 6.0f + lf});
+    }
+    report::ReportEngine e;
+    const report::PageList pl = PrintAll(in, e);
+    ASSERT_EQ(static_cast<int16_t>(pl.pages.size()), state_.intTotalPages) << k.stages;
+    const size_t first = pl.pages.size() - k.lines.size();
+    std::vector<int> lines;
+    std::string total;
+    for (size_t p = first; p < pl.pages.size(); ++p) {
+      lines.push_back(static_cast<int>(pl.pages[p].FormsNamed("地すべり11-1.jfm").size()));
+      const auto heads = pl.pages[p].FormsNamed("地すべり11-0.jfm");
+      EXPECT_EQ(heads.size(), k.stages > 0 ? 1u : 0u) << k.stages << " page " << p + 1;
+      if (p > first && !heads.empty()) {
+        EXPECT_EQ(heads[0]->top, 3000) << k.stages << " page " << p + 1;
+      }
+      for (const auto* f : pl.pages[p].FormsNamed("地すべり11-2.jfm")) total = *f->FieldText("Total");
+    }
+    EXPECT_EQ(pl.pages[first].FormsNamed("地すべり11.jfm").size(), 1u) << k.stages;
+    EXPECT_EQ(lines, k.lines) << k.stages;
+    EXPECT_EQ(total, k.total) << k.stages;
+    for (size_t p = first; p < pl.pages.size(); ++p) {
+      report::ReportEngine pe;
+      state_.intReportMode = 0;
+      int16_t page = static_cast<int16_t>(p + 1);
+      PrintReport(in, state_, pe, page);
+      ASSERT_EQ(pe.Pages().pages.size(), 1u) << k.stages << " page " << p + 1;
+      const report::Page& got = pe.Pages().pages[0];
+      ASSERT_EQ(got.forms.size(), pl.pages[p].forms.size()) << k.stages << " page " << p + 1;
+      for (size_t i = 1; i < got.forms.size(); ++i) {
+        EXPECT_EQ(got.forms[i].formName, pl.pages[p].forms[i].formName);
+        EXPECT_EQ(got.forms[i].top, pl.pages[p].forms[i].top);
+        EXPECT_EQ(got.forms[i].fields, pl.pages[p].forms[i].fields);
+      }
+    }
+  }
+}
+
 TEST_F(ReportRunTest, ListPagesFollowTheNumberOfRows) {
   // 18 rows on the first page, 45 on each further page.
   basCal::CalcLists lists = basCal::g;
