@@ -702,6 +702,44 @@ TEST(LimitStateCheck, ServiceabilityGammaSIsNotAnInputOfTheCheck) {
   }
 }
 
+// The lap factor α at the edges of its kc classes. Two bars of a row given
+// the diameter φ put in by the user, no stirrups: the half clear spacing
+// (220 − φ) / 2 is far above the cover, so the lap cover is the bar cover
+// c = R(h − (φ / 2 + 240)) and kc = R(c / φ); ld = ⌈α x 345 x φ / (4 x 1.479)⌉.
+TEST(LimitStateCheck, LapFactorAtTheEdgesOfItsClasses) {
+  const struct {
+    float phi, h;
+    float c, kc, alpha, ld;
+  } cases[] = {
+      // c = R(20.00) = 20, kc = 20 / 20 = 1.000: α 1.0, ld = ⌈1166.33⌉
+      {20.0f, 270, 20, 1.000f, 1.0f, 1167},
+      // c = R(20.01) = 20, kc = R(1.001001) = 1.001: α 0.9, ld = ⌈1048.65⌉
+      {19.98f, 270, 20, 1.001f, 0.9f, 1049},
+      // c = 50, kc = 2.500: α 0.7, ld = ⌈816.43⌉
+      {20.0f, 300, 50, 2.500f, 0.7f, 817},
+      // c = R(50.005) = 50, kc = R(2.501251) = 2.501: α 0.6, ld = ⌈699.45⌉
+      {19.99f, 300, 50, 2.501f, 0.6f, 700},
+  };
+  for (const auto& c : cases) {
+    Beam t;
+    t.stirrup.IsSelect = vb::vbFalse;
+    t.tables.KoIkeiTable[2].Phai = c.phi;
+    t.tables.KoIkeiTable[2].As = 3.142;
+    for (int j = 1; j <= 2; ++j) t.h.DanmenKeijou[2][j] = c.h;
+    t.Run();
+    t.Item(1).ResTekkinInf->n = 2;
+    t.Run(1);
+    const CResTugite& tg = *t.Item(1).ResTugite;
+    SCOPED_TRACE(c.phi);
+    EXPECT_EQ(t.Item(1).ResTekkinInf->n, 2);
+    EXPECT_FLOAT_EQ(t.Item(1).ResTekkinInf->c, c.c);
+    EXPECT_FLOAT_EQ(tg.c, c.c);
+    EXPECT_FLOAT_EQ(tg.kc, c.kc);
+    EXPECT_FLOAT_EQ(tg.Alpha, c.alpha);
+    EXPECT_FLOAT_EQ(tg.ld, c.ld);
+  }
+}
+
 TEST(LimitStateCheck, SmallFunctions) {
   using namespace basCalcSeinou;
   EXPECT_FLOAT_EQ(GetK4(0), 0.005f);
