@@ -325,6 +325,28 @@ TEST(LimitStateCheck, StirrupSpacingLimits) {
   EXPECT_EQ(l.ResSendanHibi->SyousaSigmawpdHantei, 1);
   EXPECT_TRUE(l.IsSougouHantei);
 
+  // V = 28.19: Vd = R(R(28.19 x 1.2 = 33.828) x 1.0) = 33.83, equal to Vcd, so
+  // the ultimate spacing is not worked out: it stays 0 and becomes MaxLen 300,
+  // even with a γi(1) of 3.0 that would make the formula give
+  // ⌊10274614 / (1000 x (3 x 33.83 − 33.83) x 1.1) = 138.05⌋ = 138 -> 125;
+  // s2 = ⌊3573766.8 / (1000 x (28.19 − 47.65)) = −183.65⌋ -> 300; s = 300;
+  // Vsd = 31.14, Vyd = 64.97, ⌈33.83 / 64.97 x 3 = 1.5621⌉₂ = 1.57.
+  for (const bool automatic : {false, true}) {
+    Beam at;
+    at.autoCalc = automatic;
+    at.max.GoverningSmax = 28.19f;
+    at.k.GammaKeisuu->SetGammai(1, 3.0f);
+    at.Run();
+    const CResSeinouItem& a = at.Item(1);
+    EXPECT_FLOAT_EQ(at.res.Vd_Sendan, 33.83f);
+    EXPECT_EQ(a.ResTekkinInf->n, 4) << automatic;
+    EXPECT_FLOAT_EQ(a.ResSendan->Vcd, 33.83f);
+    EXPECT_FLOAT_EQ(a.ResStirrupInf->s, 300.0f) << automatic;
+    EXPECT_FLOAT_EQ(a.ResSendan->Vyd, 64.97f);
+    EXPECT_FLOAT_EQ(a.ResSendan->SyousaVd, 1.57f);
+    EXPECT_FALSE(a.IsSougouHantei);
+  }
+
   // Two bars (a user's count): the lap cover is the bar cover when it is the
   // smaller: a = 207 − 12.7 = 194.3, half R(97.15) = 97 > c 54, so c = 54;
   // kc = R(54 / 12.7 + 15 x 142.7 / (200 x 12.7) = 5.0947) = 5.095 -> α 0.6,
