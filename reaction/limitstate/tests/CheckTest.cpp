@@ -728,7 +728,7 @@ TEST(LimitStateCheck, ServiceabilityGammaSIsNotAnInputOfTheCheck) {
 // the diameter φ put in by the user, no stirrups: the half clear spacing
 // (220 − φ) / 2 is far above the cover, so the lap cover is the bar cover
 // c = R(h − (φ / 2 + 240)) and kc = R(c / φ); ld = ⌈α x 345 x φ / (4 x 1.479)⌉.
-TEST(LimitStateCheck, LapFactorAtTheEdgesOfItsClasses) {
+TEST(LimitStateCheck, LapCoverAndFactorAtTheirEdges) {
   const struct {
     float phi, h;
     float c, kc, alpha, ld;
@@ -760,6 +760,30 @@ TEST(LimitStateCheck, LapFactorAtTheEdgesOfItsClasses) {
     EXPECT_FLOAT_EQ(tg.Alpha, c.alpha);
     EXPECT_FLOAT_EQ(tg.ld, c.ld);
   }
+
+  // A half clear spacing on a half rounds away from zero, as the format "0"
+  // does: φ 20 placed over L 85 beside no box-out gives nMax = Int((22.5 / 45
+  // + 1) x 2) = 3, so two bars; cs = 65, a = 45, half R(22.5) = 23 (not 22),
+  // below the cover 50: c = 23, kc = R(1.15) = 1.150 -> α 0.9,
+  // ld = ⌈0.9 x 345 x 20 / 5.916 = 1049.70⌉ = 1050.
+  Beam half;
+  half.stirrup.IsSelect = vb::vbFalse;
+  half.tables.KoIkeiTable[2].Phai = 20;
+  half.tables.KoIkeiTable[2].As = 3.142;
+  half.D1 = 0;
+  half.h.HaitiLenKeijyou[1][1] = 85;
+  half.Run();
+  const CResTekkinInf& bar = *half.Item(1).ResTekkinInf;
+  EXPECT_EQ(bar.nMax, 3);
+  EXPECT_EQ(bar.n, 2);
+  EXPECT_FLOAT_EQ(bar.cs, 65);
+  EXPECT_FLOAT_EQ(bar.a, 45);
+  EXPECT_FLOAT_EQ(bar.c, 50);
+  const CResTugite& tg = *half.Item(1).ResTugite;
+  EXPECT_FLOAT_EQ(tg.c, 23);
+  EXPECT_FLOAT_EQ(tg.kc, 1.150f);
+  EXPECT_FLOAT_EQ(tg.Alpha, 0.9f);
+  EXPECT_FLOAT_EQ(tg.ld, 1050);
 }
 
 TEST(LimitStateCheck, SmallFunctions) {
