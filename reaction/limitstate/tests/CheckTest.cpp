@@ -325,6 +325,28 @@ TEST(LimitStateCheck, StirrupSpacingLimits) {
   EXPECT_EQ(l.ResSendanHibi->SyousaSigmawpdHantei, 1);
   EXPECT_TRUE(l.IsSougouHantei);
 
+  // V = 28.19: Vd = R(R(28.19 x 1.2 = 33.828) x 1.0) = 33.83, equal to Vcd, so
+  // the ultimate spacing is not worked out: it stays 0 and becomes MaxLen 300,
+  // even with a γi(1) of 3.0 that would make the formula give
+  // ⌊10274614 / (1000 x (3 x 33.83 − 33.83) x 1.1) = 138.05⌋ = 138 -> 125;
+  // s2 = ⌊3573766.8 / (1000 x (28.19 − 47.65)) = −183.65⌋ -> 300; s = 300;
+  // Vsd = 31.14, Vyd = 64.97, ⌈33.83 / 64.97 x 3 = 1.5621⌉₂ = 1.57.
+  for (const bool automatic : {false, true}) {
+    Beam at;
+    at.autoCalc = automatic;
+    at.max.GoverningSmax = 28.19f;
+    at.k.GammaKeisuu->SetGammai(1, 3.0f);
+    at.Run();
+    const CResSeinouItem& a = at.Item(1);
+    EXPECT_FLOAT_EQ(at.res.Vd_Sendan, 33.83f);
+    EXPECT_EQ(a.ResTekkinInf->n, 4) << automatic;
+    EXPECT_FLOAT_EQ(a.ResSendan->Vcd, 33.83f);
+    EXPECT_FLOAT_EQ(a.ResStirrupInf->s, 300.0f) << automatic;
+    EXPECT_FLOAT_EQ(a.ResSendan->Vyd, 64.97f);
+    EXPECT_FLOAT_EQ(a.ResSendan->SyousaVd, 1.57f);
+    EXPECT_FALSE(a.IsSougouHantei);
+  }
+
   // Two bars (a user's count): the lap cover is the bar cover when it is the
   // smaller: a = 207 − 12.7 = 194.3, half R(97.15) = 97 > c 54, so c = 54;
   // kc = R(54 / 12.7 + 15 x 142.7 / (200 x 12.7) = 5.0947) = 5.095 -> α 0.6,
@@ -407,6 +429,76 @@ TEST(LimitStateCheck, CoefficientLimits) {
   shallow.Run();
   EXPECT_FLOAT_EQ(shallow.Item(1).ResSendan->BetadCalc, 1.61f);
   EXPECT_FLOAT_EQ(shallow.Item(1).ResSendan->Betad, 1.5f);
+}
+
+// A high-strength mortar (f'ck 100, Ec 33) takes every strength past its
+// upper limit at once, in the fixture's beam with D13 bars:
+//   α = R(0.88 − 0.4) = 0.48 and k1 = 1 − 0.3 = 0.7, both under their limits;
+//   ε'cu = R(55 / 30000 = 0.0018333) = 0.0018, raised to 0.0025; β = R(0.52 + 0.2) = 0.72,
+//   k2 = R(0.36) = 0.4; f'cd = R(100 / 1.3 = 76.923) = 76.92;
+//   pb = R(0.0025 / 0.004225 x 0.48 x 76.92 / 345 = 0.0633249) = 0.06332, 0.75 pb = 0.04749;
+//   fvcd = R(0.2 x 76.92^(1/3) = 0.2 x 4.25299) = 0.85, limited to 0.72;
+//   serviceability f'cd 100.00, fvcd = R(0.2 x 4.64159) = 0.93, limited to 0.72;
+//   fwcd = R(1.25 x √76.92 = 1.25 x 8.77040 = 10.963) = 10.96, limited to 9.8:
+//   Vwcd = R(9.8 x 72000 / 1.3 / 1000 = 542.769) = 542.77;
+//   fbod = R(0.28 x 100^(2/3) / 1.3 = 0.28 x 21.5443 / 1.3 = 4.64032) = 4.640, limited to 3.2.
+// Two bars fail on the crack width (n' = R(6.0606) = 6.06, k 0.186, j 0.938,
+// σse 157.77, w 0.327: ⌈1.2111⌉₂ = 1.22). Four bars (As 506.8, p 0.00704):
+//   Mu = 41.9697 x (1 − 0.4 / 0.504 x 0.00704 x 345 / 76.92 = 0.974940) = R(40.918) = 40.92,
+//   Mud = R(35.583) = 35.58, ⌈1.2 x 10.80 / 35.58 = 0.36425⌉₂ = 0.37;
+//   βd 1.43, βp 0.89: Vcd = R(1.43 x 0.89 x 0.72 x 72000 / 1.3 = 50751.36 N) = 50.75 kN;
+//   serviceability Vcd = R(65976.77 N) = 65.98, 0.7 Vcd = R(46.186) = 46.19 ≦ 48.00 ("≧", 1);
+//   s1 = ⌊142.7 x 345 x 208.7 / (1000 x (69.12 − 50.75) x 1.1) = 508.47⌋ = 508 -> 500 -> 300,
+//   s2 = ⌊120 x 142.7 x 208.7 / (1000 x (48 − 65.98))⌋ = −199 -> 300; s = 300;
+//   Vsd = R(164.105 x 189.727 / 1000 = 31.135) = 31.14, Vyd = 81.89, ⌈57.6 / 81.89 x 1.2 = 0.84406⌉₂ = 0.85;
+//   k = R(√(0.0426624² + 0.0853248) − 0.0426624 = 0.25254) = 0.253, j = R(0.91567) = 0.916,
+//   σse = R(9e6 / (506.8 x 0.916 x 240) = 80.779) = 80.78,
+//   w = R((150e-6 + 80.78 / 200000) x 0.99 x (216 + 0.7 x 56.3) = 0.140057) = 0.140, ⌈0.14 / 0.27⌉₂ = 0.52;
+//   σwpd = R(1000 x (48 − 65.98) x 300 / (142.7 x 208.7) = −181.119) = −181.12, ⌈−1.50933⌉₂ = −1.50;
+//   lap: c = min(54, R(28.15) = 28) = 28, kc = R(2.20472 + 2140.5 / 3810 = 2.766535) = 2.767 -> α 0.6,
+//   ld = ⌈0.6 x 345 x 12.7 / (4 x 3.2) = 205.383⌉ = 206 (the bond strength as computed would give 142).
+TEST(LimitStateCheck, HighStrengthMortarTakesEveryUpperLimit) {
+  for (const bool automatic : {false, true}) {
+    Beam t;
+    t.k.fck = 100;
+    t.k.Ec = 33;
+    t.autoCalc = automatic;
+    t.Run();
+    ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
+    const CResSeinouItem& it = t.Item(1);
+    SCOPED_TRACE(automatic ? "automatic" : "interactive");
+    EXPECT_EQ(it.ResTekkinInf->n, 4);
+    const CResMoment& mo = *it.ResMoment;
+    const CResSendan& se = *it.ResSendan;
+    const CResMageHibi& mh = *it.ResMageHibi;
+    const CResSendanHibi& sh = *it.ResSendanHibi;
+    const CResTugite& tg = *it.ResTugite;
+    const struct {
+      const char* what;
+      float got, want;
+    } values[] = {
+        {"AlphaCalc", mo.AlphaCalc, 0.48f}, {"Alpha", mo.Alpha, 0.48f}, {"EcuCalc", mo.EcuCalc, 0.0018f},
+        {"Ecu", mo.Ecu, 0.0025f}, {"fcd", mo.fcd, 76.92f}, {"pb", mo.pb, 0.06332f}, {"pb75", mo.pb75, 0.04749f},
+        {"beta", mo.beta, 0.72f}, {"k1Calc", mo.k1Calc, 0.7f}, {"k1", mo.k1, 0.7f}, {"k2", mo.k2, 0.4f},
+        {"Mu", mo.Mu, 40.92f}, {"Mud", mo.Mud, 35.58f}, {"Syousa_Mud", mo.Syousa_Mud, 0.37f},
+        {"fvcdCalc", se.fvcdCalc, 0.85f}, {"fvcd", se.fvcd, 0.72f}, {"Vcd", se.Vcd, 50.75f},
+        {"s", it.ResStirrupInf->s, 300}, {"Vsd", se.Vsd, 31.14f}, {"Vyd", se.Vyd, 81.89f},
+        {"fwcdCalc", se.fwcdCalc, 10.96f}, {"fwcd", se.fwcd, 9.8f}, {"Vwcd", se.Vwcd, 542.77f},
+        {"SyousaVd", se.SyousaVd, 0.85f}, {"nDash", mh.nDash, 6.06f}, {"K", mh.K, 0.253f}, {"j", mh.j, 0.916f},
+        {"Sigmase", mh.Sigmase, 80.78f}, {"w", mh.w, 0.140f}, {"Syousaw", mh.Syousaw, 0.52f},
+        {"fcd (serviceability)", sh.fcd, 100}, {"fvcdCalc (serviceability)", sh.fvcdCalc, 0.93f},
+        {"fvcd (serviceability)", sh.fvcd, 0.72f}, {"Vcd (serviceability)", sh.Vcd, 65.98f}, {"Vcd7", sh.Vcd7, 46.19f},
+        {"Sigmawpd", sh.Sigmawpd, -181.12f}, {"SyousaSigmawpd", sh.SyousaSigmawpd, -1.50f},
+        {"fbodCalc", tg.fbodCalc, 4.640f}, {"fbod", tg.fbod, 3.2f}, {"lap c", tg.c, 28}, {"kc", tg.kc, 2.767f},
+        {"lap Alpha", tg.Alpha, 0.6f}, {"ld", tg.ld, 206},
+    };
+    for (const auto& v : values) EXPECT_NEAR(v.got, v.want, 1e-5f * std::max(1.0f, std::fabs(v.want))) << v.what;
+    EXPECT_EQ(sh.Vcd7Hantei, 1);
+    EXPECT_EQ(sh.Vcd7Fugou, "≧");
+    EXPECT_EQ(se.SyousaVwcdFugou, "≦");
+    EXPECT_TRUE(it.IsSougouHantei);
+    EXPECT_TRUE(t.autoResult.HanOK);
+  }
 }
 
 TEST(LimitStateCheck, WithoutStirrups) {
@@ -630,6 +722,68 @@ TEST(LimitStateCheck, ServiceabilityGammaSIsNotAnInputOfTheCheck) {
       EXPECT_TRUE(t.autoResult.HanOK);
     }
   }
+}
+
+// The lap factor α at the edges of its kc classes. Two bars of a row given
+// the diameter φ put in by the user, no stirrups: the half clear spacing
+// (220 − φ) / 2 is far above the cover, so the lap cover is the bar cover
+// c = R(h − (φ / 2 + 240)) and kc = R(c / φ); ld = ⌈α x 345 x φ / (4 x 1.479)⌉.
+TEST(LimitStateCheck, LapCoverAndFactorAtTheirEdges) {
+  const struct {
+    float phi, h;
+    float c, kc, alpha, ld;
+  } cases[] = {
+      // c = R(20.00) = 20, kc = 20 / 20 = 1.000: α 1.0, ld = ⌈1166.33⌉
+      {20.0f, 270, 20, 1.000f, 1.0f, 1167},
+      // c = R(20.01) = 20, kc = R(1.001001) = 1.001: α 0.9, ld = ⌈1048.65⌉
+      {19.98f, 270, 20, 1.001f, 0.9f, 1049},
+      // c = 50, kc = 2.500: α 0.7, ld = ⌈816.43⌉
+      {20.0f, 300, 50, 2.500f, 0.7f, 817},
+      // c = R(50.005) = 50, kc = R(2.501251) = 2.501: α 0.6, ld = ⌈699.45⌉
+      {19.99f, 300, 50, 2.501f, 0.6f, 700},
+  };
+  for (const auto& c : cases) {
+    Beam t;
+    t.stirrup.IsSelect = vb::vbFalse;
+    t.tables.KoIkeiTable[2].Phai = c.phi;
+    t.tables.KoIkeiTable[2].As = 3.142;
+    for (int j = 1; j <= 2; ++j) t.h.DanmenKeijou[2][j] = c.h;
+    t.Run();
+    t.Item(1).ResTekkinInf->n = 2;
+    t.Run(1);
+    const CResTugite& tg = *t.Item(1).ResTugite;
+    SCOPED_TRACE(c.phi);
+    EXPECT_EQ(t.Item(1).ResTekkinInf->n, 2);
+    EXPECT_FLOAT_EQ(t.Item(1).ResTekkinInf->c, c.c);
+    EXPECT_FLOAT_EQ(tg.c, c.c);
+    EXPECT_FLOAT_EQ(tg.kc, c.kc);
+    EXPECT_FLOAT_EQ(tg.Alpha, c.alpha);
+    EXPECT_FLOAT_EQ(tg.ld, c.ld);
+  }
+
+  // A half clear spacing on a half rounds away from zero, as the format "0"
+  // does: φ 20 placed over L 85 beside no box-out gives nMax = Int((22.5 / 45
+  // + 1) x 2) = 3, so two bars; cs = 65, a = 45, half R(22.5) = 23 (not 22),
+  // below the cover 50: c = 23, kc = R(1.15) = 1.150 -> α 0.9,
+  // ld = ⌈0.9 x 345 x 20 / 5.916 = 1049.70⌉ = 1050.
+  Beam half;
+  half.stirrup.IsSelect = vb::vbFalse;
+  half.tables.KoIkeiTable[2].Phai = 20;
+  half.tables.KoIkeiTable[2].As = 3.142;
+  half.D1 = 0;
+  half.h.HaitiLenKeijyou[1][1] = 85;
+  half.Run();
+  const CResTekkinInf& bar = *half.Item(1).ResTekkinInf;
+  EXPECT_EQ(bar.nMax, 3);
+  EXPECT_EQ(bar.n, 2);
+  EXPECT_FLOAT_EQ(bar.cs, 65);
+  EXPECT_FLOAT_EQ(bar.a, 45);
+  EXPECT_FLOAT_EQ(bar.c, 50);
+  const CResTugite& tg = *half.Item(1).ResTugite;
+  EXPECT_FLOAT_EQ(tg.c, 23);
+  EXPECT_FLOAT_EQ(tg.kc, 1.150f);
+  EXPECT_FLOAT_EQ(tg.Alpha, 0.9f);
+  EXPECT_FLOAT_EQ(tg.ld, 1050);
 }
 
 TEST(LimitStateCheck, SmallFunctions) {

@@ -111,6 +111,52 @@ TEST(FrameDrawing, LimitStateCandidateOfASprayedBeamFrameWithoutStirrupsOrLap) {
   EXPECT_EQ(d.Integer("StirrupDiameter"), 0);
 }
 
+// A limit-state candidate with stirrups: four D13 bars over L 220 with two
+// legs of D10 at 250 and a lap length of 445 in a cast-in-place beam 300
+// wide. The stirrup values come from the candidate, not from the stirrup
+// range (whose row here is another bar): diameter CInt(9.53) = 10, side cover
+// ⌊(300 − 2 x 9.53 − 220) / 2 = 30.47⌋ = 30; pitch 25 + 12.7 = 37.7.
+TEST(FrameDrawing, LimitStateCandidateWithStirrupsAndLap) {
+  const basKikaku::KikakuTables t = Bars();
+  typHanInf h{};
+  h.Type_Han = 0;
+  h.Kouzou = 0;
+  h.WakuKeijou[1][1] = 2;
+  h.WakuKeijou[2][1] = 2.5f;
+  h.WakuKeijou[1][2] = 1;
+  h.WakuKeijou[2][2] = 2.0f;
+  h.DanmenKeijou[1][1] = 300;
+  h.DanmenKeijou[2][1] = 300;
+  h.DanmenKeijou[3][1] = 240;
+  h.Shiatsu[1][1] = 24;
+  h.Shiatsu[1][3] = 100;
+  CResSeinouItem item;
+  item.ResTekkinInf->BarTables(&t);
+  item.ResTekkinInf->YobikeiIndex = 2;  // D13, 12.7 mm
+  item.ResTekkinInf->n = 4;
+  item.ResTekkinInf->HaitiLen = 220;
+  item.ResStirrupInf->Yobikei = "D10";
+  item.ResStirrupInf->Phaiw = 9.53f;
+  item.ResStirrupInf->nw = 2;
+  item.ResStirrupInf->s = 250;
+  item.ResTugite->ld = 445;
+  CDataStirrupRange stirrups;
+  stirrups.IsSelect = vb::vbTrue;
+  stirrups.IndexTekkin = 3;
+
+  selvo::SelvoData d;
+  hanresults::FillFrameDrawing(d, h, Common(), hanresults::LimitStateReinforcement(item, stirrups));
+  const std::vector<std::pair<const char*, const char*>> texts = {
+      {"SpanY", "2"},          {"SpanX", "2.5"},     {"Width", "300"},
+      {"Material", "コンクリート"}, {"ConcreteStrength", "f'ck=24N/mm2"}, {"MainBar", "D13"},
+      {"MainBarCount", "4"},   {"MainBarPitch", "37.7"}, {"Stirrup", "D10"},
+      {"StirrupSpacing", "250"}, {"SideCover", "30"}, {"DevelopmentLength", "445"}};
+  for (const auto& [name, text] : texts) EXPECT_EQ(d.Text(name), text) << name;
+  EXPECT_EQ(d.Integer("MainBarDiameter"), 13);
+  EXPECT_EQ(d.Boolean("HasStirrup"), true);
+  EXPECT_EQ(d.Integer("StirrupDiameter"), 10);
+}
+
 TEST(FrameDrawing, DoublyReinforcedOrTwoSectionFramesAreRefused) {
   const struct {
     int16_t haikin, danmen;
