@@ -1,11 +1,15 @@
 #include "MainEXE/shell/window/AppMain.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QEvent>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QIconEngine>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -141,6 +145,46 @@ class ExtensionIconsOnFirstUse : public QProxyStyle {
 }  // namespace
 
 QStyle* NewApplicationStyle() { return new ExtensionIconsOnFirstUse; }
+
+namespace {
+
+// The bytes of v as the toolkit writes them into its pixmap keys: in
+// memory order, the low digit of each byte first.
+template <class T>
+QString KeyHex(T v) {
+  static const char digits[] = "0123456789abcdef";
+  const auto* b = reinterpret_cast<const unsigned char*>(&v);
+  QString out;
+  for (size_t i = 0; i < sizeof(T); ++i) {
+    out += QLatin1Char(digits[b[i] & 0xf]);
+    out += QLatin1Char(digits[b[i] >> 4]);
+  }
+  return out;
+}
+
+}  // namespace
+
+QString PixmapFileKey(const QString& path) {
+  const QFileInfo info(path);
+  return QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+         KeyHex(static_cast<uint>(info.lastModified().toSecsSinceEpoch())) +
+         KeyHex(static_cast<quint64>(info.size())) + KeyHex(0u);  // a pixmap, not a bitmap
+}
+
+bool PutGroupBoxFrameAhead(const QStyle* style) {
+  auto* proxy = qobject_cast<const QProxyStyle*>(style);
+  const QStyle* own = proxy ? proxy->baseStyle() : style;
+  if (!own || own->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return false;
+  const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+  const QString key = PixmapFileKey(path);
+  QPixmap kept;
+  if (QPixmapCache::find(key, &kept)) return true;
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  if (image.isNull()) return false;
+  return QPixmapCache::insert(key, QPixmap::fromImage(image));
+}
 
 namespace {
 
@@ -458,7 +502,10 @@ StartResult StartUp(const std::vector<std::string>& args) {
   struct PictureBack {
     ~PictureBack() { DropProductPictureAhead(); }
   } pictureBack;
-  if (!dde) frmMainMenu::DrawAhead();
+  if (!dde) {
+    frmMainMenu::DrawAhead();
+    PutGroupBoxFrameAhead(QApplication::style());
+  }
   // The terrain tables (about 200 KB to clear) are made at their first use,
   // not before main: by the loading thread when it takes the project's
   // state for the reaction-body load, or here while the loads run on,

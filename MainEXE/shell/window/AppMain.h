@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QString;
 class QStyle;
 class QWidget;
 
@@ -23,6 +24,17 @@ std::unique_ptr<QLabel> ShowSplash();
 // (they show only when a bar does not fit: read at once, the first icon
 // read loads every image-format plugin).
 QStyle* NewApplicationStyle();
+
+// The key under which the toolkit's QPixmap(path) keeps the picture of
+// the file at path in the pixmap cache.
+QString PixmapFileKey(const QString& path);
+
+// Where style is (over) the toolkit's Fusion style, reads the picture its
+// group boxes' frames are drawn from into the pixmap cache, where the
+// style's own read of it finds it: that read, the first of an image in the
+// process, would load every image-format plugin to ask each about a PNG,
+// a format the toolkit reads itself. False where nothing was put there.
+bool PutGroupBoxFrameAhead(const QStyle* style);
 
 // What start-up made; the window lives until the event loop ends.
 struct StartResult {

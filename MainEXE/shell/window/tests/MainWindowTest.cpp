@@ -8,6 +8,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtGui/QPixmapCache>
 #include <QtGui/QRawFont>
 #include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
@@ -18,6 +19,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyleFactory>
 #include <QtCore/QDir>
 #include <dlfcn.h>
 #include <filesystem>
@@ -1489,6 +1491,45 @@ TEST(StartUpPlugins, TheExtensionButtonsIconIsReadAtItsFirstUse) {
   // Other icons are the toolkit style's as they were.
   EXPECT_EQ(style->standardIcon(QStyle::SP_DialogOkButton).availableSizes(),
             proxy->baseStyle()->standardIcon(QStyle::SP_DialogOkButton).availableSizes());
+}
+
+// The frame picture of the group boxes, put ahead into the pixmap cache:
+// put there without loading an image-format plugin, it is the very pixmap
+// the toolkit style's own read of the file then finds, with the pixels that
+// read would decode. Where the style is not the toolkit's Fusion, whose
+// frames are drawn from that file, nothing is put there.
+TEST(StartUpPlugins, TheGroupBoxFramePictureIsTheOneTheStyleReads) {
+  const auto before = ImagePluginsLoaded();
+  ASSERT_FALSE(before.empty()) << "no image-format plugins to load";
+  for (const auto& [path, loaded] : before)
+    if (loaded) GTEST_SKIP() << path << " was loaded before: the case needs a process of its own";
+  QPixmapCache::clear();
+  std::unique_ptr<QStyle> windows(QStyleFactory::create("Windows"));
+  ASSERT_NE(windows, nullptr);
+  EXPECT_FALSE(shellwin::PutGroupBoxFrameAhead(windows.get()));
+  std::unique_ptr<QStyle> style(shellwin::NewApplicationStyle());
+  ASSERT_EQ(dynamic_cast<QProxyStyle*>(style.get())->baseStyle()->name().toLower(), "fusion");
+  ASSERT_TRUE(shellwin::PutGroupBoxFrameAhead(style.get()));
+  for (const auto& [path, loaded] : ImagePluginsLoaded()) EXPECT_FALSE(loaded) << path;
+
+  const QString frame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+  QPixmap ahead;
+  ASSERT_TRUE(QPixmapCache::find(shellwin::PixmapFileKey(frame), &ahead));
+  const QPixmap read(frame);
+  EXPECT_EQ(read.cacheKey(), ahead.cacheKey());
+  QPixmapCache::clear();
+  const QPixmap own(frame);
+  ASSERT_FALSE(own.isNull());
+  EXPECT_EQ(ahead.toImage(), own.toImage());
+
+  // The key of a file on disk, whose time and size are its own.
+  testsupport::TempDir dir;
+  const QString file = QString::fromStdString(dir.Str()) + "/frame.png";
+  ASSERT_TRUE(own.save(file, "PNG"));
+  const QPixmap fromDisk(file);
+  QPixmap found;
+  ASSERT_TRUE(QPixmapCache::find(shellwin::PixmapFileKey(file), &found));
+  EXPECT_EQ(found.cacheKey(), fromDisk.cacheKey());
 }
 
 // ------------------------------------------------------------ start-up
