@@ -269,6 +269,7 @@ TEST_F(PrnNoriTest, SeparateSectionsOfOneCarryingBeamSummariseThatBeam) {
     f.h.Type_Haikin = c.haikin;
     const report::PageList pl = f.Print(1, Data());
     const std::string at = std::to_string(c.buntan) + "-" + std::to_string(c.haikin);
+    Keep(pl, "separate-one-beam-" + at);
     EXPECT_EQ(Sheets(pl)[0], c.sheet) << at;
     EXPECT_EQ(F(pl, c.forces, "Mmax"), c.mmax) << at;
     EXPECT_EQ(F(pl, c.forces, "Smax"), c.smax) << at;
@@ -626,7 +627,8 @@ TEST_F(PrnNoriTest, NoFrameValueIsNarrowedIntoItsField) {
 // A value set into a field its form lacks is dropped without a word (the
 // field setters pass over it), so the page silently misses it: over the
 // settings that choose forms, every field set stands on its form or has a
-// numbered copy there, but for the forms that leave a value out by design.
+// numbered copy there, but for the forms that leave a value out by design
+// (a numbered name is a copy: a form shows as many copies as it has room).
 TEST_F(PrnNoriTest, EveryValueSetStandsOnItsForm) {
   struct Watch : report::ReportEngine {
     std::set<std::string> lacking;
