@@ -122,8 +122,10 @@ int32_t Report::PrintMaterialTable(int32_t offset) {
 
 int32_t Report::PrintForceTable(int32_t offset) {
   const auto& p = P();
-  Open(p.PrnDanmen == 1 ? "F100_3_2" : "F100_3_1", true, offset);
   const bool two = p.PrnDanmen == 2 && p.PrnBuntan == 1;
+  // Separate sections of which one beam carries give one set of values: the
+  // form of one set shows them (the form of two holds a row per beam).
+  Open(two ? "F100_3_1" : "F100_3_2", true, offset);
   const auto row = [&](const std::string& pre, size_t i) {
     UNum(pre + "Mmax", p.PrnMmax[i], "##0.000 ", "###0.00  ");
     UNum(pre + "Smax", p.PrnSmax[i], "##0.000 ", "###0.00  ");
@@ -142,10 +144,9 @@ int32_t Report::PrintForceTable(int32_t offset) {
 
 void Report::PrintTekkinTable(int32_t offset) {
   const auto& p = P();
-  const char* form = p.PrnHaikin == 1 ? (p.PrnDanmen == 1 ? "F100_4_2" : "F100_4_1")
-                                      : (p.PrnDanmen == 1 ? "F100_4_4" : "F100_4_3");
-  Open(form, true, offset);
   const bool two = p.PrnDanmen == 2 && p.PrnBuntan == 1;
+  const char* form = p.PrnHaikin == 1 ? (two ? "F100_4_1" : "F100_4_2") : (two ? "F100_4_3" : "F100_4_4");
+  Open(form, true, offset);
   const auto dir = [&](const std::string& pre, size_t d) {
     UNum(pre + "σs", p.PrnSigmaS[d], "###0.0", "##0.0");
     UNum(pre + "σc", p.PrnSigmaC[d], "#0.0", "0.00");

@@ -107,11 +107,14 @@ struct Frame {
     s.resSeinouList = list;
     LoadPrintData(s, p);
   }
-  report::PageList Print(int16_t kind, const std::string& dataPath, bool stirrups = true, int16_t unit = 2) {
+  // The engine may be the caller's (one that watches the fields set).
+  report::PageList Print(int16_t kind, const std::string& dataPath, bool stirrups = true, int16_t unit = 2,
+                         report::ReportEngine* engine = nullptr) {
     Load();
     st.Unit = unit;
     st.Kind = kind;
-    report::ReportEngine e;
+    report::ReportEngine own;
+    report::ReportEngine& e = engine ? *engine : own;
     hanreport::PrinterSettings ps;
     ps.formFolder = dataPath + "form\\";
     ps.unit = unit;

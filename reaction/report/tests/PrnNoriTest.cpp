@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "platform/system/system.h"
 #include "reaction/facade/VandraState.h"
@@ -243,6 +244,38 @@ TEST_F(PrnNoriTest, CastInPlaceFrameWithTwoSectionsNumbersTheHorizontalChecksOne
   EXPECT_EQ(F(pl, "N15X_2", "判定2"), "OK");
   EXPECT_EQ(F(pl, "N15y_1", "節", 1), "<no form>");
   EXPECT_EQ(F(pl, "N142_5", "Mmax"), "<no form>");
+}
+
+// Separate sections of which one beam carries: the summary's force and bar
+// tables show that beam's one set of values (a table of two rows per beam
+// would leave them unprinted).
+TEST_F(PrnNoriTest, SeparateSectionsOfOneCarryingBeamSummariseThatBeam) {
+  const struct {
+    int16_t buntan, haikin;
+    const char *sheet, *forces, *bars, *mmax, *smax, *sigmaS, *verdict;
+  } cases[] = {
+      {1, 0, "Title@800 F100_1T_1@4800 F100_2@13050 F100_3_2@16850 F100_4_2@20050", "F100_3_2", "F100_4_2",
+       "15.00  ", "45.00  ", "175.4", "OK"},
+      {2, 0, "Title@800 F100_1T_1@4800 F100_2@13050 F100_3_2@16850 F100_4_2@20050", "F100_3_2", "F100_4_2",
+       "12.50  ", "40.00  ", "185.0", "OUT"},
+      {2, 1, "Title@800 F100_1T_3@4800 F100_2@14350 F100_3_2@18150 F100_4_4@21350", "F100_3_2", "F100_4_4",
+       "12.50  ", "40.00  ", "185.0", "OUT"},
+  };
+  for (const auto& c : cases) {
+    report::ClearFormCache();
+    Frame f(0);
+    f.h.Type_Danmen = 1;
+    f.h.Buntan = c.buntan;
+    f.h.Type_Haikin = c.haikin;
+    const report::PageList pl = f.Print(1, Data());
+    const std::string at = std::to_string(c.buntan) + "-" + std::to_string(c.haikin);
+    Keep(pl, "separate-one-beam-" + at);
+    EXPECT_EQ(Sheets(pl)[0], c.sheet) << at;
+    EXPECT_EQ(F(pl, c.forces, "Mmax"), c.mmax) << at;
+    EXPECT_EQ(F(pl, c.forces, "Smax"), c.smax) << at;
+    EXPECT_EQ(F(pl, c.bars, "σs"), c.sigmaS) << at;
+    EXPECT_EQ(F(pl, c.bars, "判定"), c.verdict) << at;
+  }
 }
 
 // One carrying beam: the three lines follow that beam's own load setting,
@@ -589,6 +622,76 @@ TEST_F(PrnNoriTest, NoFrameValueIsNarrowedIntoItsField) {
       Frame f(type);
       EXPECT_EQ(NarrowedFields(f.Print(1, Data(), true, unit)), std::vector<std::string>{}) << type << " " << unit;
     }
+}
+
+// A value set into a field its form lacks is dropped without a word (the
+// field setters pass over it), so the page silently misses it: over the
+// settings that choose forms, every field set stands on its form or has a
+// numbered copy there, but for the forms that leave a value out by design
+// (a numbered name is a copy: a form shows as many copies as it has room).
+TEST_F(PrnNoriTest, EveryValueSetStandsOnItsForm) {
+  struct Watch : report::ReportEngine {
+    std::set<std::string> lacking;
+    int32_t SetFieldText(const std::string& field, const report::FieldValue& v) override {
+      const int32_t r = report::ReportEngine::SetFieldText(field, v);
+      const size_t u = field.rfind('_');
+      const bool copy = u != std::string::npos && u + 1 < field.size() &&
+                        field.find_first_not_of("0123456789", u + 1) == std::string::npos;
+      if (r == report::kOk || r == report::errTextOverflow || copy) return r;
+      const report::FormPage* pg = CurrentFormPage();
+      const bool copies = pg && std::any_of(pg->items.begin(), pg->items.end(), [&](const report::FormItem& it) {
+                            return it.kind == report::ItemKind::Field && it.name.rfind(field + "_", 0) == 0;
+                          });
+      if (!copies) lacking.insert(FormName() + " " + field);
+      return r;
+    }
+  } e;
+  for (int16_t unit : {1, 2})
+    for (int16_t kind : {1, 2})
+      for (int calc : {0, 1})
+        for (int type : {0, 1})
+          for (int kouzou : {0, 1})
+            for (int danmen : {0, 1})
+              for (int haikin : {0, 1})
+                for (int buntan : {0, 1, 2})
+                  for (int plate : {0, 1, 2, 3}) {
+                    // The conditions window keeps these to one section and
+                    // single bars.
+                    if ((kouzou == 1 || calc == 0) && danmen == 1) continue;
+                    if (calc == 0 && haikin == 1) continue;
+                    Frame f(static_cast<int16_t>(type));
+                    f.h.WakuCalcType = static_cast<int16_t>(calc);
+                    f.h.Kouzou = static_cast<int16_t>(kouzou);
+                    f.h.Type_Danmen = static_cast<int16_t>(danmen);
+                    f.h.Type_Haikin = static_cast<int16_t>(haikin);
+                    f.h.Buntan = static_cast<int16_t>(buntan);
+                    f.h.PPlate = static_cast<int16_t>(plate);
+                    f.h.PIsCalc = -1;
+                    f.h.IsSiji = -1;
+                    f.h.Hosei = static_cast<int16_t>(plate % 2);
+                    f.h.Type_w = static_cast<int16_t>(plate);
+                    f.h.KajuuBuntan = static_cast<int16_t>(plate % 3);
+                    f.h.Type_Menseki = static_cast<int16_t>(plate % 2);
+                    f.h.J_Av = static_cast<float>(plate % 2);
+                    f.h.PNut = plate % 2 ? 120.f : 60.f;
+                    f.h.Shiatsu[3][1] = 90;
+                    if (calc == 0) {
+                      f.keisuu = std::make_shared<CDataSeinouKeisuu>();
+                      f.res = std::make_shared<CResSeinou>();
+                      f.item = std::make_shared<CResSeinouItem>();
+                      f.item->ResStirrupInf->s = 150;
+                      f.list = std::make_shared<CResSeinouList>();
+                      f.list->Add(f.item);
+                    }
+                    f.Print(kind, Data(), plate % 2 == 0, unit, &e);
+                  }
+  const std::set<std::string> byDesign = {
+      "N131_3.jfm b1", "N131_3.jfm b2", "N131_4.jfm b",  // one section uses b, two b1 and b2
+      "N141_215.jfm b", "N141_317.jfm b",                // one beam: its load is not spread over b
+      "N142_33.jfm 節", "N173.jfm 節",                   // continuation blocks without a heading
+      "NS124_4.jfm 30", "NS124_4.jfm Av", "NS124_4.jfm E0", "NS124_4.jfm アルファ",  // no loaded area
+  };
+  EXPECT_EQ(e.lacking, byDesign);
 }
 
 // A unit label whose text opens a bracket ("(N/mm", "(mm") is closed by
