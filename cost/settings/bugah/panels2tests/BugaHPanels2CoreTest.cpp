@@ -421,18 +421,21 @@ TEST(BugaHPanelCells, WholeNumberAndNumberTexts) {
 
 // ---------------------------------------------------------------- zabuton
 
-typBUGA_MATRIX Matrix() {
+// Sizes 0..4; thicknesses 0..highThickness (5 cm apart from 5 cm).
+typBUGA_MATRIX Matrix(int highThickness = 3) {
   typBUGA_MATRIX m;
-  m.intCnt1 = 4;  // sizes 0..4
-  m.intCnt2 = 3;  // thicknesses 0..3
-  m.sglVal = {5, 10, 15, 20};
+  m.intCnt1 = 4;
+  m.intCnt2 = static_cast<int16_t>(highThickness);
+  const auto thicknesses = static_cast<size_t>(highThickness + 1);
+  for (size_t i = 0; i < thicknesses; ++i) m.sglVal.push_back(5.0f * static_cast<float>(i + 1));
   for (int t = 0; t < 3; ++t) {
     typBUGA_MATRIXSET& s = m.Sets[static_cast<size_t>(t)];
     s.sglA = {150.0f + t, 200, 250, 300, 400};
-    s.sglB.assign(5, std::vector<float>(4));
+    s.sglB.assign(5, std::vector<float>(thicknesses));
     // output (thickness i, size j) of type t is 100 t + 10 j + i, held by size first
     for (int j = 0; j < 5; ++j)
-      for (int i = 0; i < 4; ++i) s.sglB[static_cast<size_t>(j)][static_cast<size_t>(i)] = 100.0f * t + 10.0f * j + i;
+      for (size_t i = 0; i < thicknesses; ++i)
+        s.sglB[static_cast<size_t>(j)][i] = 100.0f * t + 10.0f * j + static_cast<float>(i);
   }
   return m;
 }
@@ -501,6 +504,38 @@ TEST(BugaHPanelZabuton, SwitchingKeepsEditsOfTheLeftType) {
   g.SetText(4, zabuton::BandRow(1, 1), "12.5");
   zabuton::ReadType(g, m, 1);
   EXPECT_EQ(m.Sets[1].sglB[2][1], 12.5f);
+}
+
+// Five sizes and eight thicknesses fill the grid to its last cell, band by
+// band, without one band running into the next.
+TEST(BugaHPanelZabuton, TheLargestCountsFillEveryBandToItsLastCell) {
+  typBUGA_MATRIX m = Matrix(7);
+  sheet::Sheet g = ZabutonGrid();
+  zabuton::LockUnused(g, m);
+  zabuton::ShowAll(g, m, 2);
+  zabuton::ShowType(g, m, 2);
+  // 100 t + 10 j + i: the last cell of each band is thickness 7, size 4.
+  const struct {
+    int col, row;
+    const char* text;
+  } cells[] = {
+      {6, 11, "47.0"},  {2, 12, "100.0"},  // band 1 ends at row 11, band 2 starts at row 12
+      {6, 19, "147.0"}, {2, 20, "200.0"},  // band 2 ends at row 19
+      {6, 27, "247.0"}, {1, 27, "40.0"},   // thickness 7 is 40 cm
+      {6, 2, "400"},                       // size 4 of type 3
+  };
+  for (const auto& c : cells) {
+    SCOPED_TRACE(testing::Message() << c.col << "," << c.row);
+    EXPECT_EQ(g.GetText(c.col, c.row), c.text);
+    EXPECT_TRUE(g.IsEditable(c.col, c.row));
+  }
+  for (int r = 20; r <= 27; ++r) EXPECT_FALSE(g.RowHidden(r)) << r;
+  g.SetText(6, 27, "88.8");
+  g.SetText(6, 2, "450");
+  zabuton::ReadType(g, m, 2);
+  EXPECT_EQ(m.Sets[2].sglB[4][7], 88.8f);
+  EXPECT_EQ(m.Sets[2].sglA[4], 450);
+  EXPECT_EQ(m.Sets[1].sglB[4][7], 147);  // the band not shown keeps its value
 }
 
 TEST(BugaHPanelZabuton, CountsBeyondTheGridStayAsLoaded) {

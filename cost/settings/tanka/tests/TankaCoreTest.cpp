@@ -377,6 +377,51 @@ TEST(TankaGrids, BackfillTypesShowTheirSizesAndKeepTypedSizesAndPrices) {
   EXPECT_EQ(e.PriceRows[14].lngPrice[1], 1000);
 }
 
+// A type with more sizes, and more thickness classes, than the grid has
+// columns and rows: the grid fills to its last cell (column 6, row 11) and
+// what it cannot show keeps its loaded name and prices through a read back.
+TEST(TankaGrids, BackfillBeyondTheGridFillsItAndKeepsTheRest) {
+  typPRICE_DATA d;
+  d.Kind.resize(1);
+  for (int16_t c = 1; c <= 93; ++c) d.Kind.push_back({c, "分類" + std::to_string(c), "行" + std::to_string(c)});
+  const char* sizes[] = {"150", "200", "250", "300", "400", "500"};
+  d.Stdd = {{}};
+  d.Tanka = {{}};
+  for (int16_t s = 0; s < 6; ++s) {  // six cross sizes, then one semi-square
+    d.Stdd.push_back(Grade(87, 1, static_cast<int16_t>(s + 1), sizes[s]));
+    typPRICE_TANKA t = Price(87, 1, static_cast<int16_t>(s + 1), {});
+    for (int p = 1; p <= 9; ++p) t.lngPrice[static_cast<size_t>(p)] = 1000 * p + s;  // class p, size s
+    d.Tanka.push_back(t);
+  }
+  d.Stdd.push_back(Grade(87, 2, 1, "180"));
+  d.Tanka.push_back(Price(87, 2, 1, {7}));
+  d.Parts = {{}};
+  for (int16_t p = 1; p <= 9; ++p) d.Parts.push_back(Part(87, p, (std::to_string(p) + "cm以下").c_str(), "基"));
+  d.intKindCount = 93;
+  d.intStddCount = static_cast<int32_t>(d.Stdd.size()) - 1;
+  d.intPartsCount = static_cast<int32_t>(d.Parts.size()) - 1;
+  d.intTankaCount = static_cast<int32_t>(d.Tanka.size()) - 1;
+  core::Editor e = Loaded(4, d);
+  Sheets s;
+  sheet::Sheet& z = s.zabuton;
+  e.ShowCategory(s.g, 0);
+  EXPECT_EQ(z.GetText(2, 2), "150");
+  EXPECT_EQ(z.GetText(6, 2), "400");     // the fifth size in the last column
+  EXPECT_EQ(z.GetText(2, 4), "1,000");   // class 1, size 150
+  EXPECT_EQ(z.GetText(6, 11), "8,004");  // class 8, size 400
+  EXPECT_EQ(z.GetText(1, 11), "8cm以下");
+  z.SetText(6, 2, "410");
+  z.SetText(6, 11, "9999");
+  e.ReadZabutonType(z, 0);
+  EXPECT_EQ(e.GradeRows[5].strStddName, "410");
+  EXPECT_EQ(e.GradeRows[5].strStddText, "410");
+  EXPECT_EQ(e.PriceRows[5].lngPrice[8], 9999);
+  EXPECT_EQ(e.PriceRows[5].lngPrice[9], 9004);  // class 9 has no row
+  EXPECT_EQ(e.GradeRows[6].strStddName, "500");  // size 6 has no column
+  for (int p = 1; p <= 9; ++p) EXPECT_EQ(e.PriceRows[6].lngPrice[static_cast<size_t>(p)], 1000 * p + 5) << p;
+  EXPECT_EQ(e.PriceRows[7].lngPrice[1], 7);  // the other type untouched
+}
+
 // The estimate compares a body's size with each plate size as a number and
 // skips an empty one; the editor takes exactly those.
 TEST(TankaGrids, APlateSizeIsEmptyOrANumber) {

@@ -593,6 +593,9 @@ TEST_F(BugaHWindow, TheWholeNumberBoxesCheckTheirEntry) {
     const std::pair<const char*, const char*> refused[] = {
         {"", "1日当りの据付基数に範囲外の数値が入力されました。\n入力範囲：0 ～ 99"},  // empty: the range
         {"x1", "1日当りの据付基数に数値以外の文字が入力されました。\n数値を入力してください。"},
+        // the entry is checked as typed, before it is rounded to a whole number
+        {"99.4", "1日当りの据付基数に範囲外の数値が入力されました。\n入力範囲：0 ～ 99"},
+        {"-0.4", "1日当りの据付基数に範囲外の数値が入力されました。\n入力範囲：0 ～ 99"},
     };
     for (const auto& [typed, message] : refused) {
       SCOPED_TRACE(typed);
@@ -605,6 +608,13 @@ TEST_F(BugaHWindow, TheWholeNumberBoxesCheckTheirEntry) {
     }
     ft::ResetMsgBox();
     ft::ScriptMsgBox({});
+    // Both bounds are inside; a value within them is shown rounded.
+    for (const auto& [typed, shown] : {std::pair<const char*, const char*>{"99", "99 "}, {"0", " 0 "}, {"0.4", " 0 "}}) {
+      SCOPED_TRACE(typed);
+      box->UserEnter(QString::fromUtf8(typed));
+      EXPECT_EQ(box->Text().toStdString(), shown);
+    }
+    EXPECT_TRUE(ft::ShownMsgBoxes().empty());
     box->UserEnter(QStringLiteral("2.5"));  // halves away from zero
     EXPECT_EQ(box->Text().toStdString(), " 3 ");
     // Up and Down move to the previous and next control.
