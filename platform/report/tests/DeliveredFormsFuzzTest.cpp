@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -104,20 +105,37 @@ TEST(DeliveredFormsFuzz, ManifestCasesEachSayWhatIsWrong) {
     std::string manifest;  // empty: none
     std::string file;      // the name the form is read as
     const char* says;      // empty: read
+    uintmax_t size = 0;    // when not 0, the manifest is made this long
   };
   std::string cut = manifest.substr(0, manifest.rfind("end "));
+  // As many files as a manifest may list, and one more.
+  std::vector<std::pair<std::string, std::string>> many = {{"F.jfm", form}};
+  while (many.size() < sys::kMaxManifestFiles) many.emplace_back("N" + std::to_string(many.size()) + ".jfm", "");
+  const std::string full = sys::ManifestText(many);
+  many.emplace_back("over.jfm", "");
+  // The hash in capitals: the same number, yet not the bytes written.
+  std::string capitals = manifest;
+  const size_t hash = capitals.find("F.jfm\t");
+  const size_t hashEnd = capitals.find('\n', hash);
+  for (size_t i = hashEnd - 16; i < hashEnd; ++i) capitals[i] = static_cast<char>(std::toupper(capitals[i]));
+  ASSERT_NE(capitals, manifest);
   const Case cases[] = {
       {"as delivered", manifest, "F.jfm", ""},
       {"no manifest: the user's own folder", "", "F.jfm", ""},
       {"not listed", manifest, "G.jfm", "配布ファイルの一覧 (forms.manifest) にありません"},
       {"manifest cut before its end", cut, "F.jfm", "が壊れているため"},
       {"manifest with a line more", manifest + "extra\n", "F.jfm", "が壊れているため"},
+      {"manifest listing as many files as it may", full, "F.jfm", ""},
+      {"manifest with its hash in capitals", capitals, "F.jfm", "行の書式が正しくありません"},
+      {"manifest listing a file more", sys::ManifestText(many), "F.jfm", "ファイルが多すぎます"},
+      {"manifest over its size (sparse)", manifest, "F.jfm", "(大きすぎます)", sys::kMaxManifestBytes + 1},
   };
   int n = 0;
   for (const Case& c : cases) {
     const fs::path folder = dir.Path() / std::to_string(++n);
     fs::create_directories(folder);
     if (!c.manifest.empty()) WriteAll(folder / sys::kManifestName, c.manifest);
+    if (c.size) fs::resize_file(folder / sys::kManifestName, c.size);
     WriteAll(folder / c.file, form);
     const std::string why = Refusal(folder / c.file, true);
     if (*c.says == '\0') {
