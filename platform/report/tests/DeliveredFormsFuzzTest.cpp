@@ -94,6 +94,33 @@ TEST(DeliveredFormsFuzz, DamagedFormsAndTemplatesAreRefusedNamingTheFile) {
   report::ClearFormCache();
 }
 
+// A template at the bound reads, one byte more (sparse: no disk is taken) is
+// refused naming it, as is one that cannot be opened.
+TEST(DeliveredFormsFuzz, DamagedTemplatesPastTheBoundAreRefusedNamingTheFile) {
+  testsupport::TempDir dir;
+  const fs::path p = dir.Path() / "template大.txt";
+  WriteAll(p, "");
+  fs::resize_file(p, 4u << 20);
+  EXPECT_EQ(excel::Template::ReadFile(p.string()).size(), size_t{4} << 20);
+  struct Case {
+    const char* name;
+    uintmax_t size;  // else none
+    const char* says;
+  };
+  for (const Case& c : {Case{"template大.txt", (uintmax_t{4} << 20) + 1, " を読み込めません。"},
+                        Case{"none.txt", 0, " を開けません。"}}) {
+    const fs::path at = dir.Path() / c.name;
+    if (c.size) fs::resize_file(at, c.size);
+    try {
+      (void)excel::Template::ReadFile(at.string());
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), static_cast<int32_t>(excel::errTemplate)) << c.name;
+      EXPECT_EQ(e.Description(), "テンプレート " + at.string() + c.says);
+    }
+  }
+}
+
 // The manifest itself damaged, a file it does not list, and a folder of the
 // user's own (no manifest).
 TEST(DeliveredFormsFuzz, ManifestCasesEachSayWhatIsWrong) {
