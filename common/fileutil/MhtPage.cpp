@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/system/system.h"
+
 namespace mht {
 
 namespace {
@@ -123,6 +125,14 @@ std::optional<std::string> MhtPage(std::string_view archive) {
     pos = next;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ReadHelpPage(const std::string& path) {
+  std::string bytes;
+  if (sys::ReadFileBounded(path, kMaxHelpPageBytes, bytes) != sys::FileRead::kRead || bytes.empty())
+    return std::nullopt;
+  if (path.size() >= 4 && Lower(std::string_view(path).substr(path.size() - 4)) == ".mht") return MhtPage(bytes);
+  return bytes;
 }
 
 }  // namespace mht

@@ -182,21 +182,13 @@ std::string BugaFileBytes(typBUGA_DATA d, const costfile::History& h) {
 ReadOutcome ReadBugaFile(const std::string& path, const std::string& shownName, typBUGA_DATA& d,
                          costfile::History& h) {
   ReadOutcome out;
-  std::error_code ec;
-  std::ifstream f;
-  if (std::filesystem::is_regular_file(path, ec)) f.open(path, std::ios::binary);
-  if (!f.is_open()) {
-    out.error = "ファイル \"" + shownName + "\" を開けません。";
+  bool damaged = false;
+  const std::optional<std::string> bytes = costfile::ReadCostFile(path, shownName, damaged, out.error);
+  if (!bytes) {
+    if (damaged) out.result = kDamaged;
     return out;
   }
-  const std::string bytes = costfile::ReadRest(f, costfile::kMaxFileBytes);
-  if (f.bad() || bytes.size() > costfile::kMaxFileBytes) {
-    // A file far too large is there, and damaged: the windows say so.
-    if (!f.bad()) out.result = kDamaged;
-    out.error = "ファイル \"" + shownName + "\" を読み込めません。";
-    return out;
-  }
-  return ParseBugaFile(bytes, shownName, d, h);
+  return ParseBugaFile(*bytes, shownName, d, h);
 }
 
 ReadOutcome ParseBugaFile(const std::string& bytes, const std::string& shownName, typBUGA_DATA& d,

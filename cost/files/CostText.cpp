@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/vb/vb.h"
 
@@ -209,6 +211,26 @@ std::string ReadRest(std::istream& f, size_t maxBytes) {
     const std::streamsize n = b->sgetn(block, sizeof block);
     if (n <= 0) break;
     bytes.append(block, static_cast<size_t>(n));
+  }
+  return bytes;
+}
+
+std::optional<std::string> ReadCostFile(const std::string& path, const std::string& shownName, bool& damaged,
+                                        std::string& error) {
+  damaged = false;
+  std::error_code ec;
+  std::ifstream f;
+  if (std::filesystem::is_regular_file(path, ec)) f.open(path, std::ios::binary);
+  if (!f.is_open()) {
+    error = "ファイル \"" + shownName + "\" を開けません。";
+    return std::nullopt;
+  }
+  std::string bytes = ReadRest(f, kMaxFileBytes);
+  if (f.bad() || bytes.size() > kMaxFileBytes) {
+    // A file far too large is there, and damaged: the windows say so.
+    damaged = !f.bad();
+    error = "ファイル \"" + shownName + "\" を読み込めません。";
+    return std::nullopt;
   }
   return bytes;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,6 +74,12 @@ std::string ReadRest(std::istream& f, size_t maxBytes = std::string::npos);
 // A cost file is some hundred kilobytes: one far larger is no cost file, and
 // is refused before it fills the memory.
 inline constexpr size_t kMaxFileBytes = 64u << 20;
+// The bytes of the cost file at path for its reader, or nothing with the
+// text the windows show (the file named shownName) in error: it cannot be
+// opened, a read failed, or it is over kMaxFileBytes (then damaged is set:
+// the file is there, and is no cost file).
+std::optional<std::string> ReadCostFile(const std::string& path, const std::string& shownName, bool& damaged,
+                                        std::string& error);
 // The stream's first line, for the header check: at most 4 KB are read (a
 // header is some 30 bytes), so a file without line ends is not read whole.
 std::string FirstLineOf(std::istream& f);

@@ -275,21 +275,13 @@ std::string PriceFileBytes(const typPRICE_DATA& d, const costfile::History& h) {
 ReadOutcome ReadPriceFile(const std::string& path, const std::string& shownName, typPRICE_DATA& d,
                           costfile::History& h) {
   ReadOutcome out;
-  std::error_code ec;
-  std::ifstream f;
-  if (std::filesystem::is_regular_file(path, ec)) f.open(path, std::ios::binary);
-  if (!f.is_open()) {
-    out.error = "ファイル \"" + shownName + "\" を開けません。";
+  bool damaged = false;
+  const std::optional<std::string> bytes = costfile::ReadCostFile(path, shownName, damaged, out.error);
+  if (!bytes) {
+    if (damaged) out.result = kDamaged;
     return out;
   }
-  const std::string bytes = costfile::ReadRest(f, costfile::kMaxFileBytes);
-  if (f.bad() || bytes.size() > costfile::kMaxFileBytes) {
-    // A file far too large is there, and damaged: the windows say so.
-    if (!f.bad()) out.result = kDamaged;
-    out.error = "ファイル \"" + shownName + "\" を読み込めません。";
-    return out;
-  }
-  return ParsePriceFile(bytes, shownName, d, h);
+  return ParsePriceFile(*bytes, shownName, d, h);
 }
 
 ReadOutcome ParsePriceFile(const std::string& bytes, const std::string& shownName, typPRICE_DATA& d,

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -15,6 +14,7 @@
 
 #include "platform/profile/replacefile.h"
 #include "platform/system/Manifest.h"
+#include "platform/system/system.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 
@@ -298,12 +298,12 @@ bool ParseCellRef(const std::string& ref, int32_t& row, int32_t& col) {
 }
 
 std::string Template::ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw vb::VbError(errTemplate, "Excel", "テンプレート " + path + " を開けません。");
-  std::string text(4 * 1024 * 1024 + 1, '\0');
-  f.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(f.gcount()));
-  if (f.bad() || text.size() > 4 * 1024 * 1024)
+  // The delivered templates are some 40 KB.
+  constexpr size_t kMaxTemplateBytes = 4u << 20;
+  std::string text;
+  const sys::FileRead r = sys::ReadFileBounded(path, kMaxTemplateBytes, text);
+  if (r == sys::FileRead::kCannotOpen) throw vb::VbError(errTemplate, "Excel", "テンプレート " + path + " を開けません。");
+  if (r == sys::FileRead::kTooLarge)
     throw vb::VbError(errTemplate, "Excel", "テンプレート " + path + " を読み込めません。");
   if (std::string p = sys::DeliveredFileProblem(path, text, "テンプレート"); !p.empty())
     throw vb::VbError(errTemplate, "Excel", p);

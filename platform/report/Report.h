@@ -80,8 +80,14 @@ struct Form {
   const FormPage* Page(int16_t pageNo, std::string_view part = {}) const;
 };
 
+// The largest delivered form is some 140 KB and 2,000 lines: a file many
+// times that, or a form of more pages and items than any page could show, is
+// damage, refused before it fills the memory or slows every field look-up.
+inline constexpr size_t kMaxFormBytes = 8u << 20;
+inline constexpr size_t kMaxFormElements = 100000;  // pages and items together
+
 // Parses the text of a form file; raises vb::VbError errFormFile naming the
-// line on damaged input.
+// line on damaged input (and on the element past kMaxFormElements).
 Form ParseForm(std::string_view text, const std::string& name = {});
 std::string FormToText(const Form& f);
 // The Word twin's placeholder of a text drawn only when a field holds a
@@ -95,7 +101,7 @@ double TwinBottom(const FormItem& it, const FormPage& page);
 // Forms read once per path for the life of the process (a form file does not
 // change while the program runs); raises errFormFile, also for a form of a
 // folder with a manifest of the delivered files (platform/system/Manifest.h)
-// whose bytes are not those listed there.
+// whose bytes are not those listed there, and for a file over kMaxFormBytes.
 std::shared_ptr<const Form> LoadForm(const std::string& path);
 void ClearFormCache();
 

@@ -1,7 +1,6 @@
 // Form files: parsing, writing and the per-process cache.
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -120,7 +119,7 @@ Form ParseForm(std::string_view text, const std::string& name) {
   Form f;
   f.name = name;
   int lineNo = 0;
-  size_t pos = 0;
+  size_t pos = 0, elements = 0;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
   while (pos <= text.size()) {
     size_t nl = text.find('\n', pos);
@@ -140,6 +139,7 @@ Form ParseForm(std::string_view text, const std::string& name) {
       std::vector<std::string> t = Tokens(line, rest, hasRest);
       if (t.empty()) throw std::invalid_argument("空の指定");
       const std::string& k = t[0];
+      if (k != "form" && ++elements > kMaxFormElements) throw std::invalid_argument("要素が多すぎます");
       if (k == "form") {
         if (t.size() != 2) throw std::invalid_argument("form の書式");
         if (f.name.empty()) f.name = t[1];
@@ -253,13 +253,14 @@ std::shared_ptr<const Form> LoadForm(const std::string& path) {
     auto it = Cache().find(native);
     if (it != Cache().end()) return it->second;
   }
-  std::ifstream in(native, std::ios::binary);
-  if (!in) throw vb::VbError(errFormFile, "ReportEngine", "帳票ファイル " + path + " が見つかりません。");
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  std::string bytes;
+  const sys::FileRead r = sys::ReadFileBounded(native, kMaxFormBytes, bytes);
+  if (r == sys::FileRead::kCannotOpen)
+    throw vb::VbError(errFormFile, "ReportEngine", "帳票ファイル " + path + " が見つかりません。");
+  if (r == sys::FileRead::kTooLarge)
+    throw vb::VbError(errFormFile, "ReportEngine", "帳票ファイル " + path + " が大きすぎます (壊れています)。");
   std::string base = native;
   if (size_t s = base.find_last_of('/'); s != std::string::npos) base = base.substr(s + 1);
-  const std::string bytes = ss.str();
   // A delivered form whose bytes are not the delivered ones: a lost or
   // doubled line may still parse, and would print wrong without a word.
   if (std::string p = sys::DeliveredFileProblem(native, bytes, "帳票ファイル"); !p.empty())

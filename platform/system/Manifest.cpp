@@ -4,10 +4,11 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
+
+#include "platform/system/system.h"
 
 namespace sys {
 
@@ -31,10 +32,14 @@ std::string Hex(uint64_t v) {
   return b;
 }
 
+// Only the digits the writer writes (from_chars takes "A" for "a" too): a
+// byte changed anywhere in the list is damage.
 template <class T>
 bool Parse(std::string_view t, T& v, int base = 10) {
+  const char* digits = base == 16 ? "0123456789abcdef" : "0123456789";
+  if (t.empty() || t.find_first_not_of(digits) != std::string_view::npos) return false;
   auto r = std::from_chars(t.data(), t.data() + t.size(), v, base);
-  return !t.empty() && r.ec == std::errc() && r.ptr == t.data() + t.size();
+  return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
 Manifest ParseManifest(const std::string& text) {
@@ -70,6 +75,7 @@ Manifest ParseManifest(const std::string& text) {
     if (b == std::string::npos || a == 0 || !Parse(std::string_view(line).substr(a + 1, b - a - 1), e.size) ||
         line.size() - b - 1 != 16 || !Parse(std::string_view(line).substr(b + 1), e.hash, 16))
       return bad("行の書式が正しくありません"), m;
+    if (m.files.size() >= kMaxManifestFiles) return bad("ファイルが多すぎます"), m;
     if (!m.files.emplace(line.substr(0, a), e).second) return bad("同じファイルが二度あります"), m;
   }
   if (!end) bad("一覧が途中で終わっています");
@@ -94,10 +100,11 @@ Manifest Read(const std::string& path) {
   std::lock_guard<std::mutex> lock(cacheMutex);
   Cached& c = Cache()[path];
   if (c.size == static_cast<int64_t>(st.st_size) && c.mtime == mtime) return c.m;
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  c.m = f ? ParseManifest(ss.str()) : Manifest{true, "読めません", {}};
+  std::string text;
+  const FileRead r = ReadFileBounded(path, kMaxManifestBytes, text);
+  c.m = r == FileRead::kRead       ? ParseManifest(text)
+        : r == FileRead::kTooLarge ? Manifest{true, "大きすぎます", {}}
+                                   : Manifest{true, "読めません", {}};
   c.size = static_cast<int64_t>(st.st_size);
   c.mtime = mtime;
   return c.m;

@@ -406,24 +406,22 @@ void WriteTwinRules(const TwinRules& rules, const std::string& path) {
 TwinRules ReadTwinRules(const std::string& path) {
   TwinRules r;
   const std::string native = sys::NativePath(path);
-  std::ifstream file(native, std::ios::binary);
-  if (!file) return r;
+  if (!std::ifstream(native, std::ios::binary)) return r;
   // A lost or doubled line still parses (a number in another format, a text
   // left as printed): the delivered files are checked against their list.
+  // A folder in the file's place, a failed read and a file over the bound
+  // are reads that failed.
   std::string bytes;
-  // A read that fails (a folder in the file's place, a disk error) raises
-  // out of the stream buffer here: it is a read that failed.
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    file.setstate(std::ios::badbit);
-  }
-  if (file.bad()) throw vb::VbError(errTemplate, "KorvelWord", "ひな形の置き換え " + path + " を読み込めません。");
+  std::error_code ec;
+  if (std::filesystem::is_directory(native, ec) ||
+      sys::ReadFileBounded(native, kMaxTwinRulesBytes, bytes) != sys::FileRead::kRead)
+    throw vb::VbError(errTemplate, "KorvelWord", "ひな形の置き換え " + path + " を読み込めません。");
   if (std::string p = sys::DeliveredFileProblem(native, bytes, "ひな形の置き換え"); !p.empty())
     throw vb::VbError(errTemplate, "KorvelWord", p);
   std::istringstream in(bytes);
   std::string line;
   int n = 0;
+  size_t rules = 0;
   while (std::getline(in, line)) {
     ++n;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -432,6 +430,7 @@ TwinRules ReadTwinRules(const std::string& path) {
     const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
     const std::string kind = line.substr(0, a);
     bool ok = b != std::string::npos && line.find('\t', b + 1) == std::string::npos;
+    ok = ok && ++rules <= kMaxTwinRules;
     if (ok) {
       const std::string one = line.substr(a + 1, b - a - 1), two = line.substr(b + 1);
       if (kind == "value" && !one.empty()) {

@@ -117,9 +117,14 @@ std::string TwinRulesPath(const std::string& formFile);
 // Writes the rules (nothing when there are none) atomically; raises
 // vb::VbError errWrite.
 void WriteTwinRules(const TwinRules& rules, const std::string& path);
-// The rules in the file; none when the file is missing. A damaged line, or
-// a file of a delivered folder that differs from its manifest, raises
-// vb::VbError errTemplate.
+// The rules of a form are some dozens in a few KB: a file many times that
+// is damage, refused before every text of the twin runs through its rules.
+inline constexpr size_t kMaxTwinRulesBytes = 1u << 20;
+inline constexpr size_t kMaxTwinRules = 10000;
+// The rules in the file; none when the file is missing. A damaged line (and
+// the rule past kMaxTwinRules), a file over kMaxTwinRulesBytes, or a file of
+// a delivered folder that differs from its manifest, raises vb::VbError
+// errTemplate.
 TwinRules ReadTwinRules(const std::string& path);
 
 }  // namespace word

@@ -8,7 +8,6 @@
 #include <functional>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -34,12 +33,16 @@ std::string Xml(const pugi::xml_node& n) {
   return o.str();
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+// The report's pictures are bitmaps of some 2.6 MB at most: a file many times
+// that is no picture of ours, and every one a document holds stays in the
+// memory until it is saved.
+constexpr size_t kMaxPictureBytes = 64u << 20;
+
+// A picture's bytes; empty when it cannot be read or is over the bound.
+std::string ReadPicture(const std::string& path) {
+  std::string bytes;
+  if (sys::ReadFileBounded(path, kMaxPictureBytes, bytes) != sys::FileRead::kRead) bytes.clear();
+  return bytes;
 }
 
 // Reads one part of a zip package; empty with why set on failure.
@@ -529,7 +532,7 @@ int32_t KorvelWord::ReplaceText(const std::string& tag, const std::string& value
 
 void KorvelWord::InsertPicture(const std::string& tag, const std::string& file, double widthMm, double heightMm) {
   if (!Go() || !d_->firstOfLast) return;
-  const std::string bytes = ReadFile(sys::NativePath(file));
+  const std::string bytes = ReadPicture(sys::NativePath(file));
   const std::string ext = ImageExt(file, bytes);
   if (ext.empty()) throw vb::VbError(errPicture, "KorvelWord", "図 " + file + " が読めません。");
   pugi::xml_node found;

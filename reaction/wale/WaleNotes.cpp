@@ -1,6 +1,5 @@
 // The explanation windows of the steel-wale design: fixed texts, closed by
 // their only button.
-#include <QtCore/QFile>
 #include <array>
 #include <vector>
 #include <QtGui/QPainter>
@@ -190,13 +189,8 @@ void ShowHosokuHTML(int kind, QWidget* owner) {
   if (kind == 0 || kind == 1) {
     const QString page = QString::fromStdString(vandra::g.MainEXEPath) +
                          (kind == 0 ? QStringLiteral("Help/braket/braketsuu.mht") : QStringLiteral("Help/Tauca.mht"));
-    QFile f(page);
-    if (f.open(QIODevice::ReadOnly)) {
-      // The pages are web archives: the browser shows their HTML part.
-      const QByteArray bytes = f.readAll();
-      const auto html = mht::MhtPage(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-      if (html) browser->setHtml(QString::fromStdString(*html));
-    }
+    // The pages are web archives: the browser shows their HTML part.
+    if (const auto html = mht::ReadHelpPage(page.toStdString())) browser->setHtml(QString::fromStdString(*html));
   }
   n.Run();
 }

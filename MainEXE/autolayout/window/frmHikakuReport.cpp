@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/fileutil/MhtPage.h"
 #include "common/widgets/OfficeOutput.h"
 #include "MainEXE/autolayout/frmHikakuReportCore.h"
 #include "MainEXE/project/ProjectData.h"
@@ -220,10 +221,10 @@ void frmHikakuReport::ShowHelpPage() {
   // local error page stands in, as it does without a network.
   const bool web = ChkInternet->isChecked();
   WebPageSetting = web ? 1 : 0;
-  QFile f(HelpPage(web ? "indexErr.htm" : "indexOff.htm"));
-  if (!web && !f.exists()) f.setFileName(HelpPage("indexErr.htm"));
-  if (f.open(QIODevice::ReadOnly))
-    WebBrowser1->setHtml(QString::fromUtf8(f.read(1024 * 1024)));
+  QString path = HelpPage(web ? "indexErr.htm" : "indexOff.htm");
+  if (!web && !QFile::exists(path)) path = HelpPage("indexErr.htm");
+  if (const std::optional<std::string> page = mht::ReadHelpPage(path.toStdString()))
+    WebBrowser1->setHtml(QString::fromUtf8(page->data(), static_cast<qsizetype>(page->size())));
   else
     WebBrowser1->setPlainText(Q("ページを表示できませんでした。"));
 }

@@ -1,7 +1,6 @@
 #include "MainEXE/layout/window/LayoutHelpDialogs.h"
 
 #include <QtCore/QEvent>
-#include <QtCore/QFile>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QGridLayout>
@@ -402,12 +401,7 @@ DlgPriorityTa::DlgPriorityTa(QWidget* owner) : LayoutHelpDialog("DlgPriorityTa",
   WebBrowser->setMinimumSize(620, 460);
   v->addWidget(WebBrowser);
   const QString path = QString::fromStdString(sys::NativePath(sys::GetAppPath() + "\\Help\\Haichi.mht"));
-  QFile file(path);
-  std::optional<std::string> page;
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.read(8 * 1024 * 1024);
-    page = mht::MhtPage(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  }
+  const std::optional<std::string> page = mht::ReadHelpPage(path.toStdString());
   if (page) WebBrowser->setHtml(QString::fromUtf8(page->data(), static_cast<qsizetype>(page->size())));
   else WebBrowser->setPlainText(Q("ページを表示できませんでした。") + "\n" + path);
 }

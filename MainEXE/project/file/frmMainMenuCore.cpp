@@ -488,6 +488,11 @@ bool frmMainMenuCore::Load_AncFile(const std::string& path) {
     ReadOnlyFile = readOnlyBefore;
     return false;
   }
+  if (static_cast<uint64_t>(st.st_size) > kMaxProjectFileBytes) {
+    msgbox::Show("ファイル読み込みに失敗しました。", msgbox::vbExclamation, AppTitle);
+    ReadOnlyFile = readOnlyBefore;
+    return false;
+  }
   if ((st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0) {
     msgbox::Show("このファイルは読み取り専用ファイルです\n保存する場合は別のファイル名で行ってください",
                  msgbox::vbExclamation, AppTitle);

@@ -24,6 +24,10 @@ struct FileDialogRequest {
   int flags = 0;  // 4 hide the read-only box, 2 ask before overwriting
 };
 
+// A project with the longest lists is some MB (the sample is 200 KB): a file
+// many times that is no project, and is refused before it is read whole.
+inline constexpr uint64_t kMaxProjectFileBytes = 256u << 20;
+
 class frmMainMenuCore {
  public:
   using Clock = std::chrono::steady_clock;
@@ -116,7 +120,8 @@ class frmMainMenuCore {
   // new one is complete; leftovers of killed saves beside it are removed.
   uint8_t Save_AncFile(const std::string& path);
   // True when the project was read. A failed read puts back the project
-  // that was open before, with its path and caption.
+  // that was open before, with its path and caption; a file over
+  // kMaxProjectFileBytes is a failed read.
   bool Load_AncFile(const std::string& path);
   static std::string MakeSafeFileName(std::string text);
   static std::string RemoveChar(const std::string& ch, std::string& text);

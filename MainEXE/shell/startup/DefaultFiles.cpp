@@ -32,20 +32,27 @@ bool IsDir(const std::string& p) {
 // Copies through a temporary beside the target; on failure the target is as
 // it was and the reason goes to problems.
 bool CopyAtomic(const std::string& from, const std::string& to, RestoreResult& r) {
-  std::ifstream in(from, std::ios::binary);
-  if (!in) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(from, ec);
+  std::ifstream in;
+  // Refused before anything is written; the copy's own count stops one
+  // that grows while it is read.
+  if (ec || size <= kMaxMasterBytes) in.open(from, std::ios::binary);
+  if (!in.is_open()) {
     r.problems.push_back("読み込めません：" + from);
     return false;
   }
   try {
     sys::AtomicFileWriter w(to);
     char buf[1 << 16];
-    while (in) {
+    uintmax_t copied = 0;
+    while (in && copied <= kMaxMasterBytes) {
       in.read(buf, sizeof buf);
       std::streamsize n = in.gcount();
       if (n > 0) w.Write(std::string_view(buf, static_cast<size_t>(n)));
+      copied += static_cast<uintmax_t>(std::max<std::streamsize>(n, 0));
     }
-    if (in.bad()) {
+    if (in.bad() || copied > kMaxMasterBytes) {
       r.problems.push_back("読み込めません：" + from);
       return false;  // the writer discards what it holds
     }
@@ -188,11 +195,14 @@ RestoreResult RestoreDefaultFiles(const std::string& appPath) {
   } else {
     std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::directory_iterator it(hanDef, ec), end; !ec && it != end; it.increment(ec)) {
+    bool tooMany = false;
+    for (fs::directory_iterator it(hanDef, ec), end; !ec && it != end && !tooMany; it.increment(ec)) {
       std::error_code ec2;
       if (it->is_regular_file(ec2)) files.push_back(it->path());
+      tooMany = files.size() > kMaxMasterFiles;
     }
-    if (ec) r.problems.push_back("フォルダーを読めません：" + hanDef);
+    if (ec || tooMany) r.problems.push_back("フォルダーを読めません：" + hanDef);
+    if (tooMany) files.clear();
     std::sort(files.begin(), files.end());
     // A file is there whatever its letter case (as NativePath finds it):
     // one listing of the folder instead of two look-ups a file.

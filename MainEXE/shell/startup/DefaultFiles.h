@@ -2,10 +2,17 @@
 // the master copies in the Default folders delivered with the program.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace mdlMain {
+
+// The master copies are databases and cost files of some hundred KB, and
+// HanData\Default holds some thirty: a file or a folder many times that is
+// no master copy of ours, and is not copied at every start.
+inline constexpr uintmax_t kMaxMasterBytes = 256u << 20;
+inline constexpr size_t kMaxMasterFiles = 10000;
 
 struct RestoreResult {
   // Files copied, as native paths of their new place.
@@ -34,7 +41,9 @@ void TidyProgramFolder(const std::string& appPath);
 // Each copy is written beside its target and renamed into place, so a failed
 // copy leaves no half file. A master copy that is missing is reported and
 // nothing is copied for that step (the four databases go together or not
-// at all); the other steps still run.
+// at all); the other steps still run. A master over kMaxMasterBytes is not
+// read, and HanData\Default holding more than kMaxMasterFiles files is not
+// read: each is a problem like any unreadable master.
 RestoreResult RestoreDefaultFiles(const std::string& appPath);
 
 }  // namespace mdlMain

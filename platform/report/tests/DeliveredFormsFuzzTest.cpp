@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -93,6 +94,33 @@ TEST(DeliveredFormsFuzz, DamagedFormsAndTemplatesAreRefusedNamingTheFile) {
   report::ClearFormCache();
 }
 
+// A template at the bound reads, one byte more (sparse: no disk is taken) is
+// refused naming it, as is one that cannot be opened.
+TEST(DeliveredFormsFuzz, DamagedTemplatesPastTheBoundAreRefusedNamingTheFile) {
+  testsupport::TempDir dir;
+  const fs::path p = dir.Path() / "template大.txt";
+  WriteAll(p, "");
+  fs::resize_file(p, 4u << 20);
+  EXPECT_EQ(excel::Template::ReadFile(p.string()).size(), size_t{4} << 20);
+  struct Case {
+    const char* name;
+    uintmax_t size;  // else none
+    const char* says;
+  };
+  for (const Case& c : {Case{"template大.txt", (uintmax_t{4} << 20) + 1, " を読み込めません。"},
+                        Case{"none.txt", 0, " を開けません。"}}) {
+    const fs::path at = dir.Path() / c.name;
+    if (c.size) fs::resize_file(at, c.size);
+    try {
+      (void)excel::Template::ReadFile(at.string());
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), static_cast<int32_t>(excel::errTemplate)) << c.name;
+      EXPECT_EQ(e.Description(), "テンプレート " + at.string() + c.says);
+    }
+  }
+}
+
 // The manifest itself damaged, a file it does not list, and a folder of the
 // user's own (no manifest).
 TEST(DeliveredFormsFuzz, ManifestCasesEachSayWhatIsWrong) {
@@ -104,20 +132,37 @@ TEST(DeliveredFormsFuzz, ManifestCasesEachSayWhatIsWrong) {
     std::string manifest;  // empty: none
     std::string file;      // the name the form is read as
     const char* says;      // empty: read
+    uintmax_t size = 0;    // when not 0, the manifest is made this long
   };
   std::string cut = manifest.substr(0, manifest.rfind("end "));
+  // As many files as a manifest may list, and one more.
+  std::vector<std::pair<std::string, std::string>> many = {{"F.jfm", form}};
+  while (many.size() < sys::kMaxManifestFiles) many.emplace_back("N" + std::to_string(many.size()) + ".jfm", "");
+  const std::string full = sys::ManifestText(many);
+  many.emplace_back("over.jfm", "");
+  // The hash in capitals: the same number, yet not the bytes written.
+  std::string capitals = manifest;
+  const size_t hash = capitals.find("F.jfm\t");
+  const size_t hashEnd = capitals.find('\n', hash);
+  for (size_t i = hashEnd - 16; i < hashEnd; ++i) capitals[i] = static_cast<char>(std::toupper(capitals[i]));
+  ASSERT_NE(capitals, manifest);
   const Case cases[] = {
       {"as delivered", manifest, "F.jfm", ""},
       {"no manifest: the user's own folder", "", "F.jfm", ""},
       {"not listed", manifest, "G.jfm", "配布ファイルの一覧 (forms.manifest) にありません"},
       {"manifest cut before its end", cut, "F.jfm", "が壊れているため"},
       {"manifest with a line more", manifest + "extra\n", "F.jfm", "が壊れているため"},
+      {"manifest listing as many files as it may", full, "F.jfm", ""},
+      {"manifest with its hash in capitals", capitals, "F.jfm", "行の書式が正しくありません"},
+      {"manifest listing a file more", sys::ManifestText(many), "F.jfm", "ファイルが多すぎます"},
+      {"manifest over its size (sparse)", manifest, "F.jfm", "(大きすぎます)", sys::kMaxManifestBytes + 1},
   };
   int n = 0;
   for (const Case& c : cases) {
     const fs::path folder = dir.Path() / std::to_string(++n);
     fs::create_directories(folder);
     if (!c.manifest.empty()) WriteAll(folder / sys::kManifestName, c.manifest);
+    if (c.size) fs::resize_file(folder / sys::kManifestName, c.size);
     WriteAll(folder / c.file, form);
     const std::string why = Refusal(folder / c.file, true);
     if (*c.says == '\0') {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "platform/report/Report.h"
@@ -132,6 +133,52 @@ TEST_F(Fixture, FormReaderSurvivesRandomDamage) {
       ASSERT_EQ(e.Number(), errFormFile);
     }
   }
+}
+
+// A form at its bounds reads; one element more, or a file over the size
+// bound (sparse: no disk is taken), is damage, refused naming the form. A
+// file that fits but is not the form it says (a folder, nothing) is refused
+// as damage too.
+TEST_F(Fixture, FormsPastTheirBoundsAreRefusedAsDamage) {
+  std::string full = "page 1 size 21000 29700\n";
+  for (size_t i = 1; i < kMaxFormElements; ++i) full += "box 0 0 1 1\n";
+  EXPECT_EQ(ParseForm(full, "full.jfm").pages[0].items.size(), kMaxFormElements - 1);
+  try {
+    ParseForm(full + "form named.jfm\nbox 0 0 1 1\n", "over.jfm");
+    ADD_FAILURE() << "a form of one element past the bound was read";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), errFormFile);
+    EXPECT_NE(e.Description().find("over.jfm の " + std::to_string(kMaxFormElements + 2) + " 行目"), std::string::npos)
+        << e.Description();
+    EXPECT_NE(e.Description().find("要素が多すぎます"), std::string::npos) << e.Description();
+  }
+  struct Case {
+    const char* name;
+    uintmax_t size;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"over.jfm", kMaxFormBytes + 1, "が大きすぎます"},
+      {"over 4 GB.jfm", (uintmax_t{1} << 32) + 1, "が大きすぎます"},
+      {"empty.jfm", 0, "page がない"},
+  };
+  for (const Case& c : cases) {
+    testsupport::WriteAll(dir.Path() / c.name, "");
+    std::filesystem::resize_file(dir.Path() / c.name, c.size);
+    try {
+      LoadForm((dir.Path() / c.name).string());
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.Number(), errFormFile) << c.name;
+      EXPECT_NE(e.Description().find(c.name), std::string::npos) << e.Description();
+      EXPECT_NE(e.Description().find(c.says), std::string::npos) << e.Description();
+    }
+  }
+  std::filesystem::create_directory(dir.Path() / "folder.jfm");
+  EXPECT_EQ(Raised([&] { LoadForm((dir.Path() / "folder.jfm").string()); }), errFormFile);
+  // What was refused is not kept: the same path read again once mended.
+  testsupport::WriteAll(dir.Path() / "over.jfm", kTwoPages);
+  EXPECT_EQ(LoadForm((dir.Path() / "over.jfm").string())->pages.size(), 2u);
 }
 
 TEST_F(Fixture, FieldsAreWrittenByTheirFormatAndEmptyAgainAfterEachDraw) {

@@ -263,6 +263,36 @@ TEST(TwinRulesFuzz, DamagedDeliveredRulesAreRefusedByNameAndOwnOnesReadBackOrNam
   EXPECT_GT(read, 0);
 }
 
+// Rules at their bound read; the rule past it, and a file over the size
+// bound (sparse: no disk is taken), are damage: refused naming the file.
+TEST(TwinRulesFuzz, DamagedRulesPastTheirBoundsAreRefusedNamingTheFile) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const std::string path = (dir.Path() / "多い.wordtext").string();
+  std::string full;
+  for (size_t i = 0; i < word::kMaxTwinRules; ++i) full += "text\ta" + std::to_string(i) + "\tb\n";
+  testsupport::WriteAll(path, full);
+  EXPECT_EQ(word::ReadTwinRules(path).texts.size(), word::kMaxTwinRules);
+  testsupport::WriteAll(path, full + "\nvalue\tname\t#x#\n");
+  try {
+    (void)word::ReadTwinRules(path);
+    ADD_FAILURE() << "a rule past the bound was read";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), word::errTemplate);
+    EXPECT_EQ(e.Description(),
+              "ひな形の置き換え " + path + " の " + std::to_string(word::kMaxTwinRules + 2) + " 行目が壊れています。");
+  }
+  testsupport::WriteAll(path, "text\ta\tb\n");
+  fs::resize_file(path, word::kMaxTwinRulesBytes + 1);
+  try {
+    (void)word::ReadTwinRules(path);
+    ADD_FAILURE() << "a file past the size bound was read";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), word::errTemplate);
+    EXPECT_EQ(e.Description(), "ひな形の置き換え " + path + " を読み込めません。");
+  }
+}
+
 // A head of fixed text wider than its column is set smaller, so that Word
 // keeps it on one line; a cell with a value to come and a head that fits
 // keep their size.

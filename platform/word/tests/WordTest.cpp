@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "platform/testsupport/TestProgramFolder.h"
@@ -233,6 +234,55 @@ TEST_F(WordFixture, StatesOfMissingFilesCancelAndDamagedTemplates) {
   Begin(w);
     w.InsertTemplate("Bad.doc");  // never crashes; an error text or a (lucky) good read
     w.AbortOutput(99);
+  }
+}
+
+// A picture that cannot be read, is no picture or is over the bound (a
+// sparse file that starts as a PNG: no disk is taken) is refused with the
+// picture error naming it, and the document goes on without it; a picture
+// damaged inside still goes in whole when its kind is known.
+TEST_F(WordFixture, DamagedAndOversizePicturesAreRefusedNamingTheFile) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    uintmax_t size;  // when not 0, the file is made this long
+    bool taken;
+  };
+  std::mt19937 rng(testsupport::FuzzSeed(6));
+  const Case cases[] = {
+      {"pic.png", kPng, 0, true},
+      {"cut.png", kPng.substr(0, 12), 0, true},
+      {"damaged.png", testsupport::DamageBytes(kPng.substr(8), rng).bytes.insert(0, kPng.substr(0, 8)), 0, true},
+      {"empty.png", "", 0, false},
+      {"text.png", "not a picture", 0, false},
+      {"huge.png", kPng, (uintmax_t{64} << 20) + 1, false},
+      {"missing.png", "", 0, false},
+  };
+  for (const Case& c : cases) {
+    const fs::path p = dir.Path() / c.name;
+    if (std::string(c.name) != "missing.png") testsupport::WriteAll(p, c.bytes);
+    if (c.size) fs::resize_file(p, c.size);
+    KorvelWord w;
+    Begin(w);
+    w.InsertTemplate("Title.doc");
+    int32_t error = 0;
+    std::string said;
+    try {
+      w.InsertPicture("#図#", p.string(), 10, 10);
+    } catch (const vb::VbError& e) {
+      error = e.Number();
+      said = e.Description();
+    }
+    EXPECT_EQ(error, c.taken ? 0 : static_cast<int32_t>(errPicture)) << c.name;
+    if (!c.taken) {
+      EXPECT_EQ(said, "図 " + p.string() + " が読めません。");
+    }
+    EXPECT_EQ(w.ReplaceTag("#題名#", "続く"), 1) << c.name;  // the document goes on
+    w.EndOutput();
+    const std::string doc = testsupport::ReadAll(dir.Path() / "out.docx");
+    EXPECT_FALSE(doc.empty()) << c.name;
+    EXPECT_EQ(doc.find("word/media/image1") != std::string::npos, c.taken) << c.name;
   }
 }
 

@@ -6,6 +6,7 @@
 // no crash.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -207,6 +208,31 @@ TEST_F(ProjectFileFixture, EverydayDamageIsRefusedKeepingTheOpenProjectOrOpensAn
     return 0;
   }, counts);
   for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
+// A project file past the size bound (the sample with its header, made
+// sparse past the bound: no disk is taken) is damage: the failed read is
+// said and the open project, its caption and its read-only state stay.
+TEST_F(ProjectFileFixture, OversizeFileIsDamageRefusedAsAFailedReadKeepingTheOpenProject) {
+  sampleproject::Build();
+  WriteWithBlocks(PathIn("seed.kw18"));
+  const std::string path = PathIn("huge.kw18");
+  WriteAll(path, ReadAll(PathIn("seed.kw18")));
+  std::filesystem::resize_file(path, kMaxProjectFileBytes + 1);
+  frmMainMenuCore w;
+  Attach(w);
+  ASSERT_TRUE(w.Load_AncFile(PathIn("seed.kw18")));
+  w.ReadOnlyFile = true;
+  const std::string caption = w.Caption;
+  ProjectSnapshot open = ProjectSnapshot::Take();
+  msgbox::Recorder rec;
+  EXPECT_FALSE(w.Load_AncFile(path));
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_EQ(rec.Boxes()[0].prompt, "ファイル読み込みに失敗しました。");
+  EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbExclamation);
+  EXPECT_TRUE(CurrentEquals(open)) << ProjectBlocksDiff(ProjectState::Current(), open.View());
+  EXPECT_EQ(w.Caption, caption);
+  EXPECT_TRUE(w.ReadOnlyFile);
 }
 
 }  // namespace

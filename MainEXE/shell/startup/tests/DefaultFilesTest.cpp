@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/profile/replacefile.h"
@@ -105,6 +106,46 @@ TEST_F(RestoreTest, DeletedCatalogueComesBackEditedOneIsKept) {
   EXPECT_TRUE(r.copied.empty());
   // No temporary is left beside the copies.
   for (const auto& e : fs::directory_iterator(Root() / "HanData"))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A master past its size bound (sparse: no disk is taken) and a catalogue
+// folder of more files than it may hold are damage: each is named, nothing
+// of it is copied, and the other steps still restore.
+TEST_F(RestoreTest, DamagedOversizeMastersAndCrowdedFoldersAreNamedAndNotCopied) {
+  fs::remove(Root() / "Sorvant/Tanka.t180");
+  fs::remove(Root() / "Sorvant/Bugakari.b180");
+  fs::resize_file(Root() / "Sorvant/Default/Tanka.t180", mdlMain::kMaxMasterBytes + 1);
+  fs::remove(Root() / "HanData/FFU.dat");
+  // The masters and as many more as make the most the folder may hold, each
+  // there already but one.
+  fs::create_directories(Root() / "HanData");
+  const auto masters = std::distance(fs::directory_iterator(Root() / "HanData/Default"), fs::directory_iterator());
+  for (size_t i = static_cast<size_t>(masters) + 1; i <= mdlMain::kMaxMasterFiles; ++i) {
+    const std::string name = "N" + std::to_string(i) + ".dat";
+    WriteAll(Root() / "HanData/Default" / name, "");
+    WriteAll(Root() / "HanData" / name, "");
+  }
+  auto r = mdlMain::RestoreDefaultFiles(app_);
+  EXPECT_EQ(Content("HanData/FFU.dat"), "master FFU.dat");
+  ASSERT_EQ(r.problems.size(), 1u) << r.Message();
+  EXPECT_EQ(r.problems[0], "読み込めません：" + (Root() / "Sorvant/Default/Tanka.t180").string());
+  EXPECT_FALSE(fs::exists(Root() / "Sorvant/Tanka.t180"));
+  EXPECT_EQ(Content("Sorvant/Bugakari.b180"), "master Bugakari.b180");
+
+  fs::remove(Root() / "HanData/FFU.dat");
+  fs::remove(Root() / "HanData/N10000.dat");
+  WriteAll(Root() / "HanData/Default/over.dat", "");
+  r = mdlMain::RestoreDefaultFiles(app_);
+  const std::string folder = "フォルダーを読めません：" + (Root() / "HanData/Default").string();
+  EXPECT_EQ(std::count_if(r.problems.begin(), r.problems.end(),
+                          [&](const std::string& p) { return p.rfind(folder, 0) == 0; }),
+            1)
+      << r.Message();
+  EXPECT_FALSE(fs::exists(Root() / "HanData/FFU.dat"));
+  EXPECT_FALSE(fs::exists(Root() / "HanData/N10000.dat"));
+  EXPECT_FALSE(fs::exists(Root() / "HanData/over.dat"));
+  for (const auto& e : fs::directory_iterator(Root() / "Sorvant"))
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
