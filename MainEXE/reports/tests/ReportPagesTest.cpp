@@ -356,8 +356,9 @@ TEST(ReportPages, SimpleReportResultAndStageTablePlaces) {
 // Nothing of the printed simple report is written over something else: an
 // RSI case puts its result table and the stage table on one page (from
 // 1500 and 2000), where the stage table's title stood over the result's
-// value row. Each shown text is the rectangle of its item where its form
-// is placed on the page.
+// value row, and its 37 rows brought the totals' note down over the page
+// number. Each shown text is the rectangle of its item where its form is
+// placed on the page.
 TEST(ReportPages, SimpleReportTextsDoNotOverlap) {
   struct Box {
     double x0, y0, x1, y1;
@@ -386,7 +387,7 @@ TEST(ReportPages, SimpleReportTextsDoNotOverlap) {
       in.row.Tei_lsaDash = 2.1f;
       in.row.Tei_la = 5.4f;
       in.row.Kettei_La = 5.5f;
-      for (int i = 0; i < 3; ++i) in.stages.push_back({10.0 + i, 5.5, 30});
+      for (int i = 0; i < 37; ++i) in.stages.push_back({10.0 + i, 5.5, 30});
       in.bodyLen = 5.5;
       in.avgSlope = "30.00";
       in.avgKind = "単純平均";
