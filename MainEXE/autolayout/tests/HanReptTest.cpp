@@ -429,6 +429,42 @@ TEST(HanReptReport, DesignForceInTheProjectsUnit) {
   }
 }
 
+// The column heads of every delivered page stay inside their own cells: a
+// head of two lines ("主鉄筋" over "呼び径") set on one line at 7 pt ran
+// into the next head and read as one run. A full-width character is taken
+// one em wide, an ASCII or half-width katakana one half.
+TEST(HanReptReport, ColumnHeadsFitTheirCells) {
+  testsupport::TestProgramFolder folder;
+  const std::string auto_ = sys::GetAppPath() + "\\KorvelAuto\\";
+  auto ems = [](const std::string& s) {
+    double w = 0;
+    for (size_t i = 0; i < s.size();) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      const bool halfKana = len == 3 && c == 0xEF && (static_cast<unsigned char>(s[i + 1]) == 0xBD ||
+                                                      static_cast<unsigned char>(s[i + 1]) == 0xBE);
+      w += len == 1 || halfKana ? 0.5 : 1.0;
+      i += len;
+    }
+    return w;
+  };
+  for (int variant = 1; variant <= 4; ++variant)
+    for (const char* tail : {"", "_1"}) {
+      const std::string name = "設置範囲" + std::to_string(variant) + tail + ".jfm";
+      SCOPED_TRACE(name);
+      const auto form = report::LoadForm(sys::NativePath(auto_ + name));
+      ASSERT_TRUE(form);
+      int heads = 0;
+      for (const report::FormItem& it : form->pages.at(0).items) {
+        if (it.kind != report::ItemKind::Text || it.y < 4600 || it.y >= 5800) continue;
+        ++heads;
+        const double width = ems(it.text) * it.size * 35.28;  // 1 pt = 35.28 hundredths of a mm
+        EXPECT_LE(width, it.w) << it.text;
+      }
+      EXPECT_GE(heads, 12);
+    }
+}
+
 TEST(HanReptWord, SheetOfTheGroupAndTheStop) {
   testsupport::TestProgramFolder folder;
   const std::string app = sys::GetAppPath();

@@ -353,6 +353,74 @@ TEST(ReportPages, SimpleReportResultAndStageTablePlaces) {
   }
 }
 
+// Nothing of the printed simple report is written over something else: an
+// RSI case puts its result table and the stage table on one page (from
+// 1500 and 2000), where the stage table's title stood over the result's
+// value row, and its 37 rows brought the totals' note down over the page
+// number. Each shown text is the rectangle of its item where its form is
+// placed on the page.
+TEST(ReportPages, SimpleReportTextsDoNotOverlap) {
+  struct Box {
+    double x0, y0, x1, y1;
+    size_t form;
+    std::string what;
+  };
+  // Every kind of result, each with the landslide blocks of every height.
+  for (int16_t kind = 0; kind <= 8; ++kind)
+    for (int blocks = 0; blocks < 3; ++blocks) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " blocks " << blocks);
+      kani::Input in;
+      in.anc.bytEffClamp = blocks == 1 ? 1 : 0;
+      in.anc.sngAngFri = 0.5f;
+      in.anc.bytCalType = blocks == 2 ? 1 : 0;
+      in.pfs = blocks != 0;
+      in.fo = blocks == 1;
+      in.autoFolder = Delivered("KorvelAuto");
+      in.formFolder = Delivered("KorvelData/form");
+      in.row.intKekkaType = kind;
+      in.row.Anckeikaku = 30;
+      in.row.sngTd = 400;
+      in.row.strKekkaTendon = "E5-4";
+      in.row.sakukoukei = 135;
+      in.row.mikakekei = 41.2f;
+      in.row.Tei_lsa = 3.2f;
+      in.row.Tei_lsaDash = 2.1f;
+      in.row.Tei_la = 5.4f;
+      in.row.Kettei_La = 5.5f;
+      for (int i = 0; i < 37; ++i) in.stages.push_back({10.0 + i, 5.5, 30});
+      in.bodyLen = 5.5;
+      in.avgSlope = "30.00";
+      in.avgKind = "単純平均";
+      report::ReportEngine e;
+      basPreview::PrintSimpleReport(e, 100, in);
+      const report::PageList pages = e.TakePages();
+      for (size_t p = 0; p < pages.pages.size(); ++p) {
+        std::vector<Box> boxes;
+        for (size_t n = 0; n < pages.pages[p].forms.size(); ++n) {
+          const report::PlacedForm& f = pages.pages[p].forms[n];
+          const report::FormPage* page = f.Page();
+          if (!page) continue;
+          for (const report::FormItem& it : page->items) {
+            const std::string* shown = it.kind == report::ItemKind::Text    ? &it.text
+                                       : it.kind == report::ItemKind::Field ? f.ItemText(it)
+                                                                            : nullptr;
+            if (!shown || shown->empty() || *shown == " ") continue;
+            boxes.push_back({f.left + it.x, f.top + it.y, f.left + it.x + it.w, f.top + it.y + it.h, n,
+                             f.formName.substr(f.formName.find_last_of("/\\") + 1) + " " + *shown});
+          }
+        }
+        for (size_t a = 0; a < boxes.size(); ++a)
+          for (size_t b = a + 1; b < boxes.size(); ++b) {
+            const Box &u = boxes[a], &w = boxes[b];
+            // A form's own items are laid out together; the fault is one
+            // form drawn over another.
+            const bool over = u.form != w.form && u.x0 < w.x1 && w.x0 < u.x1 && u.y0 < w.y1 && w.y0 < u.y1;
+            EXPECT_FALSE(over) << "page " << p + 1 << ": " << u.what << " / " << w.what;
+          }
+      }
+    }
+}
+
 // The conditions part of the Word simple report by kind of result: which
 // templates, which tendon entry, which values with which roundings, and
 // where the second part's page begins.

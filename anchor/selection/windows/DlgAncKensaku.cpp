@@ -2,6 +2,9 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
 
 #include "anchor/selection/windows/SelectionWidgets.h"
 #include "anchor/selection/windows/frmAncKaisetuDlg.h"
@@ -16,6 +19,37 @@ using selwin::T;
 namespace {
 constexpr int kLastCol = 16;
 const char* const kMark = "○";
+const double kWidths[] = {3.0, 25.37, 6.62, 6.62, 6.0, 6.0, 6.0, 6.0, 6.0, 5.0, 5.0, 5.0, 5.25, 5.25, 5.5, 5.5, 5.62};
+
+// The narrowest a column can be without breaking a word of its own cells
+// (the heads spanning several columns excepted), in pixels.
+int NeededPixels(forms::Grid& g, int col) {
+  const double w = g.ColWidth(col);
+  g.SetColWidth(col, 0.01);
+  g.FitColToText(col, true);
+  const int px = g.ColPixels(col);
+  g.SetColWidth(col, w);
+  return px;
+}
+
+// The design widths, each condition column widened where a line of its
+// head would break ("合成樹脂" over "被覆"); then, while the columns are
+// wider than the grid, the method names and the condition columns give up
+// their spare room, so that the explanation buttons stand in view.
+void FitColumns(forms::Grid& g) {
+  for (int c = 0; c <= kLastCol; ++c) g.SetColWidth(c, kWidths[c]);
+  for (int c = 2; c < kLastCol; ++c) g.FitColToText(c, true);
+  const int room = g.width() - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width();
+  int total = 0;
+  for (int c = 0; c <= kLastCol; ++c) total += g.ColPixels(c);
+  for (int c = 1; c < kLastCol && total > room; ++c) {
+    const int have = g.ColPixels(c), need = NeededPixels(g, c);
+    if (need >= have) continue;
+    const int px = std::max(need, have - (total - room));
+    g.SetColWidth(c, (px - 4) / 7.0);
+    total += g.ColPixels(c) - have;
+  }
+}
 }  // namespace
 
 DlgAncKensaku::DlgAncKensaku(db::Connection& cn, QWidget* owner) : forms::ModalDialog(owner), core_(cn) {
@@ -54,8 +88,7 @@ void DlgAncKensaku::BuildGrid() {
   g->SetMaxCols(kLastCol);
   g->SetMaxRows(0);
   g->SetColHeaderRows(3);
-  const double widths[] = {3.0, 25.37, 6.62, 6.62, 6.0, 6.0, 6.0, 6.0, 6.0, 5.0, 5.0, 5.0, 5.25, 5.25, 5.5, 5.5, 5.62};
-  for (int c = 0; c <= kLastCol; ++c) g->SetColWidth(c, widths[c]);
+  for (int c = 0; c <= kLastCol; ++c) g->SetColWidth(c, kWidths[c]);
   const int32_t h1 = sheet::kSpreadHeader, h2 = h1 + 1, h3 = h1 + 2;
   g->SetRowHeight(h1, 11.59);
   g->SetRowHeight(h2, 10.91);
@@ -135,6 +168,7 @@ void DlgAncKensaku::ShowMarks() {
     g->SetCellType(sheet::CellTypeButton);
     g->SetTypeButtonText("説明");
   }
+  FitColumns(*g);
   g->SetReDraw(true);
 }
 

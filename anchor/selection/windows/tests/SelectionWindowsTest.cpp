@@ -627,6 +627,29 @@ TEST_F(SelectionWindows, EveryDeliveredMethodNameAndKindShowsWhole) {
   EXPECT_EQ(count["frmSelectAnchorList-standards"], count["frmSelectAnchorList"]);
 }
 
+// The condition table on the delivered methods: every line of a condition
+// column's own heads on one line of its column ("合成樹脂" was broken into
+// "合成樹" and "脂"), and the explanation buttons within the grid's view
+// without scrolling sideways (they stood half beyond its edge).
+TEST_F(SelectionWindows, ConditionTableHeadsWholeAndButtonsInView) {
+  ft::OnNextModal([&](QWidget* d) {
+    auto* g = C<forms::Grid>(d, QStringLiteral("SprdList"));
+    ASSERT_GE(g->MaxRows(), 20);
+    for (int c = 2; c <= 15; ++c)
+      for (int32_t r : {sheet::kSpreadHeader + 1, sheet::kSpreadHeader + 2}) {
+        int32_t c0 = c, r0 = r, nc = 1, nr = 1;
+        g->GetCellSpan(c, r, &c0, &r0, &nc, &nr);
+        if (c0 != c || r0 != r || nc != 1 || g->HeaderText(c, r).empty()) continue;
+        EXPECT_LE(g->TextPixels(c, r), g->ColPixels(c)) << c << " " << g->HeaderText(c, r);
+      }
+    EXPECT_LE(g->CellRect(16, 1).right(), g->viewport()->width()) << "説明";
+    EXPECT_LT(g->CellRect(16, 1).left(), g->CellRect(16, 1).right());
+    EXPECT_EQ(ft::NotShownWhole(d).join(QStringLiteral(" | ")).toStdString(), "");
+    ft::Click(d, QStringLiteral("CmdCancel"));
+  });
+  DlgAncKensaku::ShowForm(cn);
+}
+
 }  // namespace
 
 namespace {
