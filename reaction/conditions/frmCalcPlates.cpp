@@ -356,11 +356,20 @@ void frmCalcPlate::cmdKeijou_Click() {
   FillSectionGrid();
 }
 
+namespace {
+// No tab: the record goes to every tab's copy and is taken from none.
+constexpr int kNoTab = -1;
+}  // namespace
+
 void frmCalcPlate::Calculate() {
   if (IsCross()) {
     frmCalcBase::Calculate();
     return;
   }
+  // The open tab's values first: a plate width typed on the bearing tab
+  // changes the virtual beam width the bearing area is worked from, and the
+  // tab's copy of the record still holds the width of before.
+  GetTabData(SSTab1->currentIndex());
   work_.PHaba = work_.Shiatsu[1][2];
   const bool plate = hancalc::RunGuarded([&] {
     hancalc::CalcVirtualBeamWidth(work_, g.Design);
@@ -368,7 +377,7 @@ void frmCalcPlate::Calculate() {
     hancalc::CalcAnchorPlate(work_, g.UnitFlag, basKikaku::Tables());
     hancalc::CalcPunchingShear(work_, work2_, g.UnitFlag);
   });
-  GetTabData(SSTab1->currentIndex());
+  GetTabData(kNoTab);
   for (int v = 1; v <= 6; ++v) work_.DanmenKeijou[v][2] = work_.DanmenKeijou[v][1];
   if (hancalc::CheckInputData(work_, *common_, *tekkin_, *stirrup_)) return;
   if (!plate && hancalc::RefuseNumbers()) return;

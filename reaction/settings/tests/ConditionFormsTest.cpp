@@ -8,6 +8,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "platform/forms/Buttons.h"
+#include "reaction/conditions/UserCtrls.h"
 #include "reaction/conditions/frmCalcBase.h"
 #include "reaction/conditions/frmH4.h"
 #include "reaction/settings/tests/SettingWindowsFixture.h"
@@ -147,6 +148,69 @@ TEST_F(Windows, VirtualBeamWidthChosenInItsDialogWidensThePlateBeam) {
     // The bearing check works on the virtual width.
     EXPECT_FLOAT_EQ(out.Shiatsu[1][4], c.b);
   }
+}
+
+// A gravitational flat block whose plate width is typed on the bearing tab:
+// Td 25 tf, u 200 and D 90 mm, h 200, b = u + h = 400 mm, σck 240 kgf/cm².
+// The bearing area is the virtual beam's, A = 400² = 160000 mm², against
+// Aa = 200² − π × 90² / 4 = 33638 mm²: σba1 = (0.25 + 0.05 × 160000 / 33638)
+// × 240 = 117.07, σb = 25 × 10⁵ / 33638 = 74.33 kgf/cm², OK. Worked from the
+// width of before u was typed (200, A 40000) it came out 74.26 and OUT,
+// whether 計算 was pressed on the bearing tab or on the anchor-plate tab.
+TEST_F(Windows, PlateWidthTypedOnTheBearingTabWidensTheBearingArea) {
+  for (const int last : {1, 2}) {
+    SCOPED_TRACE("calculated on tab " + std::to_string(last));
+    rec = typHanInf{};
+    han.DataInit(rec, rec2);
+    han.SIunit(false);
+    rec.Type_Han = 2;
+    rec.Kouzou = 0;
+    rec.WakuCalcType = 1;
+    rec.IsSiji = vb::vbFalse;
+    rec.SekkeiAnchor = 25;
+    rec.Type_Harihaba = 2;
+    rec.KasouHariLimit = 0;
+    rec.Type_Danmen = 0;
+    rec.Type_Menseki = 0;
+    rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9, 16, 1800};
+    for (int b = 1; b <= 2; ++b) {
+      rec.WakuKeijou[3][b] = 0.75f;
+      rec.WakuKeijou[4][b] = 0.75f;
+      rec.WakuKeijou[5][b] = 1.5f;
+      rec.DanmenKeijou[2][b] = 200;
+      rec.DanmenKeijou[3][b] = 140;
+    }
+    rec.Shiatsu[1][1] = 240;
+    box.DanmenCommon->MinKaburi = 40;
+    box.DanmenCommon->SuiheiAki = 25;
+    box.DanmenCommon->StirrupMarume = 10;
+    box.TekkinRange->IndexMin = 2;
+    box.TekkinRange->IndexMax = 4;
+    box.StirrupRange->IsSelect = vb::vbFalse;
+    typHanInf designed{};
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcPlate*>(w);
+      f->SSTab1->setCurrentIndex(1);
+      EXPECT_TRUE(f->UCtrlShiatu->imNu->UserEnter("200"));
+      EXPECT_TRUE(f->UCtrlShiatu->imND1->UserEnter("90"));
+      if (last == 2) f->SSTab1->setCurrentIndex(2);
+      ft::OnNextModal([&](QWidget* result) {
+        designed = vandra::g.HanInf;
+        ft::CloseBox(result);
+      });
+      ft::Click(w, "cmdButton(0)");  // 計算
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    han.ExecCalc(rec, rec2, box);
+    EXPECT_FLOAT_EQ(designed.DanmenKeijou[1][1], 400);
+    EXPECT_FLOAT_EQ(designed.Shiatsu[1][4], 400);
+    EXPECT_FLOAT_EQ(designed.S_A, 160000);
+    EXPECT_FLOAT_EQ(designed.S_AA, 33638);
+    EXPECT_NEAR(designed.S_Sba1, 117.07, 1e-4);
+    EXPECT_NEAR(designed.S_Sba, 117.07, 1e-4);
+    EXPECT_NEAR(designed.S_Sb, 74.33, 1e-4);
+  }
+  han.SIunit(true);
 }
 
 }  // namespace
