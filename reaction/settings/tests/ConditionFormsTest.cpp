@@ -156,7 +156,8 @@ TEST_F(Windows, VirtualBeamWidthChosenInItsDialogWidensThePlateBeam) {
 // Aa = 200² − π × 90² / 4 = 33638 mm²: σba1 = (0.25 + 0.05 × 160000 / 33638)
 // × 240 = 117.07, σb = 25 × 10⁵ / 33638 = 74.33 kgf/cm², OK. Worked from the
 // width of before u was typed (200, A 40000) it came out 74.26 and OUT,
-// whether 計算 was pressed on the bearing tab or on the anchor-plate tab.
+// whether 計算 was pressed on the bearing tab or on the anchor-plate tab, and
+// the tab itself showed that check.
 TEST_F(Windows, PlateWidthTypedOnTheBearingTabWidensTheBearingArea) {
   for (const int last : {1, 2}) {
     SCOPED_TRACE("calculated on tab " + std::to_string(last));
@@ -193,6 +194,11 @@ TEST_F(Windows, PlateWidthTypedOnTheBearingTabWidensTheBearingArea) {
       f->SSTab1->setCurrentIndex(1);
       EXPECT_TRUE(f->UCtrlShiatu->imNu->UserEnter("200"));
       EXPECT_TRUE(f->UCtrlShiatu->imND1->UserEnter("90"));
+      // The tab shows the check of the widened beam before 計算 too.
+      EXPECT_EQ(f->UCtrlShiatu->LblSigmaba[0]->text(), "117.07");
+      EXPECT_EQ(f->UCtrlShiatu->LblSigmab[0]->text(), "74.33");
+      EXPECT_EQ(f->UCtrlShiatu->LblHantei->text(), "OK");
+      EXPECT_EQ(f->spdKeijou[1]->GetText(1, 1), "400");
       if (last == 2) f->SSTab1->setCurrentIndex(2);
       ft::OnNextModal([&](QWidget* result) {
         designed = vandra::g.HanInf;
