@@ -164,30 +164,15 @@ TEST_F(Windows, PlateWidthTypedOnTheBearingTabWidensTheBearingArea) {
     rec = typHanInf{};
     han.DataInit(rec, rec2);
     han.SIunit(false);
-    rec.Type_Han = 2;
+    FlatBlock(0.75f, 200, 140);
     rec.Kouzou = 0;
-    rec.WakuCalcType = 1;
-    rec.IsSiji = vb::vbFalse;
     rec.SekkeiAnchor = 25;
     rec.Type_Harihaba = 2;
     rec.KasouHariLimit = 0;
     rec.Type_Danmen = 0;
     rec.Type_Menseki = 0;
     rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9, 16, 1800};
-    for (int b = 1; b <= 2; ++b) {
-      rec.WakuKeijou[3][b] = 0.75f;
-      rec.WakuKeijou[4][b] = 0.75f;
-      rec.WakuKeijou[5][b] = 1.5f;
-      rec.DanmenKeijou[2][b] = 200;
-      rec.DanmenKeijou[3][b] = 140;
-    }
     rec.Shiatsu[1][1] = 240;
-    box.DanmenCommon->MinKaburi = 40;
-    box.DanmenCommon->SuiheiAki = 25;
-    box.DanmenCommon->StirrupMarume = 10;
-    box.TekkinRange->IndexMin = 2;
-    box.TekkinRange->IndexMax = 4;
-    box.StirrupRange->IsSelect = vb::vbFalse;
     typHanInf designed{};
     ft::OnNextModal([&](QWidget* w) {
       auto* f = static_cast<frmCalcPlate*>(w);
