@@ -19,10 +19,8 @@ using calcnum::FmtRound;
 
 namespace {
 
-size_t StaIndex(int16_t s) { return (s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0; }
-size_t Entry(int16_t v, size_t n) {
-  return (v >= 0 && static_cast<size_t>(v) < n) ? static_cast<size_t>(v) : 0;
-}
+size_t StaIndex(int16_t s) { return IndexIn(s, 7) ? static_cast<size_t>(s) : 0; }
+size_t Entry(int16_t v, size_t n) { return IndexIn(v, n) ? static_cast<size_t>(v) : 0; }
 
 // Both texts are constants: a design only copies them into its records.
 const std::string& RankText(uint8_t t) {
@@ -36,7 +34,7 @@ const std::string& KoukaText(uint8_t clamp, uint8_t pul) {
 }
 
 // A text of single-byte characters that a cut at n bytes leaves whole.
-bool AsciiWithin(const std::string& s, size_t n) {
+bool AsciiIndexIn(const std::string& s, size_t n) {
   if (s.size() > n) return false;
   for (unsigned char ch : s)
     if (ch >= 0x80) return false;
@@ -228,9 +226,9 @@ class ListsAtHand {
   // TenOf, MstOf and MstBaseOf.
   const typTENDONREC& Ten(const typCALREC& R) const {
     const int16_t i = R.intTenIdx;
-    return i >= 0 && static_cast<size_t>(i) < nTen_ ? ten_[i] : NoTendonRow();
+    return IndexIn(i, nTen_) ? ten_[i] : NoTendonRow();
   }
-  bool HasMst(int16_t i) const { return i >= 0 && static_cast<size_t>(i) < nMst_; }
+  bool HasMst(int16_t i) const { return IndexIn(i, nMst_); }
   const typTMSTREC& Mst(int16_t i) const { return HasMst(i) ? mst_[i] : NoMethodRow(); }
   // Where R's texts come from rows that stay as they are while the key
   // lasts (a tendon row copied from a catalogue row under its stamp, method
@@ -238,7 +236,7 @@ class ListsAtHand {
   // was copied from (the list names where each row came from); else null.
   const void* TextsTendon(const typCALREC& R) const {
     const int16_t i = R.intTenIdx;
-    if (!keyed_ || i < 0 || static_cast<size_t>(i) >= nTen_ || !HasMst(R.intMstIdx) || !HasMst(R.intMstBase))
+    if (!keyed_ || !IndexIn(i, nTen_) || !HasMst(R.intMstIdx) || !HasMst(R.intMstBase))
       return nullptr;
     return tenFrom_[i];
   }
@@ -298,7 +296,7 @@ template <class TextsOfRow>
   if (!part || from->tendon != was->tendon || from->tenStamp != was->tenStamp || from->none != was->none) {
     Keep(k.Tendon, tdName);
     if (R.intStatus < 0) k.strKekkaTendon = "規格なし";
-    else if (AsciiWithin(tdName, 9)) Keep(k.strKekkaTendon, tdName);
+    else if (AsciiIndexIn(tdName, 9)) Keep(k.strKekkaTendon, tdName);
     else k.strKekkaTendon = vb::LeftB(tdName, 9);
   }
   if (was) *was = from ? *from : morlak::RecordTextsFrom{};
