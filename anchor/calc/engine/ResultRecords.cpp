@@ -34,7 +34,7 @@ const std::string& KoukaText(uint8_t clamp, uint8_t pul) {
 }
 
 // A text of single-byte characters that a cut at n bytes leaves whole.
-bool AsciiIndexIn(const std::string& s, size_t n) {
+bool AsciiWithin(const std::string& s, size_t n) {
   if (s.size() > n) return false;
   for (unsigned char ch : s)
     if (ch >= 0x80) return false;
@@ -296,7 +296,7 @@ template <class TextsOfRow>
   if (!part || from->tendon != was->tendon || from->tenStamp != was->tenStamp || from->none != was->none) {
     Keep(k.Tendon, tdName);
     if (R.intStatus < 0) k.strKekkaTendon = "規格なし";
-    else if (AsciiIndexIn(tdName, 9)) Keep(k.strKekkaTendon, tdName);
+    else if (AsciiWithin(tdName, 9)) Keep(k.strKekkaTendon, tdName);
     else k.strKekkaTendon = vb::LeftB(tdName, 9);
   }
   if (was) *was = from ? *from : morlak::RecordTextsFrom{};
