@@ -309,6 +309,9 @@ struct Writer {
           w.dxfString(100, "AcDbAlignedDimension");
           Xy(13, s.points[2]);
           Xy(14, s.points[3]);
+          // The measured line's direction: readers that take an aligned
+          // dimension's angle from here would measure it horizontally.
+          w.dxfReal(50, std::atan2(s.points[3].y - s.points[2].y, s.points[3].x - s.points[2].x) * 180 / M_PI);
         } else {
           Xy(10, s.points[1]);
           Xy(11, s.points[0]);

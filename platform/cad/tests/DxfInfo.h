@@ -27,6 +27,7 @@ struct DxfInfo {
   struct DimRow {
     double styleText = 0;          // the text height of its style, overrides included
     std::vector<double> shown;     // heights of the texts its block shows
+    double measured = 0;           // what ezdxf measures: a length, or degrees
   };
   std::vector<DimRow> dims;
   std::string raw;
@@ -77,6 +78,10 @@ inline std::optional<DxfInfo> ReadWithEzdxf(const std::string& dxf, const std::s
       l >> layer >> d.styleText;
       for (double h; l >> h;) d.shown.push_back(h);
       info.dims.push_back(d);
+    } else if (tag == "DIMGEOM" && !info.dims.empty()) {
+      std::string layer;
+      int kind = 0;
+      l >> layer >> kind >> info.dims.back().measured;
     } else if (tag == "TEXT") {
       std::string layer, text;
       l >> layer;

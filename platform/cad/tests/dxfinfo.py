@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads a DXF file with ezdxf and prints what it holds, one fact a line:
 HEADER name value / LAYER name colour lineweight linetype / ENTITY layer type /
-TEXT layer text (TEXT and MTEXT of the model space) / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
+TEXT layer text (TEXT and MTEXT of the model space) / LEADER layer x,y ... /
+DIMGEOM layer kind measurement x,y of codes 10 13 14 (what ezdxf measures) / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
 space is also drawn with matplotlib, texts in a Japanese font."""
 import sys
 
@@ -42,6 +43,11 @@ def main():
             block = doc.blocks.get(e.dxf.geometry) if e.dxf.hasattr("geometry") else None
             shown = [b.dxf.height for b in block if b.dxftype() == "TEXT" and b.dxf.text.strip()] if block else []
             print("DIM", e.dxf.layer, f"{e.override().get('dimtxt'):.6f}", *(f"{h:.6f}" for h in shown))
+            pts = [e.dxf.get(a) for a in ("defpoint", "defpoint2", "defpoint3")]
+            print("DIMGEOM", e.dxf.layer, e.dimtype, f"{e.get_measurement():.6f}",
+                  *(f"{p.x:.6f},{p.y:.6f}" for p in pts if p is not None))
+        elif e.dxftype() == "LEADER":
+            print("LEADER", e.dxf.layer, " ".join(f"{v[0]:.6f},{v[1]:.6f}" for v in e.vertices))
     if png:
         import matplotlib
         matplotlib.use("Agg")
