@@ -30,6 +30,7 @@ struct DxfInfo {
     double measured = 0;           // what ezdxf measures: a length, or degrees
   };
   std::vector<DimRow> dims;
+  std::map<std::string, std::vector<double>> ltypes;  // name -> pattern length, then its dashes
   std::string raw;
   bool HasText(const std::string& t) const {
     for (const auto& [l, s] : texts)
@@ -82,6 +83,11 @@ inline std::optional<DxfInfo> ReadWithEzdxf(const std::string& dxf, const std::s
       std::string layer;
       int kind = 0;
       l >> layer >> kind >> info.dims.back().measured;
+    } else if (tag == "LTYPE") {
+      std::string name;
+      l >> name;
+      auto& v = info.ltypes[name];
+      for (double x; l >> x;) v.push_back(x);
     } else if (tag == "TEXT") {
       std::string layer, text;
       l >> layer;

@@ -2,7 +2,8 @@
 """Reads a DXF file with ezdxf and prints what it holds, one fact a line:
 HEADER name value / LAYER name colour lineweight linetype / ENTITY layer type /
 TEXT layer text (TEXT and MTEXT of the model space) / LEADER layer x,y ... /
-DIMGEOM layer kind measurement x,y of codes 10 13 14 (what ezdxf measures) / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
+DIMGEOM layer kind measurement x,y of codes 10 13 14 (what ezdxf measures) /
+LTYPE name length dash ... (the line type's pattern in file units) / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
 space is also drawn with matplotlib, texts in a Japanese font."""
 import sys
 
@@ -27,6 +28,9 @@ def main():
         print("HEADER", key, doc.header.get(key, ""))
     for layer in doc.layers:
         print("LAYER", layer.dxf.name, layer.dxf.color, layer.dxf.lineweight, layer.dxf.linetype)
+    for lt in doc.linetypes:
+        tags = lt.pattern_tags.tags if lt.pattern_tags else []
+        print("LTYPE", lt.dxf.name, *(f"{t.value:.6f}" for t in tags if t.code in (40, 49)))
     for e in doc.modelspace():
         print("ENTITY", e.dxf.layer, e.dxftype())
         if e.dxf.hasattr("true_color"):
