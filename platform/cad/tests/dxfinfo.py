@@ -3,7 +3,7 @@
 HEADER name value / LAYER name colour lineweight linetype / ENTITY layer type /
 TEXT layer text (TEXT and MTEXT of the model space) / LEADER layer x,y ... /
 DIMGEOM layer kind measurement x,y of codes 10 13 14 (what ezdxf measures) /
-LTYPE name length dash ... (the line type's pattern in file units) / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
+LTYPE name length dash ... (the line type's pattern in file units) / TEXTH layer text height / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
 space is also drawn with matplotlib, texts in a Japanese font."""
 import sys
 
@@ -37,6 +37,7 @@ def main():
             print("RGB", e.dxf.layer, e.dxftype(), *e.rgb)
         if e.dxftype() == "TEXT":
             print("TEXT", e.dxf.layer, e.dxf.text)
+            print("TEXTH", e.dxf.layer, e.dxf.text, f"{e.dxf.height:.6f}")
         elif e.dxftype() == "MTEXT":
             print("TEXT", e.dxf.layer, e.text)
         elif e.dxftype() == "LWPOLYLINE":

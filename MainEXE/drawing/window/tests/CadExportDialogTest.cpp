@@ -633,6 +633,34 @@ TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
   EXPECT_EQ(got, (std::multiset<std::array<double, 3>>{{-1.5, 3, -8}, {-2, 2, -5}, {3, -2, 12}})) << info->raw;
 }
 
+// "mm単位": the same sheet a thousand times larger in file units, the paper
+// sizes too: the anchors' bonds measure 5500, the tables' texts stand
+// 2.5 mm x 100 = 250 high, the scaffold's dots are 2.5 mm x 100 apart.
+TEST_F(CadExport, SampleLayoutCaseInMillimetres) {
+  ASSERT_TRUE(ShowSampleCase());
+  testsupport::TempDir out;
+  const auto dxf = out.Path() / "sample-mm.dxf";
+  WithDialog([&](Dlg* x) {
+    x->OptionDxfUnitMilliMeter->click();
+    x->CmdON->click();
+    ft::ScriptFileDialog({Q(dxf.string())});
+    ft::ScriptMsgBox({0});
+    x->OKButton->click();
+  });
+  ASSERT_TRUE(std::filesystem::exists(dxf));
+  const auto info = cadtest::ReadWithEzdxf(dxf.string());
+  if (!info) GTEST_SKIP() << "no python with ezdxf";
+  EXPECT_EQ(info->auditErrors, 0) << info->raw;
+  EXPECT_EQ(info->header.at("$INSUNITS"), "4");
+  int bonds = 0;
+  for (const auto& d : info->dims) bonds += std::fabs(d.measured - 5500) < 1e-3;
+  EXPECT_EQ(bonds, 4) << info->raw;
+  ASSERT_TRUE(info->ltypes.count("DOT"));
+  EXPECT_NEAR(info->ltypes.at("DOT").back(), -250, 1e-6);
+  EXPECT_EQ(info->layers.at("D-STR-STR1").linetype, "DOT");
+  EXPECT_NE(info->raw.find("TEXTH D-WORK-RESULT-LIST La=5.5m 250.000000"), std::string::npos) << info->raw;
+}
+
 // The scaffold on the cross-section: drawn while its box is ticked.
 TEST_F(CadExport, ScaffoldDrawnWhenItsBoxIsTicked) {
   auto& cc = projectfile::Records().CondChoice;
