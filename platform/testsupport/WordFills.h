@@ -1,0 +1,45 @@
+// The fills of Word documents that address a tag their template lacks: such
+// a value is dropped without a word (the fill replaces nothing), so the page
+// silently misses it.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "platform/word/Word.h"
+
+namespace testsupport {
+
+// Watches one KorvelWord over any number of documents. A name counts as
+// lacking on one insertion of a template when every fill of it there, as
+// "#name#" or as the copies "#name_*#", replaced nothing: a caller filling a
+// name both ways (the template holds one of them) or twice (the first fill
+// took every place) misses nothing.
+class WordFills {
+ public:
+  explicit WordFills(word::KorvelWord& w, std::set<std::string> ignored = {}) : ignored_(std::move(ignored)) {
+    w.FillWatch = [this](const std::string& templ, int32_t insertion, const std::string& tag, int32_t replaced) {
+      std::string name = tag;
+      if (name.size() >= 2 && name.front() == '#' && name.back() == '#') name = name.substr(1, name.size() - 2);
+      if (name.ends_with("_*")) name.resize(name.size() - 2);
+      if (ignored_.count(name)) return;
+      bool& hit = seen_[{insertion, templ, name}];
+      hit = hit || replaced > 0;
+    };
+  }
+  // "template name" of every name lacking on some insertion of its template.
+  std::set<std::string> Lacking() const {
+    std::set<std::string> out;
+    for (const auto& [key, hit] : seen_)
+      if (!hit) out.insert(std::get<1>(key) + " " + std::get<2>(key));
+    return out;
+  }
+
+ private:
+  std::set<std::string> ignored_;
+  std::map<std::tuple<int32_t, std::string, std::string>, bool> seen_;
+};
+
+}  // namespace testsupport
