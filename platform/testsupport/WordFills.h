@@ -15,8 +15,8 @@ namespace testsupport {
 // Watches one KorvelWord over any number of documents. A name counts as
 // lacking on one insertion of a template when every fill of it there, as
 // "#name#" or as the copies "#name_*#", replaced nothing: a caller filling a
-// name both ways (the template holds one of them) or twice (the first fill
-// took every place) misses nothing.
+// name both ways (the template holds one of them), twice (the first fill
+// took every place) or a copy on its own before the rest misses nothing.
 class WordFills {
  public:
   explicit WordFills(word::KorvelWord& w, std::set<std::string> ignored = {}) : ignored_(std::move(ignored)) {
@@ -27,6 +27,11 @@ class WordFills {
       if (ignored_.count(name)) return;
       bool& hit = seen_[{insertion, templ, name}];
       hit = hit || replaced > 0;
+      // A numbered copy filled on its own ("#name_1#") is one of the copies.
+      const size_t u = name.rfind('_');
+      if (replaced > 0 && u != std::string::npos && u + 1 < name.size() &&
+          name.find_first_not_of("0123456789", u + 1) == std::string::npos)
+        seen_[{insertion, templ, name.substr(0, u)}] = true;
     };
   }
   // "template name" of every name lacking on some insertion of its template.

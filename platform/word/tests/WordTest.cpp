@@ -154,6 +154,12 @@ TEST_F(WordFixture, FillsOfTagsTheirTemplateLacksAreTold) {
   w.ReplaceText("#規格#", "1", 0);
   w.ReplaceText("#題名_*#", "1", -1);  // copies of a name the list holds once
   w.AbortOutput(99);
+  Begin(w);
+  w.InsertTemplate("Title.doc");
+  w.ReplaceText("#段_1#", "1", 0);
+  w.ReplaceTag("#段_*#", "1", true);  // the copy left after the first
+  w.ReplaceTag("#段#", "1");
+  w.AbortOutput(99);
   EXPECT_EQ(fills.Lacking(), (std::set<std::string>{"Title.doc Td_G", "List.doc 図", "List.doc 題名"}));
 }
 

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/WordFills.h"
 
 #include "reaction/report/tests/TextOrder.h"
 #include "reaction/report/tests/WrittenDocx.h"
@@ -1040,6 +1042,74 @@ TEST_F(FrameWord, CancelBetweenTemplatesWritesNothing) {
   EXPECT_TRUE(d.Missing().empty());
   w.EndDocument();
   EXPECT_FALSE(std::filesystem::exists(prog.Path() / "report.docx"));
+}
+
+// A value filled into a tag its template lacks is dropped without a word
+// (the fill replaces nothing), so the page silently misses it: over the
+// settings that choose templates, every name filled stands on its template
+// (itself or its copies), but for the templates that leave a value out by
+// design. The unit labels are offered to every template.
+TEST(FrameWordFills, EveryValueFilledStandsOnItsTemplate) {
+  testsupport::TestProgramFolder prog;
+  word::KorvelWord w;
+  const std::vector<std::string>& labels = PrnRtnDoc::UnitLabelNames();
+  testsupport::WordFills fills(w, std::set<std::string>(labels.begin(), labels.end()));
+  for (int16_t unit : {1, 2})
+    for (int16_t kind : {1, 2})
+      for (int calc : {0, 1})
+        for (int sprayed : {0, 1})
+          for (int16_t kouzou : {1, 2})
+            for (int16_t danmen : {1, 2})
+              for (int16_t haikin : {1, 2})
+                for (int16_t buntan : {1, 2, 3})
+                  for (int16_t plate : {1, 2, 3, 4}) {
+                    // The conditions window keeps these to one section and
+                    // single bars.
+                    if ((kouzou == 2 || calc == 0) && danmen == 2) continue;
+                    if (calc == 0 && haikin == 2) continue;
+                    Frame f;
+                    if (sprayed) f.Sprayed();
+                    if (calc == 0) f.LimitState();
+                    f.st.Unit = unit;
+                    f.st.Kind = kind;
+                    auto& v = f.p;
+                    v.PrnKouzou = kouzou;
+                    v.PrnDanmen = danmen;
+                    v.PrnHaikin = haikin;
+                    v.PrnBuntan = buntan;
+                    v.PrnPPlate = plate;
+                    v.PrnPIsCalc = plate % 2 == 0;
+                    v.PrnIsSiji = plate % 2 == 1;
+                    v.PrnHosei = static_cast<int16_t>(1 + plate % 2);
+                    v.PrnTypeW = plate;
+                    v.PrnKajuuBuntan = static_cast<int16_t>(1 + plate % 3);
+                    v.PrnMenseki = static_cast<int16_t>(1 + plate % 2);
+                    v.PrnTypeLh = static_cast<int16_t>(1 + plate % 2);
+                    v.PrnTypeLw = static_cast<int16_t>(1 + plate / 3);
+                    v.PrnSendanOuryoku = static_cast<int16_t>(1 + plate % 2);
+                    v.PrnMmaxHosei = static_cast<int16_t>(plate % 2);
+                    v.PrnJAv = plate % 2 ? 0.09 : 0;  // a loaded area or none
+                    v.PrnJBv = plate % 2 ? 0.3 : 0;
+                    f.in.plateType = static_cast<int16_t>((plate + haikin) % 2);
+                    f.in.stirrupSelect = plate != 3;
+                    framefix::Write(f, w, prog, (prog.Path() / "report.docx").string());
+                    w.AbortDocument(99);
+                  }
+  const std::set<std::string> byDesign = {
+      "N131_3.doc b1", "N131_3.doc b2", "N131_4.doc b",  // one section uses b, two b1 and b2
+      "N141_215.doc b", "N141_317.doc b",                // one beam: its load is not spread over b
+      "N142_33.doc 節", "N173.doc 節",                   // continuation blocks without a heading
+      "N191_SSLAncPlate3.doc 節_2",                      // its one heading takes the chapter
+      "NS124_4.doc 30", "NS124_4.doc Av", "NS124_4.doc Bv",  // no loaded area
+      // the Word lines of these checks name no material
+      "N15S04.doc Wakuzai", "N15S09.doc Wakuzai", "N15S10.doc Wakuzai",
+      // the whole area is worked from b1 and b2 (the loaded beam's b is one
+      // of them); the box-out and the widths again only where it is deducted
+      "N171_1_1.doc b_1", "N171_1_1.doc b_2", "N171_1_2.doc b_1", "N171_1_2.doc b_2", "N171_2_1.doc b_1",
+      "N171_2_1.doc b_2", "N171_2_2.doc b_1", "N171_2_2.doc b_2", "N171_1_1.doc D_3", "N171_1_2.doc D_3",
+      "N171_1_1.doc b1_2", "N171_1_1.doc b2_2", "N171_1_2.doc b1_2", "N171_1_2.doc b2_2",
+  };
+  EXPECT_EQ(fills.Lacking(), byDesign);
 }
 
 }  // namespace
