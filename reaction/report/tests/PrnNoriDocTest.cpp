@@ -1090,6 +1090,8 @@ TEST(FrameWordFills, EveryValueFilledStandsOnItsTemplate) {
                     v.PrnMmaxHosei = static_cast<int16_t>(plate % 2);
                     v.PrnJAv = plate % 2 ? 0.09 : 0;  // a loaded area or none
                     v.PrnJBv = plate % 2 ? 0.3 : 0;
+                    if (plate >= 3)  // no stirrups wanted: the shear pages without them
+                      for (std::string& n : v.PrnStirrupName) n.clear();
                     f.in.plateType = static_cast<int16_t>((plate + haikin) % 2);
                     f.in.stirrupSelect = plate != 3;
                     framefix::Write(f, w, prog, (prog.Path() / "report.docx").string());
@@ -1103,6 +1105,7 @@ TEST(FrameWordFills, EveryValueFilledStandsOnItsTemplate) {
       "NS124_4.doc 30", "NS124_4.doc Av", "NS124_4.doc Bv",  // no loaded area
       // the Word lines of these checks name no material
       "N15S04.doc Wakuzai", "N15S09.doc Wakuzai", "N15S10.doc Wakuzai",
+      "N15X_2.doc Wakuzai", "N15X_4.doc Wakuzai",  // without stirrups no note on the material's share
       // the whole area is worked from b1 and b2 (the loaded beam's b is one
       // of them); the box-out and the widths again only where it is deducted
       "N171_1_1.doc b_1", "N171_1_1.doc b_2", "N171_1_2.doc b_1", "N171_1_2.doc b_2", "N171_2_1.doc b_1",
