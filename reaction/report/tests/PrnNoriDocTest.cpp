@@ -618,20 +618,38 @@ TEST_F(FrameWord, BearingFigureByThePlateAndTheBody) {
   }
 }
 
-// Two sections, 300 mm vertical and 250 mm horizontal beams, the box-out
-// not deducted: A = b1 x b2 = 300 x 250 = 75000 mm², whichever beams carry
-// the load.
+// Two sections, 300 mm vertical and 250 mm horizontal beams: A = b1 x b2 =
+// 300 x 250 = 75000 mm² whichever beams carry the load, the box-out of D =
+// 90 deducted 75000 - π x 90² / 4 = 75000 - 6361.7 = 68638 mm²; the beam
+// width b beside them is the loaded beams' (both: the first section's 300,
+// the vertical 300, the horizontal 250), as on the printed page.
 TEST_F(FrameWord, BearingAreaOfTwoSectionsIsTheProductOfTheTwoWidths) {
-  for (int16_t buntan : {1, 2, 3}) {
+  const struct {
+    int16_t buntan, menseki;
+    double area;
+    const char *width, *whole;
+  } cases[] = {
+      {1, 1, 75000, "梁幅　b = 300 mm (縦梁 b1 = 300 mm、横梁 b2 = 250 mm)",
+       "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²　(b = 300)"},
+      {2, 1, 75000, "梁幅　b = 300 mm", "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²　(b = 300)"},
+      {3, 1, 75000, "梁幅　b = 250 mm", "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²　(b = 250)"},
+      {1, 2, 68638, "梁幅　b = 300 mm (縦梁 b1 = 300 mm、横梁 b2 = 250 mm)",
+       "全面積　A = b1 × b2 − π × D² / 4 = 300 × 250 − π × 90² / 4 = 68638 mm²　(b = 300)"},
+  };
+  for (const auto& c : cases) {
     Frame fr;
     fr.p.PrnDanmen = 2;
-    fr.p.PrnBuntan = buntan;
+    fr.p.PrnBuntan = c.buntan;
+    fr.p.PrnMenseki = c.menseki;
     fr.p.PrnB = {300, 300, 250};
-    fr.p.PrnSA = 75000;
+    fr.p.PrnSA = c.area;
     word::KorvelWord doc;
     const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "two.docx").string());
-    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << buntan;
-    InOrder(r.text, {"支圧応力度の検討", "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²"});
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.buntan;
+    InOrder(r.text, {"支圧応力度の検討", c.width, c.whole});
+    doc.EndDocument();
+    EXPECT_EQ(reporttest::DocxFaults(doc.WrittenPath()), std::vector<std::string>{});
+    testsupport::KeepCopy(doc.WrittenPath(), "bearing-" + std::to_string(c.buntan) + std::to_string(c.menseki) + ".docx");
   }
 }
 
@@ -1106,11 +1124,8 @@ TEST(FrameWordFills, EveryValueFilledStandsOnItsTemplate) {
       // the Word lines of these checks name no material
       "N15S04.doc Wakuzai", "N15S09.doc Wakuzai", "N15S10.doc Wakuzai",
       "N15X_2.doc Wakuzai", "N15X_4.doc Wakuzai",  // without stirrups no note on the material's share
-      // the whole area is worked from b1 and b2 (the loaded beam's b is one
-      // of them); the box-out and the widths again only where it is deducted
-      "N171_1_1.doc b_1", "N171_1_1.doc b_2", "N171_1_2.doc b_1", "N171_1_2.doc b_2", "N171_2_1.doc b_1",
-      "N171_2_1.doc b_2", "N171_2_2.doc b_1", "N171_2_2.doc b_2", "N171_1_1.doc D_3", "N171_1_2.doc D_3",
-      "N171_1_1.doc b1_2", "N171_1_1.doc b2_2", "N171_1_2.doc b1_2", "N171_1_2.doc b2_2",
+      // the box-out's diameter again only where it is deducted
+      "N171_1_1.doc D_3", "N171_1_2.doc D_3",
   };
   EXPECT_EQ(fills.Lacking(), byDesign);
 }

@@ -209,8 +209,7 @@ TEST_F(TypeWord, EveryValueFilledStandsOnItsTemplate) {
   const std::set<std::string> byDesign = {
       // the frame pages these reports share leave out what the frame report does
       "N142_33.doc 節", "N173.doc 節", "NS124_4.doc 30", "NS124_4.doc Av", "NS124_4.doc Bv",
-      "N15X_2.doc Wakuzai", "N171_1_1.doc b_1", "N171_1_1.doc b_2", "N171_1_1.doc D_3", "N171_1_1.doc b1_2",
-      "N171_1_1.doc b2_2",
+      "N15X_2.doc Wakuzai", "N171_1_1.doc D_3",
       "H121_6.doc d'", "HH100_1T_1.doc d'", "RR100_1T_1.doc d'",  // single bars: no compression bars' cover
       // the script l is offered to every page that may write a length ℓ
       "HH100_1T_1.doc エル", "HH100_1T_1_Universal.doc エル", "J131_3.doc エル",
