@@ -19,7 +19,7 @@ namespace testsupport {
 // took every place) or a copy on its own before the rest misses nothing.
 class WordFills {
  public:
-  explicit WordFills(word::KorvelWord& w, std::set<std::string> ignored = {}) : ignored_(std::move(ignored)) {
+  explicit WordFills(word::KorvelWord& w, std::set<std::string> ignored = {}) : w_(w), ignored_(std::move(ignored)) {
     w.FillWatch = [this](const std::string& templ, int32_t insertion, const std::string& tag, int32_t replaced) {
       std::string name = tag;
       if (name.size() >= 2 && name.front() == '#' && name.back() == '#') name = name.substr(1, name.size() - 2);
@@ -34,6 +34,11 @@ class WordFills {
         seen_[{insertion, templ, name.substr(0, u)}] = true;
     };
   }
+  // The watch ends with the watcher (the documents of a process may share one
+  // KorvelWord).
+  ~WordFills() { w_.FillWatch = nullptr; }
+  WordFills(const WordFills&) = delete;
+  WordFills& operator=(const WordFills&) = delete;
   // "template name" of every name lacking on some insertion of its template.
   std::set<std::string> Lacking() const {
     std::set<std::string> out;
@@ -43,6 +48,7 @@ class WordFills {
   }
 
  private:
+  word::KorvelWord& w_;
   std::set<std::string> ignored_;
   std::map<std::tuple<int32_t, std::string, std::string>, bool> seen_;
 };

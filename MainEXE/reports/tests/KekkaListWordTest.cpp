@@ -229,7 +229,6 @@ TEST_F(KekkaListWordTest, EveryValueFilledStandsOnItsTemplate) {
             basWordOut::WordOutKekkaList("反力体", days, in);
             ASSERT_EQ(basWordOut::State().LastError, "") << typeHan;
           }
-  w.FillWatch = nullptr;
   EXPECT_EQ(fills.Lacking(), std::set<std::string>{});
 }
 

@@ -397,7 +397,6 @@ TEST_F(PrintAmountDocTest, EveryValueFilledStandsOnItsTemplate) {
       d.Indicate();
       EXPECT_TRUE(fs::exists(out)) << type << " " << kind;
     }
-  costreport::WordOutput().FillWatch = nullptr;
   EXPECT_EQ(fills.Lacking(), std::set<std::string>{});
 }
 
