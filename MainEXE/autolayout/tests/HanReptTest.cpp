@@ -4,6 +4,8 @@
 // worked by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 
 #include "MainEXE/autolayout/HanRept.h"
@@ -12,6 +14,7 @@
 #include "platform/selvo/Selvo.h"
 #include "platform/system/system.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/WordFills.h"
 #include "platform/word/Word.h"
 
 using namespace autolayout;
@@ -463,6 +466,33 @@ TEST(HanReptReport, ColumnHeadsFitTheirCells) {
       }
       EXPECT_GE(heads, 12);
     }
+}
+
+// A value filled into a tag its sheet lacks is dropped without a word: in
+// every group, with and without maintenance, every row filled, the turned
+// body's note and the angle limit, every tag filled stands on its sheet.
+TEST(HanReptWord, EveryValueFilledStandsOnItsSheet) {
+  testsupport::TestProgramFolder folder;
+  const std::string app = sys::GetAppPath();
+  HanReptHeader h;
+  h.values = {"2.50", "2.00", "30.6", "30.0"};
+  h.forceUnit = "kN/本";
+  word::KorvelWord w;
+  testsupport::WordFills fills(w);
+  for (int16_t variant = 1; variant <= 4; ++variant)
+    for (bool ijikanri : {false, true}) {
+      typHanRangeSheet s = MakeHanRangeSheet(h, variant, [](int r, int c) { return std::to_string(r * 100 + c); });
+      for (int n = 1; n <= autolayout::kHanReptRows; ++n)
+        if (s.Rows[static_cast<size_t>(n)].TateSpan.empty()) s.Rows[static_cast<size_t>(n)].TateSpan = "2";
+      s.IsSemiSquer = vb::vbTrue;
+      s.IsToritukekaku = vb::vbTrue;
+      s.ToritukekakuLimit = "10";
+      w.BeginOutput();
+      basWordOut::HanRangeSheet(w, variant, s, ijikanri, app);
+      EXPECT_EQ(w.LastErrorText(), "") << variant;
+      w.AbortOutput(1);
+    }
+  EXPECT_EQ(fills.Lacking(), std::set<std::string>{});
 }
 
 TEST(HanReptWord, SheetOfTheGroupAndTheStop) {

@@ -19,6 +19,7 @@
 
 #include "platform/report/Report.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/WordFills.h"
 #include "platform/word/Word.h"
 #include "reaction/report/PrnRtnDoc.h"
 #include "reaction/report/tests/WrittenDocx.h"
@@ -522,6 +523,58 @@ void Pedestal(typHanInf& h, walecalc::WaleModuleState& st, int16_t model) {
   r.HalfG = 50, r.uMin2 = 90, r.bNet = 64, r.PlateM = 1500000, r.t2Bend = 31.7f;
   r.q = 833.3f, r.qLen = 100, r.PM = 1041625, r.PS = 41665, r.PZ = 3600, r.PA = 1800;
   r.PSigma = 140, r.PTau = 23.1f;
+}
+
+// A value filled into a tag its template lacks is dropped without a word:
+// over the reports (wale, wale with brackets, brackets, the chain, the
+// pedestal), report and list, both systems, the load models, spans and
+// overhangs, the sections, bracket kinds and pedestal models, every name
+// filled stands on its template (the unit labels are offered to every
+// template), but for those that leave it out by design.
+TEST_F(HaraReportTest, EveryValueFilledStandsOnItsTemplate) {
+  word::KorvelWord w;
+  const std::vector<std::string>& labels = PrnRtnDoc::UnitLabelNames();
+  testsupport::WordFills fills(w, std::set<std::string>(labels.begin(), labels.end()));
+  AngleBrackets(h_, st_.Br);
+  const struct {
+    int16_t sayou, ln;
+    float ll, lr;
+  } spans[] = {{0, 1, 0.5f, 0.5f}, {0, 1, 0, 0}, {0, 1, 1.5f, 1.0f}, {0, 3, 0.5f, 0.5f}, {1, 1, 1.2f, 0}, {1, 3, 0.5f, 0.5f}};
+  for (int16_t kind : {0, 1, 2, 3, 4})
+    for (int16_t which : {1, 2})
+      for (int16_t unit : {1, 2})
+        for (const auto& sp : spans)
+          for (int16_t variant : {0, 1, 2}) {
+            h_.KH_Sayou = sp.sayou, h_.KH_ln = sp.ln, h_.KH_ll = sp.ll, h_.KH_lr = sp.lr;
+            h2_.KH_S_lr = h_.KH_l - sp.ll;
+            h_.KH_Kouzai = static_cast<int16_t>(variant % 2);
+            h_.KH_nmCalcType = static_cast<int16_t>(variant / 2);
+            h_.BR_KouzaiType = static_cast<int16_t>(variant % 2);
+            h_.BR_SyousaType = static_cast<int16_t>(variant / 2);
+            h_.BR_typYousetsu = static_cast<int16_t>(variant == 1);
+            Pedestal(h_, st_, variant);
+            Word(w, In(kind, which), "fills.docx", unit);
+            w.AbortOutput(99);
+          }
+  // The pages of the wale, brackets and pedestal write the l of a length
+  // as text: the script l offered to every page stands on none.
+  std::set<std::string> lacking;
+  for (const std::string& l : fills.Lacking())
+    if (!l.ends_with(" エル")) lacking.insert(l);
+  const std::set<std::string> byDesign = {
+      // the summaries give the upper and the lower member's forces and stresses
+      "O100_1.doc Mxmax", "O100_1.doc Sxmax", "O100_1.doc 曲げσ", "O100_1.doc せん断τx", "O100_1.doc せん断τy",
+      "OS100_1.doc Mxmax", "OS100_1.doc Sxmax", "OS100_1.doc 曲げσ", "OS100_1.doc せん断τx", "OS100_1.doc せん断τy",
+      "OI100_1.doc Mxmax", "OI100_1.doc Sxmax", "OSI100_1.doc Mxmax", "OSI100_1.doc Sxmax",
+      // concentrated loads have no span count
+      "OS100_1.doc ln", "OSI100_1.doc ln", "OS121_1.doc ln", "OS131_1.doc ln", "OS1331.doc ln",
+      // the web and flange areas are given in mm² in both systems
+      "O123_1.doc Afracm", "O123_1.doc Awebcm", "O123_1.doc (", "O123_1.doc )", "O123_1.doc =", "O123_1.doc 2",
+      "O123_4.doc Afracm", "O123_4.doc Awebcm", "O123_4.doc (", "O123_4.doc )", "O123_4.doc =", "O123_4.doc 2",
+      "B151_2.doc Tau",  // judged on the shear alone
+      "B161PL.doc L1", "B161PL.doc L2", "B161PL.doc L3",  // a plate bracket has no angle section
+  };
+  EXPECT_EQ(lacking, byDesign);
 }
 
 TEST_F(HaraReportTest, PedestalAloneChaptersAndModelPages) {
