@@ -1,8 +1,9 @@
 // A report engine that records every value set into a field its current form
 // lacks: the engine drops such a value without a word, so the page silently
 // prints the field empty. A numbered name ("name_3") is a copy, and a form
-// shows as many copies as it has room for, so copies are never recorded; nor
-// is a name whose numbered copies stand on the form.
+// shows as many copies as it has room for, so copies are not recorded
+// (unless the forms' own names end in a number); nor is a name whose
+// numbered copies stand on the form.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +20,9 @@ class LackingFieldsEngine : public report::ReportEngine {
   std::set<std::string> lacking;
   // The forms a value was set into, to show what a run reached.
   std::set<std::string> forms;
+  // False where the forms name their fields "PRICE_1", "PRICE_2" and a
+  // numbered name is the field itself.
+  bool numberedAreCopies = true;
 
   int32_t SetFieldText(const std::string& field, const report::FieldValue& v) override {
     const int32_t r = report::ReportEngine::SetFieldText(field, v);
@@ -35,7 +39,7 @@ class LackingFieldsEngine : public report::ReportEngine {
  private:
   void Note(const std::string& field) {
     const size_t u = field.rfind('_');
-    if (u != std::string::npos && u + 1 < field.size() &&
+    if (numberedAreCopies && u != std::string::npos && u + 1 < field.size() &&
         field.find_first_not_of("0123456789", u + 1) == std::string::npos)
       return;
     const report::FormPage* pg = CurrentFormPage();
