@@ -529,3 +529,22 @@ TEST(ReportPages, SimpleReportSetsEveryValueOnItsForm) {
   for (const char* f : {"簡易報告書2枠.jfm", "簡易報告書2合計.jfm"}) EXPECT_TRUE(e.forms.contains(f)) << f;
   EXPECT_EQ(e.lacking, std::set<std::string>{});
 }
+
+// A value set into a field its part lacks is dropped without a word: the
+// coordinate tables of every kind of line, short and long, over pages, and
+// the strata of one and of several rows, set every value on the part drawn.
+TEST(ReportPages, CoordinateTablesSetEveryValueOnTheirParts) {
+  testsupport::LackingFieldsEngine e;
+  for (int n : {3, 7, 40, 200})
+    for (int strata : {1, 4, 12}) {
+      TerrainData t = Terrain(n, n, strata);
+      for (int l : {kAnchorageLine, kFirstStratumLine, kFirstStratumLine + 1})
+        for (int i = 0; i < n; ++i) {
+          t.TikeiZahyouCount[static_cast<size_t>(l)] = static_cast<int16_t>(n);
+          t.TikeiZahyou[static_cast<size_t>(l)][static_cast<size_t>(i)] = {i * 0.5, 5 + i * 0.25};
+        }
+      basZahyou::Input in{&t, n % 2 == 1, Delivered("KorvelAuto")};
+      EXPECT_GT(basZahyou::PrintZahyou(e, in), 0);
+    }
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
+}
