@@ -120,11 +120,14 @@ struct Body {
     in.dataPath = dataPath;
     return in;
   }
-  report::PageList Print(int16_t kind, const std::string& dataPath, int16_t unit = 2) {
+  // The engine may be the caller's (one that watches the fields set).
+  report::PageList Print(int16_t kind, const std::string& dataPath, int16_t unit = 2,
+                         report::ReportEngine* engine = nullptr) {
     Load();
     st.Unit = unit;
     st.Kind = kind;
-    report::ReportEngine e;
+    report::ReportEngine own;
+    report::ReportEngine& e = engine ? *engine : own;
     hanreport::PrinterSettings ps;
     ps.formFolder = dataPath + "form\\";
     ps.unit = unit;
