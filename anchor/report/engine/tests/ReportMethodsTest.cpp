@@ -2168,9 +2168,14 @@ TEST_F(ReportMethodsTest, EveryValueSetStandsOnItsForm) {
         run(in, true, false);
         run(in, false, true);
         list(in);
-        lists.usrCalRow[static_cast<size_t>(shown - 1)].sngLf = 12.25f;  // a free length of the row
+        typCALREC& r = lists.usrCalRow[static_cast<size_t>(shown - 1)];
+        r.sngLf = 12.25f;  // a free length of the row
         run(in, false, false);
         list(in);
+        if (r.intCalType == 2) {  // SEEE: a bond length within the parts
+          r.sngSeeeParts = r.sngLsaMin + 1;
+          run(in, false, false);
+        }
       }
     // The case settings that choose forms, over a case of two tendon
     // entries, its rows with and without free lengths.
@@ -2188,20 +2193,25 @@ TEST_F(ReportMethodsTest, EveryValueSetStandsOnItsForm) {
     ReportInput in = Input(shown);
     in.anc = &anc;
     in.lists = &lists;
-    for (int k = 0; k < 48; ++k) {
+    for (int k = 0; k < 144; ++k) {
       anc = morlak::g.usrAnc;
-      for (typCALREC& r : lists.usrCalRow) r.sngLf = k % 3 == 2 ? 12.25f : 0.0f;
+      for (typCALREC& r : lists.usrCalRow) r.sngLf = k % 5 == 2 ? 12.25f : 0.0f;
+      // every pairing of the settings that choose the design force forms,
+      // the others by turns
       anc.bytExtType = static_cast<uint8_t>(k % 2);
       anc.intPrCalcType = static_cast<int16_t>((k / 2) % 2);
       anc.bytCalType = static_cast<uint8_t>((k / 4) % 2);
-      anc.bytEffPul = static_cast<uint8_t>((k / 8) % 2);
-      anc.bytEffClamp = static_cast<uint8_t>((k / 8) % 3 == 1 ? 1 : (k / 16) % 2);
-      anc.intPrType = static_cast<int16_t>((k / 3) % 2);
+      const int eff = (k / 8) % 3;  // pull, clamp, both
+      anc.bytEffPul = static_cast<uint8_t>(eff != 1 ? 1 : 0);
+      anc.bytEffClamp = static_cast<uint8_t>(eff != 0 ? 1 : 0);
+      anc.intPrType = static_cast<int16_t>((k / 24) % 2);
+      anc.intAnteiCalctype = static_cast<int16_t>((k / 48) % 3);
       anc.IsSuiheiKaku = static_cast<int16_t>(k % 5 == 1 ? -1 : 0);
       anc.SuiheiKakudo = 20;
       anc.IsFixTd = static_cast<int16_t>(k % 7 == 3 ? -1 : 0);
-      anc.intAnteiCalctype = static_cast<int16_t>((k / 5) % 2);
-      anc.bytBindType = static_cast<uint8_t>((k / 6) % 2);
+      anc.bytBindType = static_cast<uint8_t>(k % 3 == 1 ? 1 : 0);
+      anc.bytAssType = static_cast<uint8_t>(k % 11 < 5 ? 1 : 0);
+      anc.usrHor[0].bytHorUnit = static_cast<uint8_t>(k % 13 < 6 ? 1 : 0);
       run(in, false, false);
       list(in);
     }
@@ -2210,7 +2220,8 @@ TEST_F(ReportMethodsTest, EveryValueSetStandsOnItsForm) {
   EXPECT_GT(routes, 60);
   // the run reached the method chapters, the stage table and the list
   for (const char* f : {"KTB2-1.jfm", "KUSABI_La.jfm", "RSI_La.jfm", "SEEE2.jfm", "SSL_LaM.jfm", "SSL_LaP.jfm", "QSA2.jfm",
-                        "地すべり11-1.jfm", "一覧C-11.jfm", "一覧C-21.jfm", "一覧C-31.jfm", "地すべり8B_C1.jfm", "不足水平力4_Suihei.jfm"})
+                        "地すべり11-1.jfm", "一覧C-11.jfm", "一覧C-21.jfm", "一覧C-31.jfm", "地すべり8B_C1.jfm", "不足水平力4_Suihei.jfm", "共通B-2.jfm", "SEEE4-1.jfm",
+                        "地すべり2-1_tate_Suihei_fo.jfm", "不足水平力3-2_Suihei.jfm"})
     EXPECT_TRUE(e.forms.contains(f)) << f;
   const std::set<std::string> byDesign = {};
   EXPECT_EQ(e.lacking, byDesign);
