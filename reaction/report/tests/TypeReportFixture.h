@@ -251,6 +251,26 @@ inline Body Slab() {
   return b;
 }
 
+// The cross block on supports (no elastic model, the force not corrected).
+inline Body SupportedCross() {
+  Body b = CrossBlock();
+  b.h.Kouzou = 0;
+  b.h.Type_w = 0;
+  b.h.Hosei = 0;
+  return b;
+}
+// The slab on an elastic foundation (K 5), a beam height 2.5, double bars
+// with the compression bars 60 from the face.
+inline Body ElasticSlab() {
+  Body b = Slab();
+  b.h.Kouzou = 1;
+  b.h.Jiban = 5;
+  b.h.HariDan = 2.5f;
+  b.h.Type_Haikin = 1;
+  b.h.DanmenKeijou[4][1] = 60;
+  return b;
+}
+
 // ZIVOV in SI: Td 300 kN, Tt 85 % = 255 kN, qa 200, q20 2000, steel plates
 // 140 / 80 N/mm2; RC plate 1600 x 300 with 10 D16 (cover 88, d = 300 - 88 -
 // 15.9 = 196), base plate 400 x 40, lower sill plate side 200. Run through

@@ -442,10 +442,7 @@ namespace {
 // direction: A = (0.5 + 0.5) x (0.5 + 0.5) = 1.00 m2, q = 200 / 1.00 = 200,
 // equal to qa: "≦" and OK.
 TEST_F(TypeReport, CrossBlockSupportedAndSlabOnElasticFoundation) {
-  Body cross = CrossBlock();
-  cross.h.Kouzou = 0;
-  cross.h.Type_w = 0;
-  cross.h.Hosei = 0;
+  Body cross = typetest::SupportedCross();
   ASSERT_TRUE(cross.Design());
   auto pl = cross.Print(1, Data());
   noritest::Keep(pl, "cross-supported");
@@ -464,12 +461,7 @@ TEST_F(TypeReport, CrossBlockSupportedAndSlabOnElasticFoundation) {
   EXPECT_EQ(F(pl, "J131_3", "Td名"), "Td");
   EXPECT_EQ(F(pl, "J131_3", "Td"), "150.0");
 
-  Body slab = Slab();
-  slab.h.Kouzou = 1;
-  slab.h.Jiban = 5;
-  slab.h.HariDan = 2.5f;
-  slab.h.Type_Haikin = 1;
-  slab.h.DanmenKeijou[4][1] = 60;
+  Body slab = typetest::ElasticSlab();
   ASSERT_TRUE(slab.Design());
   pl = slab.Print(1, Data());
   noritest::Keep(pl, "slab-elastic");
@@ -621,24 +613,10 @@ TEST_F(TypeReport, BearingStressWorksItsAreasFromLengthsOfTheirUnit) {
 // its form.
 TEST_F(TypeReport, EveryValueSetStandsOnItsForm) {
   testsupport::LackingFieldsEngine e;
-  std::vector<Body> bodies = {FlatBlock(), FlatBlock(hantype::Universal), CrossBlock(), Slab()};
-  {
-    Body cross = CrossBlock();
-    cross.h.Kouzou = 0;
-    cross.h.Type_w = 0;
-    cross.h.Hosei = 0;
-    bodies.push_back(cross);
-    Body slab = Slab();
-    slab.h.Kouzou = 1;
-    slab.h.Jiban = 5;
-    slab.h.HariDan = 2.5f;
-    slab.h.Type_Haikin = 1;
-    slab.h.DanmenKeijou[4][1] = 60;
-    bodies.push_back(slab);
-    Body universal = FlatBlock(hantype::Universal);
-    universal.selectionSheet = true;
-    bodies.push_back(universal);
-  }
+  std::vector<Body> bodies = {FlatBlock(),    FlatBlock(hantype::Universal), CrossBlock(),
+                              Slab(),         typetest::SupportedCross(),    typetest::ElasticSlab(),
+                              FlatBlock(hantype::Universal)};
+  bodies.back().selectionSheet = true;
   int designed = 0;
   for (const Body& base : bodies)
     for (int v = 0; v < 4; ++v) {
