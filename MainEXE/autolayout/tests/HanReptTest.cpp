@@ -7,12 +7,14 @@
 #include <set>
 
 #include <filesystem>
+#include <set>
 
 #include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/HanReptReport.h"
 #include "platform/report/Report.h"
 #include "platform/selvo/Selvo.h"
 #include "platform/system/system.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/WordFills.h"
 #include "platform/word/Word.h"
@@ -400,6 +402,30 @@ TEST(HanReptReport, PageOfTheFilledRowsAndTheTotals) {
   report::ReportEngine e0;
   EXPECT_EQ(MathModule::PrintHanRange(e0, 5, Sheet(), true, app), 1);
   EXPECT_TRUE(e0.Pages().pages.empty());
+}
+
+// A value set into a field its form lacks is dropped without a word: every
+// variant with and without maintenance, the limit and the tilted body, a
+// sheet of every row filled, sets every value on its form.
+TEST(HanReptReport, EveryValueSetStandsOnItsForm) {
+  testsupport::TestProgramFolder folder;
+  const std::string app = sys::GetAppPath();
+  testsupport::LackingFieldsEngine e;
+  auto cell = [](int col, int row) { return std::to_string(col) + "." + std::to_string(row); };
+  for (int16_t variant = 1; variant <= 4; ++variant)
+    for (int k = 0; k < 8; ++k) {
+      HanReptHeader h;
+      h.title = "(ブロック)";
+      h.values = {"2.50", "2.00", "300.0", "30.0"};
+      h.semiSquer = k % 2 == 1;
+      h.limitOn = (k / 2) % 2 == 1;
+      h.limit = 30;
+      typHanRangeSheet s = MakeHanRangeSheet(h, variant, cell);
+      if (h.semiSquer) s.IsSemiSquer = -1;
+      MathModule::PrintHanRange(e, variant, s, k / 4 == 1, app);
+    }
+  EXPECT_EQ(e.forms.size(), 8u);  // four variants, with and without maintenance
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
 }
 
 // The design force stands beside the unit it is shown in: kN/本 in an SI

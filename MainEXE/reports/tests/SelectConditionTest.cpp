@@ -7,6 +7,7 @@
 #include <set>
 
 #include "MainEXE/reports/SelectCondition.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/WordFills.h"
@@ -188,4 +189,29 @@ TEST(SelectCondition, EveryMarkAndMethodFilledStandsOnItsSheet) {
       w.AbortOutput(99);
     }
   EXPECT_EQ(fills.Lacking(), std::set<std::string>{});
+}
+
+// A value set into a field its part lacks is dropped without a word: every
+// mark of every group alone and all together, and lists of 1, 17, 18 and
+// 33 methods, set every value on the part drawn.
+TEST(SelectCondition, EveryValueSetStandsOnItsPart) {
+  testsupport::TestProgramFolder folder;
+  testsupport::LackingFieldsEngine e;
+  for (int n : {1, 17, 18, 33})
+    for (int mark = -1; mark < 4; ++mark) {
+      Selection s;
+      for (int g = 0; g < CDataCheck::kGroups; ++g) {
+        std::vector<bool> marks(static_cast<size_t>(CDataCheck::kMarkCount[static_cast<size_t>(g)]), mark < 0);
+        if (mark >= 0 && static_cast<size_t>(mark) < marks.size()) marks[static_cast<size_t>(mark)] = true;
+        s.check.SetMarks(static_cast<CDataCheck::Group>(g), marks);
+      }
+      s.anc.intTendonNum = static_cast<int16_t>(n);
+      for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+        s.anc.usrTENDON[i].intMeCode = 1;
+        s.anc.usrTENDON[i].strAncName = "工法" + std::to_string(i + 1);
+      }
+      const basPreview::SelectConditionInput in{&s.check, &s.anc, (folder.Path() / "KorvelAuto").string() + "/"};
+      EXPECT_EQ(basPreview::PrintSelectCondition(e, in), 1);
+    }
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
 }

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "platform/report/Report.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/WordFills.h"
 #include "platform/word/Word.h"
@@ -78,8 +79,11 @@ class HaraReportTest : public ::testing::Test {
     in.dataPath = pf_.Path().string() + "/HanData\\";
     return in;
   }
-  report::PageList Print(const HaraInput& in, bool pageNo = false, int16_t unit = 2) {
-    report::ReportEngine e;
+  // The engine may be the caller's (one that watches the fields set).
+  report::PageList Print(const HaraInput& in, bool pageNo = false, int16_t unit = 2,
+                         report::ReportEngine* engine = nullptr) {
+    report::ReportEngine own;
+    report::ReportEngine& e = engine ? *engine : own;
     PrinterSettings s;
     s.formFolder = in.dataPath + "form\\";
     s.printPageNo = pageNo;
@@ -1513,3 +1517,74 @@ TEST_F(HaraReportTest, WordListEndsWithItsLastSection) {
   EXPECT_EQ(lines.back().rfind("350", 0), 0u) << lines.back();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("300", 0) == 0; }), 1);
 }
+
+// A value set into a field its form lacks is dropped without a word: every
+// report kind, report and list, the load models and span counts, H and
+// channel wales, the bracket and pedestal variants, both systems, set every
+// value on its form.
+TEST_F(HaraReportTest, EveryValueSetStandsOnItsForm) {
+  testsupport::LackingFieldsEngine e;
+  for (int k = 0; k < 48; ++k) {
+    SetUp();
+    AngleBrackets(h_, st_.Br);
+    Pedestal(h_, st_, static_cast<int16_t>(k % 2));
+    h_.KD_CalcType = static_cast<int16_t>(k % 3);
+    h_.KH_Sayou = static_cast<int16_t>((k / 2) % 2);
+    h_.KH_ln = static_cast<int16_t>(1 + k % 4);
+    h_.KH_Kouzai = static_cast<int16_t>((k / 4) % 2);
+    h_.KH_Sabishiro = k % 3 == 0 ? 0.0f : 1.0f;
+    h_.KH_nmCalcType = static_cast<int16_t>((k / 8) % 2);
+    h_.KH_alfa = k % 5 == 0 ? 10.0f : 0.0f;
+    h_.BR_KouzaiType = static_cast<int16_t>(k % 3);
+    h_.BR_SyousaType = static_cast<int16_t>((k / 3) % 2);
+    h_.BR_typYousetsu = static_cast<int16_t>((k / 6) % 2);
+    for (int16_t kind = 0; kind <= 4; ++kind)
+      for (int16_t which : {1, 2})
+        for (int16_t unit : {1, 2}) Print(In(kind, which), k % 2 == 0, unit, &e);
+  }
+  for (const char* f : {"B161.jfm", "KD_1.jfm", "KD_Toubunpu4.jfm", "KD_Syutyu4.jfm", "O123_1.jfm", "O123_4.jfm"})
+    EXPECT_TRUE(e.forms.contains(f)) << f;
+  std::set<std::string> byDesign = {
+      "B151_2.jfm Tau",                                                   // the shear alone is checked
+      "B161PL.jfm L1", "B161PL.jfm L2", "B161PL.jfm L3",                  // a plate bracket has no angle section
+      "KD_3.jfm X", "KD_3.jfm bes",                                       // the block below on the sheet shows them
+  };
+  // the distributed load shows the lower wale in its own row
+  for (const char* f : {"O100_1", "OI100_1", "OS100_1", "OSI100_1"})
+    for (const char* v : {"Mxmax", "Sｘmax"}) byDesign.insert(std::string(f) + ".jfm " + v);
+  for (const char* f : {"O100_1", "OS100_1"})
+    for (const char* v : {"曲げσ", "せん断τx", "せん断τｙ"}) byDesign.insert(std::string(f) + ".jfm " + v);
+  // concentrated loads have no span count
+  for (const char* f : {"OS100_1", "OS121_1", "OS131_1", "OS1331", "OSI100_1"}) byDesign.insert(std::string(f) + ".jfm ln");
+  // the wale and bracket forms write the length symbol l in their texts
+  for (const char* f : {"B161", "B161PL", "B162ComS", "B162ComT", "B163Com", "B163_1", "B163_2", "O100_1", "O121_1",
+                        "O131_1", "O131_4", "O1323_1", "O1323_3", "O13313_1", "O13313_3", "O1331_1", "O1331_3", "O1332",
+                        "OI100_1", "OS100_1", "OS121_1", "OS131_1", "OS1323", "OS1331", "OS13313", "OS1332", "OSI100_1"})
+    byDesign.insert(std::string(f) + ".jfm エル");
+  EXPECT_EQ(e.lacking, byDesign);
+}
+
+// A gravitational section page gives the web and flange areas in cm² beside
+// the mm² of SI: H 300, t1 10, t2 15, B 300 give Aw = (300 - 2 x 15) x 10
+// = 2700 mm² = 27.00 cm² and Af = 2 x 15 x 300 = 9000 mm² = 90.00 cm²
+// (the calculation holds them in cm² alone in that system). SI shows none of
+// the cm² fields.
+TEST_F(HaraReportTest, GravitationalSectionPageGivesTheAreasInSquareCentimetres) {
+  for (int16_t kouzai : {0, 1}) {
+    h_.KH_Kouzai = kouzai;
+    walecalc::WaleResult& r = st_.KHResult;
+    r.Aw = 0, r.Af = 0, r.AwCm = 27.0f, r.AfCm = 90.0f;
+    const char* form = kouzai == 1 ? "O123_4.jfm" : "O123_1.jfm";
+    const report::PageList grav = Print(In(), false, 1);
+    const struct {
+      const char *field, *text;
+    } cells[] = {{"Awebcm", "27.00"}, {"Afracm", "90.00"}, {"＝", "="}, {"＝_1", "="}, {"（", "(cm"},
+                 {"（_1", "(cm"},     {"2", "２"},         {"2_1", "２"}, {"）", ")"},   {"）_1", ")"}};
+    for (const auto& c : cells) EXPECT_EQ(Field(grav, form, c.field), c.text) << form << " " << c.field;
+    r.Aw = 2700, r.Af = 9000, r.AwCm = 0, r.AfCm = 0;
+    const report::PageList si = Print(In(), false, 2);
+    EXPECT_EQ(Field(si, form, "Awebmm"), "2700");
+    for (const auto& c : cells) EXPECT_EQ(Field(si, form, c.field), "<none>") << form << " " << c.field;
+  }
+}
+
