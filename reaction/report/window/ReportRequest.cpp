@@ -73,6 +73,7 @@ void RunPrinter(QWidget* host, int16_t index, const std::function<void(PrinterOu
   if (index % 2 == 1) {
     report::PreviewWindow w(std::move(pages), true, host);
     w.setObjectName(QStringLiteral("frmPreview"));
+    w.SetMessageTitle(QString::fromUtf8(mSubHanryoku::kComponentTitle));
     forms::ExecModal(&w);
     return;
   }
@@ -135,7 +136,8 @@ WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void
     mSubHanryoku::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
     return WordEnd::Failed;
   }
-  officeout::OpenWritten(host, officeout::Kind::Word, w.WrittenPath());
+  officeout::OpenWritten(host, officeout::Kind::Word, w.WrittenPath(),
+                         QString::fromUtf8(mSubHanryoku::kComponentTitle));
   return WordEnd::Written;
 }
 
