@@ -45,12 +45,12 @@ std::optional<std::string> AskWhereToSave(QWidget* owner, Kind kind, const QStri
   return path.toStdString();
 }
 
-void OpenWritten(QWidget* owner, Kind kind, const std::string& path) {
+void OpenWritten(QWidget* owner, Kind kind, const std::string& path, const QString& title) {
   if (sys::OpenDocument(path)) return;
   const QString what = kind == Kind::Word ? QStringLiteral("Word文書") : QStringLiteral("Excelファイル");
   forms::MsgBox(what + QStringLiteral("を書き出しましたが、開くアプリケーションが見つかりません。\r保存先：") +
                     QString::fromStdString(path),
-                forms::vbInformation, {}, owner);
+                forms::vbInformation, title, owner);
 }
 
 }  // namespace officeout

@@ -22,7 +22,7 @@ enum class Kind { Word, Excel };
 std::optional<std::string> AskWhereToSave(QWidget* owner, Kind kind, const QString& name);
 
 // After the file was written: opens it; when no application takes it, says
-// where it was written.
-void OpenWritten(QWidget* owner, Kind kind, const std::string& path);
+// where it was written, under title (empty: the application's).
+void OpenWritten(QWidget* owner, Kind kind, const std::string& path, const QString& title = {});
 
 }  // namespace officeout

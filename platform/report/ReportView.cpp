@@ -638,7 +638,7 @@ void PreviewWindow::Print() {
     JiveViewCtrl1->PrintDialog();
   } catch (const vb::VbError& err) {
     // A print that failed says so; the preview stays on its report.
-    forms::MsgBox(Q(err.Description()), forms::vbOKOnly | forms::vbExclamation, {}, this);
+    forms::MsgBox(Q(err.Description()), forms::vbOKOnly | forms::vbExclamation, messageTitle_, this);
   }
 }
 

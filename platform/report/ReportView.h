@@ -199,6 +199,9 @@ class PreviewWindow : public QDialog {
   void ApplyScale();
   // Shows page n (1-based) and renews the label and the buttons.
   void GoToPage(int page);
+  // The title of the window's messages (a component's own); empty gives the
+  // application's.
+  void SetMessageTitle(const QString& title) { messageTitle_ = title; }
 
  protected:
   void resizeEvent(QResizeEvent*) override;
@@ -216,6 +219,7 @@ class PreviewWindow : public QDialog {
  private:
   void LayOut();
   bool portrait_;
+  QString messageTitle_;
 };
 
 }  // namespace report

@@ -12,6 +12,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/out/ReportOut.h"
 
@@ -89,7 +90,8 @@ void SetFormUnits(QWidget* form) {
 
 bool CheckUnitSystem(int16_t unit) {
   if (unit == vandra::g.UnitFlag) return true;
-  forms::MsgBox(QStringLiteral("代入する数値の単位系が違います。"), forms::vbOKOnly, QStringLiteral("KORVELwin"));
+  mSubHanryoku::MsgBox(QStringLiteral("代入する数値の単位系が違います。"), forms::vbOKOnly,
+                       QStringLiteral("KORVELwin"));
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/forms/Utf8.h"
+#include "reaction/model/HanMessages.h"
 #include "reaction/model/HanRecords.h"
 
 class QBoxLayout;
@@ -26,10 +27,6 @@ class Grid;
 }  // namespace forms
 
 namespace mSubHanryoku {
-
-// The component's application title: a message box naming no title of its
-// own shows it, not the executable's.
-inline constexpr char kComponentTitle[] = "Korvel Version 18";
 
 // Raises the value to the box's minimum, lowers it to its maximum, rounds it
 // through the box's format and puts it in (which raises Change). Nothing for

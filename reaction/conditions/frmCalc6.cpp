@@ -4,7 +4,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-
 #include <cmath>
 
 #include "common/widgets/ClearOnDeleteKey.h"
@@ -12,6 +11,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/results/frmResSec.h"
@@ -93,8 +93,8 @@ void frmCalc6::cmdButton_Click(int index) {
   // A damaged project's Td that is no number: the result screen would judge
   // the bearing of every size as passed.
   if (!std::isfinite(work_.SekkeiAnchor) || !std::isfinite(work_.HoseiAnchor)) {
-    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, QStringLiteral("入力条件エラー"),
-                  this);
+    mSubHanryoku::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation,
+                         QStringLiteral("入力条件エラー"), this);
     return;
   }
   g.HanInf = work_;

@@ -14,6 +14,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/vb.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/design/HanAuto.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
@@ -292,7 +293,7 @@ void frmCalcZIVOV::cmdButton_Click(int index) {
   else if (ComboBP_B->currentIndex() < 0) msg = "鋼製支圧板の辺長が選択されていません。";
   else if (ComboBPHonsuu->currentIndex() < 0) msg = "主鉄筋本数が選択されていません。";
   if (msg) {
-    forms::MsgBox(QString::fromUtf8(msg), forms::vbInformation, QStringLiteral("Korvel Version 18"), this);
+    mSubHanryoku::MsgBox(QString::fromUtf8(msg), forms::vbInformation, {}, this);
     return;
   }
   // A record the check cannot work with (a damaged project's numbers) is
@@ -301,8 +302,8 @@ void frmCalcZIVOV::cmdButton_Click(int index) {
   const basKikaku::typZivovRow p =
       hanresults::ZivovPlatesOf(work_, t, t.ZivovTable.size() > 1 ? t.ZivovTable[1] : basKikaku::typZivovRow{});
   if (hanresults::ZivovCheckRefused(work_, g.Han2Inf, p, t, g.UnitFlag)) {
-    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, QStringLiteral("入力条件エラー"),
-                  this);
+    mSubHanryoku::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation,
+                         QStringLiteral("入力条件エラー"), this);
     return;
   }
   g.HanInf = work_;

@@ -7,6 +7,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/vb/vb.h"
 #include "reaction/design/HanDesign.h"
+#include "reaction/model/HanMessages.h"
 
 namespace hancalc {
 
@@ -20,7 +21,7 @@ bool RunGuarded(const std::function<void()>& step) {
 }
 
 bool RefuseNumbers() {
-  msgbox::Show(kNumbersMessage, msgbox::vbExclamation, "入力条件エラー");
+  mSubHanryoku::Message(kNumbersMessage, msgbox::vbExclamation, "入力条件エラー");
   return true;
 }
 
@@ -56,7 +57,7 @@ bool NotEntered(float v) { return v == vb::kNotEnteredSng; }
 
 // One failing check: its message, and the result true.
 bool Fail(const std::string& message) {
-  msgbox::Show(message, msgbox::vbExclamation, kTitle);
+  mSubHanryoku::Message(message, msgbox::vbExclamation, kTitle);
   return true;
 }
 
@@ -66,7 +67,8 @@ bool DeclineZeroSpan(const char* beamLine, const char* spanLine) {
   const std::string cr = "\r";
   const std::string text = std::string("[反力体設定]-[作用荷重]のアンカー1本あたりの荷重分担で、") + cr + beamLine +
                            cr + spanLine + cr + cr + "このまま計算を続けますか？";
-  return msgbox::Show(text, msgbox::vbExclamation | msgbox::vbYesNo | msgbox::vbDefaultButton1) == msgbox::vbNo;
+  return mSubHanryoku::Message(text, msgbox::vbExclamation | msgbox::vbYesNo | msgbox::vbDefaultButton1) ==
+         msgbox::vbNo;
 }
 
 // The tests of the chosen anchor-plate formula set; true on the first failure.

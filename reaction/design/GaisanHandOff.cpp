@@ -6,6 +6,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
+#include "reaction/model/HanMessages.h"
 
 namespace hancalc {
 
@@ -20,7 +21,8 @@ void Line(std::string& out, double v) { Line(out, vb::CStr(v)); }
 void LineBool(std::string& out, bool v) { Line(out, std::string(v ? "#TRUE#" : "#FALSE#")); }
 
 void ShowFailure(int32_t number, const std::string& description) {
-  msgbox::Show("概算工事費設定ファイル書き込みエラー　エラー番号：" + std::to_string(number) + "\r" + description);
+  mSubHanryoku::Message("概算工事費設定ファイル書き込みエラー　エラー番号：" + std::to_string(number) + "\r" +
+                        description);
 }
 
 const VbVariant& ItemOr(const std::shared_ptr<VbCollection>& list, int32_t i, const VbVariant& fallback) {

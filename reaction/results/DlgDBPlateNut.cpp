@@ -12,11 +12,12 @@
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Utf8.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
-#include "platform/forms/Utf8.h"
 
 using vandra::g;
 
@@ -99,7 +100,7 @@ DlgDBPlateNut::DlgDBPlateNut(int16_t opentype, const typSelectAncIndex& autoData
 
   // Without its catalogues the dialog opens empty, with the look of its design.
   const bool open = core_->Open(g.MainEXEPath + "KorvelData/AncDB00/");
-  if (!open) forms::MsgBox(Q(core_->Error()), forms::vbOKOnly, QString(), this);
+  if (!open) mSubHanryoku::MsgBox(Q(core_->Error()), forms::vbOKOnly, QString(), this);
   if (open) {
     Show();
     switch (opentype_) {
@@ -185,8 +186,8 @@ void DlgDBPlateNut::Show() {
 
 void DlgDBPlateNut::CmdBack_Click() {
   if (!core_->Back()) {
-    forms::MsgBox(QString::fromUtf8(hanresults::DlgDBPlateNutCore::kBackMessage), forms::vbInformation, QString(),
-                  this);
+    mSubHanryoku::MsgBox(QString::fromUtf8(hanresults::DlgDBPlateNutCore::kBackMessage), forms::vbInformation,
+                         QString(), this);
     return;
   }
   Show();

@@ -5,6 +5,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reaction/facade/VandraState.h"
+#include "reaction/model/HanMessages.h"
 
 using vandra::g;
 
@@ -17,7 +18,7 @@ bool DrawFrame(QWidget* screen, bool interactive, const std::function<FrameReinf
   selvo::SelvoOutput out;
   if (!out.IsAvailable(left, top, height, width)) return false;
   if (SelvoRefused(g.HanInf)) {
-    msgbox::Show(kSelvoRefused, msgbox::vbInformation | msgbox::vbOKOnly);
+    mSubHanryoku::Message(kSelvoRefused, msgbox::vbInformation | msgbox::vbOKOnly);
     return false;
   }
   selvo::SelvoData work;

@@ -1,12 +1,11 @@
 #include "reaction/settings/SettingDialogs.h"
 
-#include <cmath>
-
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <cmath>
 
 #include "common/spread/CommonControl.h"
 #include "platform/forms/Buttons.h"
@@ -15,6 +14,7 @@
 #include "platform/forms/Pictures.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/conditions/HanPictures.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/settings/core/ProductTexts.h"
@@ -264,7 +264,7 @@ void frmN6::Recalculate() {
 void frmN6::cmdOk_Click() {
   const std::string msg = hansetting::SubgradeRangeMessage(v_[5]);
   if (!msg.empty()) {
-    forms::MsgBox(Q(msg), forms::vbInformation | forms::vbOKOnly, QStringLiteral("Korvel Version 18"), this);
+    mSubHanryoku::MsgBox(Q(msg), forms::vbInformation | forms::vbOKOnly, {}, this);
     return;
   }
   flag_ = -1;

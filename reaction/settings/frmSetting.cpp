@@ -18,6 +18,7 @@
 #include "platform/forms/grid/Grid.h"
 #include "platform/vb/vb.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/settings/core/SettingRules.h"
@@ -265,7 +266,7 @@ void frmSetting::cmdButton_Click(int index) {
   if (work_.Kouzou == 1 && work_.Type_Han != hantype::Universal) hancalc::CalcElasticBeamConst(work_, g.UnitFlag);
   const std::string msg = hansetting::LeaveCheckMessage(work_, work2_, *uragome_);
   if (!msg.empty()) {
-    forms::MsgBox(Q(msg), forms::vbInformation | forms::vbOKOnly, QStringLiteral("Korvel Version 18"), this);
+    mSubHanryoku::MsgBox(Q(msg), forms::vbInformation | forms::vbOKOnly, {}, this);
     return;
   }
   result_ = -1;

@@ -3,6 +3,7 @@
 #include "platform/db/db.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/system/system.h"
+#include "reaction/model/HanMessages.h"
 
 namespace basKikaku {
 
@@ -286,9 +287,9 @@ void ReadDanmenTables(db::Connection& conn, KikakuTables& t) {
 
 void ShowDBError(const std::string& fileName, int32_t number, const std::string& description) {
   const std::string cr = "\r";
-  msgbox::Show("ＤＢに異常が発生しました。" + cr + cr + "ファイル名：" + fileName + cr + "エラー番号：" +
-                   std::to_string(number) + cr + "エラー内容：" + description,
-               msgbox::vbCritical, "ＤＢエラー");
+  mSubHanryoku::Message("ＤＢに異常が発生しました。" + cr + cr + "ファイル名：" + fileName + cr + "エラー番号：" +
+                            std::to_string(number) + cr + "エラー内容：" + description,
+                        msgbox::vbCritical, "ＤＢエラー");
 }
 
 bool LoadPlateTables(const std::string& dataPath, KikakuTables& t) {

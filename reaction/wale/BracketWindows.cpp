@@ -15,6 +15,7 @@
 #include "platform/profile/profile.h"
 #include "platform/system/system.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
@@ -456,17 +457,17 @@ void frmBR1::SprdJyouken_Change(int col, int row) {
 
 void frmBR1::cmdBR1_15_Click() {
   if (const int code = frmBR1Core::CheckBracketInput(work_)) {
-    forms::MsgBox(Q(frmBR1Core::InputMessage(work_, code)), forms::vbExclamation, kErrTitle, this);
+    mSubHanryoku::MsgBox(Q(frmBR1Core::InputMessage(work_, code)), forms::vbExclamation, kErrTitle, this);
     return;
   }
   const int geo = frmBR1Core::CheckBracketGeometry(work_, g.Wale.KHResult);
   if (geo == 4) {
-    if (forms::MsgBox(Q(frmBR1Core::GeometryMessage(work_, g.Wale.KHResult, 4)),
-                      forms::vbOKCancel | forms::vbExclamation, kErrTitle, this) != forms::vbOK)
+    if (mSubHanryoku::MsgBox(Q(frmBR1Core::GeometryMessage(work_, g.Wale.KHResult, 4)),
+                             forms::vbOKCancel | forms::vbExclamation, kErrTitle, this) != forms::vbOK)
       return;
   } else if (geo != 0) {
-    forms::MsgBox(Q(frmBR1Core::GeometryMessage(work_, g.Wale.KHResult, geo)), forms::vbExclamation, kErrTitle,
-                  this);
+    mSubHanryoku::MsgBox(Q(frmBR1Core::GeometryMessage(work_, g.Wale.KHResult, geo)), forms::vbExclamation, kErrTitle,
+                         this);
     return;
   }
   frmBR1Core::PrepareCalculation(work_, basKikaku::Tables(), g.Wale.Br);
@@ -635,13 +636,13 @@ void frmBR2::ShowForm(QWidget* owner) {
     w.FrameYamagata->hide();
     w.chkBROut->hide();
     if (!w.core_->CheckPlates()) {
-      forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
+      mSubHanryoku::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
       return;
     }
     w.FillPlateGrid();
   } else {
     if (!w.core_->Fill(0, false)) {
-      forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
+      mSubHanryoku::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
       return;
     }
     w.FramePlate->hide();
@@ -658,7 +659,7 @@ void frmBR2::ShowForm(QWidget* owner) {
 void frmBR2::FillSectionGrid(int tab) {
   grdBRRes1->SetReDraw(false);
   if (!core_->Fill(tab, chkBROut->isChecked()))
-    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, this);
+    mSubHanryoku::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, this);
   const auto& rows = core_->Rows();
   grdBRRes1->SetMaxRows(static_cast<int32_t>(rows.size()));
   const bool bothSides = g.HanInf.BR_typYousetsu == 1;
@@ -735,8 +736,8 @@ void frmBR2::Tick(int col, int row, bool on) {
 void frmBR2::cmdPrintout_Click(int16_t i) {
   g.Wale.HaraOutputMode = i;
   if (!core_->ThicknessEnough() &&
-      forms::MsgBox(QString::fromUtf8(frmBR2Core::kThicknessQuestion), forms::vbYesNo | forms::vbInformation, {},
-                    this) != forms::vbYes)
+      mSubHanryoku::MsgBox(QString::fromUtf8(frmBR2Core::kThicknessQuestion), forms::vbYesNo | forms::vbInformation, {},
+                           this) != forms::vbYes)
     return;
   int16_t option = 0;
   if (!walereports::frmBR4::ShowForm(i, option, this)) return;
@@ -746,8 +747,8 @@ void frmBR2::cmdPrintout_Click(int16_t i) {
 
 void frmBR2::cmdCalcDaiza_Click() {
   if (!core_->ThicknessEnough() &&
-      forms::MsgBox(QString::fromUtf8(frmBR2Core::kThicknessQuestion), forms::vbYesNo | forms::vbInformation, {},
-                    this) != forms::vbYes)
+      mSubHanryoku::MsgBox(QString::fromUtf8(frmBR2Core::kThicknessQuestion), forms::vbYesNo | forms::vbInformation, {},
+                           this) != forms::vbYes)
     return;
   frmBR3::ShowForm(this);
 }

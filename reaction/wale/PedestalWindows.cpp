@@ -10,6 +10,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Pictures.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/results/DlgDBPlateNut.h"
 #include "reaction/wale/WalePictures.h"
@@ -181,8 +182,8 @@ frmBR3::frmBR3(QWidget* owner) : forms::FormDialog(owner) {
   connect(imnBR3_24, &forms::NumberBox::Validate, this, [this](bool& cancel) {
     frmBR3Core& c = *core_;
     if (!imnBR3_24->IsNull() && c.work.KD_a > c.L()) {
-      forms::MsgBox(QStringLiteral("入力範囲を超えました。Lの範囲で入力して下さい。"), forms::vbExclamation,
-                    QStringLiteral("入力エラー"), this);
+      mSubHanryoku::MsgBox(QStringLiteral("入力範囲を超えました。Lの範囲で入力して下さい。"), forms::vbExclamation,
+                           QStringLiteral("入力エラー"), this);
       c.work.KD_a = kPedestalWindowsNE;
       cancel = true;
     }
@@ -243,11 +244,11 @@ void frmBR3::cmdBR3_36_Click(int16_t index) {
   g.HanInf = core_->work;
   const frmBR3Core::Gate gate = core_->ReportGate();
   if (!gate.error.empty()) {
-    forms::MsgBox(Q(gate.error), forms::vbExclamation, QStringLiteral("入力条件エラー"), this);
+    mSubHanryoku::MsgBox(Q(gate.error), forms::vbExclamation, QStringLiteral("入力条件エラー"), this);
     return;
   }
-  if (!gate.question.empty() && forms::MsgBox(Q(gate.question), forms::vbOKCancel | forms::vbExclamation,
-                                              QStringLiteral("入力条件エラー"), this) != forms::vbOK)
+  if (!gate.question.empty() && mSubHanryoku::MsgBox(Q(gate.question), forms::vbOKCancel | forms::vbExclamation,
+                                                     QStringLiteral("入力条件エラー"), this) != forms::vbOK)
     return;
   g.Wale.HaraOutputMode = index;
   int16_t option = 0;
@@ -442,8 +443,8 @@ frmCalcDaiza::frmCalcDaiza(Values& v, QWidget* owner) : forms::FormDialog(owner)
       answer_ = true;
       accept();
     } else {
-      forms::MsgBox(QStringLiteral("マイナスの値は代入できません。入力し直してください。"), forms::vbInformation, {},
-                    this);
+      mSubHanryoku::MsgBox(QStringLiteral("マイナスの値は代入できません。入力し直してください。"), forms::vbInformation,
+                           {}, this);
     }
   });
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

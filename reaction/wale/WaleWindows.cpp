@@ -17,6 +17,7 @@
 #include "platform/forms/Pictures.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/design/HanDesign.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/wale/WalePictures.h"
@@ -338,7 +339,7 @@ void frmCalc5::cmdButton_Click(int i) {
     case 0: {
       frmCalc5Core::Check c = frmCalc5Core::CheckWaleInput(work_);
       if (!c.message.empty())
-        forms::MsgBox(Q(c.message), forms::vbExclamation | forms::vbOKOnly, kErrTitle, this);
+        mSubHanryoku::MsgBox(Q(c.message), forms::vbExclamation | forms::vbOKOnly, kErrTitle, this);
       if (c.error) return;
       Store();
       frmKHRes1::ShowForm(this);
@@ -490,11 +491,12 @@ frmKHRes1::frmKHRes1(QWidget* owner) : forms::FormDialog(owner) {
 bool frmKHRes1::ShowForm(QWidget* owner) {
   frmKHRes1 w(owner);
   if (!w.core_->Init()) {
-    forms::MsgBox(QString::fromUtf8(frmKHRes1Core::kNoGravitationalUnits), forms::vbExclamation, kErrTitle, owner);
+    mSubHanryoku::MsgBox(QString::fromUtf8(frmKHRes1Core::kNoGravitationalUnits), forms::vbExclamation, kErrTitle,
+                         owner);
     return false;
   }
   if (!w.core_->Fill(false)) {
-    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
+    mSubHanryoku::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, owner);
     return false;
   }
   g.Wale.HaraReportKind = 0;
@@ -512,7 +514,7 @@ bool frmKHRes1::ShowForm(QWidget* owner) {
 void frmKHRes1::FillWaleGrid() {
   grdKHRes1->SetReDraw(false);
   if (!core_->Fill(chkKHOut->isChecked()))
-    forms::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, this);
+    mSubHanryoku::MsgBox(QString::fromUtf8(hancalc::kNumbersMessage), forms::vbExclamation, kErrTitle, this);
   const auto& rows = g.Wale.KHResultRows;
   grdKHRes1->SetMaxRows(static_cast<int32_t>(rows.size()));
   for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {

@@ -9,6 +9,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/limitstate/window/SafetyFactorGrid.h"
 
@@ -85,7 +86,7 @@ DlgAnzenKeisuu::DlgAnzenKeisuu(int16_t mode, const std::string& iniPath, CDataGa
 void DlgAnzenKeisuu::Form_Load() {
   loading_ = true;
   OKButton->setText(core_.IsEdit() ? QStringLiteral("OK") : QStringLiteral("一括代入"));
-  for (const std::string& m : core_.Load()) forms::MsgBox(m, forms::vbOKOnly | forms::vbExclamation);
+  for (const std::string& m : core_.Load()) mSubHanryoku::MsgBox(m, forms::vbOKOnly | forms::vbExclamation);
   forms::Grid& g = *SprdAnzenKeisuu;
   CommonControl::SetSpreadStyle(g);
   g.SetText(1, DlgAnzenKeisuuH1, "材料係数");
@@ -160,7 +161,7 @@ void DlgAnzenKeisuu::SprdAnzenKeisuu_KeyDown(forms::KeyArgs& args) {
 void DlgAnzenKeisuu::OKButton_Click() {
   if (const auto msg = core_.Confirm(GridTexts(), imTComment->Text().toStdString())) {
     // Not saved: the user is told and the dialog stays open.
-    forms::MsgBox(*msg, forms::vbOKOnly | forms::vbCritical);
+    mSubHanryoku::MsgBox(*msg, forms::vbOKOnly | forms::vbCritical);
     return;
   }
   accept();

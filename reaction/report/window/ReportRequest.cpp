@@ -14,6 +14,7 @@
 #include "platform/report/ReportView.h"
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/PrnNoriDoc.h"
 #include "reaction/report/PrnRtn.h"
@@ -72,6 +73,7 @@ void RunPrinter(QWidget* host, int16_t index, const std::function<void(PrinterOu
   if (index % 2 == 1) {
     report::PreviewWindow w(std::move(pages), true, host);
     w.setObjectName(QStringLiteral("frmPreview"));
+    w.SetMessageTitle(QString::fromUtf8(mSubHanryoku::kComponentTitle));
     forms::ExecModal(&w);
     return;
   }
@@ -81,7 +83,7 @@ void RunPrinter(QWidget* host, int16_t index, const std::function<void(PrinterOu
     // A cancelled dialog is no failure; anything else the user must know,
     // or the report would seem printed.
     if (err.Number() != report::errCancelled)
-      forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
+      mSubHanryoku::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
   }
 }
 
@@ -96,12 +98,12 @@ WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void
   w.BeginOutput();
   const int32_t state = w.GetState();
   if (state == word::StateCannotWrite || state == word::StateBusy) {
-    forms::MsgBox(QString::fromStdString(w.LastErrorText()), forms::vbExclamation, QString(), host);
+    mSubHanryoku::MsgBox(QString::fromStdString(w.LastErrorText()), forms::vbExclamation, QString(), host);
     return WordEnd::NotStarted;
   }
   w.SetTemplateFolder(FormFolder());
   if (w.GetState() != word::StateWriting) {
-    forms::MsgBox(QString::fromUtf8(PrnRtnDoc::kFilesMissingMessage), forms::vbCritical, QString(), host);
+    mSubHanryoku::MsgBox(QString::fromUtf8(PrnRtnDoc::kFilesMissingMessage), forms::vbCritical, QString(), host);
     w.EndOutput();
     return WordEnd::Failed;
   }
@@ -119,10 +121,10 @@ WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void
   switch (out) {
     case PrnRtnDoc::Outcome::Cancelled: return WordEnd::Cancelled;
     case PrnRtnDoc::Outcome::FilesMissing:
-      forms::MsgBox(QString::fromUtf8(PrnRtnDoc::kFilesMissingMessage), forms::vbCritical, QString(), host);
+      mSubHanryoku::MsgBox(QString::fromUtf8(PrnRtnDoc::kFilesMissingMessage), forms::vbCritical, QString(), host);
       return WordEnd::Failed;
     case PrnRtnDoc::Outcome::Failed:
-      forms::MsgBox(QString::fromStdString(doc.ErrorText()), forms::vbExclamation, QString(), host);
+      mSubHanryoku::MsgBox(QString::fromStdString(doc.ErrorText()), forms::vbExclamation, QString(), host);
       return WordEnd::Failed;
     case PrnRtnDoc::Outcome::Written: break;
   }
@@ -131,10 +133,11 @@ WordEnd RunWord(QWidget* host, const std::string& path, const std::function<void
     // nothing behind and an older file as it was.
     w.EndOutput();
   } catch (const vb::VbError& err) {
-    forms::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
+    mSubHanryoku::MsgBox(QString::fromStdString(err.Description()), forms::vbExclamation, QString(), host);
     return WordEnd::Failed;
   }
-  officeout::OpenWritten(host, officeout::Kind::Word, w.WrittenPath());
+  officeout::OpenWritten(host, officeout::Kind::Word, w.WrittenPath(),
+                         QString::fromUtf8(mSubHanryoku::kComponentTitle));
   return WordEnd::Written;
 }
 

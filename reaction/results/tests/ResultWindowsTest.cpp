@@ -2184,6 +2184,7 @@ TEST_F(Screens, PlateAndNutDialogTakesTheHandedOverTendon) {
   ASSERT_FALSE(forms::testing::ShownMsgBoxes().empty());
   EXPECT_EQ(forms::testing::ShownMsgBoxes().back().text.toStdString(),
             hanresults::DlgDBPlateNutCore::kBackMessage);
+  EXPECT_EQ(forms::testing::ShownMsgBoxes().back().title, QStringLiteral("Korvel Version 18"));
 
   // The bearing-stress control takes the plate width of the tendon and
   // makes the plate square.

@@ -283,6 +283,7 @@ TEST_F(Panels, BackfillRecordFillsThePanelAndEmptyRateIsRefused) {
   }));
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text, "概算工事費設定の裏込め工の施工率が未入力です。");
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("Korvel Version 18"));
   EXPECT_EQ(u.Ritu, 80);
 }
 

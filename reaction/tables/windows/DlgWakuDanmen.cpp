@@ -13,6 +13,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/grid/Grid.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/windows/EditorForms.h"
 
@@ -101,7 +102,7 @@ void DlgWakuDanmen::OKButton_Click() {
       core.Confirm(vandra::g.DataPath, UCtrlDanmenTable->ChosenRow(), basKikaku::Tables());
   if (!o.done) {
     if (o.showPosition >= 0) CmbFrameType->setCurrentIndex(o.showPosition);
-    forms::MsgBox(Q(o.message), forms::vbInformation, {}, this);
+    mSubHanryoku::MsgBox(Q(o.message), forms::vbInformation, {}, this);
     return;
   }
   result_ = true;

@@ -7,14 +7,15 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/tables/editors/CatalogueEditing.h"
 
 namespace hantables {
 
 int AskSave(QWidget* owner) {
-  return forms::MsgBox(QStringLiteral("現在の設定値を保存していいですか？"),
-                       forms::vbYesNoCancel | forms::vbExclamation | forms::vbDefaultButton1, QStringLiteral("保存確認"),
-                       owner);
+  return mSubHanryoku::MsgBox(QStringLiteral("現在の設定値を保存していいですか？"),
+                              forms::vbYesNoCancel | forms::vbExclamation | forms::vbDefaultButton1,
+                              QStringLiteral("保存確認"), owner);
 }
 
 SaveAnswer AskAndSave(QWidget* owner, const std::function<std::string()>& save) {
@@ -28,7 +29,7 @@ SaveAnswer AskAndSave(QWidget* owner, const std::function<std::string()>& save) 
 }
 
 void ShowProblem(QWidget* owner, const std::string& message) {
-  forms::MsgBox(Q(message), forms::vbExclamation, QString::fromUtf8(mSubHanryoku::kComponentTitle), owner);
+  mSubHanryoku::MsgBox(Q(message), forms::vbExclamation, {}, owner);
 }
 
 bool LoadGrid(forms::Grid& grid, const haneditors::OpenedSheet& opened, QWidget* owner) {

@@ -10,6 +10,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/editors/CatalogueEditing.h"
 #include "reaction/tables/editors/StressTableCore.h"
@@ -105,7 +106,7 @@ int16_t frmHakonuki::ShowForm(float& D1, bool IsChange, QWidget* owner) {
 
 void frmHakonuki::OKButton_Click() {
   if (!imTD1->Value()) {
-    forms::MsgBox(QStringLiteral("値が入力されていません。"), forms::vbInformation, {}, this);
+    mSubHanryoku::MsgBox(QStringLiteral("値が入力されていません。"), forms::vbInformation, {}, this);
     return;
   }
   if (isChange_) {

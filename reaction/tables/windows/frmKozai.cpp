@@ -11,6 +11,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/editors/CatalogueEditing.h"
 #include "reaction/tables/editors/KozaiCore.h"
@@ -106,11 +107,11 @@ void frmKozai::cmdAdd_Click() {
 void frmKozai::cmdDel_Click() {
   const std::string refusal = haneditors::KozaiDeleteRefusal(*spd1, minRows_);
   if (!refusal.empty()) {
-    forms::MsgBox(Q(refusal), forms::vbExclamation, QStringLiteral("エラー"), this);
+    mSubHanryoku::MsgBox(Q(refusal), forms::vbExclamation, QStringLiteral("エラー"), this);
     return;
   }
-  if (forms::MsgBox(QStringLiteral("データを削除していいですか？"), forms::vbYesNo | forms::vbExclamation,
-                    QStringLiteral("削除確認"), this) == forms::vbYes)
+  if (mSubHanryoku::MsgBox(QStringLiteral("データを削除していいですか？"), forms::vbYesNo | forms::vbExclamation,
+                           QStringLiteral("削除確認"), this) == forms::vbYes)
     haneditors::DeleteKozaiRow(*spd1, spd1->ActiveRow());
 }
 
@@ -177,7 +178,8 @@ void frmAddData::cmdOk_Click() {
   for (int i = first_; i < first_ + count_; ++i) values.push_back(imNumber1[static_cast<size_t>(i)]->Value());
   const int bad = haneditors::FirstUnfilledBox(values);
   if (bad >= 0) {
-    forms::MsgBox(QStringLiteral("全ての項目を埋めて下さい"), forms::vbExclamation, QStringLiteral("入力エラー"), this);
+    mSubHanryoku::MsgBox(QStringLiteral("全ての項目を埋めて下さい"), forms::vbExclamation, QStringLiteral("入力エラー"),
+                         this);
     imNumber1[static_cast<size_t>(first_ + bad)]->setFocus();
     return;
   }

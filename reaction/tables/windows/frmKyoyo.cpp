@@ -12,6 +12,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
 #include "reaction/conditions/HanForms.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/editors/CatalogueEditing.h"
 #include "reaction/tables/editors/StressTableCore.h"
@@ -110,7 +111,7 @@ void frmKyoyoKo::cmdOk_Click() {
   for (forms::Grid* g : {spd1, spd2})
     if (g->IsEditing()) g->CommitEdit();
   if (const std::string e = he::CheckSteelSheets(*spd1, *spd2); !e.empty()) {
-    forms::MsgBox(Q(e), forms::vbExclamation, {}, this);
+    mSubHanryoku::MsgBox(Q(e), forms::vbExclamation, {}, this);
     return;
   }
   const hantables::SaveAnswer a = hantables::AskAndSave(
@@ -205,7 +206,8 @@ void frmKyoyoJi::cmdOk_Click() {
     // Only the bearing-capacity columns hold a value to hand back.
     const auto v = he::ChooseGround(*spd1, spd1->ActiveCol(), spd1->ActiveRow());
     if (!v) {
-      forms::MsgBox(QStringLiteral("常時・地震時の許容支持力のセルを選択して下さい。"), forms::vbInformation, {}, this);
+      mSubHanryoku::MsgBox(QStringLiteral("常時・地震時の許容支持力のセルを選択して下さい。"), forms::vbInformation, {},
+                           this);
       return;
     }
     qa_ = *v;

@@ -10,6 +10,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/tables/editors/CatalogueEditing.h"
 #include "reaction/tables/editors/NijiCore.h"
@@ -199,7 +200,7 @@ void frmNijiZIVOV2::cmdOk_Click() {
   for (size_t i = 1; i < n; ++i)
     rows.push_back({spdShikiita->GetText(1, static_cast<int32_t>(i)), spdShikiita->GetText(2, static_cast<int32_t>(i))});
   if (const std::string e = he::CheckShikiita(rows); !e.empty()) {
-    forms::MsgBox(Q(e), forms::vbInformation, {}, this);
+    mSubHanryoku::MsgBox(Q(e), forms::vbInformation, {}, this);
     return;
   }
   // A failed save has shown the database's message; the window stays.

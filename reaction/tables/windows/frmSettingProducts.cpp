@@ -10,6 +10,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/grid/Grid.h"
+#include "reaction/conditions/HanMsgBox.h"
 #include "reaction/tables/editors/ProductSettingsCore.h"
 #include "reaction/tables/windows/EditorForms.h"
 
@@ -182,7 +183,7 @@ void frmSettingKoala::cmdOk_Click() {
     if (g->IsEditing()) g->CommitEdit();
   const he::KoalaFactorTable u = ReadGrid(*spdUnpan), k = ReadGrid(*spdKoubai);
   if (const std::string e = he::CheckKoala(u, k); !e.empty()) {
-    forms::MsgBox(Q(e), forms::vbInformation, {}, this);
+    mSubHanryoku::MsgBox(Q(e), forms::vbInformation, {}, this);
     return;
   }
   he::StoreKoala(u, k, OpnDoshitu[0]->isChecked() ? 0 : 1, rec);

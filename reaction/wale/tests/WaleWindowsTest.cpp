@@ -569,6 +569,7 @@ TEST_F(WaleWindows, SizeCalculatorProposalGoesIntoThePedestal) {
   frmBR3::ShowForm(nullptr);
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("マイナスの値は代入できません。入力し直してください。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("Korvel Version 18"));
   EXPECT_TRUE(stayed);
   EXPECT_FLOAT_EQ(vandra::g.HanInf.KD_a, 145);
   EXPECT_EQ(script.Unused(), "");

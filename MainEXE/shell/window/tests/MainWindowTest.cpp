@@ -2125,3 +2125,86 @@ TEST_F(MainWindowTest, MaterialInformationOpensItsEditor) {
   clsFrmOut::SetMainEXEPath(savedExe);
   clsFrmOut::SetAncDBDataPath(savedDb);
 }
+
+namespace {
+
+// A box naming no title of its own shows the title of the component whose
+// window asks: the reaction-body component its own, the executable and the
+// anchor and cost components the application's.
+TEST_F(MainWindowTest, ABoxNamingNoTitleShowsTheTitleOfItsComponent) {
+  namespace ft = forms::testing;
+  // As the program's start sets it.
+  forms::SetAppTitle(QString::fromUtf8(msgbox::kAppTitle.data(), static_cast<int>(msgbox::kAppTitle.size())));
+  const QString app = QStringLiteral("KORVEL");
+  const QString own = QStringLiteral("Korvel Version 18");
+  struct Row {
+    const char* component;
+    std::function<void()> ask;
+    QString text;  // the box's first line
+    QString title;
+  };
+  const Row rows[] = {
+      {"executable",
+       [&] {
+         ft::ScriptMsgBox({forms::vbNo});
+         EXPECT_FALSE(w->close());
+       },
+       QStringLiteral("終了します。よろしいですか？"), app},
+      {"reaction body: settings left without the bearing capacity",
+       [&] {
+         ft::ScriptMsgBox({forms::vbOK});
+         ft::OnNextModal([](QWidget* f) {
+           ft::Click(f, QStringLiteral("cmdButton(0)"));  // OK, refused
+           ft::Click(f, QStringLiteral("cmdButton(1)"));  // キャンセル
+         });
+         w->cmdCommon_Click(1);
+       },
+       QStringLiteral("地盤の許容支持力が入力されていません。"), own},
+      {"anchor: tendon specification with an erased name",
+       [&] {
+         ft::ScriptMsgBox({forms::vbOK});
+         ft::OnNextModal([](QWidget* d) {
+           auto* g = d->findChild<forms::Grid*>(QStringLiteral("vaSpread1"));
+           ASSERT_NE(g, nullptr);
+           g->SetActiveCell(2, 2);
+           ASSERT_TRUE(g->BeginEdit(QString()));
+           ft::GridEditor(g)->setText(QString());
+           g->CommitEdit();
+           ft::Click(d, QStringLiteral("OKButton"));  // refused
+           ft::Click(d, QStringLiteral("CancelButton"));
+         });
+         w->Action("mnuAKikakuX(0)")->trigger();
+       },
+       QStringLiteral("呼び名を入力してください。"), app},
+      {"cost: a given calendar-day rate left empty",
+       [&] {
+         ft::ScriptMsgBox({forms::vbOK});
+         ft::OnNextModal([](QWidget* f) {
+           ft::OnNextModal([](QWidget* d) {
+             ft::Click(d, QStringLiteral("optType(1)"));
+             d->findChild<forms::NumberBox*>(QStringLiteral("imNExchangeRate"))->SetNull();
+             ft::Click(d, QStringLiteral("cmdOK"));  // refused
+             ft::Click(d, QStringLiteral("cmdCancel"));
+           });
+           ft::Click(f, QStringLiteral("cmdDay"));
+           ft::Click(f, QStringLiteral("cmdCancel"));
+         });
+         w->cmdCommon_Click(2);
+       },
+       QStringLiteral("暦日換算率の指定値が入力されていません。"), app},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.component);
+    ft::ResetMsgBox();
+    r.ask();
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text.section(u'\n', 0, 0), r.text);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].title, r.title);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    ft::ResetModal();
+  }
+  ft::ResetMsgBox();
+  forms::SetAppTitle(QString());
+}
+
+}  // namespace

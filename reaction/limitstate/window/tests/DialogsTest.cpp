@@ -117,6 +117,7 @@ TEST_F(Dialogs, SafetyFactorsFailedSaveKeepsTheDialogOpen) {
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
   EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(QStringLiteral("保存できませんでした")));
   EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.contains(QString::fromStdString(ini)));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("Korvel Version 18"));
   // Not accepted: the dialog stays open with the result 0 and the edit kept.
   EXPECT_NE(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Core().Result(), 0);

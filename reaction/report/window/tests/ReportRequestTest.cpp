@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/forms/Testing.h"
+#include "platform/system/Desktop.h"
 #include "platform/testsupport/Pictures.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
@@ -108,8 +109,27 @@ TEST_F(ReportRequest, PdfThatCannotBeWrittenIsReportedAndLeavesNothing) {
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
   EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, forms::vbExclamation);
   EXPECT_FALSE(ft::ShownMsgBoxes()[0].text.isEmpty());
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("Korvel Version 18"));
   EXPECT_FALSE(std::filesystem::exists(bad));
   EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
+  EXPECT_EQ(session.Unused(), "");
+}
+
+// A written document that no application opens: where it is, under the
+// component's title as the component's other messages.
+TEST_F(ReportRequest, WrittenWordThatNothingOpensIsSaidUnderTheComponentsTitle) {
+  ft::ScriptSession session;
+  const std::string docx = Pdf("frame.docx");
+  ft::ScriptFileDialog({QString::fromStdString(docx)});
+  ft::ScriptMsgBox({0});
+  sys::SetDocumentOpener([](const std::string&) { return false; });
+  hanreport::RequestWord(nullptr, 1);
+  sys::SetDocumentOpener({});
+  EXPECT_TRUE(std::filesystem::exists(docx));
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(QStringLiteral("Word文書を書き出しましたが")))
+      << ft::ShownMsgBoxes()[0].text.toStdString();
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("Korvel Version 18"));
   EXPECT_EQ(session.Unused(), "");
 }
 

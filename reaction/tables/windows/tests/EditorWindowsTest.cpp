@@ -867,6 +867,60 @@ TEST_F(Editors, BoxOutDiameterTypedIntoTheD1Box) {
   EXPECT_FLOAT_EQ(d1, 57.5f);
   ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
   EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("値が入力されていません。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("Korvel Version 18"));
+  EXPECT_EQ(script.Unused(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A message of the component's windows that names no title shows the
+// component's own title, not the executable's; one naming its own keeps it.
+TEST_F(Editors, AMessageNamingNoTitleShowsTheComponentsTitle) {
+  struct Row {
+    const char* name;
+    bool si;
+    std::function<void(QWidget* settings)> act;  // on the settings window
+    QString text;
+    QString title;
+  };
+  // A cell that holds no bearing capacity, and one that does but of another
+  // unit system; each OK is refused and the table closed.
+  const auto assign = [](int col, int row) {
+    return [col, row](QWidget* w) {
+      ft::OnNextModal([&](QWidget* d) {
+        ASSERT_TRUE(ft::ChildAs<forms::Grid>(d, "spd1")->MoveActiveCell(col, row));
+        ft::Click(d, "cmdOk");
+        EXPECT_TRUE(d->isVisible());
+        ft::Click(d, "cmdCancel");
+      });
+      ft::Click(w, "cmdKyoyoJi");
+    };
+  };
+  const Row rows[] = {
+      {"bearing table, no bearing cell", true, assign(99, 2),
+       QStringLiteral("常時・地震時の許容支持力のセルを選択して下さい。"), QStringLiteral("Korvel Version 18")},
+      {"bearing table, gravitational project", false, assign(1, 2), QStringLiteral("代入する数値の単位系が違います。"),
+       QStringLiteral("KORVELwin")},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    han.SIunit(r.si);
+    rec.Type_Han = 0;
+    DataContener box;
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::OnNextModal([&](QWidget* w) {
+      r.act(w);
+      ft::CloseBox(w);
+    });
+    han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text, r.text);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].title, r.title);
+  }
+  han.SIunit(true);
   EXPECT_EQ(script.Unused(), "");
 }
 
