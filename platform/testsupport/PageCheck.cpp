@@ -22,15 +22,19 @@ struct Segment {
 std::string Stem(const std::string& name) { return name.substr(name.find_last_of("/\\") + 1); }
 
 // The ink of a text set in rect r (align 0 left, 1 centre, 2 right): narrowed
-// to the width, about four fifths of an em high, centred (raised: at the top).
+// to the width, about four fifths of an em high, centred (raised: at the top;
+// a wrapping text from the top, line under line).
 Ink Place(double x, double y, double w, double h, const std::string& text, double sizePt, int16_t align, bool raised,
           bool wrap) {
   const double tw = report::TextWidth(text, sizePt);
   const double em = sizePt * kUnitsPerPoint;
   Ink k{};
-  if (wrap && tw > w && w > 0) {
-    const double lines = std::ceil(tw / w);
-    return Ink{x, y, x + w, y + lines * em * 1.15, 0, {}};
+  if (wrap && w > 0) {
+    // Set from the top of the rectangle, line under line.
+    const double lines = std::max(1.0, std::ceil(tw / w));
+    const double iw = std::min(tw, w);
+    const double x0 = align == 1 ? x + (w - iw) / 2 : align == 2 ? x + w - iw : x;
+    return Ink{x0, y, x0 + iw, y + (lines - 1) * em * 1.15 + em * 0.9, 0, {}};
   }
   const double iw = std::min(tw, w);
   k.x0 = align == 1 ? x + (w - iw) / 2 : align == 2 ? x + w - iw : x;
