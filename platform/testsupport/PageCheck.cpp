@@ -151,4 +151,10 @@ std::vector<Finding> Unexpected(const std::vector<Finding>& fs, const std::vecto
   return out;
 }
 
+std::string Unexplained(const std::string& name, const report::PageList& list, const std::vector<std::string>& known) {
+  std::string out;
+  for (const Finding& f : Unexpected(CheckPages(list), known)) out += name + ": " + Describe({f});
+  return out;
+}
+
 }  // namespace pagecheck

@@ -35,4 +35,8 @@ std::string Describe(const std::vector<Finding>& fs);
 // substring of the finding's description ("overlap: P_3 τ / P_3 N/mm2").
 std::vector<Finding> Unexpected(const std::vector<Finding>& fs, const std::vector<std::string>& known);
 
+// Every finding of the pages not among the known ones, one line each headed
+// by name ("SSL unit 2: page 3 overlap: ..."); empty when there is none.
+std::string Unexplained(const std::string& name, const report::PageList& list, const std::vector<std::string>& known);
+
 }  // namespace pagecheck

@@ -828,8 +828,7 @@ TEST_F(PrnNoriTest, FramePagesHaveNoTextsOverOneAnother) {
           const std::string name = "type " + std::to_string(type) + " kind " + std::to_string(kind) + " unit " +
                                    std::to_string(unit) + " variant " + std::to_string(variant);
           ASSERT_FALSE(pl.pages.empty()) << name;
-          for (const auto& fd : pagecheck::Unexpected(pagecheck::CheckPages(pl), deliberate))
-            all += name + ": " + pagecheck::Describe({fd});
+          all += pagecheck::Unexplained(name, pl, deliberate);
         }
   EXPECT_EQ(all, "");
 }

@@ -385,8 +385,7 @@ TEST_F(ProductReport, EveryTypePrintsPagesWithoutTextsOverOneAnother) {
   std::string all;
   auto check = [&](const std::string& name, const report::PageList& pl) {
     ASSERT_FALSE(pl.pages.empty()) << name;
-    for (const auto& f : pagecheck::Unexpected(pagecheck::CheckPages(pl), deliberate))
-      all += name + ": " + pagecheck::Describe({f});
+    all += pagecheck::Unexplained(name, pl, deliberate);
   };
   for (Body b : {typetest::FlatBlock(), typetest::FlatBlock(hantype::Universal), typetest::CrossBlock(), typetest::Slab()}) {
     ASSERT_TRUE(b.Design());

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "anchor/calc/AncDefaults.h"
@@ -76,10 +77,13 @@ struct Trace {
 
 class ReportMethodsTest : public reporttest::ReportCaseTest {
  protected:
-  // The whole report as the output dialog prints it, with the documents chosen.
-  Trace Print(const ReportInput& in, bool selDoc, bool calcDoc = true) {
+  // The whole report as the output dialog prints it, with the documents
+  // chosen (and what the dialog's other choices put into the state).
+  Trace Print(const ReportInput& in, bool selDoc, bool calcDoc = true,
+              const std::function<void(ReportState&)>& choices = {}) {
     state_ = ReportState{};
     EXPECT_TRUE(ConfirmDocuments(in, state_, selDoc, calcDoc));
+    if (choices) choices(state_);
     report::ReportEngine e;
     Trace t;
     t.total = CountPages(in, state_, e, 1);
@@ -2125,22 +2129,16 @@ TEST_F(ReportMethodsTest, EveryRoutePrintsPagesWithoutTextsOverOneAnother) {
         ++routes[unit];
         const std::string name = std::to_string(m.code) + "," + std::to_string(m.me) + " steel " +
                                  std::to_string(steel) + " unit " + std::to_string(unit);
-        ReportInput in = Input(shown);
-        state_ = ReportState{};
-        ASSERT_TRUE(ConfirmDocuments(in, state_, true, true)) << name;
-        state_.intLfPerStage = 1;
-        state_.intStageCount = 41;
-        for (int16_t i = 0; i < 41; ++i) state_.usrStageLen.push_back({static_cast<int16_t>(i + 1), 1234.56f, 1240.56f});
-        report::ReportEngine e;
-        state_.intTotalPages = CountPages(in, state_, e, 1);
-        state_.intReportMode = 1;
-        state_.intZoom = 100;
-        int16_t none = 0;
-        PrintReport(in, state_, e, none);
+        const Trace t = Print(Input(shown), true, true, [](ReportState& st) {
+          // Lf per stage over a full page of the stage table and one line more.
+          st.intLfPerStage = 1;
+          st.intStageCount = 41;
+          for (int16_t i = 0; i < 41; ++i) st.usrStageLen.push_back({static_cast<int16_t>(i + 1), 1234.56f, 1240.56f});
+        });
         size_t stageLines = 0;
-        for (const report::Page& pg : e.Pages().pages) stageLines += pg.FormsNamed("地すべり11-1.jfm").size();
+        for (const report::Page& pg : t.pl.pages) stageLines += pg.FormsNamed("地すべり11-1.jfm").size();
         EXPECT_EQ(stageLines, 41u) << name;
-        for (const auto& f : pagecheck::Unexpected(pagecheck::CheckPages(e.Pages()), deliberate))
+        for (const auto& f : pagecheck::Unexpected(pagecheck::CheckPages(t.pl), deliberate))
           seen.emplace(pagecheck::Describe({f}), name);
       }
     }

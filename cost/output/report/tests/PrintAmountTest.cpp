@@ -323,8 +323,7 @@ TEST_F(PrintAmountTest, EveryTablePrintsPagesWithoutTextsOverOneAnother) {
       const report::PageList pages = Print(p);
       const std::string name = "table " + std::to_string(table) + " kind " + std::to_string(kind);
       ASSERT_FALSE(pages.pages.empty()) << name;
-      for (const auto& f : pagecheck::Unexpected(pagecheck::CheckPages(pages), deliberate))
-        all += name + ": " + pagecheck::Describe({f});
+      all += pagecheck::Unexplained(name, pages, deliberate);
     }
   EXPECT_EQ(all, "");
 }

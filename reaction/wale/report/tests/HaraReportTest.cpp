@@ -1365,8 +1365,7 @@ TEST_F(HaraReportTest, PagesHaveNoTextsOverOneAnother) {
   std::string all;
   auto check = [&](const std::string& name, const report::PageList& pl) {
     ASSERT_FALSE(pl.pages.empty()) << name;
-    for (const auto& f : pagecheck::Unexpected(pagecheck::CheckPages(pl), deliberate))
-      all += name + ": " + pagecheck::Describe({f});
+    all += pagecheck::Unexplained(name, pl, deliberate);
   };
   for (int16_t unit : {1, 2}) {
     const std::string u = " unit " + std::to_string(unit);
