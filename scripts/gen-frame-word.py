@@ -522,12 +522,14 @@ for m in (1, 2):
         else:
             P('　支圧板　直径 u = #u_1# mm、孔径 D = #D_1# mm')
             P('　支圧面積　Aa = π × (u² − D²) / 4 = π × (#u_2#² − #D_2#²) / 4 = #Aa_1# mm²')
-        # b1 and b2 are the two beams' widths, equal with one section (the
-        # calculation copies the loaded beam's section to the other).
+        # b is the loaded beams' width, b1 and b2 the two beams' widths,
+        # equal with one section (the calculation copies the loaded beam's
+        # section to the other); the printed page gives all three.
+        P('　梁幅　b = #b_1# mm (縦梁 b1 = #b1_1# mm、横梁 b2 = #b2_1# mm)')
         if m == 1:
-            P('　全面積　A = b1 × b2 = #b1_1# × #b2_1# = #A_1# mm²')
+            P('　全面積　A = b1 × b2 = #b1_2# × #b2_2# = #A_1# mm²　(b = #b_2#)')
         else:
-            P('　全面積　A = #b1_1# × #b2_1# − π × #D_3#² / 4 = #A_1# mm²　(b1 = #b1_2#、b2 = #b2_2#)')
+            P('　全面積　A = b1 × b2 − π × D² / 4 = #b1_2# × #b2_2# − π × #D_3#² / 4 = #A_1# mm²　(b = #b_2#)')
 
 T('N173.doc', 'bearing stress check')
 # The symbol of the stresses follows "Kigou" (f' on a frame verified by the

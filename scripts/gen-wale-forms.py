@@ -13,8 +13,11 @@ def tw(s, size):
         w += 2 if unicodedata.east_asian_width(ch) in 'WF' else 1
     return int(w*size*35.3/2)+60
 class F:
-    def __init__(s,name,w=1800,align='right',fmt=None): s.name=name; s.w=w; s.align=align
+    def __init__(s,name,w=1800,align='right',fmt=None,sup=False,word=True):
+        s.name=name; s.w=w; s.align=align; s.sup=sup or "べき乗" in name; s.word=word
 def f(name,w=1800,align='right'): return F(name,w,align)
+def printer(name,w,align='left',sup=False):  # a field of the printed page alone
+    return F(name,w,align,sup=sup,word=False)
 def unit_fields(row, used, size, units=None):
     """The steel-wale row with every unit after a value field turned into a
     label field, which the report fills with the unit of its system; the
@@ -52,7 +55,8 @@ def word_lines(rows, size, title):
         for t in r:
             if isinstance(t,int): continue
             if isinstance(t,Pair): parts.append((f"#{t.w}#",False))
-            elif isinstance(t,F): parts.append((f"#{t.name}#","べき乗" in t.name))
+            elif isinstance(t,F):
+                if t.word: parts.append((f"#{t.name}#",t.sup))
             elif isinstance(t,tuple): parts.append((t[1],False))
             else: parts.append((t,False))
         text=''
@@ -107,7 +111,7 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
                 x+=t.width+80
             elif isinstance(t,F):
                 # a power of ten is set as its exponent
-                body.append(f"field {t.name} {x} {t.w} align={t.align}" + (" super" if "べき乗" in t.name else ""))
+                body.append(f"field {t.name} {x} {t.w} align={t.align}" + (" super" if t.sup else ""))
                 x+=t.w+80
             elif isinstance(t,int):
                 x=x0+500+t
@@ -122,7 +126,7 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
     h=height or (y+300)
     out.append(f"form {name}.jfm size 21000 {h}" + (f" word={name}.doc" if word else ""))
     out.extend(body)
-    if word and any(isinstance(t,Pair) for r in rows if isinstance(r,list) for t in r):
+    if word and any(isinstance(t,Pair) or (isinstance(t,F) and not t.word) for r in rows if isinstance(r,list) for t in r):
         out.extend(word_lines(rows,size,title))
     for no,ph,items in pages:  # further pages: printer-only drawings
         out.append(f"page {no} size 21000 {ph}")
@@ -198,6 +202,15 @@ for P in ("O","OS"):
       ['偏心距離　　　　　 n ＝',f('n'),'mm　　m ＝',f('m'),'mm'],
       ('img','DaizaZu',9000,7000),[f('KeijyouZu',9000,'left')]])
 
+# A gravitational page gives the areas in cm² as well, "= 27.00 (cm²)"; the
+# report fills these fields in that system only. The Word twin writes its
+# own template.
+# The exponent and the closing bracket sit against "(cm" (the row starts at
+# 2000).
+def cm_area(name, copy):
+    return [printer('＝'+copy,430,'center'),printer(name,1800,'right'),printer('（'+copy,560),9952,
+            printer('2'+copy,250,sup=True),10202,printer('）'+copy,245)]
+
 def section(name, channel, corroded):
     kind = '溝形鋼' if channel else 'Ｈ形鋼'
     rows=[('h','(3) 使用断面（'+kind+'）'),
@@ -206,8 +219,8 @@ def section(name, channel, corroded):
       ['計算に用いる寸法　　　',f('H_2',1000),'×',f('B_2',1000),'×',f('t1_2',1000),'×',f('t2_2',1000),'mm'],
       ['フランジ厚（計算用）t2 ＝',f('t2_3'),'mm'],
       ['断面係数　　　　　 Zx ＝',f('Zx'),'mm³　　Zy ＝',f('Zy'),'mm³'],
-      ['ウェブ断面積　　　 Aw ＝',f('Awebmm'),'mm²'],
-      ['フランジ断面積　　 Af ＝',f('Aframm'),'mm²'],
+      ['ウェブ断面積　　　 Aw ＝',f('Awebmm'),'mm²']+cm_area('Awebcm',''),
+      ['フランジ断面積　　 Af ＝',f('Aframm'),'mm²']+cm_area('Afracm','_1'),
       ['許容応力度　　　 σsa ＝',f('σsa_1'),'N/mm²　　τsa ＝',f('τsa_1'),'N/mm²']]
     if corroded: rows.insert(4,['（計算に用いる寸法は、公称寸法からさびしろを差し引いたもの）'])
     form(name, rows)

@@ -360,7 +360,7 @@ std::optional<TikeiXmlData> ReadTikeiXml(const std::string& path, XmlMessage& ms
   return ParseTikeiXml(*bytes, msg);
 }
 
-void ApplyTikeiXml(const TikeiXmlData& d, TerrainData& t) {
+void ApplyTikeiXml(const TikeiXmlData& d, TerrainData& t, const std::array<int32_t, 11>* soilColours) {
   for (int line = 0; line < kSavedLines; ++line) {
     const auto& pts = d.lines[static_cast<size_t>(line)];
     auto& row = t.TikeiZahyou[static_cast<size_t>(line)];
@@ -373,7 +373,12 @@ void ApplyTikeiXml(const TikeiXmlData& d, TerrainData& t) {
   t.TeityakuPointType.fill(0);
   std::copy_n(d.slipTypes.begin(), std::min<size_t>(d.slipTypes.size(), kLinePoints), t.SuberiPointType.begin());
   std::copy_n(d.anchorageTypes.begin(), std::min<size_t>(d.anchorageTypes.size(), kLinePoints), t.TeityakuPointType.begin());
-  for (size_t i = 0; i < d.soils.size() && i < t.TisouDoshituNo.size(); ++i) t.TisouDoshituNo[i] = d.soils[i];
+  for (size_t i = 0; i < d.soils.size() && i < t.TisouDoshituNo.size(); ++i) {
+    const int16_t soil = d.soils[i];
+    t.TisouDoshituNo[i] = soil;
+    // Else the strata read back would be filled with the cleared colour.
+    if (soilColours && soil >= 1 && soil <= 10) t.TisouColor[i] = (*soilColours)[static_cast<size_t>(soil)];
+  }
   typHyoujiHani& h = t.HyoujiHani;
   h.Xmin = d.xmin, h.Xmax = d.xmax, h.Ymin = d.ymin, h.Ymax = d.ymax;
   h.GridX = d.gridX, h.GridY = d.gridY;

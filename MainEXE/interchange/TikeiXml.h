@@ -78,7 +78,9 @@ bool CheckTikeiXmlBytes(std::string_view bytes, XmlMessage& msg);
 std::optional<TikeiXmlData> ReadTikeiXml(const std::string& path, XmlMessage& msg);
 std::optional<TikeiXmlData> ParseTikeiXml(std::string_view bytes, XmlMessage& msg);
 // Into a cross-section the window has cleared: the lines, their point
-// types, the polygon soil numbers and the display range.
-void ApplyTikeiXml(const TikeiXmlData& d, TerrainData& t);
+// types, the polygon soil numbers and the display range. With the fill
+// colours of the soil classes 0..10, a stratum read with a class takes its
+// class's colour, as choosing the class in the strata grid gives it.
+void ApplyTikeiXml(const TikeiXmlData& d, TerrainData& t, const std::array<int32_t, 11>* soilColours = nullptr);
 
 }  // namespace ConectXML

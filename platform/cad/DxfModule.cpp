@@ -309,6 +309,9 @@ struct Writer {
           w.dxfString(100, "AcDbAlignedDimension");
           Xy(13, s.points[2]);
           Xy(14, s.points[3]);
+          // The measured line's direction: readers that take an aligned
+          // dimension's angle from here would measure it horizontally.
+          w.dxfReal(50, std::atan2(s.points[3].y - s.points[2].y, s.points[3].x - s.points[2].x) * 180 / M_PI);
         } else {
           Xy(10, s.points[1]);
           Xy(11, s.points[0]);
@@ -365,14 +368,19 @@ struct Writer {
 
     w.sectionTables();
     dxf.writeVPort(w);
-    static double dashed[2] = {0.5, -0.25}, dot[2] = {0.0, -0.25}, dashdot[4] = {0.5, -0.25, 0.0, -0.25};
+    // Dashes of 5 and gaps of 2.5 mm of paper, whatever the scale and the
+    // unit: in file units fixed, a millimetre file's dots would be too fine
+    // for any reader to show them apart.
+    const double f = 10 * th * k;
+    double dashed[2] = {0.5 * f, -0.25 * f}, dot[2] = {0.0, -0.25 * f},
+           dashdot[4] = {0.5 * f, -0.25 * f, 0.0, -0.25 * f};
     w.tableLinetypes(6);
     dxf.writeLinetype(w, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
     dxf.writeLinetype(w, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf.writeLinetype(w, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-    dxf.writeLinetype(w, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, 0.75, dashed));
-    dxf.writeLinetype(w, DL_LinetypeData("DOT", "Dot . . . .", 0, 2, 0.25, dot));
-    dxf.writeLinetype(w, DL_LinetypeData("DASHDOT", "Dash dot __ . __ .", 0, 4, 1.0, dashdot));
+    dxf.writeLinetype(w, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, 0.75 * f, dashed));
+    dxf.writeLinetype(w, DL_LinetypeData("DOT", "Dot . . . .", 0, 2, 0.25 * f, dot));
+    dxf.writeLinetype(w, DL_LinetypeData("DASHDOT", "Dash dot __ . __ .", 0, 4, 1.0 * f, dashdot));
     w.tableEnd();
     std::set<std::string> seen{"0"};
     std::vector<const Layer*> layers;

@@ -335,6 +335,8 @@ struct KorvelWord::Impl {
   pugi::xml_document doc;
   pugi::xml_node body;
   pugi::xml_node firstOfLast, lastOfLast;  // the nodes of the template inserted last
+  std::string lastName;                    // its file, and how many were inserted ever
+  int32_t insertions = 0;
   std::string folder;
   struct Image {
     std::string name, bytes;
@@ -355,6 +357,7 @@ struct KorvelWord::Impl {
     doc.load_string(EmptyDocument().c_str());
     body = doc.child("w:document").child("w:body");
     firstOfLast = lastOfLast = pugi::xml_node();
+    lastName.clear();
     images.clear();
     placeholders.clear();
     pageNumbers = false;
@@ -492,6 +495,8 @@ void KorvelWord::InsertTemplate(const std::string& fileName, const std::string& 
     AirAbove(first, 120);
   d_->firstOfLast = first;
   d_->lastOfLast = last;
+  d_->lastName = fileName;
+  ++d_->insertions;
 }
 
 int32_t KorvelWord::ReplaceTag(const std::string& tag, const std::string& value, bool wildcard, int32_t) {
@@ -511,6 +516,7 @@ int32_t KorvelWord::ReplaceTag(const std::string& tag, const std::string& value,
     if (changed) SetText(t, s);
     return true;
   });
+  if (FillWatch) FillWatch(d_->lastName, d_->insertions, tag, n);
   return n;
 }
 
@@ -527,6 +533,7 @@ int32_t KorvelWord::ReplaceText(const std::string& tag, const std::string& value
     n = 1;
     return false;
   });
+  if (FillWatch) FillWatch(d_->lastName, d_->insertions, tag, n);
   return n;
 }
 
@@ -541,6 +548,7 @@ void KorvelWord::InsertPicture(const std::string& tag, const std::string& file, 
     found = t;
     return false;
   });
+  if (FillWatch) FillWatch(d_->lastName, d_->insertions, tag, found ? 1 : 0);
   if (!found) return;
   std::string s = found.text().get();
   s.erase(s.find(tag), tag.size());

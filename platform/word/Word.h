@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +156,12 @@ class KorvelWord {
 
   // The document's text, paragraph by paragraph (tests).
   std::string PlainText() const;
+  // Tests: told of every fill of a placeholder or picture, with the file of
+  // the template inserted last, how many templates this object has inserted
+  // (over all its documents) and how many places the fill replaced (0: the
+  // template lacks the tag, or it was filled before).
+  std::function<void(const std::string& templ, int32_t insertion, const std::string& tag, int32_t replaced)>
+      FillWatch;
 
  private:
   struct Impl;

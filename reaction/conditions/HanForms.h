@@ -27,6 +27,10 @@ class Grid;
 
 namespace mSubHanryoku {
 
+// The component's application title: a message box naming no title of its
+// own shows it, not the executable's.
+inline constexpr char kComponentTitle[] = "Korvel Version 18";
+
 // Raises the value to the box's minimum, lowers it to its maximum, rounds it
 // through the box's format and puts it in (which raises Change). Nothing for
 // no value.

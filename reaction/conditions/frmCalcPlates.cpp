@@ -26,6 +26,8 @@ using vandra::g;
 namespace {
 constexpr int32_t kCalcPlatesLightYellow = 0xCEFFFF;
 constexpr int32_t kCalcPlatesButtonFace = static_cast<int32_t>(0x8000000Fu);
+// No tab: the record goes to every tab's copy and is taken from none.
+constexpr int kNoTab = -1;
 }  // namespace
 
 frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner), type_(typeHan) {
@@ -106,6 +108,17 @@ frmCalcPlate::frmCalcPlate(int16_t typeHan, QWidget* owner) : frmCalcBase(owner)
     Label8 = hanform::Label(f3, {}, "Label8");
     gl->addWidget(hanform::Label(f3, "→"), 4, 4);
     gl->addWidget(Label8, 4, 5);
+    // A plate width typed on the bearing tab widens the virtual beam, whose
+    // width the bearing area is: the tab then shows the area of the new one.
+    const auto widen = [this] {
+      GetTabData(1);
+      hancalc::CalcVirtualBeamWidth(work_, g.Design);
+      FillSectionGrid();
+      GetTabData(kNoTab);
+      UCtrlShiatu->SetDataUserCtrlShiatu();
+    };
+    connect(UCtrlShiatu->imNu, &forms::NumberBox::LostFocus, this, widen);
+    connect(UCtrlShiatu->CmdU, &QPushButton::clicked, this, widen);
   }
   if (CmbDanmen) connect(CmbDanmen, &QComboBox::activated, this, [this] { CmbDanmen_Click(); });
 

@@ -4,14 +4,19 @@
 // worked by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
+#include <set>
 
 #include "MainEXE/autolayout/HanRept.h"
 #include "MainEXE/autolayout/HanReptReport.h"
 #include "platform/report/Report.h"
 #include "platform/selvo/Selvo.h"
 #include "platform/system/system.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/WordFills.h"
 #include "platform/word/Word.h"
 
 using namespace autolayout;
@@ -399,6 +404,30 @@ TEST(HanReptReport, PageOfTheFilledRowsAndTheTotals) {
   EXPECT_TRUE(e0.Pages().pages.empty());
 }
 
+// A value set into a field its form lacks is dropped without a word: every
+// variant with and without maintenance, the limit and the tilted body, a
+// sheet of every row filled, sets every value on its form.
+TEST(HanReptReport, EveryValueSetStandsOnItsForm) {
+  testsupport::TestProgramFolder folder;
+  const std::string app = sys::GetAppPath();
+  testsupport::LackingFieldsEngine e;
+  auto cell = [](int col, int row) { return std::to_string(col) + "." + std::to_string(row); };
+  for (int16_t variant = 1; variant <= 4; ++variant)
+    for (int k = 0; k < 8; ++k) {
+      HanReptHeader h;
+      h.title = "(ブロック)";
+      h.values = {"2.50", "2.00", "300.0", "30.0"};
+      h.semiSquer = k % 2 == 1;
+      h.limitOn = (k / 2) % 2 == 1;
+      h.limit = 30;
+      typHanRangeSheet s = MakeHanRangeSheet(h, variant, cell);
+      if (h.semiSquer) s.IsSemiSquer = -1;
+      MathModule::PrintHanRange(e, variant, s, k / 4 == 1, app);
+    }
+  EXPECT_EQ(e.forms.size(), 8u);  // four variants, with and without maintenance
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
+}
+
 // The design force stands beside the unit it is shown in: kN/本 in an SI
 // project, tf/本 in a gravitational one, on the page and in Word alike.
 TEST(HanReptReport, DesignForceInTheProjectsUnit) {
@@ -463,6 +492,33 @@ TEST(HanReptReport, ColumnHeadsFitTheirCells) {
       }
       EXPECT_GE(heads, 12);
     }
+}
+
+// A value filled into a tag its sheet lacks is dropped without a word: in
+// every group, with and without maintenance, every row filled, the turned
+// body's note and the angle limit, every tag filled stands on its sheet.
+TEST(HanReptWord, EveryValueFilledStandsOnItsSheet) {
+  testsupport::TestProgramFolder folder;
+  const std::string app = sys::GetAppPath();
+  HanReptHeader h;
+  h.values = {"2.50", "2.00", "30.6", "30.0"};
+  h.forceUnit = "kN/本";
+  word::KorvelWord w;
+  testsupport::WordFills fills(w);
+  for (int16_t variant = 1; variant <= 4; ++variant)
+    for (bool ijikanri : {false, true}) {
+      typHanRangeSheet s = MakeHanRangeSheet(h, variant, [](int r, int c) { return std::to_string(r * 100 + c); });
+      for (int n = 1; n <= autolayout::kHanReptRows; ++n)
+        if (s.Rows[static_cast<size_t>(n)].TateSpan.empty()) s.Rows[static_cast<size_t>(n)].TateSpan = "2";
+      s.IsSemiSquer = vb::vbTrue;
+      s.IsToritukekaku = vb::vbTrue;
+      s.ToritukekakuLimit = "10";
+      w.BeginOutput();
+      basWordOut::HanRangeSheet(w, variant, s, ijikanri, app);
+      EXPECT_EQ(w.LastErrorText(), "") << variant;
+      w.AbortOutput(1);
+    }
+  EXPECT_EQ(fills.Lacking(), std::set<std::string>{});
 }
 
 TEST(HanReptWord, SheetOfTheGroupAndTheStop) {

@@ -160,6 +160,13 @@ TEST(TikeiXml, WrittenAndReadBackIntoAClearedCrossSection) {
   EXPECT_EQ(back->TisouDoshituNo[0], 2);
   EXPECT_EQ(back->TisouDoshituNo[1], 10);
   EXPECT_EQ(back->TisouDoshituNo[2], 0);
+  // Read with the class colours, each stratum with a class is filled with
+  // its class's colour; one without keeps the cleared colour.
+  back->TisouColor.fill(0x123456);
+  ApplyTikeiXml(*d, *back, &s.colours);
+  EXPECT_EQ(back->TisouColor[0], 0x0080FF);
+  EXPECT_EQ(back->TisouColor[1], 0xFFFFFF);
+  EXPECT_EQ(back->TisouColor[2], 0x123456);
   EXPECT_EQ(back->HyoujiHani.Xmax, 30);
   EXPECT_EQ(back->HyoujiHani.Ymax, 20.5);
   EXPECT_EQ(back->HyoujiHani.GridY, 2.5);

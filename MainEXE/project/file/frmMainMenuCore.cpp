@@ -177,7 +177,15 @@ frmMainMenuCore::frmMainMenuCore() : AppTitle(msgbox::kAppTitle), Caption(msgbox
 
 bool frmMainMenuCore::ProjectModified() const { return mdlMain::Project().ProjectModified != 0; }
 bool frmMainMenuCore::CrossSectionModified() const {
-  return DanmenModified || mdlMain::Project().AutoCalcWindowKept != 0;
+  if (DanmenModified) return true;
+  if (mdlMain::Project().AutoCalcWindowKept == 0) return false;
+  // Only opening and closing the window, or saving from it, leaves nothing
+  // that a save would write differently.
+  return !onDisk_ || !ProjectBlocksEqual(ProjectState::Current(), onDisk_->View());
+}
+
+void frmMainMenuCore::NoteProjectOnDisk() {
+  onDisk_ = std::make_shared<ProjectSnapshot>(ProjectSnapshot::Take());
 }
 
 void frmMainMenuCore::SetFileCaption(const std::string& path) {
@@ -236,6 +244,7 @@ void frmMainMenuCore::NewProject() {
   SetGenbaText();
   s.p.ProjectModified = vb::vbFalse;
   DanmenModified = false;
+  ForgetProjectOnDisk();
   OldFormatFile = false;
   UnreadBytes = 0;
   if (NewSelvoData) NewSelvoData();
@@ -274,6 +283,7 @@ void frmMainMenuCore::OpenProject() {
   if (HandHanData) HandHanData(s.r.HanInf);
   s.p.ProjectModified = vb::vbFalse;
   if (NewSelvoData) NewSelvoData();
+  NoteProjectOnDisk();
   SetFileCaption(chosen);
 }
 
@@ -452,6 +462,7 @@ uint8_t frmMainMenuCore::Save_AncFile(const std::string& path) {
   DanmenModified = false;
   // Written: the next opening of the automatic-calculation window reloads it.
   s.p.AutoCalcWindowKept = vb::vbFalse;
+  NoteProjectOnDisk();
   LastSeen = written;
   HoldSeenFile(writtenFd);
   lock.Release();

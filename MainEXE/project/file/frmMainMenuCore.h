@@ -129,9 +129,13 @@ class frmMainMenuCore {
   void UpdateSaveMenu();
   bool ProjectModified() const;
   // The cross-section-modified flag: set here, or the automatic-calculation
-  // window closed holding its data (its input counts as a change until the
-  // project is written).
+  // window closed holding its data (its input counts as a change while the
+  // project differs from what was last written or read).
   bool CrossSectionModified() const;
+  // The project as it now stands is the one on disk (after a write, or an
+  // open with its post-load adjustments); Forget: none is known to be.
+  void NoteProjectOnDisk();
+  void ForgetProjectOnDisk() { onDisk_.reset(); }
 
   // ----------------------------------------------------------- autosave
   void mnuFileAutosave_Click();
@@ -149,6 +153,8 @@ class frmMainMenuCore {
   void NewProject();
   void OpenProject();
   std::shared_ptr<int> seenFile_;
+  // The project as NoteProjectOnDisk found it (null: unknown).
+  std::shared_ptr<ProjectSnapshot> onDisk_;
   // The last SaveWithDialog wrote the project.
   bool saveWritten_ = false;
   bool timerStarted_ = false;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "MainEXE/reports/KekkaListReport.h"
 #include "MainEXE/reports/tests/ListFixture.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace {
@@ -379,3 +381,43 @@ TEST(KekkaListHeaderValues, ChoicesOfThePairs) {
 }
 
 }  // namespace
+
+// A value set into a field its form lacks is dropped without a word: over
+// every reaction-body type, with and without days and maintenance, the
+// header's choices in both unit systems and a second page with the method
+// note, every value the printed list sets stands on its form.
+TEST_F(KekkaListReportTest, EveryValueSetStandsOnItsForm) {
+  testsupport::LackingFieldsEngine e;
+  for (int16_t typeHan = 0; typeHan <= 24; ++typeHan)
+    for (int k = 0; k < 8; ++k) {
+      kekkalist::Input in = FrameList(12, folder_);
+      in.typeHan = typeHan;
+      in.hanSuffix = k % 2 ? "(クロス)" : "";
+      in.ijikanri = (k / 2) % 2 == 1;
+      in.suiheiKaku = k % 3 == 0;
+      in.suiheiKakudo = 20;
+      kekkalist::HeaderValues& h = in.header;
+      h.unit = k % 2;
+      h.oneResult = k % 2 == 0;
+      h.strsAdh = 0.8f;
+      h.tendonType = "E5-4";
+      h.allowableFriction = k % 4 < 2;
+      h.friction = 0.5f;
+      h.designSafety = 2.5f;
+      h.angleFixed = k % 3 == 1;
+      h.fixedAngle = 30;
+      h.clamp = k % 4 == 1;
+      h.tanPhi = 0.5f;
+      h.pfs = k % 4 == 2;
+      h.planSafety = 1.2f;
+      h.rank = static_cast<int16_t>(k % 4 - 1);
+      h.prComment = "計算";
+      h.pr = 150;
+      for (int i = 0; i < 12; ++i) in.methods.push_back(i < 6 ? "工法A" : "工法B");
+      MathModule::PrintKekkaList(e, 100, static_cast<int16_t>(k / 4), in);
+    }
+  EXPECT_EQ(messages_, std::vector<std::string>{});
+  for (const char* f : {"List_Header.jfm", "List_Note.jfm", "List_Row_Genba.jfm", "List_Title_Niji.jfm"})
+    EXPECT_TRUE(e.forms.contains(f)) << f;
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
+}

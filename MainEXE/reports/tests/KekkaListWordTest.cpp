@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "MainEXE/reports/basWordOut.h"
 #include "MainEXE/reports/clsAnchorList.h"
 #include "MainEXE/reports/tests/ListFixture.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/WordFills.h"
 
 namespace {
 
@@ -199,6 +201,35 @@ TEST_F(KekkaListWordTest, UnitsFollowTheProjectsUnitSystem) {
     EXPECT_EQ(text.find(c.foreign), std::string::npos) << c.unit << " " << c.typeHan;
     EXPECT_EQ(text.find("単位#"), std::string::npos) << c.unit << " " << c.typeHan;
   }
+}
+
+// A value filled into a tag its template lacks is dropped without a word:
+// over every body type, with and without days and maintenance, both unit
+// systems and either answer of each header setting, every tag filled stands
+// on its template.
+TEST_F(KekkaListWordTest, EveryValueFilledStandsOnItsTemplate) {
+  word::KorvelWord& w = basWordOut::KorvelWord();
+  testsupport::WordFills fills(w);
+  for (int16_t typeHan = 0; typeHan <= 24; ++typeHan)
+    for (int16_t days : {0, 1})
+      for (bool ijikanri : {false, true})
+        for (int unit : {0, 1})
+          for (int16_t rank : {-1, 0, 1, 2}) {
+            kekkalist::Input in = FrameList(1, folder_);
+            in.typeHan = typeHan;
+            in.ijikanri = ijikanri;
+            in.header.unit = unit;
+            const bool on = rank % 2 == 0;
+            in.header.oneResult = on;
+            in.header.allowableFriction = !on;
+            in.header.angleFixed = on;
+            in.header.clamp = !on;
+            in.header.pfs = on;
+            in.header.rank = rank;
+            basWordOut::WordOutKekkaList("反力体", days, in);
+            ASSERT_EQ(basWordOut::State().LastError, "") << typeHan;
+          }
+  EXPECT_EQ(fills.Lacking(), std::set<std::string>{});
 }
 
 // Stopped from the wait window between rows: no document, the caller told.

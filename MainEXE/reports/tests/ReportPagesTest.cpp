@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "MainEXE/reports/KaniReport.h"
 #include "MainEXE/reports/basZahyou.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -557,3 +559,60 @@ TEST(ReportPages, SimpleReportWordUnitsFollowTheProject) {
 }
 
 }  // namespace
+
+// A value set into a field its form lacks is dropped without a word: over
+// the result kinds, the calculation and effect types, the bond kinds, both
+// unit systems and a table of one and of two pages, every value the
+// printed simple report sets stands on its form.
+TEST(ReportPages, SimpleReportSetsEveryValueOnItsForm) {
+  testsupport::LackingFieldsEngine e;
+  for (int16_t unit : {0, 1})
+    for (int16_t kind = 0; kind <= 8; ++kind)
+      for (int k = 0; k < 24; ++k) {
+        kani::Input in;
+        in.autoFolder = Delivered("KorvelAuto");
+        in.formFolder = Delivered("KorvelData/form");
+        in.unit = unit;
+        in.row.intKekkaType = kind;
+        in.row.mikakekei = 12.5f;
+        in.row.theta = 25;
+        in.anc.bytCalType = static_cast<uint8_t>(k % 3);
+        in.anc.bytEffClamp = static_cast<uint8_t>((k / 3) % 3);
+        in.anc.bytAssType = static_cast<uint8_t>((k / 9) % 2);
+        in.anc.IsSuiheiKaku = static_cast<int16_t>(k % 2 ? -1 : 0);
+        in.anc.SuiheiKakudo = 20;
+        in.anc.sngAngFri = 0.5f;
+        for (auto& t : in.anc.usrTENDON) t.sngStrsAdh = {8.0f, 0.8f};
+        in.pfs = k % 4 != 0;
+        in.fo = k % 4 == 3;
+        in.pr = 150;
+        in.calcType = "計算";
+        in.comment = "注記";
+        in.avgKind = k % 3 == 0 ? "作図平均" : k % 3 == 1 ? "単純平均" : "";
+        in.avgSlope = "25.00";
+        in.bodyLen = 4.5;
+        for (int i = 0; i < (k % 2 ? 3 : 40); ++i) in.stages.push_back({1.25, 5.75, 30});
+        basPreview::PrintSimpleReport(e, 100, in);
+      }
+  for (const char* f : {"簡易報告書2枠.jfm", "簡易報告書2合計.jfm"}) EXPECT_TRUE(e.forms.contains(f)) << f;
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
+}
+
+// A value set into a field its part lacks is dropped without a word: the
+// coordinate tables of every kind of line, short and long, over pages, and
+// the strata of one and of several rows, set every value on the part drawn.
+TEST(ReportPages, CoordinateTablesSetEveryValueOnTheirParts) {
+  testsupport::LackingFieldsEngine e;
+  for (int n : {3, 7, 40, 200})
+    for (int strata : {1, 4, 12}) {
+      TerrainData t = Terrain(n, n, strata);
+      for (int l : {kAnchorageLine, kFirstStratumLine, kFirstStratumLine + 1})
+        for (int i = 0; i < n; ++i) {
+          t.TikeiZahyouCount[static_cast<size_t>(l)] = static_cast<int16_t>(n);
+          t.TikeiZahyou[static_cast<size_t>(l)][static_cast<size_t>(i)] = {i * 0.5, 5 + i * 0.25};
+        }
+      basZahyou::Input in{&t, n % 2 == 1, Delivered("KorvelAuto")};
+      EXPECT_GT(basZahyou::PrintZahyou(e, in), 0);
+    }
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
+}

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "MainEXE/reports/SelectCondition.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/WordFills.h"
 
 namespace {
 
@@ -155,4 +158,60 @@ TEST(SelectCondition, TheMethodListHoldsEveryTendonRow) {
     ASSERT_NE(list.Page(), nullptr);
     EXPECT_LE(list.top + list.Page()->height, 28700.0);  // 1 cm above the foot of A4
   }
+}
+
+// A mark or method put into a tag its sheet lacks is dropped without a word:
+// with every mark of every group set and with one at a time, and the method
+// list at one row and at every row the anchor data holds, each goes onto
+// its sheet.
+TEST(SelectCondition, EveryMarkAndMethodFilledStandsOnItsSheet) {
+  testsupport::TestProgramFolder folder;
+  word::KorvelWord w;
+  testsupport::WordFills fills(w);
+  for (int mark = 0; mark <= 4; ++mark)
+    for (int rows : {1, static_cast<int>(kTendonMax)}) {
+      Selection s;
+      for (int g = 0; g < CDataCheck::kGroups; ++g) {
+        const auto group = static_cast<CDataCheck::Group>(g);
+        std::vector<bool> marks(static_cast<size_t>(CDataCheck::kMarkCount[static_cast<size_t>(g)]));
+        for (size_t i = 0; i < marks.size(); ++i) marks[i] = mark == 0 || static_cast<int>(i) + 1 == mark;
+        s.check.SetMarks(group, marks);
+      }
+      s.anc.intTendonNum = static_cast<int16_t>(rows);
+      for (int i = 0; i < rows; ++i) {
+        s.anc.usrTENDON[static_cast<size_t>(i)].intMeCode = 1;
+        s.anc.usrTENDON[static_cast<size_t>(i)].strAncName = "工法" + std::to_string(i + 1);
+      }
+      w.OutputPath = (folder.Path() / "senteijyouken.docx").string();
+      w.BeginOutput();
+      basWordOut::SenteiJyoukenFrame(w, s.check, s.anc, (folder.Path() / "KorvelAuto").string() + "/", false);
+      EXPECT_EQ(w.LastErrorText(), "");
+      w.AbortOutput(99);
+    }
+  EXPECT_EQ(fills.Lacking(), std::set<std::string>{});
+}
+
+// A value set into a field its part lacks is dropped without a word: every
+// mark of every group alone and all together, and lists of 1, 17, 18 and
+// 33 methods, set every value on the part drawn.
+TEST(SelectCondition, EveryValueSetStandsOnItsPart) {
+  testsupport::TestProgramFolder folder;
+  testsupport::LackingFieldsEngine e;
+  for (int n : {1, 17, 18, 33})
+    for (int mark = -1; mark < 4; ++mark) {
+      Selection s;
+      for (int g = 0; g < CDataCheck::kGroups; ++g) {
+        std::vector<bool> marks(static_cast<size_t>(CDataCheck::kMarkCount[static_cast<size_t>(g)]), mark < 0);
+        if (mark >= 0 && static_cast<size_t>(mark) < marks.size()) marks[static_cast<size_t>(mark)] = true;
+        s.check.SetMarks(static_cast<CDataCheck::Group>(g), marks);
+      }
+      s.anc.intTendonNum = static_cast<int16_t>(n);
+      for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+        s.anc.usrTENDON[i].intMeCode = 1;
+        s.anc.usrTENDON[i].strAncName = "工法" + std::to_string(i + 1);
+      }
+      const basPreview::SelectConditionInput in{&s.check, &s.anc, (folder.Path() / "KorvelAuto").string() + "/"};
+      EXPECT_EQ(basPreview::PrintSelectCondition(e, in), 1);
+    }
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
 }

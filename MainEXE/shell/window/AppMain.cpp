@@ -583,6 +583,7 @@ StartResult StartUp(const std::vector<std::string>& args) {
           w->File().CurrentFilePath = path;
           w->File().DialogFileName = path;
           mdlMain::Project().ProjectModified = 0;
+          w->File().NoteProjectOnDisk();
           return true;
         },
         [] { clsHanryoku().HanData(ProjectState::Current().r.HanInf); });

@@ -752,6 +752,7 @@ void frmMainMenu::mnuRecentFile_Click(int index) {
     s.p.AutoCalcWindowKept = vb::vbFalse;
     s.p.ProjectModified = vb::vbFalse;
     file_.DanmenModified = false;
+    file_.NoteProjectOnDisk();
   } else {
     before.Restore();
   }

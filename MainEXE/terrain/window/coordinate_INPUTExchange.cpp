@@ -68,7 +68,7 @@ void coordinate_INPUT::ReadTikeiXml() {
   const auto d = ConectXML::ReadTikeiXml(path->toStdString(), m);
   if (!d) return Show(this, m);
   DeleteAllData();
-  ConectXML::ApplyTikeiXml(*d, T());
+  ConectXML::ApplyTikeiXml(*d, T(), &core_->DoshituColor);
   SSTab1->SetTab(0);
   Zahyou_SpreadSet();
   core_->Set_DrawRange(T().HyoujiHani);

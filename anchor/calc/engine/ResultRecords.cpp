@@ -19,11 +19,6 @@ using calcnum::FmtRound;
 
 namespace {
 
-size_t StaIndex(int16_t s) { return (s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0; }
-size_t Entry(int16_t v, size_t n) {
-  return (v >= 0 && static_cast<size_t>(v) < n) ? static_cast<size_t>(v) : 0;
-}
-
 // Both texts are constants: a design only copies them into its records.
 const std::string& RankText(uint8_t t) {
   static const std::array<std::string, 4> kRank{"ランクB", "ランクA(常時)", "ランクA(地震時)", ""};
@@ -228,9 +223,9 @@ class ListsAtHand {
   // TenOf, MstOf and MstBaseOf.
   const typTENDONREC& Ten(const typCALREC& R) const {
     const int16_t i = R.intTenIdx;
-    return i >= 0 && static_cast<size_t>(i) < nTen_ ? ten_[i] : NoTendonRow();
+    return IndexIn(i, nTen_) ? ten_[i] : NoTendonRow();
   }
-  bool HasMst(int16_t i) const { return i >= 0 && static_cast<size_t>(i) < nMst_; }
+  bool HasMst(int16_t i) const { return IndexIn(i, nMst_); }
   const typTMSTREC& Mst(int16_t i) const { return HasMst(i) ? mst_[i] : NoMethodRow(); }
   // Where R's texts come from rows that stay as they are while the key
   // lasts (a tendon row copied from a catalogue row under its stamp, method
@@ -238,7 +233,7 @@ class ListsAtHand {
   // was copied from (the list names where each row came from); else null.
   const void* TextsTendon(const typCALREC& R) const {
     const int16_t i = R.intTenIdx;
-    if (!keyed_ || i < 0 || static_cast<size_t>(i) >= nTen_ || !HasMst(R.intMstIdx) || !HasMst(R.intMstBase))
+    if (!keyed_ || !IndexIn(i, nTen_) || !HasMst(R.intMstIdx) || !HasMst(R.intMstBase))
       return nullptr;
     return tenFrom_[i];
   }
@@ -247,14 +242,19 @@ class ListsAtHand {
     return {tendon, tenStamp_, mstEpoch_, R.intMstIdx, R.intMstBase, R.usrTen.intStaNo,
             tensType_, clamp_, pul_, R.intStatus < 0};
   }
-  // TextsFrom(R, tendon) == k, without making it. Every part of k is bound
-  // here by its place, so a part added to the key does not compile until it
-  // is compared.
-  bool TextsFromAre(const morlak::RecordTextsFrom& k, const typCALREC& R, const void* tendon) const {
+  // TextsFrom(R, tendon) == k, without making it, as the parts every row
+  // of the design shares (SameCase) and the row's own (SameRow). Every part
+  // of k is bound in one of them by its place, so a part added to the key
+  // does not compile until it is compared.
+  bool SameCase(const morlak::RecordTextsFrom& k) const {
+    const auto& [kTendon, kTenStamp, kMstEpoch, kMst, kBase, kSta, kTensType, kClamp, kPul, kNone] = k;
+    return kTenStamp == tenStamp_ && kMstEpoch == mstEpoch_ && kTensType == tensType_ && kClamp == clamp_ &&
+           kPul == pul_;
+  }
+  static bool SameRow(const morlak::RecordTextsFrom& k, const typCALREC& R, const void* tendon) {
     const auto& [kTendon, kTenStamp, kMstEpoch, kMst, kBase, kSta, kTensType, kClamp, kPul, kNone] = k;
     return kTendon == tendon && kMst == R.intMstIdx && kBase == R.intMstBase && kSta == R.usrTen.intStaNo &&
-           kNone == (R.intStatus < 0) && kTenStamp == tenStamp_ && kMstEpoch == mstEpoch_ &&
-           kTensType == tensType_ && kClamp == clamp_ && kPul == pul_;
+           kNone == (R.intStatus < 0);
   }
 
  private:
@@ -372,23 +372,42 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
   }
   const uint64_t qCaseNumber = store.quantityCaseNumber;
   const QuantityOfCase qc(c);
+  // Every record's sources not blank hold the shared parts of one design:
+  // each call writes them all with its own, having blanked them first
+  // unless the first record's were this design's (so a call left part way
+  // leaves no mixture). A blank one names no tendon, so its row compares
+  // unequal whatever the shared parts.
+  bool sameCase = false;
+  if (textsFrom && !textsFrom->empty()) {
+    const morlak::RecordTextsFrom& first = textsFrom->front();
+    sameCase = first.tendon != nullptr && at.SameCase(first);
+    if (!sameCase) std::fill(textsFrom->begin(), textsFrom->end(), morlak::RecordTextsFrom{});
+  }
+  // The lists' and records' rows by pointer: the calls in the loop would
+  // otherwise have each vector's storage read again on every row.
+  const int16_t* const ord = order.data();
+  const typCALREC* const calRows = L.usrCalRow.data();
+  TypKekka* const kk = kekka.data();
+  typ_Anc* const jj = joy.data();
+  TextsStore::Quantity* const qs = store.quantities.data();
+  morlak::RecordTextsFrom* const tf = textsFrom ? textsFrom->data() : nullptr;
   for (size_t r = 1; r <= n; ++r) {
-    const int16_t i = order[r - 1];
+    const int16_t i = ord[r - 1];
     if (i < 0) {
       // No calculation row: a blank record beside a blank quantity record.
-      joy[r] = BlankOf<typ_Anc>();
-      kekka[r - 1] = BlankOf<TypKekka>();
-      kekka[r - 1].sakukoukei = joy[r].Int_DigFAI;
-      if (textsFrom) (*textsFrom)[r - 1] = {};
+      jj[r] = BlankOf<typ_Anc>();
+      kk[r - 1] = BlankOf<TypKekka>();
+      kk[r - 1].sakukoukei = jj[r].Int_DigFAI;
+      if (tf) tf[r - 1] = {};
       continue;
     }
-    const auto& R = L.usrCalRow[static_cast<size_t>(i)];
+    const auto& R = calRows[i];
     const auto& T = at.Ten(R);
     const auto& M = at.Mst(R.intMstIdx);
     const size_t s = StaIndex(R.usrTen.intStaNo);
     const float td = R.usrForce.sngTd;
     const int16_t t = R.intCalType;
-    auto& k = kekka[r - 1];
+    auto& k = kk[r - 1];
     // The fields no design writes.
     k.tatekankaku = 0;
     k.Kensuu = 0;
@@ -401,10 +420,10 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     // The record's texts, unless they were made from the sources they would
     // be made from now: those stay as they are while the key lasts, and the
     // texts are what the same sources make.
-    const void* const fromTendon = textsFrom ? at.TextsTendon(R) : nullptr;
+    const void* const fromTendon = tf ? at.TextsTendon(R) : nullptr;
     const bool known = fromTendon != nullptr;
-    morlak::RecordTextsFrom* was = textsFrom ? &(*textsFrom)[r - 1] : nullptr;
-    if (!known || !at.TextsFromAre(*was, R, fromTendon)) {
+    morlak::RecordTextsFrom* was = tf ? &tf[r - 1] : nullptr;
+    if (!known || !sameCase || !ListsAtHand::SameRow(*was, R, fromTendon)) {
       const morlak::RecordTextsFrom from = known ? at.TextsFrom(R, fromTendon) : morlak::RecordTextsFrom{};
       WriteTexts(k, R, T.strTdName, M.MT_STA[s].MT_STATITL, rank, kouka, textsOf, known ? &from : nullptr, was);
     }
@@ -455,8 +474,8 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     // tendon's fields are those of the record last made here when they come
     // from the same sources: it is that record with the row's own fields
     // written over (whole either way, whatever joy[r] held).
-    typ_Anc& q = joy[r];
-    TextsStore::Quantity& kept = store.quantities[r];
+    typ_Anc& q = jj[r];
+    TextsStore::Quantity& kept = qs[r];
     const QuantityFrom qFrom =
         known ? QuantityFrom{fromTendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
     if (known && kept.from == qFrom) {
@@ -505,11 +524,11 @@ void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALRE
   q.byt_NType = a.bytNType;
   q.Byt_SI = static_cast<uint8_t>(u);
   q.Sgl_RestL = T.intTdRemain;
-  const auto& p = T.usrTdPlate[Entry(sta.MT_PLATENO, 10)];
+  const auto& p = T.usrTdPlate[EntryOrFirst(sta.MT_PLATENO, 10)];
   q.intTdPltLeg = p.intTdPltLeg;
   q.Sgl_PlateThick = p.intTdPltThk;
   q.sngTdPltH = p.sngTdPltH;
-  q.sgl_Nut = T.usrTdPlate[Entry(sta.MT_NUTNO, 10)].sngTdNut;
+  q.sgl_Nut = T.usrTdPlate[EntryOrFirst(sta.MT_NUTNO, 10)].sngTdNut;
   if (q.TDCODENUM == 2 && q.TDMECODENUM == 1) {
     if (q.TDSTCODE == 0 || q.TDSTCODE == 1) {
       q.Sgl_MansL = T.usrTdLen[0].intTdMan;

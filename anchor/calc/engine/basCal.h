@@ -283,14 +283,22 @@ inline bool IsDsMethod(int16_t t) {
 // Inline: every candidate and record reads them several times.
 const typTENDONREC& NoTendonRow();
 const typTMSTREC& NoMethodRow();
+// Whether i indexes a list of n rows. A negative i converts to a size above
+// any list's (a vector holds fewer than half the range of size_t), so one
+// comparison answers both bounds.
+inline bool IndexIn(int16_t i, size_t n) { return static_cast<size_t>(i) < n; }
+// Entry i of a table of n, or entry 0 where i is outside it.
+inline size_t EntryOrFirst(int16_t i, size_t n) { return IndexIn(i, n) ? static_cast<size_t>(i) : 0; }
+// A method's standard (0 to 6) as the row names it, 0 outside.
+inline size_t StaIndex(int16_t s) { return EntryOrFirst(s, 7); }
 template <class T>
 const T* RowAt(const std::vector<T>& list, int16_t i) {
-  return (i >= 0 && static_cast<size_t>(i) < list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
+  return IndexIn(i, list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
 }
 inline const typTENDONREC& TenOf(const CalcLists& l, const typCALREC& row) {
   const int16_t i = row.intTenIdx;
   const auto u = static_cast<size_t>(i);
-  return (i >= 0 && u < l.usrCalTen.size() && u < l.tenLive) ? l.usrCalTen[u] : NoTendonRow();
+  return (IndexIn(i, l.usrCalTen.size()) && u < l.tenLive) ? l.usrCalTen[u] : NoTendonRow();
 }
 inline const typTMSTREC& MstOf(const CalcLists& l, const typCALREC& row) {
   const auto* r = RowAt(l.usrCalMst, row.intMstIdx);

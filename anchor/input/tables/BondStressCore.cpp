@@ -2,6 +2,7 @@
 
 #include "anchor/designdata/basAncIni.h"
 #include "anchor/input/AnchorInputRules.h"
+#include "common/geometry/UnitFactors.h"
 #include "platform/vb/vb.h"
 
 namespace tablecore {
@@ -109,6 +110,15 @@ std::string cdlgS30Core::Pick(const std::string& cellText) {
   const char* f = unit_ == 0 ? "0.0" : "0.00";
   box.sngValue = RoundAs(VarToSgl(cellText), f);
   return ancin::FormatDecimalAlign(box.sngValue, f, 1, 2);
+}
+
+std::string cdlgS30Core::Pick(BondGrid g, const std::string& cellText) {
+  const bool newtonOnly = g == spr7 || g == spr8 || g == SprdEHDHP;
+  if (unit_ != 0 || !newtonOnly) return Pick(cellText);
+  // The design reads a gravitational row's τb as kgf/cm2 (1 kgf = 9.80665 N):
+  // the N/mm2 of the sheet taken as they stand made the bond ten times long.
+  const double kgfPerCm2 = VarToSgl(cellText) * 100.0 / units::kKiloNewtonPerTonneForce;
+  return Pick(vb::Format(kgfPerCm2, "0.0000"));
 }
 
 bool cdlgS30Core::OkEdit() {

@@ -52,6 +52,9 @@ class cdlgS30Core {
   AssignBox box;
   // A click on a value cell in assign mode: the box text.
   std::string Pick(const std::string& cellText);
+  // The same for a cell of grid g: the RSI, KP and EHD-HP sheets hold N/mm2
+  // only, and a gravitational row takes its τb in kgf/cm2.
+  std::string Pick(BondGrid g, const std::string& cellText);
   // Writes the ten files. Every file is tried; a table is replaced only when
   // its file was written. True (close) when all were written.
   bool OkEdit();

@@ -75,7 +75,7 @@ cdlgS30::cdlgS30(int16_t mode, int16_t unit, int16_t tableKind, float rowValue, 
     });
     connect(grid, &forms::Grid::Click, this, [this, bg, grid](int c, int r) {
       if (core.Mode() != tablecore::kAssign || !tablecore::cdlgS30Core::IsValueCell(bg, c, r)) return;
-      imTxtValue->SetText(QString::fromStdString(core.Pick(grid->GetText(c, r))));
+      imTxtValue->SetText(QString::fromStdString(core.Pick(bg, grid->GetText(c, r))));
     });
   }
   // Only the SEEE grid in use shows a value cell as active.

@@ -209,7 +209,7 @@ void LengthDialogCore::StoreOutputLengths() {
     la = st.sngLaSpecified;
   }
   st.intLfPerStage = 0;
-  if (lfChecked) {
+  if (lfChecked && LfTickable()) {
     st.intLfPerStage = 1;
     st.intStageCount = in_->Anc().intGPlateNum;
     st.usrStageLen.assign(static_cast<size_t>(std::max<int16_t>(st.intStageCount, 0)), typSTAGELEN{});

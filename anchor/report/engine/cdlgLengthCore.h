@@ -32,6 +32,9 @@ class LengthDialogCore {
   bool selDocClicked = false;
   bool laFixable = true;       // chkOut(0) enabled
   bool lfAvailable = true;     // chkOut(1) and the grid shown
+  // chkOut(1) can be ticked: without a row there is no free length to give,
+  // and a tick would print 0.00 for every stage.
+  bool LfTickable() const { return lfAvailable && !rows.empty(); }
   bool laChecked = false, lfChecked = false;
   std::string laText;          // imTxtLa
   std::array<std::string, 5> value;  // lblValue(0..4)

@@ -443,6 +443,7 @@ void cdlgLength::ToWidgets() {
   chkOut[0]->setEnabled(core_.laFixable);
   chkOut[0]->setChecked(core_.laChecked);
   chkOut[1]->setVisible(core_.lfAvailable);
+  chkOut[1]->setEnabled(core_.LfTickable());
   chkOut[1]->setChecked(core_.lfChecked);
   vaSpread1->setVisible(core_.lfAvailable);
   imTxtLa->setText(Q(core_.laText));
@@ -474,7 +475,7 @@ void cdlgLength::ToWidgets() {
 
 void cdlgLength::FromWidgets() {
   core_.laChecked = chkOut[0]->isChecked();
-  core_.lfChecked = chkOut[1]->isChecked() && core_.lfAvailable;
+  core_.lfChecked = chkOut[1]->isChecked() && core_.LfTickable();
   core_.laText = S(imTxtLa->text());
   core_.selDoc = CheckAncReport->isChecked();
   core_.calcDoc = CheckCalcReport->isChecked();

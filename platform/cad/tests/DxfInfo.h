@@ -27,8 +27,10 @@ struct DxfInfo {
   struct DimRow {
     double styleText = 0;          // the text height of its style, overrides included
     std::vector<double> shown;     // heights of the texts its block shows
+    double measured = 0;           // what ezdxf measures: a length, or degrees
   };
   std::vector<DimRow> dims;
+  std::map<std::string, std::vector<double>> ltypes;  // name -> pattern length, then its dashes
   std::string raw;
   bool HasText(const std::string& t) const {
     for (const auto& [l, s] : texts)
@@ -77,6 +79,15 @@ inline std::optional<DxfInfo> ReadWithEzdxf(const std::string& dxf, const std::s
       l >> layer >> d.styleText;
       for (double h; l >> h;) d.shown.push_back(h);
       info.dims.push_back(d);
+    } else if (tag == "DIMGEOM" && !info.dims.empty()) {
+      std::string layer;
+      int kind = 0;
+      l >> layer >> kind >> info.dims.back().measured;
+    } else if (tag == "LTYPE") {
+      std::string name;
+      l >> name;
+      auto& v = info.ltypes[name];
+      for (double x; l >> x;) v.push_back(x);
     } else if (tag == "TEXT") {
       std::string layer, text;
       l >> layer;

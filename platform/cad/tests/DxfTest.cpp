@@ -179,6 +179,63 @@ TEST(Dxf, EzdxfReadsLayersEntitiesAndJapaneseTexts) {
   }
 }
 
+// An aligned dimension along a sloping anchor: a reader measures it along
+// its two points (5 m from (0, 0) to (4, -3)), not across the sheet (4 m).
+TEST(Dxf, ASlopingDimensionIsMeasuredAlongItsPoints) {
+  testsupport::TempDir dir;
+  for (double unit : {1000.0, 1.0}) {
+    const auto p = dir.Path() / (unit == 1 ? "mm.dxf" : "m.dxf");
+    cad::CadControl c;
+    c.SetScale(100);
+    c.SetDxfUnitScale(unit);
+    c.AddLayer(0, "寸法", "D-STR-HTXT");
+    c.SetPropLayer(0);
+    c.CreateDimLine(0.6, 0.8, 4.6, -2.2, 0, 0, 4, -3, 0, 0, 67, 1.0, 2.0, 3.1, 10.0, 3.5);
+    c.EntryShape();
+    ASSERT_EQ(c.SaveFile(p.string()), 0) << c.LastError();
+    const auto info = cadtest::ReadWithEzdxf(p.string());
+    if (!info) GTEST_SKIP() << "no python with ezdxf";
+    EXPECT_EQ(info->auditErrors, 0) << info->raw;
+    ASSERT_EQ(info->dims.size(), 1u) << info->raw;
+    EXPECT_NEAR(info->dims[0].measured, unit == 1 ? 5000 : 5, 1e-6) << info->raw;
+    // Our reader takes it back as it was drawn.
+    cad::CadControl back;
+    ASSERT_EQ(back.LoadFile(p.string()), 0);
+    const auto& s = Nth(back.Model(), ShapeKind::DimLine);
+    ASSERT_EQ(s.points.size(), 4u);
+    EXPECT_NEAR(s.points[3].x, 4, 1e-9);
+    EXPECT_NEAR(s.points[3].y, -3, 1e-9);
+  }
+}
+
+// Dashes and gaps are lengths of paper: 5 mm dashes and 2.5 mm gaps, at
+// 1:100 in metres 0.5 and 0.25, at 1:1000 5 and 2.5, at 1:100 in
+// millimetres 500 and 250.
+TEST(Dxf, LineTypeDashesAreMillimetresOfPaper) {
+  testsupport::TempDir dir;
+  const struct {
+    int32_t scale;
+    double unit, f;
+  } cases[] = {{100, 1000, 1}, {1000, 1000, 10}, {100, 1, 1000}, {50, 1, 500}};
+  for (const auto& k : cases) {
+    const auto p = dir.Path() / "lt.dxf";
+    cad::CadControl c;
+    c.Model() = cadtest::SampleDrawing(k.unit);
+    c.SetScale(k.scale);
+    ASSERT_EQ(c.SaveFile(p.string()), 0) << c.LastError();
+    const auto info = cadtest::ReadWithEzdxf(p.string());
+    if (!info) GTEST_SKIP() << "no python with ezdxf";
+    const std::map<std::string, std::vector<double>> want{
+        {"DASHED", {0.75, 0.5, -0.25}}, {"DOT", {0.25, 0, -0.25}}, {"DASHDOT", {1, 0.5, -0.25, 0, -0.25}}};
+    for (const auto& [name, v] : want) {
+      ASSERT_TRUE(info->ltypes.count(name)) << info->raw;
+      const auto& got = info->ltypes.at(name);
+      ASSERT_EQ(got.size(), v.size()) << name;
+      for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(got[i], v[i] * k.f, 1e-9) << name << " 1:" << k.scale;
+    }
+  }
+}
+
 // What readers check of a file's structure: every handle stands once, and
 // each object of the objects section names its owner right after its handle,
 // the dictionary that lists it (the root dictionary is owned by nothing).

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Reads a DXF file with ezdxf and prints what it holds, one fact a line:
 HEADER name value / LAYER name colour lineweight linetype / ENTITY layer type /
-TEXT layer text (TEXT and MTEXT of the model space) / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
+TEXT layer text (TEXT and MTEXT of the model space) / LEADER layer x,y ... /
+DIMGEOM layer kind measurement x,y of codes 10 13 14 (what ezdxf measures) /
+LTYPE name length dash ... (the line type's pattern in file units) / TEXTH layer text height / RECOVER_FIXES fixes errors (of ezdxf's recover) / LWPOLY layer x,y,bulge ... / RGB layer type r g b (true colours). With --png PATH the model
 space is also drawn with matplotlib, texts in a Japanese font."""
 import sys
 
@@ -26,12 +28,16 @@ def main():
         print("HEADER", key, doc.header.get(key, ""))
     for layer in doc.layers:
         print("LAYER", layer.dxf.name, layer.dxf.color, layer.dxf.lineweight, layer.dxf.linetype)
+    for lt in doc.linetypes:
+        tags = lt.pattern_tags.tags if lt.pattern_tags else []
+        print("LTYPE", lt.dxf.name, *(f"{t.value:.6f}" for t in tags if t.code in (40, 49)))
     for e in doc.modelspace():
         print("ENTITY", e.dxf.layer, e.dxftype())
         if e.dxf.hasattr("true_color"):
             print("RGB", e.dxf.layer, e.dxftype(), *e.rgb)
         if e.dxftype() == "TEXT":
             print("TEXT", e.dxf.layer, e.dxf.text)
+            print("TEXTH", e.dxf.layer, e.dxf.text, f"{e.dxf.height:.6f}")
         elif e.dxftype() == "MTEXT":
             print("TEXT", e.dxf.layer, e.text)
         elif e.dxftype() == "LWPOLYLINE":
@@ -42,6 +48,11 @@ def main():
             block = doc.blocks.get(e.dxf.geometry) if e.dxf.hasattr("geometry") else None
             shown = [b.dxf.height for b in block if b.dxftype() == "TEXT" and b.dxf.text.strip()] if block else []
             print("DIM", e.dxf.layer, f"{e.override().get('dimtxt'):.6f}", *(f"{h:.6f}" for h in shown))
+            pts = [e.dxf.get(a) for a in ("defpoint", "defpoint2", "defpoint3")]
+            print("DIMGEOM", e.dxf.layer, e.dimtype, f"{e.get_measurement():.6f}",
+                  *(f"{p.x:.6f},{p.y:.6f}" for p in pts if p is not None))
+        elif e.dxftype() == "LEADER":
+            print("LEADER", e.dxf.layer, " ".join(f"{v[0]:.6f},{v[1]:.6f}" for v in e.vertices))
     if png:
         import matplotlib
         matplotlib.use("Agg")

@@ -8,6 +8,7 @@
 #include "platform/vb/vb.h"
 #include "platform/word/Word.h"
 #include "platform/testsupport/Damage.h"
+#include "platform/testsupport/WordFills.h"
 
 using namespace word;
 
@@ -123,6 +124,44 @@ TEST_F(WordFixture, ReplacementsKeepToTheTemplateInsertedLast) {
   EXPECT_EQ(w.ReplaceText("#段_1#", "a", 0), 1);
   EXPECT_EQ(w.ReplaceTag("#nothing#", "a"), 0);
   w.AbortOutput(99);
+}
+
+// A fill that finds its tag nowhere in its template is told, per insertion:
+// a name filled both ways (its copies "_*" and itself) or twice misses
+// nothing; one template's fill never counts for another, nor one
+// document's for the next.
+TEST_F(WordFixture, FillsOfTagsTheirTemplateLacksAreTold) {
+  KorvelWord w;
+  testsupport::WordFills fills(w, {"ignored"});
+  Begin(w);
+  w.InsertTemplate("Title.doc");
+  w.ReplaceTag("#段#", "1");
+  w.ReplaceTag("#段_*#", "1", true);  // both ways: one of them finds it
+  w.ReplaceTag("#Td#", "1");
+  w.ReplaceTag("#Td#", "1");  // twice: the first took it
+  w.ReplaceTag("#Td_G_*#", "1", true);  // "#Td_G#" is no copy of a "#Td_G_n#"
+  w.ReplaceTag("#ignored#", "1");
+  w.InsertPicture("#図#", (dir.Path() / "pic.png").string(), 10, 10);
+  w.InsertTemplate("List.doc");
+  w.ReplaceText("#Td#", "1", 0);
+  w.InsertPicture("#図#", (dir.Path() / "pic.png").string(), 10, 10);  // the title's, not the list's
+  w.AbortOutput(99);
+  Begin(w);
+  w.InsertTemplate("List.doc");
+  w.ReplaceText("#傾角#", "1", 0);
+  w.AbortOutput(99);
+  Begin(w);
+  w.InsertTemplate("List.doc");
+  w.ReplaceText("#規格#", "1", 0);
+  w.ReplaceText("#題名_*#", "1", -1);  // copies of a name the list holds once
+  w.AbortOutput(99);
+  Begin(w);
+  w.InsertTemplate("Title.doc");
+  w.ReplaceText("#段_1#", "1", 0);
+  w.ReplaceTag("#段_*#", "1", true);  // the copy left after the first
+  w.ReplaceTag("#段#", "1");
+  w.AbortOutput(99);
+  EXPECT_EQ(fills.Lacking(), (std::set<std::string>{"Title.doc Td_G", "List.doc 図", "List.doc 題名"}));
 }
 
 // Where a page has just ended: at the start, right after a break, not

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/WordFills.h"
 
 #include "reaction/report/tests/TextOrder.h"
 #include "reaction/report/tests/WrittenDocx.h"
@@ -616,20 +618,38 @@ TEST_F(FrameWord, BearingFigureByThePlateAndTheBody) {
   }
 }
 
-// Two sections, 300 mm vertical and 250 mm horizontal beams, the box-out
-// not deducted: A = b1 x b2 = 300 x 250 = 75000 mm², whichever beams carry
-// the load.
+// Two sections, 300 mm vertical and 250 mm horizontal beams: A = b1 x b2 =
+// 300 x 250 = 75000 mm² whichever beams carry the load, the box-out of D =
+// 90 deducted 75000 - π x 90² / 4 = 75000 - 6361.7 = 68638 mm²; the beam
+// width b beside them is the loaded beams' (both: the first section's 300,
+// the vertical 300, the horizontal 250), as on the printed page.
 TEST_F(FrameWord, BearingAreaOfTwoSectionsIsTheProductOfTheTwoWidths) {
-  for (int16_t buntan : {1, 2, 3}) {
+  const struct {
+    int16_t buntan, menseki;
+    double area;
+    const char *width, *whole;
+  } cases[] = {
+      {1, 1, 75000, "梁幅　b = 300 mm (縦梁 b1 = 300 mm、横梁 b2 = 250 mm)",
+       "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²　(b = 300)"},
+      {2, 1, 75000, "梁幅　b = 300 mm", "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²　(b = 300)"},
+      {3, 1, 75000, "梁幅　b = 250 mm", "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²　(b = 250)"},
+      {1, 2, 68638, "梁幅　b = 300 mm (縦梁 b1 = 300 mm、横梁 b2 = 250 mm)",
+       "全面積　A = b1 × b2 − π × D² / 4 = 300 × 250 − π × 90² / 4 = 68638 mm²　(b = 300)"},
+  };
+  for (const auto& c : cases) {
     Frame fr;
     fr.p.PrnDanmen = 2;
-    fr.p.PrnBuntan = buntan;
+    fr.p.PrnBuntan = c.buntan;
+    fr.p.PrnMenseki = c.menseki;
     fr.p.PrnB = {300, 300, 250};
-    fr.p.PrnSA = 75000;
+    fr.p.PrnSA = c.area;
     word::KorvelWord doc;
     const auto r = framefix::Write(fr, doc, prog, (prog.Path() / "two.docx").string());
-    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << buntan;
-    InOrder(r.text, {"支圧応力度の検討", "全面積　A = b1 × b2 = 300 × 250 = 75000 mm²"});
+    ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << c.buntan;
+    InOrder(r.text, {"支圧応力度の検討", c.width, c.whole});
+    doc.EndDocument();
+    EXPECT_EQ(reporttest::DocxFaults(doc.WrittenPath()), std::vector<std::string>{});
+    testsupport::KeepCopy(doc.WrittenPath(), "bearing-" + std::to_string(c.buntan) + std::to_string(c.menseki) + ".docx");
   }
 }
 
@@ -1040,6 +1060,74 @@ TEST_F(FrameWord, CancelBetweenTemplatesWritesNothing) {
   EXPECT_TRUE(d.Missing().empty());
   w.EndDocument();
   EXPECT_FALSE(std::filesystem::exists(prog.Path() / "report.docx"));
+}
+
+// A value filled into a tag its template lacks is dropped without a word
+// (the fill replaces nothing), so the page silently misses it: over the
+// settings that choose templates, every name filled stands on its template
+// (itself or its copies), but for the templates that leave a value out by
+// design. The unit labels are offered to every template.
+TEST(FrameWordFills, EveryValueFilledStandsOnItsTemplate) {
+  testsupport::TestProgramFolder prog;
+  word::KorvelWord w;
+  const std::vector<std::string>& labels = PrnRtnDoc::UnitLabelNames();
+  testsupport::WordFills fills(w, std::set<std::string>(labels.begin(), labels.end()));
+  for (int16_t unit : {1, 2})
+    for (int16_t kind : {1, 2})
+      for (int calc : {0, 1})
+        for (int sprayed : {0, 1})
+          for (int16_t kouzou : {1, 2})
+            for (int16_t danmen : {1, 2})
+              for (int16_t haikin : {1, 2})
+                for (int16_t buntan : {1, 2, 3})
+                  for (int16_t plate : {1, 2, 3, 4}) {
+                    // The conditions window keeps these to one section and
+                    // single bars.
+                    if ((kouzou == 2 || calc == 0) && danmen == 2) continue;
+                    if (calc == 0 && haikin == 2) continue;
+                    Frame f;
+                    if (sprayed) f.Sprayed();
+                    if (calc == 0) f.LimitState();
+                    f.st.Unit = unit;
+                    f.st.Kind = kind;
+                    auto& v = f.p;
+                    v.PrnKouzou = kouzou;
+                    v.PrnDanmen = danmen;
+                    v.PrnHaikin = haikin;
+                    v.PrnBuntan = buntan;
+                    v.PrnPPlate = plate;
+                    v.PrnPIsCalc = plate % 2 == 0;
+                    v.PrnIsSiji = plate % 2 == 1;
+                    v.PrnHosei = static_cast<int16_t>(1 + plate % 2);
+                    v.PrnTypeW = plate;
+                    v.PrnKajuuBuntan = static_cast<int16_t>(1 + plate % 3);
+                    v.PrnMenseki = static_cast<int16_t>(1 + plate % 2);
+                    v.PrnTypeLh = static_cast<int16_t>(1 + plate % 2);
+                    v.PrnTypeLw = static_cast<int16_t>(1 + plate / 3);
+                    v.PrnSendanOuryoku = static_cast<int16_t>(1 + plate % 2);
+                    v.PrnMmaxHosei = static_cast<int16_t>(plate % 2);
+                    v.PrnJAv = plate % 2 ? 0.09 : 0;  // a loaded area or none
+                    v.PrnJBv = plate % 2 ? 0.3 : 0;
+                    if (plate >= 3)  // no stirrups wanted: the shear pages without them
+                      for (std::string& n : v.PrnStirrupName) n.clear();
+                    f.in.plateType = static_cast<int16_t>((plate + haikin) % 2);
+                    f.in.stirrupSelect = plate != 3;
+                    framefix::Write(f, w, prog, (prog.Path() / "report.docx").string());
+                    w.AbortDocument(99);
+                  }
+  const std::set<std::string> byDesign = {
+      "N131_3.doc b1", "N131_3.doc b2", "N131_4.doc b",  // one section uses b, two b1 and b2
+      "N141_215.doc b", "N141_317.doc b",                // one beam: its load is not spread over b
+      "N142_33.doc 節", "N173.doc 節",                   // continuation blocks without a heading
+      "N191_SSLAncPlate3.doc 節_2",                      // its one heading takes the chapter
+      "NS124_4.doc 30", "NS124_4.doc Av", "NS124_4.doc Bv",  // no loaded area
+      // the Word lines of these checks name no material
+      "N15S04.doc Wakuzai", "N15S09.doc Wakuzai", "N15S10.doc Wakuzai",
+      "N15X_2.doc Wakuzai", "N15X_4.doc Wakuzai",  // without stirrups no note on the material's share
+      // the box-out's diameter again only where it is deducted
+      "N171_1_1.doc D_3", "N171_1_2.doc D_3",
+  };
+  EXPECT_EQ(fills.Lacking(), byDesign);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/system/system.h"
+#include "platform/testsupport/LackingFields.h"
 #include "reaction/facade/VandraState.h"
 #include "reaction/report/PrnRtn.h"
 #include "reaction/report/PrnRtnDoc.h"
@@ -631,22 +632,7 @@ TEST_F(PrnNoriTest, NoFrameValueIsNarrowedIntoItsField) {
 // numbered copy there, but for the forms that leave a value out by design
 // (a numbered name is a copy: a form shows as many copies as it has room).
 TEST_F(PrnNoriTest, EveryValueSetStandsOnItsForm) {
-  struct Watch : report::ReportEngine {
-    std::set<std::string> lacking;
-    int32_t SetFieldText(const std::string& field, const report::FieldValue& v) override {
-      const int32_t r = report::ReportEngine::SetFieldText(field, v);
-      const size_t u = field.rfind('_');
-      const bool copy = u != std::string::npos && u + 1 < field.size() &&
-                        field.find_first_not_of("0123456789", u + 1) == std::string::npos;
-      if (r == report::kOk || r == report::errTextOverflow || copy) return r;
-      const report::FormPage* pg = CurrentFormPage();
-      const bool copies = pg && std::any_of(pg->items.begin(), pg->items.end(), [&](const report::FormItem& it) {
-                            return it.kind == report::ItemKind::Field && it.name.rfind(field + "_", 0) == 0;
-                          });
-      if (!copies) lacking.insert(FormName() + " " + field);
-      return r;
-    }
-  } e;
+  testsupport::LackingFieldsEngine e;
   for (int16_t unit : {1, 2})
     for (int16_t kind : {1, 2})
       for (int calc : {0, 1})

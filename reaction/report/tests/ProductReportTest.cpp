@@ -1,6 +1,9 @@
 // The printed reports of ZIVOV and the precast products over designed cases:
 // the page trace against the results the pages report.
 #include <cmath>
+#include <set>
+
+#include "platform/testsupport/LackingFields.h"
 
 #include "reaction/report/PrnRtn.h"
 #include "reaction/report/basGra.h"
@@ -406,4 +409,45 @@ TEST_F(ProductReport, EveryTypePrintsPagesWithoutTextsOverOneAnother) {
     for (int16_t unit : {1, 2}) check(std::string(c.title) + " unit " + std::to_string(unit), b.Print(1, Data(), unit));
   }
   EXPECT_EQ(all, "");
+}
+
+// A value set into a field its form lacks is dropped without a word: ZIVOV
+// in both systems, with and without the ground bearing, the corrected force
+// and the sheet, and every precast product with its sheet, with and without
+// the bearing and the corrected force, set every value on its form.
+TEST_F(ProductReport, EveryValueSetStandsOnItsForm) {
+  testsupport::LackingFieldsEngine e;
+  for (int v = 0; v < 8; ++v) {
+    const bool grav = v % 2 == 1;
+    Body b = grav ? typetest::ZivovGravitational() : typetest::Zivov((v / 2) % 2 == 1);
+    if (v / 4 == 1) {
+      b.h.IsSiji = vb::vbFalse;
+      b.h.Hosei = 1;
+      b.h.Hosei_H = 10;
+      b.h.HoseiAnchor = grav ? 29.54f : 295.4f;
+      b.h2.Zivov_dType = 1;
+    }
+    ASSERT_TRUE(typetest::StageZivov(b, grav ? 0 : 1)) << v;
+    if (v / 4 == 1) {
+      b.beams[0].StirrupName = "D16";
+      b.beams[0].StirrupPitch = 4;
+    }
+    for (int16_t kind : {1, 2}) b.Print(kind, Data(), grav ? 1 : 2, &e);
+  }
+  for (const PrecastCase& c : kPrecast)
+    for (int v = 0; v < 4; ++v) {
+      Body b = typetest::Precast(c.type, c.title, c.v, c.td);
+      b.selectionSheet = v % 2 == 0;
+      if (v / 2 == 1) {
+        b.h.IsSiji = vb::vbFalse;
+        b.h.Hosei = 1;
+        b.h.Hosei_H = 15;
+        b.h.HoseiAnchor = c.td * 0.9659f;
+      }
+      for (int16_t kind : {1, 2})
+        for (int16_t unit : {1, 2}) b.Print(kind, Data(), unit, &e);
+    }
+  for (const char* f : {"G100.jfm", "G111_3.jfm", "N15y_1.jfm", "Niji.jfm", "Niji'.jfm", "NijiJiban.jfm"})
+    EXPECT_TRUE(e.forms.contains(f)) << f;
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
 }

@@ -120,11 +120,14 @@ struct Body {
     in.dataPath = dataPath;
     return in;
   }
-  report::PageList Print(int16_t kind, const std::string& dataPath, int16_t unit = 2) {
+  // The engine may be the caller's (one that watches the fields set).
+  report::PageList Print(int16_t kind, const std::string& dataPath, int16_t unit = 2,
+                         report::ReportEngine* engine = nullptr) {
     Load();
     st.Unit = unit;
     st.Kind = kind;
-    report::ReportEngine e;
+    report::ReportEngine own;
+    report::ReportEngine& e = engine ? *engine : own;
     hanreport::PrinterSettings ps;
     ps.formFolder = dataPath + "form\\";
     ps.unit = unit;
@@ -245,6 +248,26 @@ inline Body Slab() {
   h.Shiatsu[1][1] = 24;
   h.Shiatsu[1][2] = 200;
   h.Shiatsu[1][3] = 90;
+  return b;
+}
+
+// The cross block on supports (no elastic model, the force not corrected).
+inline Body SupportedCross() {
+  Body b = CrossBlock();
+  b.h.Kouzou = 0;
+  b.h.Type_w = 0;
+  b.h.Hosei = 0;
+  return b;
+}
+// The slab on an elastic foundation (K 5), a beam height 2.5, double bars
+// with the compression bars 60 from the face.
+inline Body ElasticSlab() {
+  Body b = Slab();
+  b.h.Kouzou = 1;
+  b.h.Jiban = 5;
+  b.h.HariDan = 2.5f;
+  b.h.Type_Haikin = 1;
+  b.h.DanmenKeijou[4][1] = 60;
   return b;
 }
 

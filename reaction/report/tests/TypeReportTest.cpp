@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
@@ -441,10 +442,7 @@ namespace {
 // direction: A = (0.5 + 0.5) x (0.5 + 0.5) = 1.00 m2, q = 200 / 1.00 = 200,
 // equal to qa: "≦" and OK.
 TEST_F(TypeReport, CrossBlockSupportedAndSlabOnElasticFoundation) {
-  Body cross = CrossBlock();
-  cross.h.Kouzou = 0;
-  cross.h.Type_w = 0;
-  cross.h.Hosei = 0;
+  Body cross = typetest::SupportedCross();
   ASSERT_TRUE(cross.Design());
   auto pl = cross.Print(1, Data());
   noritest::Keep(pl, "cross-supported");
@@ -463,12 +461,7 @@ TEST_F(TypeReport, CrossBlockSupportedAndSlabOnElasticFoundation) {
   EXPECT_EQ(F(pl, "J131_3", "Td名"), "Td");
   EXPECT_EQ(F(pl, "J131_3", "Td"), "150.0");
 
-  Body slab = Slab();
-  slab.h.Kouzou = 1;
-  slab.h.Jiban = 5;
-  slab.h.HariDan = 2.5f;
-  slab.h.Type_Haikin = 1;
-  slab.h.DanmenKeijou[4][1] = 60;
+  Body slab = typetest::ElasticSlab();
   ASSERT_TRUE(slab.Design());
   pl = slab.Print(1, Data());
   noritest::Keep(pl, "slab-elastic");
@@ -613,3 +606,56 @@ TEST_F(TypeReport, BearingStressWorksItsAreasFromLengthsOfTheirUnit) {
 }
 
 }  // namespace
+
+// A value set into a field its form lacks is dropped without a word: the
+// block and slab reports, their structures and load rules, with and without
+// the ground bearing, report and list, in both systems, set every value on
+// its form.
+TEST_F(TypeReport, EveryValueSetStandsOnItsForm) {
+  testsupport::LackingFieldsEngine e;
+  std::vector<Body> bodies = {FlatBlock(),    FlatBlock(hantype::Universal), CrossBlock(),
+                              Slab(),         typetest::SupportedCross(),    typetest::ElasticSlab(),
+                              FlatBlock(hantype::Universal)};
+  bodies.back().selectionSheet = true;
+  int designed = 0;
+  for (const Body& base : bodies)
+    for (int v = 0; v < 4; ++v) {
+    // single and double bars, the force as given and corrected
+    Body b = base;
+    b.h.Type_Haikin = static_cast<int16_t>(v % 2);
+    if (v % 2) b.h.DanmenKeijou[4][1] = 60;
+    b.h.Hosei = static_cast<int16_t>(v / 2);
+    if (!b.Design()) continue;
+    ++designed;
+    for (int siji : {static_cast<int>(vb::vbTrue), 0})
+      for (int rule = 0; rule < 4; ++rule) {
+        b.h.IsSiji = static_cast<int16_t>(siji);
+        b.tweak = [rule](prndata::PrnValues& p) {
+          if (rule == 0) return;
+          p.PrnBuntan = static_cast<int16_t>(rule);
+          p.PrnTypeW = static_cast<int16_t>(rule == 1 ? 2 : 3);
+        };
+        for (int16_t kind : {1, 2})
+          for (int16_t unit : {1, 2}) b.Print(kind, Data(), unit, &e);
+      }
+    }
+  EXPECT_GE(designed, 20);
+  for (const char* f : {"HH100_1T_1.jfm", "HH100_1T_2.jfm", "H121_2.jfm", "H121_4.jfm", "H121_6.jfm", "H121_8.jfm",
+                        "RR100_1T_2.jfm", "H142_5.jfm", "H142_7.jfm"})
+    EXPECT_TRUE(e.forms.contains(f)) << f;
+  std::set<std::string> byDesign = {
+      "H142_5.jfm lw", "H142_5.jfm w2", "H142_7.jfm lh", "H142_7.jfm w1",  // one beam carries the load
+      "HH100_1T_1.jfm エル", "HH100_1T_2.jfm エル", "HH100_1T_1_Universal.jfm エル",
+      "J131_3.jfm エル",                                                  // lengths named in words or by L
+      "N142_33.jfm 節", "N173.jfm 節",                                    // continuation blocks without a heading
+      "NS124_4.jfm 30", "NS124_4.jfm Av", "NS124_4.jfm E0", "NS124_4.jfm アルファ",  // no loaded area
+  };
+  // single bars: no compression bar, so no d'
+  for (const char* f : {"H121_2", "H121_6", "HH100_1T_1", "RR100_1S_1", "RR100_1T_1"})
+    byDesign.insert(std::string(f) + ".jfm d’");
+  // the printed load blocks take their section number from the title block's heading
+  for (const char* f : {"H142_1", "H142_2", "H142_5", "H142_7", "H142_title1", "H142_title2", "H142_title3",
+                        "H142_titleUniversal1", "H142_titleUniversal2", "H142_titleUniversal3"})
+    byDesign.insert(std::string(f) + ".jfm 節");
+  EXPECT_EQ(e.lacking, byDesign);
+}

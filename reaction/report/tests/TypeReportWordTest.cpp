@@ -15,6 +15,7 @@
 
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/WordFills.h"
 #include "reaction/report/basSec.h"
 #include "reaction/tables/basKikaku.h"
 #include "reaction/report/tests/ProductCases.h"
@@ -159,6 +160,62 @@ TEST_F(TypeWord, TheFourBodiesWriteTheirChaptersWithTheirValues) {
   const std::string l = Write(list, "slab-list", 2);
   InOrder(l, {"連続板の設計計算一覧表", "D13"});
   EXPECT_EQ(l.find("仮想梁幅"), std::string::npos);
+}
+
+// A value filled into a tag its template lacks is dropped without a word:
+// over the bodies, both models of the cross block, ZIVOV and every precast
+// product with its selection sheet, in both systems, report and list, every
+// name filled stands on its template (the unit labels are offered to
+// every template), but for those that leave it out by design.
+TEST_F(TypeWord, EveryValueFilledStandsOnItsTemplate) {
+  word::KorvelWord w;
+  const std::vector<std::string>& labels = PrnRtnDoc::UnitLabelNames();
+  testsupport::WordFills fills(w, std::set<std::string>(labels.begin(), labels.end()));
+  const auto write = [&](Body& b) {
+    for (int16_t unit : {1, 2})
+      for (int16_t kind : {1, 2}) {
+        w.OutputPath = (pf_.Path() / "fills.docx").string();
+        w.BeginDocument();
+        w.TemplateFolder(pf_.Path().string() + "/HanData/form/");
+        EXPECT_TRUE(b.Word(w, kind, Data(), nullptr, unit)) << b.h.Type_Han;
+        w.AbortDocument(99);
+      }
+  };
+  for (int16_t type : {hantype::Heiban, hantype::Universal}) {
+    Body b = FlatBlock(type);
+    b.selectionSheet = type == hantype::Universal;
+    ASSERT_TRUE(b.Design());
+    write(b);
+  }
+  for (int16_t kouzou : {0, 1}) {
+    Body b = CrossBlock();
+    b.h.Kouzou = kouzou;
+    b.h.Hosei = kouzou;
+    ASSERT_TRUE(b.Design());
+    write(b);
+  }
+  Body slab = Slab();
+  ASSERT_TRUE(slab.Design());
+  write(slab);
+  Body z = typetest::Zivov(true);
+  ASSERT_TRUE(typetest::StageZivov(z));
+  write(z);
+  for (const PrecastCase& c : kPrecast) {
+    Body b = typetest::Precast(c.type, c.title, c.v, c.td);
+    b.selectionSheet = true;
+    b.h.Type_KTB = 2;
+    write(b);
+  }
+  const std::set<std::string> byDesign = {
+      // the frame pages these reports share leave out what the frame report does
+      "N142_33.doc 節", "N173.doc 節", "NS124_4.doc 30", "NS124_4.doc Av", "NS124_4.doc Bv",
+      "N15X_2.doc Wakuzai", "N171_1_1.doc D_3",
+      "H121_6.doc d'", "HH100_1T_1.doc d'", "RR100_1T_1.doc d'",  // single bars: no compression bars' cover
+      // the script l is offered to every page that may write a length ℓ
+      "HH100_1T_1.doc エル", "HH100_1T_1_Universal.doc エル", "J131_3.doc エル",
+      "H142_2.doc 節",  // its heading carries the chapter in 作用荷重
+  };
+  EXPECT_EQ(fills.Lacking(), byDesign);
 }
 
 // The continuous slab's ground-bearing page in Word: one format per value in

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "platform/forms/Buttons.h"
+#include "reaction/conditions/UserCtrls.h"
 #include "reaction/conditions/frmCalcBase.h"
 #include "reaction/conditions/frmH4.h"
 #include "reaction/settings/tests/SettingWindowsFixture.h"
@@ -333,6 +334,60 @@ TEST_F(Windows, GroundBearingLineFollowsTdAndTheShape) {
     const typHanInf out = han.ExecCalc(rec, rec2, box);
     EXPECT_FLOAT_EQ(out.Sekimen, 1.64f);
     EXPECT_FLOAT_EQ(out.q, c.si ? 123.0f : 12.4f);
+  }
+  han.SIunit(true);
+}
+
+// A gravitational flat block whose plate width is typed on the bearing tab:
+// Td 25 tf, u 200 and D 90 mm, h 200, b = u + h = 400 mm, σck 240 kgf/cm².
+// The bearing area is the virtual beam's, A = 400² = 160000 mm², against
+// Aa = 200² − π × 90² / 4 = 33638 mm²: σba1 = (0.25 + 0.05 × 160000 / 33638)
+// × 240 = 117.07, σb = 25 × 10⁵ / 33638 = 74.33 kgf/cm², OK. Worked from the
+// width of before u was typed (200, A 40000) it came out 74.26 and OUT,
+// whether 計算 was pressed on the bearing tab or on the anchor-plate tab, and
+// the tab itself showed that check.
+TEST_F(Windows, PlateWidthTypedOnTheBearingTabWidensTheBearingArea) {
+  for (const int last : {1, 2}) {
+    SCOPED_TRACE("calculated on tab " + std::to_string(last));
+    rec = typHanInf{};
+    han.DataInit(rec, rec2);
+    han.SIunit(false);
+    FlatBlock(0.75f, 200, 140);
+    rec.Kouzou = 0;
+    rec.SekkeiAnchor = 25;
+    rec.Type_Harihaba = 2;
+    rec.KasouHariLimit = 0;
+    rec.Type_Danmen = 0;
+    rec.Type_Menseki = 0;
+    rec.Kyoyou[1] = {0, 240, 80, 3.9f, 9, 16, 1800};
+    rec.Shiatsu[1][1] = 240;
+    typHanInf designed{};
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = static_cast<frmCalcPlate*>(w);
+      f->SSTab1->setCurrentIndex(1);
+      EXPECT_TRUE(f->UCtrlShiatu->imNu->UserEnter("200"));
+      EXPECT_TRUE(f->UCtrlShiatu->imND1->UserEnter("90"));
+      // The tab shows the check of the widened beam before 計算 too.
+      EXPECT_EQ(f->UCtrlShiatu->LblSigmaba[0]->text(), "117.07");
+      EXPECT_EQ(f->UCtrlShiatu->LblSigmab[0]->text(), "74.33");
+      EXPECT_EQ(f->UCtrlShiatu->LblHantei->text(), "OK");
+      EXPECT_EQ(f->spdKeijou[1]->GetText(1, 1), "400");
+      if (last == 2) f->SSTab1->setCurrentIndex(2);
+      ft::OnNextModal([&](QWidget* result) {
+        designed = vandra::g.HanInf;
+        ft::CloseBox(result);
+      });
+      ft::Click(w, "cmdButton(0)");  // 計算
+      ft::Click(w, "cmdButton(1)");  // OK
+    });
+    han.ExecCalc(rec, rec2, box);
+    EXPECT_FLOAT_EQ(designed.DanmenKeijou[1][1], 400);
+    EXPECT_FLOAT_EQ(designed.Shiatsu[1][4], 400);
+    EXPECT_FLOAT_EQ(designed.S_A, 160000);
+    EXPECT_FLOAT_EQ(designed.S_AA, 33638);
+    EXPECT_NEAR(designed.S_Sba1, 117.07, 1e-4);
+    EXPECT_NEAR(designed.S_Sba, 117.07, 1e-4);
+    EXPECT_NEAR(designed.S_Sb, 74.33, 1e-4);
   }
   han.SIunit(true);
 }

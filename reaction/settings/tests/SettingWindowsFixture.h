@@ -76,16 +76,38 @@ struct Windows : ::testing::Test {
     rec.HaitiLenKeijyou[2][1] = 60;
     rec.Shiatsu[1][2] = 200;
     rec.Shiatsu[1][3] = 90;
-    box.DanmenCommon->MinKaburi = 40;
-    box.DanmenCommon->SuiheiAki = 25;
-    box.DanmenCommon->StirrupMarume = 10;
-    box.TekkinRange->IndexMin = 2;
-    box.TekkinRange->IndexMax = 4;
+    BarsD13ToD19();
     box.StirrupRange->IsSelect = vb::vbTrue;
     box.StirrupRange->IndexTekkin = 1;
     box.StirrupRange->num = 2;
     box.StirrupRange->MinLen = 100;
     box.StirrupRange->MaxLen = 300;
+  }
+
+  // Cover 40, clear spacing 25, stirrup rounding 10 (mm), bars D13 to D19.
+  void BarsD13ToD19() {
+    box.DanmenCommon->MinKaburi = 40;
+    box.DanmenCommon->SuiheiAki = 25;
+    box.DanmenCommon->StirrupMarume = 10;
+    box.TekkinRange->IndexMin = 2;
+    box.TekkinRange->IndexMax = 4;
+  }
+
+  // A flat block of edges la = lb (m) both ways, h and d (mm) in both beams,
+  // bars D13 to D19 and no stirrups.
+  void FlatBlock(float edge, float h, float d) {
+    rec.Type_Han = 2;
+    rec.WakuCalcType = 1;
+    rec.IsSiji = vb::vbFalse;
+    for (int b = 1; b <= 2; ++b) {
+      rec.WakuKeijou[3][b] = edge;
+      rec.WakuKeijou[4][b] = edge;
+      rec.WakuKeijou[5][b] = 2 * edge;
+      rec.DanmenKeijou[2][b] = h;
+      rec.DanmenKeijou[3][b] = d;
+    }
+    BarsD13ToD19();
+    box.StirrupRange->IsSelect = vb::vbFalse;
   }
 
   // Opens the settings window and runs act on it.

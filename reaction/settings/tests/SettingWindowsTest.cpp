@@ -354,26 +354,11 @@ TEST_F(Windows, ConditionWindowHandsBackWhatItStoredBeforeCancel) {
 // 200 mm thick (d 150), Td 150 kN: the whole plate bears,
 // q = 150 / (1.0 x 1.0) = 150 kN/m2.
 TEST_F(Windows, PressurePlateCalculatesAndComesBackToTheSettings) {
-  rec.Type_Han = 2;
-  rec.WakuCalcType = 1;
+  FlatBlock(0.5f, 200, 150);
   rec.Kyoyou[1] = {0, 24, 8, 0.39f, 0.9f, 1.6f, 180};
-  rec.IsSiji = vb::vbFalse;
   rec.SekkeiAnchor = 150;
-  for (int b = 1; b <= 2; ++b) {
-    rec.WakuKeijou[3][b] = 0.5f;
-    rec.WakuKeijou[4][b] = 0.5f;
-    rec.WakuKeijou[5][b] = 1.0f;
-    rec.DanmenKeijou[2][b] = 200;
-    rec.DanmenKeijou[3][b] = 150;
-  }
   rec.Shiatsu[1][2] = 200;
   rec.Shiatsu[1][3] = 90;
-  box.DanmenCommon->MinKaburi = 40;
-  box.DanmenCommon->SuiheiAki = 25;
-  box.DanmenCommon->StirrupMarume = 10;
-  box.TekkinRange->IndexMin = 2;
-  box.TekkinRange->IndexMax = 4;
-  box.StirrupRange->IsSelect = vb::vbFalse;
   std::map<QString, QString> shown;
   ft::OnNextModal([&](QWidget* calc) {
     EXPECT_EQ(calc->objectName(), "frmCalc2");

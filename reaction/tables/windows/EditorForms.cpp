@@ -28,7 +28,7 @@ SaveAnswer AskAndSave(QWidget* owner, const std::function<std::string()>& save) 
 }
 
 void ShowProblem(QWidget* owner, const std::string& message) {
-  forms::MsgBox(Q(message), forms::vbExclamation, {}, owner);
+  forms::MsgBox(Q(message), forms::vbExclamation, QString::fromUtf8(mSubHanryoku::kComponentTitle), owner);
 }
 
 bool LoadGrid(forms::Grid& grid, const haneditors::OpenedSheet& opened, QWidget* owner) {

@@ -565,6 +565,100 @@ TEST_F(CadExport, SampleLayoutCaseExportedAndReadByEzdxf) {
   EXPECT_TRUE(info->HasText("土質定数"));
   EXPECT_TRUE(info->HasText("地層名"));
   EXPECT_EQ(info->header.at("$INSUNITS"), "6");
+
+  // The case's dimensions and leaders as a reader measures them. Each anchor
+  // has three aligned dimensions: head to bond start (E-F), the bond (F-T,
+  // La = 5.5 m of the result table) and the whole (E-T = E-F + 5.5), along
+  // the anchor at -30 degrees (alpha 30), 0.8 m, 0.8 m and 1.4 m off it.
+  struct Dim {
+    int kind;
+    double len, x0, y0, x1, y1, x2, y2;
+  };
+  std::vector<Dim> dims;
+  std::vector<std::vector<std::pair<double, double>>> leaders;
+  std::istringstream raw(info->raw);
+  for (std::string line; std::getline(raw, line);) {
+    std::istringstream l(line);
+    std::string tag, layer;
+    l >> tag >> layer;
+    char c;
+    if (tag == "DIMGEOM") {
+      Dim d{};
+      l >> d.kind >> d.len >> d.x0 >> c >> d.y0 >> d.x1 >> c >> d.y1 >> d.x2 >> c >> d.y2;
+      dims.push_back(d);
+    } else if (tag == "LEADER") {
+      leaders.emplace_back();
+      for (double x, y; l >> x >> c >> y;) leaders.back().emplace_back(x, y);
+    }
+  }
+  const auto same = [](double a, double b) { return std::fabs(a - b) < 1e-4; };
+  int bonds = 0;
+  for (const Dim& b : dims) {
+    if (b.kind != 1 || !same(b.len, 5.5)) continue;
+    ++bonds;
+    const Dim* ef = nullptr;
+    const Dim* et = nullptr;
+    for (const Dim& d : dims)
+      if (d.kind == 1 && same(d.x2, b.x1) && same(d.y2, b.y1)) ef = &d;
+    ASSERT_TRUE(ef) << "no head-to-bond dimension ends where the bond begins";
+    for (const Dim& d : dims)
+      if (d.kind == 1 && same(d.x1, ef->x1) && same(d.y1, ef->y1) && same(d.x2, b.x2) && same(d.y2, b.y2)) et = &d;
+    ASSERT_TRUE(et);
+    EXPECT_NEAR(et->len, ef->len + 5.5, 1e-4);
+    EXPECT_NEAR(std::hypot(et->x2 - et->x1, et->y2 - et->y1), et->len, 1e-4) << "measured along the anchor";
+    EXPECT_NEAR(std::atan2(b.y2 - b.y1, b.x2 - b.x1) * 180 / M_PI, -30, 1e-3);
+    // The dimension line's point off the measured end, perpendicular.
+    for (auto [d, off] : {std::pair{ef, 0.8}, {&b, 0.8}, {et, 1.4}})
+      EXPECT_NEAR(std::hypot(d->x0 - d->x2, d->y0 - d->y2), off, 1e-4);
+  }
+  EXPECT_EQ(bonds, 4) << info->raw;
+  int angles = 0;
+  for (const Dim& d : dims)
+    if (d.kind == 5) {
+      ++angles;
+      EXPECT_NEAR(d.len, 30, 1e-4);
+    }
+  EXPECT_EQ(angles, 1);
+  // Leaders: bend = mark + (h offsetX, v offsetY); stroke end x = mark x + h w,
+  // w = Int(CInt(cp932 bytes / 2) x 0.5): the frame's text 34 bytes (w 8,
+  // up-left 1.5 and 3), the scaffold's 20 bytes (w 5, up-left 2 and 2), the
+  // anchors' 48 bytes (w 12, down-right 3 and 2 for four anchors).
+  std::multiset<std::array<double, 3>> got;
+  for (const auto& v : leaders) {
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_NEAR(v[2].second, v[1].second, 1e-6);
+    got.insert({std::round((v[1].first - v[0].first) * 100) / 100, std::round((v[1].second - v[0].second) * 100) / 100,
+                std::round((v[2].first - v[0].first) * 100) / 100});
+  }
+  EXPECT_EQ(got, (std::multiset<std::array<double, 3>>{{-1.5, 3, -8}, {-2, 2, -5}, {3, -2, 12}})) << info->raw;
+}
+
+// "mm単位": the same sheet a thousand times larger in file units, the paper
+// sizes too: the anchors' bonds measure 5500, the tables' texts stand
+// 2.5 mm x 100 = 250 high, the scaffold's dots are 2.5 mm x 100 apart.
+TEST_F(CadExport, SampleLayoutCaseInMillimetres) {
+  ASSERT_TRUE(ShowSampleCase());
+  testsupport::TempDir out;
+  const auto dxf = out.Path() / "sample-mm.dxf";
+  WithDialog([&](Dlg* x) {
+    x->OptionDxfUnitMilliMeter->click();
+    x->CmdON->click();
+    ft::ScriptFileDialog({Q(dxf.string())});
+    ft::ScriptMsgBox({0});
+    x->OKButton->click();
+  });
+  ASSERT_TRUE(std::filesystem::exists(dxf));
+  const auto info = cadtest::ReadWithEzdxf(dxf.string());
+  if (!info) GTEST_SKIP() << "no python with ezdxf";
+  EXPECT_EQ(info->auditErrors, 0) << info->raw;
+  EXPECT_EQ(info->header.at("$INSUNITS"), "4");
+  int bonds = 0;
+  for (const auto& d : info->dims) bonds += std::fabs(d.measured - 5500) < 1e-3;
+  EXPECT_EQ(bonds, 4) << info->raw;
+  ASSERT_TRUE(info->ltypes.count("DOT"));
+  EXPECT_NEAR(info->ltypes.at("DOT").back(), -250, 1e-6);
+  EXPECT_EQ(info->layers.at("D-STR-STR1").linetype, "DOT");
+  EXPECT_NE(info->raw.find("TEXTH D-WORK-RESULT-LIST La=5.5m 250.000000"), std::string::npos) << info->raw;
 }
 
 // The scaffold on the cross-section: drawn while its box is ticked.

@@ -274,4 +274,61 @@ TEST(AutoCalcWindow, ACrossSectionEditedThereIsNotDroppedOnQuitting) {
   EXPECT_EQ(ft::ShownMsgBoxes().back().text, QString::fromUtf8("終了します。よろしいですか？"));
 }
 
+// Looking at the cross-section again after a save, or saving from the
+// window and closing it, leaves nothing a save would write differently:
+// quitting asks only whether to quit. An edit after the save is still
+// offered for saving.
+TEST(AutoCalcWindow, OnlyAChangeSinceTheLastWriteIsOfferedForSavingOnQuitting) {
+  testsupport::SampleSession session;
+  coordinate_INPUT* w = OpenedAutoCalc(session);
+  ASSERT_NE(w, nullptr);
+  shellwin::StartResult& r = session.r;
+  const QString quitOnly = QString::fromUtf8("終了します。よろしいですか？");
+  const QString saveFirst = QString::fromUtf8("プロジェクトが変更されています。終了する前に保存しますか？");
+  // Answered so that the program stays: No to quitting, Cancel to saving.
+  auto quitQuestion = [&](int stay) {
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({stay});
+    const bool closed = r.window->close();
+    const QString asked = ft::ShownMsgBoxes().empty() ? QString() : ft::ShownMsgBoxes()[0].text;
+    return (closed ? QString("closed: ") : QString()) + asked;
+  };
+  auto reopened = [&] {
+    r.window->cmdAnchor_Click(0);
+    return r.window->AutoCalcWindow();
+  };
+
+  // The window's closing brings the sample's anchor record to the layout
+  // conditions: that is a change, written here; a second look is not.
+  w->CmdClose_Click();
+  r.window->File().mnuFileX_Click(4);
+  w = reopened();
+  ASSERT_NE(w, nullptr);
+  w->CmdClose_Click();
+  ASSERT_EQ(mdlMain::Project().AutoCalcWindowKept, vb::vbTrue);
+  ASSERT_EQ(quitQuestion(forms::vbNo), quitOnly);
+
+  // Edited, saved while the window is open, then closed.
+  w = reopened();
+  ASSERT_NE(w, nullptr);
+  auto* ground = w->findChild<forms::Grid*>("vaSpread3(0)");
+  ASSERT_TRUE(ground->CommitUserText(2, 8, "31.000"));
+  r.window->File().mnuFileX_Click(4);
+  w->CmdClose_Click();
+  ASSERT_EQ(quitQuestion(forms::vbNo), quitOnly);
+
+  // Edited after that save.
+  w = reopened();
+  ASSERT_NE(w, nullptr);
+  ground = w->findChild<forms::Grid*>("vaSpread3(0)");
+  ASSERT_TRUE(ground->CommitUserText(2, 8, "32.000"));
+  w->CmdClose_Click();
+  ASSERT_EQ(quitQuestion(forms::vbCancel), saveFirst);
+
+  ft::ResetMsgBox();
+  ft::ScriptMsgBox({forms::vbNo, forms::vbYes});
+  r.window->close();
+  unsetenv("KORVEL18_CONFIG_HOME");
+}
+
 }  // namespace

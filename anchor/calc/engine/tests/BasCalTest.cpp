@@ -74,6 +74,41 @@ TEST_F(EngineTest, AngleListRunsInStepsAndClosesWithTheUpperAngle) {
     }
 }
 
+// A row's index names a row of its list only from 0 to the last; below or
+// beyond (and, for a tendon, beyond the rows the design owns) it names the
+// empty row, whatever the list holds.
+TEST(ListRows, IndicesOutsideTheListNameTheEmptyRow) {
+  CalcLists l;
+  l.usrCalMst.resize(3);
+  l.usrCalTen.resize(3);
+  for (size_t i = 0; i < 3; ++i) {
+    l.usrCalMst[i].MT_MENAME = "M" + std::to_string(i);
+    l.usrCalTen[i].strTdName = "T" + std::to_string(i);
+  }
+  struct Case {
+    int16_t index;
+    size_t live;
+    const char* method;  // nullptr: the empty row
+    const char* tendon;
+  };
+  constexpr size_t kAll = CalcLists::kAllRows;
+  const Case cases[] = {
+      {0, kAll, "M0", "T0"},    {2, kAll, "M2", "T2"},   {3, kAll, nullptr, nullptr},
+      {-1, kAll, nullptr, nullptr}, {-32768, kAll, nullptr, nullptr}, {32767, kAll, nullptr, nullptr},
+      {1, 2, "M1", "T1"},       {2, 2, "M2", nullptr},   {-1, 2, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    l.tenLive = c.live;
+    typCALREC row{};
+    row.intMstIdx = row.intTenIdx = c.index;
+    EXPECT_EQ(RowAt(l.usrCalMst, c.index) != nullptr, c.method != nullptr) << c.index;
+    if (c.method) EXPECT_EQ(MstOf(l, row).MT_MENAME, c.method) << c.index;
+    else EXPECT_EQ(&MstOf(l, row), &NoMethodRow()) << c.index;
+    if (c.tendon) EXPECT_EQ(TenOf(l, row).strTdName, c.tendon) << c.index << " of " << c.live;
+    else EXPECT_EQ(&TenOf(l, row), &NoTendonRow()) << c.index << " of " << c.live;
+  }
+}
+
 TEST_F(EngineTest, CalculationTypeOfEveryMethodPair) {
   struct P {
     int16_t code, me, st, type;

@@ -671,7 +671,8 @@ TEST_F(DesignRowsTest, AHiddenCaseKeepsTheStartsOnlyOfTheDesignThatWroteTheLists
 // A result record keeps its texts where they were made from the sources they
 // would be made from now. After every design of the case set, in turn and
 // each case also with another tension type, other effects (both, and each
-// alone) and a tendon without its catalogue row, the component's records
+// alone, and one changed from the design before while the other stays) and
+// a tendon without its catalogue row, the component's records
 // are those made afresh into empty records from the same design.
 TEST_F(DesignRowsTest, RecordTextsKeptFromTheirSourcesAreTheTextsMadeAfresh) {
   const auto cases = enginetest::DesignCases();
@@ -711,6 +712,9 @@ TEST_F(DesignRowsTest, RecordTextsKeptFromTheirSourcesAreTheTextsMadeAfresh) {
     b = c.a;
     b.bytEffPul = static_cast<uint8_t>(b.bytEffPul ^ 1);
     design(c, b, "the other pull-out effect alone");
+    // From the design before, only the clamping effect changes.
+    b.bytEffClamp = static_cast<uint8_t>(b.bytEffClamp ^ 1);
+    design(c, b, "then the other clamping effect too");
     b = c.a;
     b.usrTENDON[0].intStaNo = static_cast<int16_t>((b.usrTENDON[0].intStaNo + 1) % 4);
     design(c, b, "the first tendon from another steel type");

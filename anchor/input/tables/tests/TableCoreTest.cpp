@@ -294,6 +294,25 @@ TEST_F(TableCoreTest, AssignBoxesRoundAndHandTheValueToTheCase) {
   EXPECT_FALSE(g30.box.Leave("0.05", &text));
   EXPECT_FALSE(g30.box.Leave("100", &text));
   EXPECT_EQ(text, "13.5");
+  // The RSI, KP and EHD-HP sheets hold N/mm2 in both systems; a gravitational
+  // row takes kgf/cm2, the unit its design reads: EHD 1.20 x 100 / 9.80665 =
+  // 12.24 -> 12.2, 1.35 -> 13.77 -> 13.8, RSI and KP 1.0 -> 10.20 -> 10.2.
+  // Taken as 1.2 kgf/cm2 the bond came out ten times long (no tendon fitted).
+  const struct {
+    BondGrid grid;
+    const char *cell, *grav, *si;
+  } sheets[] = {
+      {SprdEHDHP, "1.20", "12.2 ", "1.20"}, {SprdEHDHP, "1.35", "13.8 ", "1.35"},
+      {spr7, "1.00", "10.2 ", "1.00"},      {spr8, "1.00", "10.2 ", "1.00"},
+      {spr0, "12.00", "12.0 ", "12.00"},
+  };
+  for (const auto& c : sheets) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(g30.Pick(c.grid, c.cell), c.grav);
+    EXPECT_EQ(s30.Pick(c.grid, c.cell), c.si);
+  }
+  EXPECT_TRUE(g30.box.Leave(g30.Pick(SprdEHDHP, "1.20"), &text));
+  EXPECT_EQ(g30.box.sngValue, 12.2f);
   EXPECT_EQ(SheetOfTableKind(5), 0);
   EXPECT_EQ(SheetOfTableKind(12), 8);
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "anchor/calc/AncDefaults.h"
 #include "anchor/calc/engine/MorlakAccess.h"
@@ -23,6 +24,7 @@
 #include "anchor/report/engine/cdlgLengthCore.h"
 #include "anchor/report/engine/tests/ReportCases.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/PageCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
@@ -2148,6 +2150,125 @@ TEST_F(ReportMethodsTest, EveryRoutePrintsPagesWithoutTextsOverOneAnother) {
   std::string all;
   for (const auto& [f, route] : seen) all += route + ": " + f;
   EXPECT_EQ(all, "");
+}
+
+// A value set into a field its form lacks is dropped without a word, so the
+// page prints it empty: over every method route in both unit systems, with
+// and without the selection document, a typed La and free lengths per stage
+// or per row, the result list and the case settings that choose the design
+// force and policy forms, every value the report sets stands on its form,
+// but for those a form leaves out by design.
+TEST_F(ReportMethodsTest, EveryValueSetStandsOnItsForm) {
+  // A route designed in gravity units: the force in tf/m, the friction in
+  // kgf/cm2.
+  const auto GravityRoute = [&](const enginetest::MethodSel& m) -> int16_t {
+    for (float pr : {40.0f, 15.0f, 80.0f, 6.0f, 3.0f}) {
+      typANCINF a = enginetest::SlopeCase();
+      a.sngGRest = {pr, 0};
+      a.sngGrade = 30;
+      a.usrCond[0].sngResFri = 5.0f;
+      enginetest::SelectTendons(a, m, 1);
+      a.usrTENDON[0].strAncName = "工法" + std::to_string(m.me);
+      if (const int16_t shown = Design(a); shown > 0) return shown;
+    }
+    return 0;
+  };
+  testsupport::LackingFieldsEngine e;
+  // The output dialog's choices: a typed La and two stages of free length.
+  const auto run = [&](const ReportInput& in, bool selDoc, bool staged) {
+    ReportState st;
+    EXPECT_TRUE(ConfirmDocuments(in, st, selDoc, true));
+    if (staged) {
+      st.intLaSpecified = 1;
+      st.sngLaSpecified = 12.25f;
+      st.intLfPerStage = 1;
+      st.intStageCount = 2;
+      st.usrStageLen = {{1, 12.25f, 24.5f}, {2, 10.0f, 22.25f}};
+    }
+    st.intTotalPages = CountPages(in, st, e, 1);
+    st.intReportMode = 1;
+    st.intZoom = 100;
+    int16_t none = 0;
+    PrintReport(in, st, e, none);
+  };
+  const auto list = [&](const ReportInput& in) {
+    ReportState ls;
+    ls.intTotalPages = CountPages(in, ls, e, 0);
+    ls.intReportMode = 1;
+    ls.intZoom = 100;
+    PrintList(in, ls, e, 0);
+  };
+  int routes = 0;
+  for (int16_t unit : {1, 0}) {
+    morlak::g.pintUnit = unit;
+    for (const auto& m : enginetest::DesignMethods())
+      for (int16_t steel : m.steels) {
+        const int16_t shown = unit == 1 ? DesignRoute(m, steel) : GravityRoute({m.code, m.me, {steel}});
+        if (shown == 0) continue;
+        ++routes;
+        basCal::CalcLists lists = basCal::g;
+        ReportInput in = Input(shown);
+        in.lists = &lists;
+        run(in, true, false);
+        run(in, false, true);
+        list(in);
+        typCALREC& r = lists.usrCalRow[static_cast<size_t>(shown - 1)];
+        r.sngLf = 12.25f;  // a free length of the row
+        run(in, false, false);
+        list(in);
+        if (r.intCalType == 2) {  // SEEE: a bond length within the parts
+          r.sngSeeeParts = r.sngLsaMin + 1;
+          run(in, false, false);
+        }
+      }
+    // The case settings that choose forms, over a case of two tendon
+    // entries, its rows with and without free lengths.
+    int16_t shown = 0;
+    if (unit == 1) {
+      typANCINF a = enginetest::SlopeCase();
+      enginetest::SelectTendons(a, enginetest::DesignMethods()[0], 1);
+      shown = Design(a);
+    } else {
+      shown = GravityRoute(enginetest::DesignMethods()[0]);
+    }
+    ASSERT_GT(shown, 0) << unit;
+    typANCINF anc = morlak::g.usrAnc;
+    basCal::CalcLists lists = basCal::g;
+    ReportInput in = Input(shown);
+    in.anc = &anc;
+    in.lists = &lists;
+    for (int k = 0; k < 144; ++k) {
+      anc = morlak::g.usrAnc;
+      for (typCALREC& r : lists.usrCalRow) r.sngLf = k % 5 == 2 ? 12.25f : 0.0f;
+      // every pairing of the settings that choose the design force forms,
+      // the others by turns
+      anc.bytExtType = static_cast<uint8_t>(k % 2);
+      anc.intPrCalcType = static_cast<int16_t>((k / 2) % 2);
+      anc.bytCalType = static_cast<uint8_t>((k / 4) % 2);
+      const int eff = (k / 8) % 3;  // pull, clamp, both
+      anc.bytEffPul = static_cast<uint8_t>(eff != 1 ? 1 : 0);
+      anc.bytEffClamp = static_cast<uint8_t>(eff != 0 ? 1 : 0);
+      anc.intPrType = static_cast<int16_t>((k / 24) % 2);
+      anc.intAnteiCalctype = static_cast<int16_t>((k / 48) % 3);
+      anc.IsSuiheiKaku = static_cast<int16_t>(k % 5 == 1 ? -1 : 0);
+      anc.SuiheiKakudo = 20;
+      anc.IsFixTd = static_cast<int16_t>(k % 7 == 3 ? -1 : 0);
+      anc.bytBindType = static_cast<uint8_t>(k % 3 == 1 ? 1 : 0);
+      anc.bytAssType = static_cast<uint8_t>(k % 11 < 5 ? 1 : 0);
+      anc.usrHor[0].bytHorUnit = static_cast<uint8_t>(k % 13 < 6 ? 1 : 0);
+      run(in, false, false);
+      list(in);
+    }
+  }
+  morlak::g.pintUnit = 1;
+  EXPECT_GT(routes, 60);
+  // the run reached the method chapters, the stage table and the list
+  for (const char* f : {"KTB2-1.jfm", "KUSABI_La.jfm", "RSI_La.jfm", "SEEE2.jfm", "SSL_LaM.jfm", "SSL_LaP.jfm", "QSA2.jfm",
+                        "地すべり11-1.jfm", "一覧C-11.jfm", "一覧C-21.jfm", "一覧C-31.jfm", "地すべり8B_C1.jfm", "不足水平力4_Suihei.jfm", "共通B-2.jfm", "SEEE4-1.jfm",
+                        "地すべり2-1_tate_Suihei_fo.jfm", "不足水平力3-2_Suihei.jfm"})
+    EXPECT_TRUE(e.forms.contains(f)) << f;
+  const std::set<std::string> byDesign = {};
+  EXPECT_EQ(e.lacking, byDesign);
 }
 
 }  // namespace report_methods_test

@@ -13,6 +13,7 @@
 #include <map>
 #include <pugixml.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -27,6 +28,7 @@
 #include "anchor/report/engine/tests/ReportCases.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/WordFills.h"
 #include "platform/vb/vb.h"
 #include "platform/word/LayoutTemplate.h"
 
@@ -431,6 +433,43 @@ TEST_F(ReportWordTest, EveryMethodRouteWritesItsReportToWord) {
       fs::copy_file(r.doc, fs::path(keep) / "ReportWordTest" / r.doc.filename(), fs::copy_options::overwrite_existing);
     }
   }
+}
+
+// A value set into a field its Word twin lacks is dropped without a word
+// (the fill replaces nothing), though the printed page shows it: over every
+// method route, in both systems, the selection document, the calculation
+// document and both, and the result list, every field set stands on its
+// twin.
+TEST_F(ReportWordTest, EveryValueSetStandsOnItsWordTwin) {
+  word::KorvelWord w;
+  testsupport::WordFills fills(w);
+  int routes = 0;
+  for (const auto& m : enginetest::DesignMethods())
+    for (int16_t steel : m.steels) {
+      const int16_t shown = DesignRoute(m, steel);
+      if (shown == 0) continue;
+      ++routes;
+      for (int16_t unit : {0, 1})
+        for (const auto& [sel, calc] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+          ReportInput in = Input(shown);
+          in.unit = unit;
+          ReportState st;
+          if (!ConfirmDocuments(in, st, sel, calc)) continue;  // no selection document for this route
+          w.OutputPath = (tmp_.Path() / "fills.docx").string();
+          EXPECT_EQ(basReportDoc::OutputReportWord(in, st, w), basReportDoc::WordWritten)
+              << m.code << " " << steel << " " << w.LastErrorText();
+          ReportState lst;
+          EXPECT_EQ(basReportDoc::OutputListWord(in, lst, w), basReportDoc::WordWritten) << w.LastErrorText();
+        }
+    }
+  ASSERT_GE(routes, 20);
+  const std::set<std::string> byDesign = {
+      // the twin words la in one sentence composed of these (laSentence), and
+      // La and hr as lines of text without the script l
+      "KUSABI_La.doc la", "KUSABI_La.doc laComment", "KUSABI_La.doc laCommentMarume",
+      "KUSABI_La.doc laCommentRange", "KUSABI_La.doc エル_6", "KUSABI_La.doc エル_7", "KUSABI_La_hr1.doc エル_1",
+  };
+  EXPECT_EQ(fills.Lacking(), byDesign);
 }
 
 // Laid out by LibreOffice, the Word report keeps the printed report's

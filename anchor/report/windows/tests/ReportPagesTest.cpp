@@ -36,6 +36,7 @@
 #include "platform/report/ReportView.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/vb/vb.h"
 
 namespace ft = forms::testing;
 
@@ -121,6 +122,49 @@ std::vector<std::string> NarrowedFields(const report::Page& page, const std::set
   return out;
 }
 
+// The summary table of the design conditions: every cell of its head names
+// the unit of its column (the standard's name has none), and the numbers of
+// its line stand in one size. A column head without its unit, or a number
+// set smaller than its neighbours, is named with its form.
+std::vector<std::string> SummaryTableFaults(const report::Page& page) {
+  static const std::set<std::string> heads = {"共通C-11.jfm", "共通C-21.jfm", "共通C-31.jfm", "共通C-41.jfm",
+                                              "共通C-RSI1.jfm"};
+  static const std::set<std::string> lines = {"共通C-12.jfm", "共通C-22.jfm", "共通C-32.jfm", "共通C-42.jfm",
+                                              "共通C-RSI2.jfm"};
+  std::vector<std::string> out;
+  for (const auto& f : page.forms) {
+    const report::FormPage* fp = f.Page();
+    if (!fp) continue;
+    if (heads.count(f.formName)) {
+      std::vector<double> edges;
+      for (const auto& it : fp->items) {
+        if (it.kind == report::ItemKind::Box) edges.insert(edges.end(), {it.x, it.x + it.w});
+        if (it.kind == report::ItemKind::Line && it.w == 0) edges.push_back(it.x);
+      }
+      std::sort(edges.begin(), edges.end());
+      for (size_t c = 0; c + 1 < edges.size(); ++c) {
+        std::string cell;
+        for (const auto& it : fp->items) {
+          if (it.x < edges[c] || it.x >= edges[c + 1]) continue;
+          if (it.kind == report::ItemKind::Text) cell += it.text;
+          if (it.kind == report::ItemKind::Field && f.FieldText(it.name)) cell += *f.FieldText(it.name);
+        }
+        if (cell.find("テンドン規格") == std::string::npos && cell.find('(') == std::string::npos)
+          out.push_back(f.formName + ": head \"" + cell + "\" names no unit");
+      }
+    }
+    if (lines.count(f.formName)) {
+      std::set<double> sizes;
+      for (const auto& it : fp->items) {
+        const std::string* v = it.kind == report::ItemKind::Field ? f.FieldText(it.name) : nullptr;
+        if (v && !v->empty() && vb::IsNumeric(*v)) sizes.insert(it.size);
+      }
+      if (sizes.size() > 1) out.push_back(f.formName + ": numbers in " + std::to_string(sizes.size()) + " sizes");
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST_F(ReportPagesTest, MethodChaptersOfEveryMethodTypeAsPictures) {
@@ -161,6 +205,18 @@ TEST_F(ReportPagesTest, MethodChaptersOfEveryMethodTypeAsPictures) {
         EXPECT_EQ(img.width(), static_cast<int>(std::lround(210 / 25.4 * 80)));
         // no text of these forms drawn squeezed into a field too narrow for it
         for (const std::string& n : NarrowedFields(pl.pages[i], own)) ADD_FAILURE() << name << ": " << n;
+        for (const std::string& n : SummaryTableFaults(pl.pages[i])) ADD_FAILURE() << name << ": " << n;
+      }
+      {
+        // the summary with a free length: its own pair of forms
+        auto& row = basCal::g.usrCalRow[static_cast<size_t>(shown - 1)];
+        const float lf = row.sngLf;
+        row.sngLf = 5.25f;
+        report::ReportEngine withLf;
+        PrintShown(withLf, false);
+        row.sngLf = lf;
+        for (const auto& page : withLf.Pages().pages)
+          for (const std::string& n : SummaryTableFaults(page)) ADD_FAILURE() << "type " << type << " with Lf: " << n;
       }
       if (m.code != 2) break;  // the steel types of SEEE differ in method type
     }

@@ -294,6 +294,42 @@ TEST_F(ReportWindowsTest, OutputStoresTheChoicesAndChecksTheStages) {
   EXPECT_FALSE(core.CheckOutput());
 }
 
+// Free lengths handed over in a number other than the stages' give the grid
+// that many rows; with none handed over there is no row to type into, and a
+// tick must not print a report with the free length 0.00 at every stage.
+TEST_F(ReportWindowsTest, WithoutStageRowsTheFreeLengthsCannotBeTicked) {
+  auto& st = basReport::State();
+  morlak::g.pintDlgMode = 1;
+  morlak::g.SelectType = 1;
+  ASSERT_GT(morlak::g.usrAnc.intGPlateNum, 0);
+  for (const int16_t handed : {int16_t{0}, morlak::g.usrAnc.intGPlateNum}) {
+    SCOPED_TRACE(handed);
+    morlak::g.pintStageNum = handed;
+    for (int16_t i = 0; i < handed; ++i) morlak::g.dblStageFreeLen[static_cast<size_t>(i)] = 5.0 + i;
+    cdlgLength d;
+    d.Load(0, 1);  // a report request of the main program
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.vaSpread1->rowCount(), handed);
+    EXPECT_EQ(d.chkOut[1]->isEnabled(), handed != 0);
+    if (handed == 0) {
+      EXPECT_TRUE(testsupport::RenderPicture(&d, "cdlgLength-no-stage-rows.png"));
+      d.chkOut[1]->click();
+    }
+    EXPECT_EQ(d.chkOut[1]->isChecked(), handed != 0);
+    st.intLfPerStage = -1;
+    d.Core().lfChecked = true;  // a caller of the core alone
+    ASSERT_TRUE(d.Core().CheckOutput());
+    d.Core().StoreOutputLengths();
+    EXPECT_EQ(st.intLfPerStage, handed != 0 ? 1 : 0);
+    if (handed != 0) {
+      ASSERT_EQ(st.usrStageLen.size(), static_cast<size_t>(handed));
+      EXPECT_FLOAT_EQ(st.usrStageLen[0].sngLf, 5.0f);
+    }
+    d.hide();
+  }
+}
+
 TEST_F(ReportWindowsTest, NoteOnTheSelectionDocumentBesideItsBox) {
   morlak::g.pintDlgMode = 1;
   for (int16_t selectType : {0, 1, 2}) {

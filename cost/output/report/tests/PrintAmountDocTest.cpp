@@ -18,6 +18,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/WordFills.h"
 
 namespace fs = std::filesystem;
 
@@ -373,6 +374,32 @@ TEST_F(PrintAmountDocTest, HandCheckedEstimateOpensInLibreOffice) {
 // whole on one line of its cell, up to the largest the format prints
 // (9999.999): the summary with money, with construction and calendar days,
 // and the breakdown with days.
+// A value filled into a tag its template lacks is dropped without a word:
+// over every table type and kind of work, with a note and a heading with an
+// exponent, every tag filled stands on its template.
+TEST_F(PrintAmountDocTest, EveryValueFilledStandsOnItsTemplate) {
+  testsupport::WordFills fills(costreport::WordOutput());
+  for (int16_t type = 1; type <= 6; ++type)
+    for (int16_t kind = 1; kind <= 7; ++kind) {
+      auto col = costlines::Build(2, 3, [](int) { return 3; }, [](int, int) { return 2; });
+      col->SearchItem(1, 1, 3, 0)->strTani = "m^3";  // the headings' last lines: an exponent
+      col->SearchItem(1, 1, 1, 2)->strTani = "m^2";
+      clsPrintAmountDoc d;
+      d.PrintAmountCol(col);
+      d.EstyTableType = type;
+      d.EstyKind = kind;
+      d.TotalDan = 2;
+      d.CurDan = 1;
+      d.CurRow = 1;
+      d.ExchangeRate = 1.5f;
+      d.AncAtari = "(施工延長10.0m";
+      d.Note = "注記";
+      d.Indicate();
+      EXPECT_TRUE(fs::exists(out)) << type << " " << kind;
+    }
+  EXPECT_EQ(fills.Lacking(), std::set<std::string>{});
+}
+
 TEST_F(PrintAmountDocTest, QuantitiesStayOnOneLineOfTheirCells) {
   if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "LibreOffice or pdftotext is not installed";

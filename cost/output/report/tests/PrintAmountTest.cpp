@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "cost/files/CostFolder.h"
 #include "cost/output/report/ReportTexts.h"
@@ -13,6 +14,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/report/Report.h"
 #include "platform/system/system.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/PageCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -329,3 +331,40 @@ TEST_F(PrintAmountTest, EveryTablePrintsPagesWithoutTextsOverOneAnother) {
 }
 
 }  // namespace
+
+// A value set into a field its form lacks is dropped without a word: over
+// every table type and work, the row forms of every width (a long name,
+// standard or remark, a unit with a power), breakdowns, sub-breakdowns,
+// page numbers, the note and the rate, every value stands on its form.
+TEST_F(PrintAmountTest, EveryValueSetStandsOnItsForm) {
+  testsupport::LackingFieldsEngine e;
+  e.numberedAreCopies = false;  // the row forms name their fields "PRICE_1"
+  for (int16_t type = 1; type <= 6; ++type)
+    for (int16_t kind : {1, 3, 7, 28})
+      for (int wide = 0; wide < 16; ++wide) {
+        auto col = costlines::Build(2, 4, [](int g) { return g == 1 ? 2 : 1; }, [](int g, int i) { return g + i - 2; });
+        for (const AmountPtr& l : col->Lines()) {
+          if (wide & 1) l->strName += "長い名称の工種と内訳";
+          if (wide & 2) l->strKikaku = "規格の長い細目の規格";
+          if (wide & 4) l->strBikou = "備考の長い内訳の備考です";
+          if (wide & 8) l->strTani = "m^3";
+          l->sglDay = 1.5f;
+          l->sglConstruct = 2.25f;
+          l->sglCalendar = 3.15f;
+        }
+        clsPrintAmount p;
+        p.PrintAmountCol(col);
+        p.EstyTableType = type;
+        p.EstyKind = kind;
+        p.TotalDan = 2;
+        p.CurDan = type >= 5 ? 0 : 1;
+        p.CurRow = 1;
+        p.AncAtari = "(アンカー1本";
+        p.ExchangeRate = 1.4f;
+        p.Note = wide % 2 ? "※計上できない項目があるため、合計は未完成です。" : "";
+        EXPECT_TRUE(p.Indicate(e)) << type << " " << kind << " " << wide;
+      }
+  for (const char* f : {"TITLE.jfm", "Sen.jfm", "Note.jfm", "Page.jfm", "1_1_1.jfm", "2_2_2.jfm", "R2_2_2.jfm", "Day1_1_1.jfm", "DayR2_2_2.jfm"})
+    EXPECT_TRUE(e.forms.contains(f)) << f;
+  EXPECT_EQ(e.lacking, std::set<std::string>{});
+}

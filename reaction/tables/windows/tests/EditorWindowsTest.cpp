@@ -213,6 +213,8 @@ TEST_F(Editors, AFileThatCannotBeWrittenIsSaidAndTheEditStays) {
         const QString said = ft::ShownMsgBoxes()[1].text;
         EXPECT_TRUE(said.contains(QString::fromStdString(c.file))) << said.toStdString();
         EXPECT_TRUE(said.contains(QStringLiteral("保存できませんでした"))) << said.toStdString();
+        // under the component's title, as its other messages without one
+        EXPECT_EQ(ft::ShownMsgBoxes()[1].title.toStdString(), "Korvel Version 18");
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(g->GetText(c.col, c.row).rfind('7', 0), 0u) << g->GetText(c.col, c.row);
         ft::Click(w, c.cancel);
@@ -248,6 +250,7 @@ TEST_F(Editors, AMissingOrDamagedFileIsSaidAndNoWindowOpens) {
       EXPECT_TRUE(said.contains(QString::fromStdString(c.file))) << said.toStdString();
       EXPECT_TRUE(said.contains(damaged ? QStringLiteral("壊れている") : QStringLiteral("見つかりません")))
           << said.toStdString();
+      EXPECT_EQ(ft::ShownMsgBoxes()[0].title.toStdString(), "Korvel Version 18");
       ft::ResetMsgBox();
       // Nothing was written in its place.
       if (!damaged) {

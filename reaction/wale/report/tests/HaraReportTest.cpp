@@ -19,7 +19,9 @@
 
 #include "platform/testsupport/PageCheck.h"
 #include "platform/report/Report.h"
+#include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/WordFills.h"
 #include "platform/word/Word.h"
 #include "reaction/report/PrnRtnDoc.h"
 #include "reaction/report/tests/WrittenDocx.h"
@@ -78,8 +80,11 @@ class HaraReportTest : public ::testing::Test {
     in.dataPath = pf_.Path().string() + "/HanData\\";
     return in;
   }
-  report::PageList Print(const HaraInput& in, bool pageNo = false, int16_t unit = 2) {
-    report::ReportEngine e;
+  // The engine may be the caller's (one that watches the fields set).
+  report::PageList Print(const HaraInput& in, bool pageNo = false, int16_t unit = 2,
+                         report::ReportEngine* engine = nullptr) {
+    report::ReportEngine own;
+    report::ReportEngine& e = engine ? *engine : own;
     PrinterSettings s;
     s.formFolder = in.dataPath + "form\\";
     s.printPageNo = pageNo;
@@ -523,6 +528,58 @@ void Pedestal(typHanInf& h, walecalc::WaleModuleState& st, int16_t model) {
   r.HalfG = 50, r.uMin2 = 90, r.bNet = 64, r.PlateM = 1500000, r.t2Bend = 31.7f;
   r.q = 833.3f, r.qLen = 100, r.PM = 1041625, r.PS = 41665, r.PZ = 3600, r.PA = 1800;
   r.PSigma = 140, r.PTau = 23.1f;
+}
+
+// A value filled into a tag its template lacks is dropped without a word:
+// over the reports (wale, wale with brackets, brackets, the chain, the
+// pedestal), report and list, both systems, the load models, spans and
+// overhangs, the sections, bracket kinds and pedestal models, every name
+// filled stands on its template (the unit labels are offered to every
+// template), but for those that leave it out by design.
+TEST_F(HaraReportTest, EveryValueFilledStandsOnItsTemplate) {
+  word::KorvelWord w;
+  const std::vector<std::string>& labels = PrnRtnDoc::UnitLabelNames();
+  testsupport::WordFills fills(w, std::set<std::string>(labels.begin(), labels.end()));
+  AngleBrackets(h_, st_.Br);
+  const struct {
+    int16_t sayou, ln;
+    float ll, lr;
+  } spans[] = {{0, 1, 0.5f, 0.5f}, {0, 1, 0, 0}, {0, 1, 1.5f, 1.0f}, {0, 3, 0.5f, 0.5f}, {1, 1, 1.2f, 0}, {1, 3, 0.5f, 0.5f}};
+  for (int16_t kind : {0, 1, 2, 3, 4})
+    for (int16_t which : {1, 2})
+      for (int16_t unit : {1, 2})
+        for (const auto& sp : spans)
+          for (int16_t variant : {0, 1, 2}) {
+            h_.KH_Sayou = sp.sayou, h_.KH_ln = sp.ln, h_.KH_ll = sp.ll, h_.KH_lr = sp.lr;
+            h2_.KH_S_lr = h_.KH_l - sp.ll;
+            h_.KH_Kouzai = static_cast<int16_t>(variant % 2);
+            h_.KH_nmCalcType = static_cast<int16_t>(variant / 2);
+            h_.BR_KouzaiType = static_cast<int16_t>(variant % 2);
+            h_.BR_SyousaType = static_cast<int16_t>(variant / 2);
+            h_.BR_typYousetsu = static_cast<int16_t>(variant == 1);
+            Pedestal(h_, st_, variant);
+            Word(w, In(kind, which), "fills.docx", unit);
+            w.AbortOutput(99);
+          }
+  // The pages of the wale, brackets and pedestal write the l of a length
+  // as text: the script l offered to every page stands on none.
+  std::set<std::string> lacking;
+  for (const std::string& l : fills.Lacking())
+    if (!l.ends_with(" エル")) lacking.insert(l);
+  const std::set<std::string> byDesign = {
+      // the summaries give the upper and the lower member's forces and stresses
+      "O100_1.doc Mxmax", "O100_1.doc Sxmax", "O100_1.doc 曲げσ", "O100_1.doc せん断τx", "O100_1.doc せん断τy",
+      "OS100_1.doc Mxmax", "OS100_1.doc Sxmax", "OS100_1.doc 曲げσ", "OS100_1.doc せん断τx", "OS100_1.doc せん断τy",
+      "OI100_1.doc Mxmax", "OI100_1.doc Sxmax", "OSI100_1.doc Mxmax", "OSI100_1.doc Sxmax",
+      // concentrated loads have no span count
+      "OS100_1.doc ln", "OSI100_1.doc ln", "OS121_1.doc ln", "OS131_1.doc ln", "OS1331.doc ln",
+      // the web and flange areas are given in mm² in both systems
+      "O123_1.doc Afracm", "O123_1.doc Awebcm", "O123_1.doc (", "O123_1.doc )", "O123_1.doc =", "O123_1.doc 2",
+      "O123_4.doc Afracm", "O123_4.doc Awebcm", "O123_4.doc (", "O123_4.doc )", "O123_4.doc =", "O123_4.doc 2",
+      "B151_2.doc Tau",  // judged on the shear alone
+      "B161PL.doc L1", "B161PL.doc L2", "B161PL.doc L3",  // a plate bracket has no angle section
+  };
+  EXPECT_EQ(lacking, byDesign);
 }
 
 TEST_F(HaraReportTest, PedestalAloneChaptersAndModelPages) {
@@ -1495,3 +1552,74 @@ TEST_F(HaraReportTest, WordListEndsWithItsLastSection) {
   EXPECT_EQ(lines.back().rfind("350", 0), 0u) << lines.back();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("300", 0) == 0; }), 1);
 }
+
+// A value set into a field its form lacks is dropped without a word: every
+// report kind, report and list, the load models and span counts, H and
+// channel wales, the bracket and pedestal variants, both systems, set every
+// value on its form.
+TEST_F(HaraReportTest, EveryValueSetStandsOnItsForm) {
+  testsupport::LackingFieldsEngine e;
+  for (int k = 0; k < 48; ++k) {
+    SetUp();
+    AngleBrackets(h_, st_.Br);
+    Pedestal(h_, st_, static_cast<int16_t>(k % 2));
+    h_.KD_CalcType = static_cast<int16_t>(k % 3);
+    h_.KH_Sayou = static_cast<int16_t>((k / 2) % 2);
+    h_.KH_ln = static_cast<int16_t>(1 + k % 4);
+    h_.KH_Kouzai = static_cast<int16_t>((k / 4) % 2);
+    h_.KH_Sabishiro = k % 3 == 0 ? 0.0f : 1.0f;
+    h_.KH_nmCalcType = static_cast<int16_t>((k / 8) % 2);
+    h_.KH_alfa = k % 5 == 0 ? 10.0f : 0.0f;
+    h_.BR_KouzaiType = static_cast<int16_t>(k % 3);
+    h_.BR_SyousaType = static_cast<int16_t>((k / 3) % 2);
+    h_.BR_typYousetsu = static_cast<int16_t>((k / 6) % 2);
+    for (int16_t kind = 0; kind <= 4; ++kind)
+      for (int16_t which : {1, 2})
+        for (int16_t unit : {1, 2}) Print(In(kind, which), k % 2 == 0, unit, &e);
+  }
+  for (const char* f : {"B161.jfm", "KD_1.jfm", "KD_Toubunpu4.jfm", "KD_Syutyu4.jfm", "O123_1.jfm", "O123_4.jfm"})
+    EXPECT_TRUE(e.forms.contains(f)) << f;
+  std::set<std::string> byDesign = {
+      "B151_2.jfm Tau",                                                   // the shear alone is checked
+      "B161PL.jfm L1", "B161PL.jfm L2", "B161PL.jfm L3",                  // a plate bracket has no angle section
+      "KD_3.jfm X", "KD_3.jfm bes",                                       // the block below on the sheet shows them
+  };
+  // the distributed load shows the lower wale in its own row
+  for (const char* f : {"O100_1", "OI100_1", "OS100_1", "OSI100_1"})
+    for (const char* v : {"Mxmax", "Sｘmax"}) byDesign.insert(std::string(f) + ".jfm " + v);
+  for (const char* f : {"O100_1", "OS100_1"})
+    for (const char* v : {"曲げσ", "せん断τx", "せん断τｙ"}) byDesign.insert(std::string(f) + ".jfm " + v);
+  // concentrated loads have no span count
+  for (const char* f : {"OS100_1", "OS121_1", "OS131_1", "OS1331", "OSI100_1"}) byDesign.insert(std::string(f) + ".jfm ln");
+  // the wale and bracket forms write the length symbol l in their texts
+  for (const char* f : {"B161", "B161PL", "B162ComS", "B162ComT", "B163Com", "B163_1", "B163_2", "O100_1", "O121_1",
+                        "O131_1", "O131_4", "O1323_1", "O1323_3", "O13313_1", "O13313_3", "O1331_1", "O1331_3", "O1332",
+                        "OI100_1", "OS100_1", "OS121_1", "OS131_1", "OS1323", "OS1331", "OS13313", "OS1332", "OSI100_1"})
+    byDesign.insert(std::string(f) + ".jfm エル");
+  EXPECT_EQ(e.lacking, byDesign);
+}
+
+// A gravitational section page gives the web and flange areas in cm² beside
+// the mm² of SI: H 300, t1 10, t2 15, B 300 give Aw = (300 - 2 x 15) x 10
+// = 2700 mm² = 27.00 cm² and Af = 2 x 15 x 300 = 9000 mm² = 90.00 cm²
+// (the calculation holds them in cm² alone in that system). SI shows none of
+// the cm² fields.
+TEST_F(HaraReportTest, GravitationalSectionPageGivesTheAreasInSquareCentimetres) {
+  for (int16_t kouzai : {0, 1}) {
+    h_.KH_Kouzai = kouzai;
+    walecalc::WaleResult& r = st_.KHResult;
+    r.Aw = 0, r.Af = 0, r.AwCm = 27.0f, r.AfCm = 90.0f;
+    const char* form = kouzai == 1 ? "O123_4.jfm" : "O123_1.jfm";
+    const report::PageList grav = Print(In(), false, 1);
+    const struct {
+      const char *field, *text;
+    } cells[] = {{"Awebcm", "27.00"}, {"Afracm", "90.00"}, {"＝", "="}, {"＝_1", "="}, {"（", "(cm"},
+                 {"（_1", "(cm"},     {"2", "２"},         {"2_1", "２"}, {"）", ")"},   {"）_1", ")"}};
+    for (const auto& c : cells) EXPECT_EQ(Field(grav, form, c.field), c.text) << form << " " << c.field;
+    r.Aw = 2700, r.Af = 9000, r.AwCm = 0, r.AfCm = 0;
+    const report::PageList si = Print(In(), false, 2);
+    EXPECT_EQ(Field(si, form, "Awebmm"), "2700");
+    for (const auto& c : cells) EXPECT_EQ(Field(si, form, c.field), "<none>") << form << " " << c.field;
+  }
+}
+
