@@ -104,7 +104,10 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
         for t in r:
             if isinstance(t,Pair):
                 body.append(f"field {t.p} {x} {t.width} align={t.align}")
-                body.append(f"field {t.w} {x} {t.width} align={t.align}")
+                # A Word name that is the printer copy's own stem is filled
+                # by the printer too: on the sheet it would be drawn twice.
+                if t.p.rsplit('_',1)[0] != t.w:
+                    body.append(f"field {t.w} {x} {t.width} align={t.align}")
                 x+=t.width+80
             elif isinstance(t,F):
                 # a power of ten is set as its exponent

@@ -220,6 +220,11 @@ class IOutputHost {
 IOutputHost* SetOutputHost(IOutputHost* host);
 IOutputHost* OutputHost();
 
+// Width of a text in page units at sizePt points as the engine measures it
+// (a full-width character one em, the others half): what SetFieldText
+// answers errTextOverflow by.
+double TextWidth(std::string_view s, double sizePt);
+
 // ------------------------------------------------------------ numbers
 
 // A value that was never entered or computed (a Single's -1E+38, a Double's

@@ -14,8 +14,12 @@ IOutputHost*& Host() {
   return h;
 }
 
-// Width of a text in page units at size points: full-width characters one
-// em, the others half.
+bool IsAbsolute(const std::string& p) {
+  return !p.empty() && (p[0] == '/' || (p.size() > 1 && p[1] == ':'));
+}
+
+}  // namespace
+
 double TextWidth(std::string_view s, double sizePt) {
   const double em = sizePt * 35.2778;
   double w = 0;
@@ -34,11 +38,6 @@ double TextWidth(std::string_view s, double sizePt) {
   return w;
 }
 
-bool IsAbsolute(const std::string& p) {
-  return !p.empty() && (p[0] == '/' || (p.size() > 1 && p[1] == ':'));
-}
-
-}  // namespace
 
 IOutputHost* SetOutputHost(IOutputHost* host) {
   IOutputHost* old = Host();

@@ -15,6 +15,7 @@
 #include "reaction/report/PrnRtn.h"
 #include "reaction/report/PrnRtnDoc.h"
 #include "reaction/report/tests/PrnNoriFixture.h"
+#include "platform/testsupport/PageCheck.h"
 
 using namespace prndata;
 using namespace noritest;
@@ -792,6 +793,30 @@ TEST_F(PrnNoriTest, PrintByTypeHandsTheRunToTheSteelWaleReportWhileItsFlagIsOn) 
   g.HanInf.Type_Han = 25;
   EXPECT_TRUE(run().empty());
   vandra::DataInit();
+}
+
+// The frame's report and list, both ways of spraying, both sections, with
+// and without the ground bearing, SI and gravitational: no text drawn over
+// another, through the rules of its cell or off the paper.
+TEST_F(PrnNoriTest, FramePagesHaveNoTextsOverOneAnother) {
+  // Where the form places them so on purpose.
+  const std::vector<std::string> deliberate = {};
+  std::string all;
+  for (int16_t type : {0, 1})
+    for (int16_t kind : {1, 2})
+      for (int16_t unit : {1, 2})
+        for (int variant = 0; variant < 2; ++variant) {
+          Frame f(type);
+          f.h.Type_Danmen = static_cast<int16_t>(variant);
+          f.h.IsSiji = variant ? vb::vbTrue : vb::vbFalse;
+          f.h.Siji = 200;
+          const report::PageList pl = f.Print(kind, Data(), true, unit);
+          const std::string name = "type " + std::to_string(type) + " kind " + std::to_string(kind) + " unit " +
+                                   std::to_string(unit) + " variant " + std::to_string(variant);
+          ASSERT_FALSE(pl.pages.empty()) << name;
+          all += pagecheck::Unexplained(name, pl, deliberate);
+        }
+  EXPECT_EQ(all, "");
 }
 
 }  // namespace

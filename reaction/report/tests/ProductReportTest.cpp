@@ -11,6 +11,7 @@
 #include "reaction/report/tests/PrnNoriFixture.h"
 #include "reaction/report/tests/ProductCases.h"
 #include "reaction/report/tests/TypeReportFixture.h"
+#include "platform/testsupport/PageCheck.h"
 
 using noritest::F;
 using noritest::Sheets;
@@ -376,6 +377,39 @@ TEST(PrecastReport, DimensionTextsAndConclusions) {
 }
 
 }  // namespace
+
+// The report of every reaction-body type, SI and gravitational (the blocks
+// and the slab designed, ZIVOV staged, each precast product with its
+// selection sheet): no text drawn over another, through the rules of its
+// cell or off the paper.
+TEST_F(ProductReport, EveryTypePrintsPagesWithoutTextsOverOneAnother) {
+  // Where the form places them so on purpose.
+  const std::vector<std::string> deliberate = {};
+  std::string all;
+  auto check = [&](const std::string& name, const report::PageList& pl) {
+    ASSERT_FALSE(pl.pages.empty()) << name;
+    all += pagecheck::Unexplained(name, pl, deliberate);
+  };
+  for (Body b : {typetest::FlatBlock(), typetest::FlatBlock(hantype::Universal), typetest::CrossBlock(), typetest::Slab()}) {
+    ASSERT_TRUE(b.Design());
+    b.selectionSheet = true;
+    for (int16_t unit : {1, 2}) check(std::to_string(b.h.Type_Han) + " unit " + std::to_string(unit), b.Print(1, Data(), unit));
+  }
+  {
+    Body si = typetest::Zivov(true);
+    ASSERT_TRUE(typetest::StageZivov(si));
+    check("ZIVOV", si.Print(1, Data()));
+    Body grav = typetest::ZivovGravitational();
+    ASSERT_TRUE(typetest::StageZivov(grav, 0));
+    check("ZIVOV gravitational", grav.Print(1, Data(), 1));
+  }
+  for (const PrecastCase& c : kPrecast) {
+    Body b = typetest::Precast(c.type, c.title, c.v, c.td);
+    b.selectionSheet = true;
+    for (int16_t unit : {1, 2}) check(std::string(c.title) + " unit " + std::to_string(unit), b.Print(1, Data(), unit));
+  }
+  EXPECT_EQ(all, "");
+}
 
 // A value set into a field its form lacks is dropped without a word: ZIVOV
 // in both systems, with and without the ground bearing, the corrected force

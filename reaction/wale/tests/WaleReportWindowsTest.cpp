@@ -200,6 +200,8 @@ TEST_F(WaleReportWindows, PreviewPrintAndWordOfTheChosenSection) {
       auto* v = dynamic_cast<report::PreviewWindow*>(pv);
       ASSERT_NE(v, nullptr);
       previewPages = static_cast<int>(v->JiveViewCtrl1->Pages().pages.size());
+      EXPECT_TRUE(report::SavePagePng(v->JiveViewCtrl1->Pages(), 0,
+                                      QString::fromStdString(testsupport::PicturePath("wale-report-page1.png").string()), 110));
       EXPECT_TRUE(testsupport::RenderPicture(pv, "frmPreview-wale.png"));
       pv->close();
     });

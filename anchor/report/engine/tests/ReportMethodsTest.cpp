@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -24,6 +25,7 @@
 #include "anchor/report/engine/tests/ReportCases.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/testsupport/LackingFields.h"
+#include "platform/testsupport/PageCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/vb/vb.h"
 
@@ -77,10 +79,13 @@ struct Trace {
 
 class ReportMethodsTest : public reporttest::ReportCaseTest {
  protected:
-  // The whole report as the output dialog prints it, with the documents chosen.
-  Trace Print(const ReportInput& in, bool selDoc, bool calcDoc = true) {
+  // The whole report as the output dialog prints it, with the documents
+  // chosen (and what the dialog's other choices put into the state).
+  Trace Print(const ReportInput& in, bool selDoc, bool calcDoc = true,
+              const std::function<void(ReportState&)>& choices = {}) {
     state_ = ReportState{};
     EXPECT_TRUE(ConfirmDocuments(in, state_, selDoc, calcDoc));
+    if (choices) choices(state_);
     report::ReportEngine e;
     Trace t;
     t.total = CountPages(in, state_, e, 1);
@@ -2106,6 +2111,45 @@ TEST_F(ReportMethodsTest, PolicyAndFrictionPagesFollowTheCase) {
   anc.intGSakukouType = 1;
   anc.intGSakukou = 146;
   EXPECT_EQ(OnePage(in, st, PrintFrictionTables).Field("共通H.jfm", "dA"), "146");
+}
+
+
+// Every page of the report of every method route, in SI and gravitational
+// units, with a stage table of a full page and the selection document: no
+// text drawn over another, through the rules of its cell or off the paper.
+TEST_F(ReportMethodsTest, EveryRoutePrintsPagesWithoutTextsOverOneAnother) {
+  // Where the form places them so on purpose.
+  const std::vector<std::string> deliberate = {};
+  std::map<std::string, std::string> seen;  // finding -> route
+  int routes[2] = {0, 0};
+  for (int16_t unit : {1, 0}) {
+    morlak::g.pintUnit = unit;
+    for (const auto& m : enginetest::DesignMethods()) {
+      for (int16_t steel : m.steels) {
+        const int16_t shown = DesignRoute(m, steel);
+        if (shown == 0) continue;
+        ++routes[unit];
+        const std::string name = std::to_string(m.code) + "," + std::to_string(m.me) + " steel " +
+                                 std::to_string(steel) + " unit " + std::to_string(unit);
+        const Trace t = Print(Input(shown), true, true, [](ReportState& st) {
+          // Lf per stage over a full page of the stage table and one line more.
+          st.intLfPerStage = 1;
+          st.intStageCount = 41;
+          for (int16_t i = 0; i < 41; ++i) st.usrStageLen.push_back({static_cast<int16_t>(i + 1), 1234.56f, 1240.56f});
+        });
+        size_t stageLines = 0;
+        for (const report::Page& pg : t.pl.pages) stageLines += pg.FormsNamed("地すべり11-1.jfm").size();
+        EXPECT_EQ(stageLines, 41u) << name;
+        for (const auto& f : pagecheck::Unexpected(pagecheck::CheckPages(t.pl), deliberate))
+          seen.emplace(pagecheck::Describe({f}), name);
+      }
+    }
+  }
+  morlak::g.pintUnit = 1;
+  EXPECT_EQ(routes[0] > 0 && routes[1] > 0, true) << routes[0] << " " << routes[1];
+  std::string all;
+  for (const auto& [f, route] : seen) all += route + ": " + f;
+  EXPECT_EQ(all, "");
 }
 
 // A value set into a field its form lacks is dropped without a word, so the

@@ -15,6 +15,7 @@
 #include "platform/report/Report.h"
 #include "platform/system/system.h"
 #include "platform/testsupport/LackingFields.h"
+#include "platform/testsupport/PageCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -302,6 +303,31 @@ TEST_F(PrintAmountTest, EmptyCollectionPrintsTheFrameOnly) {
   const report::PageList pages = Print(p);
   ASSERT_EQ(pages.pages.size(), 1u);
   EXPECT_EQ(Names(pages.pages[0]), "TITLE.jfm@700 RowTitle.jfm@2900 Sen.jfm@3700 ");
+}
+
+// Every table of the hand-checked estimate, in both kinds of estimate: no
+// text drawn over another, through the rules of its cell or off the paper.
+TEST_F(PrintAmountTest, EveryTablePrintsPagesWithoutTextsOverOneAnother) {
+  // Where the form places them so on purpose.
+  const std::vector<std::string> deliberate = {};
+  std::string all;
+  for (int16_t table = 1; table <= 6; ++table)
+    for (int16_t kind : {1, 2}) {
+      auto col = costlines::HandChecked();
+      ASSERT_TRUE(col);
+      clsPrintAmount p;
+      p.PrintAmountCol(col);
+      p.EstyTableType = table;
+      p.EstyKind = kind;
+      p.TotalDan = 2;
+      p.CurDan = table <= 4 ? 1 : 0;
+      p.AncAtari = "(1断面";
+      const report::PageList pages = Print(p);
+      const std::string name = "table " + std::to_string(table) + " kind " + std::to_string(kind);
+      ASSERT_FALSE(pages.pages.empty()) << name;
+      all += pagecheck::Unexplained(name, pages, deliberate);
+    }
+  EXPECT_EQ(all, "");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/testsupport/PageCheck.h"
 #include "platform/report/Report.h"
 #include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -1409,6 +1410,40 @@ TEST_F(HaraReportTest, AChannelWithAnUnenteredAllowancePrintsWhole) {
               std::string::npos) << which;
     w.EndOutput();
   }
+}
+
+// The wale, its brackets (angle and plate) and pedestal (both plate models)
+// run on with page numbers, the concentrated loads over spans, and the list,
+// SI and gravitational: no text drawn over another, through the rules of
+// its cell or off the paper.
+TEST_F(HaraReportTest, PagesHaveNoTextsOverOneAnother) {
+  // Where the form places them so on purpose.
+  const std::vector<std::string> deliberate = {};
+  std::string all;
+  auto check = [&](const std::string& name, const report::PageList& pl) {
+    ASSERT_FALSE(pl.pages.empty()) << name;
+    all += pagecheck::Unexplained(name, pl, deliberate);
+  };
+  for (int16_t unit : {1, 2}) {
+    const std::string u = " unit " + std::to_string(unit);
+    check("list" + u, Print(In(0, 2), true, unit));
+    AngleBrackets(h_, st_.Br);
+    for (int16_t model : {0, 1}) {
+      Pedestal(h_, st_, model);
+      check("wale, brackets, pedestal " + std::to_string(model) + u, Print(In(3), true, unit));
+    }
+    h_.BR_KouzaiType = 1;
+    check("plate brackets" + u, Print(In(2), true, unit));
+    h_.BR_KouzaiType = 0;
+    h_.KH_Sayou = 1;
+    h_.KH_ln = 3;
+    h2_.KH_S_lr = 0.8f;
+    h2_.KH_S_LB = 2.0f;
+    check("concentrated" + u, Print(In(), true, unit));
+    h_.KH_Sayou = 0;
+    h_.KH_ln = 1;
+  }
+  EXPECT_EQ(all, "");
 }
 
 }  // namespace
