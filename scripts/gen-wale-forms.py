@@ -4,14 +4,8 @@
 import os, sys
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..')
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import unicodedata
-from hanforms import split_unit, _label_name, is_label, label_base, UNITS, LENGTHS, EXPONENTS
+from hanforms import tw, split_unit, _label_name, is_label, label_base, UNITS, LENGTHS, EXPONENTS
 out=[]
-def tw(s, size):
-    w=0
-    for ch in s:
-        w += 2 if unicodedata.east_asian_width(ch) in 'WF' else 1
-    return int(w*size*35.3/2)+60
 class F:
     def __init__(s,name,w=1800,align='right',fmt=None,sup=False,word=True):
         s.name=name; s.w=w; s.align=align; s.sup=sup or "べき乗" in name; s.word=word
@@ -208,8 +202,8 @@ for P in ("O","OS"):
 # The exponent and the closing bracket sit against "(cm" (the row starts at
 # 2000).
 def cm_area(name, copy):
-    return [printer('＝'+copy,430,'center'),printer(name,1800,'right'),printer('（'+copy,560),9952,
-            printer('2'+copy,250,sup=True),10202,printer('）'+copy,245)]
+    return [printer('＝'+copy,430,'center'),printer(name,1800,'right'),printer('（'+copy,560),10138,
+            printer('2'+copy,250,sup=True),10388,printer('）'+copy,245)]
 
 def section(name, channel, corroded):
     kind = '溝形鋼' if channel else 'Ｈ形鋼'
