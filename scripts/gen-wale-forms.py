@@ -7,8 +7,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hanforms import tw, split_unit, _label_name, is_label, label_base, UNITS, LENGTHS, EXPONENTS
 out=[]
 class F:
-    def __init__(s,name,w=1800,align='right',fmt=None,sup=False,word=True):
+    def __init__(s,name,w=1800,align='right',fmt=None,sup=False,word=True,wname=None):
         s.name=name; s.w=w; s.align=align; s.sup=sup or "べき乗" in name; s.word=word
+        s.wname=wname  # the Word placeholder, where it is named apart from the field
 def f(name,w=1800,align='right'): return F(name,w,align)
 def printer(name,w,align='left',sup=False):  # a field of the printed page alone
     return F(name,w,align,sup=sup,word=False)
@@ -50,7 +51,7 @@ def word_lines(rows, size, title):
             if isinstance(t,int): continue
             if isinstance(t,Pair): parts.append((f"#{t.w}#",False))
             elif isinstance(t,F):
-                if t.word: parts.append((f"#{t.name}#",t.sup))
+                if t.word: parts.append((f"#{t.wname or t.name}#",t.sup))
             elif isinstance(t,tuple): parts.append((t[1],False))
             else: parts.append((t,False))
         text=''
@@ -120,7 +121,7 @@ def form(name, rows, height=None, word=True, size=10.5, title=None, x0=1500, row
     h=height or (y+300)
     out.append(f"form {name}.jfm size 21000 {h}" + (f" word={name}.doc" if word else ""))
     out.extend(body)
-    if word and any(isinstance(t,Pair) or (isinstance(t,F) and not t.word) for r in rows if isinstance(r,list) for t in r):
+    if word and any(isinstance(t,Pair) or (isinstance(t,F) and (not t.word or t.wname)) for r in rows if isinstance(r,list) for t in r):
         out.extend(word_lines(rows,size,title))
     for no,ph,items in pages:  # further pages: printer-only drawings
         out.append(f"page {no} size 21000 {ph}")
@@ -197,13 +198,15 @@ for P in ("O","OS"):
       ('img','DaizaZu',9000,7000),[f('KeijyouZu',9000,'left')]])
 
 # A gravitational page gives the areas in cm² as well, "= 27.00 (cm²)"; the
-# report fills these fields in that system only. The Word twin writes its
-# own template.
+# report fills these fields in that system only. Word fills each of its texts
+# in both rows at once, as the numbered copies of its half-width name.
 # The exponent and the closing bracket sit against "(cm" (the row starts at
 # 2000).
 def cm_area(name, copy):
-    return [printer('＝'+copy,430,'center'),printer(name,1800,'right'),printer('（'+copy,560),10138,
-            printer('2'+copy,250,sup=True),10388,printer('）'+copy,245)]
+    def both_rows(p,wn,w,align='left',sup=False):
+        return F(p+copy,w,align,sup=sup,wname=wn+('_2' if copy else '_1'))
+    return [both_rows('＝','=',430,'center'),f(name,1800,'right'),both_rows('（','(',560),10138,
+            both_rows('2','2',250,sup=True),10388,both_rows('）',')',245)]
 
 def section(name, channel, corroded):
     kind = '溝形鋼' if channel else 'Ｈ形鋼'

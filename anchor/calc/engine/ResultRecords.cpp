@@ -19,6 +19,9 @@ using calcnum::FmtRound;
 
 namespace {
 
+size_t StaIndex(int16_t s) { return IndexIn(s, 7) ? static_cast<size_t>(s) : 0; }
+size_t Entry(int16_t v, size_t n) { return IndexIn(v, n) ? static_cast<size_t>(v) : 0; }
+
 // Both texts are constants: a design only copies them into its records.
 const std::string& RankText(uint8_t t) {
   static const std::array<std::string, 4> kRank{"ランクB", "ランクA(常時)", "ランクA(地震時)", ""};
@@ -524,11 +527,11 @@ void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALRE
   q.byt_NType = a.bytNType;
   q.Byt_SI = static_cast<uint8_t>(u);
   q.Sgl_RestL = T.intTdRemain;
-  const auto& p = T.usrTdPlate[EntryOrFirst(sta.MT_PLATENO, 10)];
+  const auto& p = T.usrTdPlate[Entry(sta.MT_PLATENO, 10)];
   q.intTdPltLeg = p.intTdPltLeg;
   q.Sgl_PlateThick = p.intTdPltThk;
   q.sngTdPltH = p.sngTdPltH;
-  q.sgl_Nut = T.usrTdPlate[EntryOrFirst(sta.MT_NUTNO, 10)].sngTdNut;
+  q.sgl_Nut = T.usrTdPlate[Entry(sta.MT_NUTNO, 10)].sngTdNut;
   if (q.TDCODENUM == 2 && q.TDMECODENUM == 1) {
     if (q.TDSTCODE == 0 || q.TDSTCODE == 1) {
       q.Sgl_MansL = T.usrTdLen[0].intTdMan;

@@ -287,10 +287,6 @@ const typTMSTREC& NoMethodRow();
 // any list's (a vector holds fewer than half the range of size_t), so one
 // comparison answers both bounds.
 inline bool IndexIn(int16_t i, size_t n) { return static_cast<size_t>(i) < n; }
-// Entry i of a table of n, or entry 0 where i is outside it.
-inline size_t EntryOrFirst(int16_t i, size_t n) { return IndexIn(i, n) ? static_cast<size_t>(i) : 0; }
-// A method's standard (0 to 6) as the row names it, 0 outside.
-inline size_t StaIndex(int16_t s) { return EntryOrFirst(s, 7); }
 template <class T>
 const T* RowAt(const std::vector<T>& list, int16_t i) {
   return IndexIn(i, list.size()) ? &list[static_cast<size_t>(i)] : nullptr;

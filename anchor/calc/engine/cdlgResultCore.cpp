@@ -170,6 +170,10 @@ void SortKeys() { gSortPending = true; }
 
 bool IntFlagOne(const typCALREC& row) { return FlagIsOne(MstOf(g, row).MT_INTFLG); }
 
+size_t StaIndex(int16_t s) { return (s >= 0 && s <= 6) ? static_cast<size_t>(s) : 0; }
+
+size_t Entry(int16_t v, size_t n) { return (v >= 0 && static_cast<size_t>(v) < n) ? static_cast<size_t>(v) : 0; }
+
 int16_t DigFai(const typCALREC& R) {
   return DrillDiameterShown(g, morlak::g.usrAnc, morlak::g.pblnAutoCalc, R);
 }
@@ -410,7 +414,7 @@ void cdlgResultCore::FillResultTable(const CalcContext* design) {
       auto& R = g.usrCalRow[static_cast<size_t>(i)];
       auto& c = rows[r].cell;
       Put(c[1], std::to_string(R.intCheck));
-      Put(c[2], vb::Format(g.sngCalAngle[EntryOrFirst(R.intAngleIdx, g.sngCalAngle.size())], "#0.0"));
+      Put(c[2], vb::Format(g.sngCalAngle[Entry(R.intAngleIdx, g.sngCalAngle.size())], "#0.0"));
       if (R.usrForce.sngTd == 0) {
         Put(c[5], "計算不能", kRed);
         rows[r].lockLf = true;
@@ -544,7 +548,7 @@ void cdlgResultCore::FillChosenQuantity() {
   q.sngHeisoku = R.sngSslClose;
   q.KUSABI_la = R.sngKsbLaRnd;
   q.Int_DigFAI = DigFai(R);
-  const auto& p = T.usrTdPlate[EntryOrFirst(sta.MT_PLATENO, 10)];
+  const auto& p = T.usrTdPlate[Entry(sta.MT_PLATENO, 10)];
   q.intTdPltLeg = p.intTdPltLeg;
   q.Sgl_PlateThick = p.intTdPltThk;
 }

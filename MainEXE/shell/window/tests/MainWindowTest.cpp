@@ -2160,7 +2160,7 @@ TEST_F(MainWindowTest, ABoxNamingNoTitleShowsTheTitleOfItsComponent) {
          w->cmdCommon_Click(1);
        },
        QStringLiteral("地盤の許容支持力が入力されていません。"), own},
-      {"anchor: tendon specification with an erased name",
+      {"anchor: tendon standard with an erased name",
        [&] {
          ft::ScriptMsgBox({forms::vbOK});
          ft::OnNextModal([](QWidget* d) {

@@ -124,6 +124,16 @@ class HaraReportTest : public ::testing::Test {
   walecalc::WaleModuleState st_;
 };
 
+// The placeholders of the section page an SI report leaves out: the areas in
+// cm² are gravitational only, and the end of the output takes them away.
+const std::set<std::string> kSiSection = {"#Awebcm#", "#Afracm#", "#=_1#", "#=_2#", "#(_1#",
+                                           "#(_2#",    "#2_1#",    "#2_2#", "#)_1#", "#)_2#"};
+
+std::set<std::string> With(std::set<std::string> a, const std::set<std::string>& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
 // The forms of each sheet, "name@top" in drawing order.
 std::vector<std::string> Sheets(const report::PageList& pl) {
   std::vector<std::string> out;
@@ -318,7 +328,7 @@ TEST_F(HaraReportTest, PilesNameTheirSpacingsAsTheConditionsWindowDoes) {
     EXPECT_EQ(text.find("張出し長"), std::string::npos);
     EXPECT_NE(text.find("左間隔長"), std::string::npos);
     EXPECT_NE(text.find("右間隔長"), std::string::npos);
-    End(w);
+    End(w, kSiSection);
   }
 
   h_.KH_Sayou = 0;
@@ -400,7 +410,7 @@ TEST_F(HaraReportTest, WordDocumentHasEveryPlaceholderFilled) {
   EXPECT_NE(text.find("100.0"), std::string::npos);  // Td "###0.0"
   EXPECT_NE(text.find("できる。"), std::string::npos);
   EXPECT_NE(text.find("298.0"), std::string::npos);  // H_2 reduced
-  End(w);
+  End(w, kSiSection);
   // The exponents of the stress formulas are superscripts: "×10⁶", "×10³".
   const std::string xml = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
   pugi::xml_document doc;
@@ -573,9 +583,6 @@ TEST_F(HaraReportTest, EveryValueFilledStandsOnItsTemplate) {
       "OI100_1.doc Mxmax", "OI100_1.doc Sxmax", "OSI100_1.doc Mxmax", "OSI100_1.doc Sxmax",
       // concentrated loads have no span count
       "OS100_1.doc ln", "OSI100_1.doc ln", "OS121_1.doc ln", "OS131_1.doc ln", "OS1331.doc ln",
-      // the web and flange areas are given in mm² in both systems
-      "O123_1.doc Afracm", "O123_1.doc Awebcm", "O123_1.doc (", "O123_1.doc )", "O123_1.doc =", "O123_1.doc 2",
-      "O123_4.doc Afracm", "O123_4.doc Awebcm", "O123_4.doc (", "O123_4.doc )", "O123_4.doc =", "O123_4.doc 2",
       "B151_2.doc Tau",  // judged on the shear alone
       "B161PL.doc L1", "B161PL.doc L2", "B161PL.doc L3",  // a plate bracket has no angle section
   };
@@ -780,7 +787,7 @@ TEST_F(HaraReportTest, WaleBracketAndPedestalRunOnWithTheirChapters) {
   EXPECT_NE(text.find("8　．　支圧板の設計（日本アンカー協会）"), std::string::npos);
   // G / 2 under the Word name "X'" of the printer's "X’", its unit a label of its own
   EXPECT_NE(text.find("50.0　mm　）"), std::string::npos);
-  End(w, kLongTermBracket);
+  End(w, With(kLongTermBracket, kSiSection));
 }
 
 
@@ -1205,7 +1212,7 @@ TEST_F(HaraReportTest, ChannelsOnPilesUnderASkewedAnchorThroughTheChain) {
   word::KorvelWord w;
   Word(w, In(3), "chain.docx");
   const std::string text = w.PlainText();
-  End(w, kLongTermBracket);
+  End(w, With(kLongTermBracket, kSiSection));
   for (const char* line : {
            "計算に用いる寸法　　　　300.0　×　90.0　×　9.0　×　13.0　mm",
            "フランジ厚（計算用）t2 ＝　13.0　mm",
@@ -1308,7 +1315,7 @@ TEST_F(HaraReportTest, PlateBracketsShortTermAndTheAssociationPlateThroughTheCha
   word::KorvelWord w;
   Word(w, In(3), "plates.docx");
   const std::string text = w.PlainText();
-  End(w);
+  End(w, kSiSection);
   for (const char* line : {
            "M ＝ N1・DB1 ＋ N2・DB2 ＝　221　kN･mm　　S ＝ N1 ＋ N2 ＝　1.3　kN",
            "σ ＝ M／Z ＝　6.5　N/mm²　<　σsa ＝　210.0　N/mm²　OK",
@@ -1620,6 +1627,34 @@ TEST_F(HaraReportTest, GravitationalSectionPageGivesTheAreasInSquareCentimetres)
     const report::PageList si = Print(In(), false, 2);
     EXPECT_EQ(Field(si, form, "Awebmm"), "2700");
     for (const auto& c : cells) EXPECT_EQ(Field(si, form, c.field), "<none>") << form << " " << c.field;
+  }
+}
+
+// The Word twin of the section page gives the same cm² areas in the
+// gravitational system, and in SI leaves their placeholders to the end of
+// the output, which takes them away: the document shows no cm² there.
+TEST_F(HaraReportTest, GravitationalWordSectionGivesTheAreasInSquareCentimetres) {
+  for (int16_t kouzai : {0, 1}) {
+    SCOPED_TRACE(kouzai);
+    h_.KH_Kouzai = kouzai;
+    walecalc::WaleResult& r = st_.KHResult;
+    r.Aw = 0, r.Af = 0, r.AwCm = 27.0f, r.AfCm = 90.0f;
+    {
+      word::KorvelWord w;
+      Word(w, In(), "grav.docx", 1);
+      const std::string text = w.PlainText();
+      EXPECT_NE(text.find("mm²　=　27.00　(cm2)"), std::string::npos) << text;
+      EXPECT_NE(text.find("mm²　=　90.00　(cm2)"), std::string::npos) << text;
+      End(w);
+    }
+    r.Aw = 2700, r.Af = 9000, r.AwCm = 0, r.AfCm = 0;
+    word::KorvelWord w;
+    Word(w, In(), "si.docx", 2);
+    EXPECT_NE(w.PlainText().find("Aw ＝　2700　mm²"), std::string::npos) << w.PlainText();
+    End(w, kSiSection);
+    const std::string xml = testsupport::ReadZipEntry(w.WrittenPath(), "word/document.xml");
+    EXPECT_NE(xml.find("2700"), std::string::npos);
+    for (const char* t : {"(cm", "Awebcm", "Afracm", "#"}) EXPECT_EQ(xml.find(t), std::string::npos) << t;
   }
 }
 
