@@ -40,13 +40,15 @@ def chapter(field, text):
 
 # ------------------------------------------------------------ ZIVOV
 UNIT_TD = '{（tf／本）:1000:left}'
+# A side length is set padded with blanks ("##0     "): four digits and
+# the padding need 1300 to stay readable.
 form('G100', [
     '地区名　：　{地区名:8000:left}', '測線名　：　{測線名:8000:left}', '備考　　：　{備考:8000:left}', '-',
     ('h', '■設計条件'),
     'アンカー設計力　Td ＝ {Td:1600} {tf／本:900:left}',
-    'RC受圧板　　　{RC受圧板:2200:left}　辺長 {RC_L:1100} mm　厚さ {RC_h:1100} mm',
-    'ベースプレート　{ベースプレート:2200:left}　辺長 {BP_u:1100} mm　厚さ {BP_t:1100} mm',
-    '下部敷板　　　{下部敷板:2200:left}　辺長 {Shikiita_辺長:1100} mm',
+    'RC受圧板　　　{RC受圧板:2200:left}　辺長 {RC_L:1300} mm　厚さ {RC_h:1100} mm',
+    'ベースプレート　{ベースプレート:2200:left}　辺長 {BP_u:1300} mm　厚さ {BP_t:1100} mm',
+    '下部敷板　　　{下部敷板:2200:left}　辺長 {Shikiita_辺長:1300} mm',
     ('h', '■許容応力度'),
     'σck ＝ {σck:1200}　σca ＝ {σca:1200}　τca ＝ {τca:1200}　τoa ＝ {τoa:1200} {kgf／cm:800:left}²',
     'σsa ＝ {σsa:1300}　σsa1 ＝ {σsa1:1300}　τsa1 ＝ {τsa1:1300} {kgf／cm_1:800:left}²',

@@ -4,14 +4,8 @@
 import os, sys
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..')
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import unicodedata
-from hanforms import split_unit, _label_name, is_label, label_base, UNITS, LENGTHS, EXPONENTS
+from hanforms import tw, split_unit, _label_name, is_label, label_base, UNITS, LENGTHS, EXPONENTS
 out=[]
-def tw(s, size):
-    w=0
-    for ch in s:
-        w += 2 if unicodedata.east_asian_width(ch) in 'WF' else 1
-    return int(w*size*35.3/2)+60
 class F:
     def __init__(s,name,w=1800,align='right',fmt=None,sup=False,word=True,wname=None):
         s.name=name; s.w=w; s.align=align; s.sup=sup or "べき乗" in name; s.word=word
@@ -211,8 +205,8 @@ for P in ("O","OS"):
 def cm_area(name, copy):
     def both_rows(p,wn,w,align='left',sup=False):
         return F(p+copy,w,align,sup=sup,wname=wn+('_2' if copy else '_1'))
-    return [both_rows('＝','=',430,'center'),f(name,1800,'right'),both_rows('（','(',560),9952,
-            both_rows('2','2',250,sup=True),10202,both_rows('）',')',245)]
+    return [both_rows('＝','=',430,'center'),f(name,1800,'right'),both_rows('（','(',560),10138,
+            both_rows('2','2',250,sup=True),10388,both_rows('）',')',245)]
 
 def section(name, channel, corroded):
     kind = '溝形鋼' if channel else 'Ｈ形鋼'

@@ -2,14 +2,16 @@
 # (gen-nori-forms.py, gen-block-forms.py): a page is laid out as rows of texts
 # and fields and written to `out` in the form-source format
 # (data/program/KorvelData/form/README.md).
-import os, re, unicodedata
+import os, re
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 out = []
 
 def tw(s, size=10.5):
+    # As the report engine measures: every character outside ASCII is double-
+    # byte in CP932 and one em wide (°, × and − too), but half-width katakana.
     w = 0
     for ch in s:
-        w += 2 if unicodedata.east_asian_width(ch) in 'WFA' and ord(ch) > 0x7f else 1
+        w += 1 if ord(ch) < 0x80 or 0xFF61 <= ord(ch) <= 0xFF9F else 2
     return int(w * size * 35.3 / 2) + 60
 
 FIELD = re.compile(r'\{([^}:]+)(?::(\d+))?(?::(left|center|right))?(?::(super))?\}')

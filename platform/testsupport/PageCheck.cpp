@@ -13,6 +13,7 @@ struct Ink {
   double x0, y0, x1, y1;
   size_t form;  // SIZE_MAX: a text drawn by DrawText
   std::string what;
+  double natural = 0;  // the width before narrowing (0: a wrapping text)
 };
 
 struct Segment {
@@ -39,6 +40,7 @@ Ink Place(double x, double y, double w, double h, const std::string& text, doubl
   const double iw = std::min(tw, w);
   k.x0 = align == 1 ? x + (w - iw) / 2 : align == 2 ? x + w - iw : x;
   k.x1 = k.x0 + iw;
+  k.natural = tw;
   const double ih = em * 0.8;
   k.y0 = raised ? y : y + (h - ih) / 2;
   k.y1 = k.y0 + ih;
@@ -112,6 +114,7 @@ std::vector<Finding> CheckPage(const report::PageList& list, size_t p, double to
         break;
       }
     }
+    if (u.natural > 0 && u.x1 - u.x0 < kLeastNarrowing * u.natural - 1) out.push_back({Fault::Narrowed, p, u.what});
     const double m = kUnprintable;
     if (u.x0 < m - tol || u.y0 < m - tol || u.x1 > list.paperWidth - m + tol || u.y1 > list.paperHeight - m + tol)
       out.push_back({Fault::OffPage, p, u.what});
@@ -130,7 +133,10 @@ std::vector<Finding> CheckPages(const report::PageList& list, double tol) {
 
 namespace {
 std::string Line(const Finding& f) {
-  const char* kind = f.fault == Fault::Overlap ? "overlap" : f.fault == Fault::OutOfCell ? "out of cell" : "off page";
+  const char* kind = f.fault == Fault::Overlap     ? "overlap"
+                     : f.fault == Fault::OutOfCell ? "out of cell"
+                     : f.fault == Fault::OffPage   ? "off page"
+                                                   : "narrowed";
   return "page " + std::to_string(f.page + 1) + " " + kind + ": " + f.what;
 }
 }  // namespace

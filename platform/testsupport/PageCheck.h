@@ -1,6 +1,6 @@
 // A guard for drawn report pages: texts drawn over other texts, texts that
-// cross the lines of the cell they stand in, and texts past the paper's
-// printable area. Toolkit-free: it measures a text as the engine does (a
+// cross the lines of the cell they stand in, texts past the paper's
+// printable area, and texts squeezed to an unreadable width. Toolkit-free: it measures a text as the engine does (a
 // full-width character one em, the others half) and places its ink the way
 // the viewer draws it (narrowed to its rectangle, aligned in it).
 #pragma once
@@ -12,7 +12,7 @@
 
 namespace pagecheck {
 
-enum class Fault { Overlap, OutOfCell, OffPage };
+enum class Fault { Overlap, OutOfCell, OffPage, Narrowed };
 
 struct Finding {
   Fault fault;
@@ -22,6 +22,10 @@ struct Finding {
 
 // A printer cannot ink the outermost few millimetres of the sheet.
 inline constexpr double kUnprintable = 400;  // 1/100 mm
+
+// A text narrowed to less than this share of its natural width to fit its
+// rectangle no longer reads.
+inline constexpr double kLeastNarrowing = 0.7;
 
 // The faults of one page of the list. Texts of one item that merely touch,
 // or share less than tol (1/100 mm) either way, are not faults.

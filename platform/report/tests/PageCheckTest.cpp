@@ -46,8 +46,16 @@ TEST(PageCheck, FindsEachFaultAndOnlyThose) {
   const std::vector<Case> cases = {
       // 8 full-width characters of 10 pt: 8 x 352.8 = 2822, inside the 4000 of the cell.
       {"fits", {{"名", "アンカー設計計算"}, {"値", "12.5"}}, 1000, 0, ""},
-      // Wider than its field: drawn narrowed to 2000..6000, it stays off the rule at 6000.
-      {"narrowed in its cell", {{"名", "グラウンドアンカー工の設計計算書そのもの"}}, 1000, 0, ""},
+      // 16 full-width characters, 5644 wide, narrowed to the field's 4000
+      // (71 %): it stays off the rule at 6000 and still reads.
+      {"narrowed in its cell", {{"名", "グラウンドアンカー工の設計計算書"}}, 1000, 0, ""},
+      // 17 characters, 5997 narrowed to 4000 (67 %): too thin to read, yet in its cell.
+      {"narrowed too far", {{"名", "グラウンドアンカー工の設計計算書類"}}, 1000, 0,
+       "page 1 narrowed: row.jfm グラウンドアンカー工の設計計算書類\n"},
+      // Half-width: 24 x 176.4 = 4233 in the 3000 of 値 (71 %) and 26 (65 %).
+      {"half-width narrowed", {{"値", "123456789012345678901234"}}, 1000, 0, ""},
+      {"half-width too far", {{"値", "12345678901234567890123456"}}, 1000, 0,
+       "page 1 narrowed: row.jfm 12345678901234567890123456\n"},
       // 18 characters, 6350 wide, narrowed to the field's 15000..21000: past
       // 21000 - 400 where the printer stops inking.
       {"past the paper", {{"注", "印刷範囲を越える長い注記ですここまで"}}, 1000, 0,

@@ -308,8 +308,14 @@ TEST_F(PrintAmountTest, EmptyCollectionPrintsTheFrameOnly) {
 // Every table of the hand-checked estimate, in both kinds of estimate: no
 // text drawn over another, through the rules of its cell or off the paper.
 TEST_F(PrintAmountTest, EveryTablePrintsPagesWithoutTextsOverOneAnother) {
-  // Where the form places them so on purpose.
-  const std::vector<std::string> deliberate = {};
+  // Where the form places them so on purpose: a row's columns are those of
+  // the column titles, so a long grade or remark gets its room from the
+  // smaller size of its row form and is narrowed past that.
+  const std::vector<std::string> deliberate = {
+      "narrowed: 1_2_1.jfm ロータリーパーカッション式 クローラ型",
+      "narrowed: 1_1_2.jfm 労務費+機械運転費・損料の5%",
+      "narrowed: Day1_1_2.jfm ロータリーパーカッション式",
+  };
   std::string all;
   for (int16_t table = 1; table <= 6; ++table)
     for (int16_t kind : {1, 2}) {
