@@ -253,7 +253,7 @@ uint8_t SaveBugaFile(const std::string& fileName, const std::string& comment) {
   State& s = S();
   auto path = costfile::SorvantPath(costfile::ProgramFolders().MainEXEPath, fileName);
   if (!path) {
-    msgbox::Show("ファイル名 \"" + fileName + "\" は使えません。", msgbox::vbExclamation, msgbox::kAppTitle);
+    msgbox::Show("ファイル名 \"" + fileName + "\" は使えません。", msgbox::vbExclamation);
     return 1;
   }
   costfile::History h = s.strBugaHistory;
@@ -261,7 +261,7 @@ uint8_t SaveBugaFile(const std::string& fileName, const std::string& comment) {
   try {
     sys::WriteFileAtomic(*path, BugaFileBytes(s.BugaData, h));
   } catch (const vb::VbError& e) {
-    msgbox::Show(e.Description(), msgbox::vbExclamation, msgbox::kAppTitle);
+    msgbox::Show(e.Description(), msgbox::vbExclamation);
     return 1;
   }
   s.strBugaHistory = h;

@@ -98,7 +98,10 @@ QMessageBox::ButtonRole RoleOf(int code) {
 }
 }  // namespace
 
-void SetAppTitle(const QString& title) { CurrentMsgBoxState().appTitle = title; }
+void SetAppTitle(const QString& title) {
+  CurrentMsgBoxState().appTitle = title;
+  msgbox::SetAppTitle(title.toStdString());
+}
 
 QString AppTitle() {
   if (!CurrentMsgBoxState().appTitle.isEmpty()) return CurrentMsgBoxState().appTitle;

@@ -1,6 +1,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace msgbox {
 namespace {
@@ -8,7 +9,27 @@ Handler& Current() {
   static Handler h;
   return h;
 }
+
+// Loading threads show boxes while the main thread may set the title.
+std::mutex& TitleLock() {
+  static std::mutex m;
+  return m;
+}
+std::string& Title() {
+  static std::string t(kAppTitle);
+  return t;
+}
 }  // namespace
+
+void SetAppTitle(std::string title) {
+  std::lock_guard<std::mutex> lock(TitleLock());
+  Title() = title.empty() ? std::string(kAppTitle) : std::move(title);
+}
+
+std::string AppTitle() {
+  std::lock_guard<std::mutex> lock(TitleLock());
+  return Title();
+}
 
 Handler SetHandler(Handler h) {
   Handler old = std::move(Current());
@@ -28,7 +49,7 @@ int DefaultAnswer(int style) {
 }
 
 int Show(std::string_view prompt, int style, std::string_view title) {
-  std::string t(title.empty() ? kAppTitle : title);
+  std::string t = title.empty() ? AppTitle() : std::string(title);
   if (Current()) return Current()(std::string(prompt), style, t);
   std::fprintf(stderr, "[%s] %.*s\n", t.c_str(), static_cast<int>(prompt.size()), prompt.data());
   return DefaultAnswer(style);

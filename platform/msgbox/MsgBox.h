@@ -34,6 +34,11 @@ enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbY
 // The application's title, used when a box is shown without one.
 inline constexpr std::string_view kAppTitle = "KORVEL";
 
+// The title boxes without one of their own take: kAppTitle until a mode
+// gives the application another (the DDE server names its version).
+void SetAppTitle(std::string title);
+std::string AppTitle();
+
 using Handler = std::function<int(const std::string& prompt, int style, const std::string& title)>;
 
 // Installs the handler and returns the previous one (empty for the default).

@@ -21,7 +21,7 @@ bool OK_Click(std::optional<double> allowable, std::optional<double> ultimate, f
                         : !ultimate ? "地盤の限界支持力が入力されていません。入力して下さい。"
                                     : nullptr;
   if (missing) {
-    msgbox::Show(missing, msgbox::vbOKOnly | msgbox::vbInformation, msgbox::kAppTitle);
+    msgbox::Show(missing, msgbox::vbOKOnly | msgbox::vbInformation);
     return false;
   }
   siji = static_cast<float>(*allowable);

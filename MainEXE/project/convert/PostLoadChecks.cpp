@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kAskOldVersion = "検討する場合は旧バージョンをお使いください。";
 
 void Notice(const std::string& text) {
-  msgbox::Show(text, msgbox::vbOKOnly | msgbox::vbInformation, msgbox::kAppTitle);
+  msgbox::Show(text, msgbox::vbOKOnly | msgbox::vbInformation);
 }
 
 void Append(std::string& list, const std::string& line) {

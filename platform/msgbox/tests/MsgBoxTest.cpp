@@ -35,3 +35,16 @@ TEST(MsgBox, RecorderAnswersInOrderAndRestoresPreviousHandler) {
     EXPECT_EQ(outer.Boxes()[0].title, "ＤＢエラー");
   }
 }
+
+TEST(MsgBox, AppTitleNamesBoxesWithoutOneAndAnEmptyOneRestoresTheDefault) {
+  Recorder rec;
+  SetAppTitle("Korvel Version 18.02");
+  Show("a");
+  Show("b", vbOKOnly, "エラー");
+  SetAppTitle("");
+  Show("c");
+  ASSERT_EQ(rec.Boxes().size(), 3u);
+  EXPECT_EQ(rec.Boxes()[0].title, "Korvel Version 18.02");
+  EXPECT_EQ(rec.Boxes()[1].title, "エラー");
+  EXPECT_EQ(rec.Boxes()[2].title, std::string(kAppTitle));
+}

@@ -22,6 +22,9 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Testing.h"
+#include "platform/msgbox/MsgBox.h"
+#include "MainEXE/interchange/dde/frmDDEFormCore.h"
+#include "MainEXE/project/VersionInfo.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 
@@ -129,6 +132,32 @@ TEST_F(DdeWindows, ServerWindowMenus) {
   EXPECT_FALSE(f.CmdSelect[0]->isEnabled());
   f.SetCommandEnable(true);
   EXPECT_FALSE(f.ActiveDialog());
+}
+
+// The server names the application by its version, and every box without a
+// title of its own takes that name: the window layer's and the ones code
+// without a window shows (cost files, project checks).
+TEST_F(DdeWindows, BoxesWithoutATitleTakeTheServersTitle) {
+  const QString before = forms::AppTitle();
+  {
+    frmDDEForm f;
+    ASSERT_TRUE(f.Form_Load(1));  // not the server mode: no service registered
+  }
+  const std::string own = ddeform::AppTitle(versiontexts::kAppMajor, versiontexts::kAppMinor);
+  EXPECT_EQ(own.rfind("Korvel Version 18", 0), 0u) << own;
+  EXPECT_EQ(forms::AppTitle().toStdString(), own);
+  {
+    msgbox::Recorder rec;
+    msgbox::Show("単価ファイルが見つかりません。", msgbox::vbExclamation);
+    msgbox::Show("外", msgbox::vbOKOnly, "エラー");
+    ASSERT_EQ(rec.Boxes().size(), 2u);
+    EXPECT_EQ(rec.Boxes()[0].title, own);
+    EXPECT_EQ(rec.Boxes()[1].title, "エラー");
+  }
+  forms::SetAppTitle(before);
+  msgbox::Recorder rec;
+  msgbox::Show("x");
+  EXPECT_EQ(rec.Boxes()[0].title, before.isEmpty() ? std::string(msgbox::kAppTitle) : before.toStdString());
 }
 
 // The summary window of a request, then the records of a new project: what
