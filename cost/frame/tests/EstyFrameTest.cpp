@@ -469,6 +469,24 @@ TEST(EstyFrame, FitFrameSettingPouringAndProduct) {
   EXPECT_EQ(perDay, 4);  // setting crew and crane, pouring crew and pump
 }
 
+// The universal board's prices (category 93) and its block of the labour
+// rates as the labour-rate editor shows it: anchors per board (A) and the
+// body's misc rate (B) side by side by type, the backfill's misc rate by
+// thickness class (C), the outputs of anchor driving and of spraying, then
+// the formwork and reinforcement outputs by type (D).
+void AddUniversalBoard(Fixture& fx) {
+  fx.p.Kind(93, "ユニバーサルボード");
+  fx.p.Price(93, 1, 1, {30000, 40000, 50000, 60000, 70000, 80000, 3000, 50000});
+  fx.p.Price(93, 1, 2, {5000, 6000, 7000, 8000, 9000, 10000});
+  typBUGA_FR32& b = fx.b.Frame32;
+  b.sglA = {2, 3, 4, 5, 6, 8};
+  b.sglB = {5, 5, 5, 4, 4, 3};
+  b.sglC = {3, 3, 3, 2, 2, 2, 1};
+  b.sglD = 20;
+  b.sglE = 4;
+  b.sglF = {10, 8, 6, 5, 4, 3};
+}
+
 TEST(EstyFrame, UniversalBoardByBoardType) {
   // Board 2.0 x 2.0 m: 4.00 m2, type D (t = 3); 0.1 m sprayed; 3 boards.
   // Anchors 5 a board: 15 x 3,000 = 45,000; 20 a day: 0.05, 0.75 -> 0.8 ->
@@ -478,20 +496,7 @@ TEST(EstyFrame, UniversalBoardByBoardType) {
   // = 24,000, no days. Misc 4 % (type D) of 45,000 + 180,000: 9,000.
   // Step 318,000 yen, 2.6 days.
   Fixture fx;
-  fx.p.Kind(93, "ユニバーサルボード");
-  fx.p.Price(93, 1, 1, {30000, 40000, 50000, 60000, 70000, 80000, 3000, 50000});
-  fx.p.Price(93, 1, 2, {5000, 6000, 7000, 8000, 9000, 10000});
-  // The block as the labour-rate editor shows it: anchors per board (A) and
-  // the body's misc rate (B) side by side by type, the backfill's misc rate
-  // by thickness class (C), the outputs of anchor driving and of spraying,
-  // then the formwork and reinforcement outputs by type (D).
-  typBUGA_FR32& b = fx.b.Frame32;
-  b.sglA = {2, 3, 4, 5, 6, 8};
-  b.sglB = {5, 5, 5, 4, 4, 3};
-  b.sglC = {3, 3, 3, 2, 2, 2, 1};
-  b.sglD = 20;
-  b.sglE = 4;
-  b.sglF = {10, 8, 6, 5, 4, 3};
+  AddUniversalBoard(fx);
   typCOND_FRAME f = Step(25, 3);
   f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 2.0f;
   f.usrMainSize.sglHeight = 0.1f;
@@ -839,16 +844,7 @@ TEST(EstyFrame, CastInPlaceFrameOnTheTenMetreBasisWithoutChildBeams) {
 // 2,080. Step 519,820 yen, 4.5 days.
 TEST(EstyFrame, UniversalBoardOfTheLargestTypeWithTheUsersBackfill) {
   Fixture fx;
-  fx.p.Kind(93, "ユニバーサルボード");
-  fx.p.Price(93, 1, 1, {30000, 40000, 50000, 60000, 70000, 80000, 3000, 50000});
-  fx.p.Price(93, 1, 2, {5000, 6000, 7000, 8000, 9000, 10000});
-  typBUGA_FR32& b = fx.b.Frame32;
-  b.sglA = {2, 3, 4, 5, 6, 8};
-  b.sglB = {5, 5, 5, 4, 4, 3};
-  b.sglC = {3, 3, 3, 2, 2, 2, 1};
-  b.sglD = 20;
-  b.sglE = 4;
-  b.sglF = {10, 8, 6, 5, 4, 3};
+  AddUniversalBoard(fx);
   typCOND_FRAME f = Step(25, 2);
   f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 3.0f;
   f.usrMainSize.sglHeight = 0.15f;
