@@ -591,6 +591,16 @@ TEST_F(CostWindows, MaintenanceSummaryAndBreakdownShowTheHandCase) {
   std::vector<typCOND_FRAME> frame;
   const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
   EXPECT_EQ(r.lngSumIjikanri, 158307);
+  // A second run of the same output object starts afresh: the same four
+  // lines and the same total, not the first run's lines again.
+  ft::OnNextModal([](QWidget* w) {
+    forms::Grid* g = static_cast<frmSoukatu*>(w)->sprSou1;
+    EXPECT_EQ(g->GetText(7, 1), "132,544");
+    EXPECT_EQ(g->GetText(7, 4), "158,307");
+    EXPECT_EQ(g->GetText(2, 5), "");
+    static_cast<frmSoukatu*>(w)->CmdClose->click();
+  });
+  EXPECT_EQ(out.Soukatsu_Show(choice, comm, anc, frame).lngSumIjikanri, 158307);
 }
 
 }  // namespace
