@@ -887,4 +887,31 @@ TEST(EstyFrame, UniversalBoardOfTheLargestTypeWithTheUsersBackfill) {
   EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.5f);
 }
 
+// Every frame height of the sprayed frame's six sizes finds its daily output
+// (50, 40, 25, 20, 15, 10 m a day for 150 to 600 mm), the smallest and the
+// largest too: the height in metres times 1000 meets the size exactly as a
+// Single. 4.2 m of frame: 4.2 x 0.067 = 0.2814 -> 0.3 days -> 0.45 -> 0.5.
+TEST(EstyFrame, SprayedFrameDaysForEachOfTheSixHeights) {
+  const struct {
+    float height;
+    float day;
+    float calendar;
+  } sizes[] = {{0.15f, 0.02f, 0.2f}, {0.2f, 0.025f, 0.2f}, {0.3f, 0.04f, 0.3f},
+               {0.4f, 0.05f, 0.3f},  {0.5f, 0.067f, 0.5f}, {0.6f, 0.1f, 0.6f}};
+  for (const auto& c : sizes) {
+    SCOPED_TRACE(c.height);
+    Fixture fx;
+    typCOND_FRAME f = FrameStep();
+    f.intNo = 2;
+    f.strNameIn.clear();
+    f.usrMainSize.sglHeight = c.height;
+    FrameRun r;
+    Estimate(r, fx, {typCOND_FRAME{}, f});
+    const AmountPtr frame = Item(r, 1, 1);
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->sglDay, c.day);
+    EXPECT_FLOAT_EQ(frame->sglCalendar, c.calendar);
+  }
+}
+
 }  // namespace
