@@ -584,6 +584,12 @@ TEST_F(CostWindows, MaintenanceSummaryAndBreakdownShowTheHandCase) {
       b->Command2->click();
     });
     s->cmdUtiwakeForm->click();
+    // The printed summary shows the same lines.
+    ft::OnNextModal([](QWidget* p) {
+      EXPECT_TRUE(testsupport::RenderPicture(p, "preview-maintenance.png"));
+      ft::Click(p, QStringLiteral("CmdClose"));
+    });
+    s->CmdCostPreview->click();
     s->CmdClose->click();
   });
   clsFrmOut out;
