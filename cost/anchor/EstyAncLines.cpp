@@ -19,6 +19,18 @@ using costline::kTotalName;
 using costline::PriceAt;
 using costline::YenText;
 
+namespace {
+
+// A sum beyond a Long ends the calculation as an overflow; cast down it
+// would wrap to a negative amount.
+int32_t LongOrOverflow(int64_t sum) {
+  if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min())
+    throw vb::VbError(6, "clsEstyAnc", "オーバーフローしました。");
+  return static_cast<int32_t>(sum);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- slots and sums
 
 void clsEstyAnc::ClearLineAmounts() {
@@ -35,17 +47,13 @@ void clsEstyAnc::ClearStepTotals() {
   }
 }
 
-// A sum beyond a Long ends the calculation as an overflow, as the step
-// total does; cast down it would wrap to a negative amount.
 int32_t clsEstyAnc::Sum50(const std::array<int32_t, 51>& a) {
   int64_t sum = 0;
   for (size_t i = 1; i <= 50; ++i) {
     if (a[i] == kNL) return kNL;
     sum += a[i];
   }
-  if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min())
-    throw vb::VbError(6, "clsEstyAnc", "オーバーフローしました。");
-  return static_cast<int32_t>(sum);
+  return LongOrOverflow(sum);
 }
 
 float clsEstyAnc::SumLineDays() const {
@@ -69,8 +77,7 @@ int32_t clsEstyAnc::SumStepAmounts() const {
     if (v == kNL) return kNL;
     sum += v;
   }
-  if (sum > std::numeric_limits<int32_t>::max()) throw vb::VbError(6, "clsEstyAnc", "オーバーフローしました。");
-  return static_cast<int32_t>(sum);
+  return LongOrOverflow(sum);
 }
 
 float clsEstyAnc::SumStepDays() const {
@@ -385,7 +392,9 @@ void clsEstyAnc::AddSummaryLines() {
           construct = calendar = kNS;
         }
       }
-      int32_t amt = amountSet ? static_cast<int32_t>(amount) : kNL;
+      // Over the steps too (the total may still be not set from a step not
+      // worked, so it does not catch this first).
+      int32_t amt = amountSet ? LongOrOverflow(amount) : kNL;
       if (found == 0) {
         qty = kNS;
         amt = kNL;

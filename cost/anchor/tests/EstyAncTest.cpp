@@ -515,6 +515,20 @@ TEST(EstyAncDriver, StepsThatCannotBePriced) {
     Outcome ok;
     Estimate(ok, fits);
     EXPECT_GT(ok.e.StepKingaku(1), 2000000000);
+    // Two such steps and a third not worked: each step fits and the total
+    // is not set (the third slot), but the summary's total line over the two
+    // steps, about 4,158 million yen, is more than a Long holds: an overflow
+    // too, not a summary line that wrapped round to a negative amount.
+    Case two(3);
+    for (int i = 1; i <= 2; ++i) two.anc[static_cast<size_t>(i)].usrComm.sglAncNum = 14000;
+    two.anc[3].usrComm.bytIsWork = 0;
+    Outcome both;
+    EXPECT_THROW(Estimate(both, two), vb::VbError);
+    for (const AmountPtr& l : both.e.Base().GetAmtCol()->Lines()) {
+      if (l->intStepCode == 0 && l->lngKingaku != kNL) {
+        EXPECT_GE(l->lngKingaku, 0) << l->strName;
+      }
+    }
   }
 }
 

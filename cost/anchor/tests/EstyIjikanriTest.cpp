@@ -396,4 +396,87 @@ TEST(EstyIjikanri, MissingRateIsNamed) {
       << m;
 }
 
+// The lift-off price with the jig under each base kind of its misc setting
+// (rate 5 %). The misc line takes its base from the lines flagged for it (the
+// labour line when the kind covers labour; never the jig), the price from the
+// sub-item amounts by kind (the jig is entry 2), so the breakdown total and
+// the price part wherever the jig is counted. Labour 12,922, jig 3,000:
+// kind 7: line 5 % of 12,922 = 646.1 -> 646, total 16,568; price 5 % of
+//   15,922 = 796.1 -> 796: 16,718; 8 tests 133,744; with 24,196 of the
+//   re-tensioning 157,940, step misc 1 % = 1,579.4 -> 1,579: 159,519.
+// kind 4: the same figures (labour + machine counts the jig as machine).
+// kind 2 and 6: the labour line is not flagged, line 0, total 15,922; price
+//   5 % of 3,000 = 150: 16,072; 128,576; 152,772 + 1,527.72 -> 1,528: 154,300.
+// kind 3: line 0; the misc entry itself is still 0: price 15,922; 127,376;
+//   151,572 + 1,515.72 -> 1,516: 153,088.
+TEST(EstyIjikanri, JigUnderEachBaseKindOfTheMiscSetting) {
+  const struct {
+    uint8_t kind;
+    int32_t line, total, price, step;
+    const char* note;
+  } kinds[] = {{7, 646, 16568, 16718, 159519, "全体の5%"},
+               {4, 646, 16568, 16718, 159519, "労務費+機械運転費・損料の5%"},
+               {2, 0, 15922, 16072, 154300, "機械運転費・損料の5%"},
+               {6, 0, 15922, 16072, 154300, "機械運転費・損料+材料費の5%"},
+               {3, 0, 15922, 15922, 153088, "材料費の5%"}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(testing::Message() << "kind " << int{k.kind});
+    typBUGA_DATA buga = costcase::Data().buga;
+    buga.Iji.Work1.Zappi = {k.kind, 5.0f};
+    MaintCase c;
+    MaintRun r;
+    Estimate(r, c, 1, &buga);
+    const std::vector<AmountPtr> s = StepLines(r, 1);
+    ASSERT_GE(s.size(), 10u);
+    EXPECT_EQ(s[5]->strName, "労務費");
+    EXPECT_EQ(s[5]->bytZappi, k.line == 0 ? 0 : 1);
+    EXPECT_EQ(s[6]->strName, "テンションジャッキ治具");
+    EXPECT_EQ(s[7]->strName, "諸雑費");
+    EXPECT_EQ(s[7]->lngKingaku, k.line);
+    EXPECT_EQ(s[7]->strBikou, k.note);
+    EXPECT_EQ(s[8]->lngKingaku, k.total);
+    EXPECT_EQ(s[9]->lngTanka, k.price);
+    EXPECT_EQ(s[9]->lngKingaku, 8 * k.price);
+    EXPECT_EQ(r.e.StepKingaku(1), k.step);
+    EXPECT_EQ(r.e.TotalKingaku(), k.step);
+  }
+}
+
+// Both works under nut anchorage on wedge-nut heads with the count mode for
+// the lift-off: 3 tests over 100 m at a spacing of 2.5 m in 3 rows, N = 120,
+// rate 2.5 %, twice, 33 anchors: 2.5 x 2 x 33 / 100 = 1.65 tests.
+// Re-tensioning under wedge rates by rate, 7.5 % once: 2.475 -> 2.475.
+TEST(EstyIjikanri, CountModeLiftoffAndTheHeadTextsOfBothWorks) {
+  MaintCase c;
+  c.comm.AnchorHead = 2;
+  c.comm.LiftoffTeityakuType = 1;
+  c.comm.FixingTeityakuType = 0;
+  c.comm.intStepNumFrame = 3;
+  c.choice.LiftoffCalcType = 1;
+  c.choice.LiftoffHonsu = 3;
+  c.choice.LiftoffCount = 2;
+  c.choice.FixCalcType = 0;
+  c.choice.FixRitu = 7.5;
+  c.choice.Liftoffkusabinut = -1;
+  c.anc[1].usrComm.sglAncNum = 33;
+  c.anc[1].usrComm.sglHorzSpace = 2.5f;
+  MaintRun r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> s = StepLines(r, 1);
+  std::vector<AmountPtr> labour, items;
+  for (const AmountPtr& l : s) {
+    if (l->strName == "労務費") labour.push_back(l);
+    if (l->ItemKind() == 1) items.push_back(l);
+  }
+  ASSERT_EQ(labour.size(), 2u);
+  EXPECT_EQ(labour[0]->strBikou, "ナット(くさびナット)");
+  EXPECT_EQ(labour[1]->strBikou, "クサビ(くさびナット)");
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_FLOAT_EQ(items[0]->sglSuryo, 1.65f);
+  EXPECT_EQ(items[0]->strBikou, "本数3本(延長100m)、実施回数2回");
+  EXPECT_FLOAT_EQ(items[1]->sglSuryo, 2.475f);
+  EXPECT_EQ(items[1]->strBikou, "実施率7.5%, 実施回数1回");
+  EXPECT_EQ(items[3]->strName, "      合　計");
+}
+
 }  // namespace

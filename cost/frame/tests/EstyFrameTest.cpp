@@ -469,6 +469,24 @@ TEST(EstyFrame, FitFrameSettingPouringAndProduct) {
   EXPECT_EQ(perDay, 4);  // setting crew and crane, pouring crew and pump
 }
 
+// The universal board's prices (category 93) and its block of the labour
+// rates as the labour-rate editor shows it: anchors per board (A) and the
+// body's misc rate (B) side by side by type, the backfill's misc rate by
+// thickness class (C), the outputs of anchor driving and of spraying, then
+// the formwork and reinforcement outputs by type (D).
+void AddUniversalBoard(Fixture& fx) {
+  fx.p.Kind(93, "ユニバーサルボード");
+  fx.p.Price(93, 1, 1, {30000, 40000, 50000, 60000, 70000, 80000, 3000, 50000});
+  fx.p.Price(93, 1, 2, {5000, 6000, 7000, 8000, 9000, 10000});
+  typBUGA_FR32& b = fx.b.Frame32;
+  b.sglA = {2, 3, 4, 5, 6, 8};
+  b.sglB = {5, 5, 5, 4, 4, 3};
+  b.sglC = {3, 3, 3, 2, 2, 2, 1};
+  b.sglD = 20;
+  b.sglE = 4;
+  b.sglF = {10, 8, 6, 5, 4, 3};
+}
+
 TEST(EstyFrame, UniversalBoardByBoardType) {
   // Board 2.0 x 2.0 m: 4.00 m2, type D (t = 3); 0.1 m sprayed; 3 boards.
   // Anchors 5 a board: 15 x 3,000 = 45,000; 20 a day: 0.05, 0.75 -> 0.8 ->
@@ -478,20 +496,7 @@ TEST(EstyFrame, UniversalBoardByBoardType) {
   // = 24,000, no days. Misc 4 % (type D) of 45,000 + 180,000: 9,000.
   // Step 318,000 yen, 2.6 days.
   Fixture fx;
-  fx.p.Kind(93, "ユニバーサルボード");
-  fx.p.Price(93, 1, 1, {30000, 40000, 50000, 60000, 70000, 80000, 3000, 50000});
-  fx.p.Price(93, 1, 2, {5000, 6000, 7000, 8000, 9000, 10000});
-  // The block as the labour-rate editor shows it: anchors per board (A) and
-  // the body's misc rate (B) side by side by type, the backfill's misc rate
-  // by thickness class (C), the outputs of anchor driving and of spraying,
-  // then the formwork and reinforcement outputs by type (D).
-  typBUGA_FR32& b = fx.b.Frame32;
-  b.sglA = {2, 3, 4, 5, 6, 8};
-  b.sglB = {5, 5, 5, 4, 4, 3};
-  b.sglC = {3, 3, 3, 2, 2, 2, 1};
-  b.sglD = 20;
-  b.sglE = 4;
-  b.sglF = {10, 8, 6, 5, 4, 3};
+  AddUniversalBoard(fx);
   typCOND_FRAME f = Step(25, 3);
   f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 2.0f;
   f.usrMainSize.sglHeight = 0.1f;
@@ -759,6 +764,154 @@ TEST(EstyFrame, SummaryOfSumsTakesEachStepsBackfill) {
   ASSERT_TRUE(named("      合　計"));
   EXPECT_EQ(named("      合　計")->lngKingaku, r.e.TotalKingaku());
   EXPECT_EQ(r.e.TotalKingaku(), 32640 + 5000 + 32640);
+}
+
+// Product 1 on the 10 m basis without child beams: ends 0.5 and 0.25, three
+// spans of 1.5 m along the slope, 2.5 m across, beams 0.4 high and 0.25 wide.
+// a0 = 0.5 + 0.25 + 1.5 x 3 = 5.25, a1 = 10 / 2.5 = 4, a2 = 10 - 4 x 0.25 = 9,
+// a3 = 4: 21 + 36 = 57 m. Formwork (57 - 4 x 4 x 0.25) x 2 x 0.4 + 57 x 0.25 =
+// 42.4 + 14.25 = 56.65 m2, 0.993859 -> 0.994 a metre.
+// A metre: 0.1 m3 x 20,000 = 2,000; 0.994 x 5,000 = 4,970; 0.1 x 15,000 =
+// 1,500: 8,470; days 0.1 / 10 = 0.01, 0.994 / 50 = 0.01988 -> 0.020, 0.1 / 20
+// = 0.005: 0.035. Item 1: 57 x 8,470 = 482,790; 57 x 0.035 = 1.995 -> 2.0
+// days -> 3.0 calendar days. Item 2 without child beams: 0 m at 0 yen, no
+// grade. Misc 2 % = 9,655.8 -> 9,656. Step 492,446 yen, 3.0 days.
+// The same frame with child beams 0.5 wide every 0.5 m: 20 of them across a
+// cross beam of 9 m take 10 m, so no child-beam length remains; the child
+// beams and the step are not set.
+TEST(EstyFrame, CastInPlaceFrameOnTheTenMetreBasisWithoutChildBeams) {
+  typCOND_FRAME f = Step(1, 4);
+  typFRAME_SIZE& m = f.usrMainSize;
+  m.sglTopHari1 = 0.5f;
+  m.sglBtmHari1 = 0.25f;
+  m.sglSpanL1 = 1.5f;
+  m.intSpanNum = 3;
+  m.sglSpanL2 = 2.5f;
+  m.sglWidth = 0.25f;
+  m.sglHeight = 0.4f;
+  Fixture fx;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, f}, 1);
+  const AmountPtr frame = Item(r, 1, 1);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->strKikaku, "400×250");
+  EXPECT_FLOAT_EQ(frame->sglSuryo, 57.0f);
+  EXPECT_EQ(frame->lngTanka, 8470);
+  EXPECT_EQ(frame->lngKingaku, 482790);
+  EXPECT_FLOAT_EQ(frame->sglDay, 0.035f);
+  EXPECT_FLOAT_EQ(frame->sglConstruct, 2.0f);
+  EXPECT_FLOAT_EQ(frame->sglCalendar, 3.0f);
+  const std::vector<AmountPtr> subs = StepLines(r, 1, 2);
+  ASSERT_GE(subs.size(), 3u);
+  EXPECT_FLOAT_EQ(subs[1]->sglSuryo, 0.994f);
+  EXPECT_EQ(subs[1]->lngKingaku, 4970);
+  const AmountPtr child = Item(r, 1, 2);
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->strKikaku, "");
+  EXPECT_EQ(child->sglSuryo, 0);
+  EXPECT_EQ(child->lngTanka, 0);
+  EXPECT_EQ(child->lngKingaku, 0);
+  EXPECT_EQ(Item(r, 1, 4)->lngKingaku, 9656);
+  EXPECT_EQ(r.e.StepKingaku(1), 492446);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 3.0f);
+  EXPECT_FLOAT_EQ(r.e.sglFrameSuryo, 57.0f);
+
+  f.usrChildSize.sglWidth = 0.5f;
+  f.usrChildSize.sglHeight = 0.2f;
+  f.sglChildSetWidth = 0.5f;
+  FrameRun crowded;
+  Estimate(crowded, fx, {typCOND_FRAME{}, f}, 1);
+  const AmountPtr none = Item(crowded, 1, 2);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->strKikaku, "200×500");
+  EXPECT_EQ(none->sglSuryo, kNS);
+  EXPECT_EQ(none->lngKingaku, kNL);
+  EXPECT_EQ(Item(crowded, 1, 1)->lngKingaku, 482790);
+  EXPECT_EQ(crowded.e.StepKingaku(1), kNL);
+  EXPECT_EQ(crowded.e.TotalKingaku(), kNL);
+}
+
+// The largest board type with the user's backfill thickness, on the rates and
+// prices of UniversalBoardByBoardType. Board 3.0 x 3.0 m: 9.00 m2, type F
+// (t = 5); 0.15 m sprayed; 2 boards.
+// Anchors 8 a board: 16 x 3,000 = 48,000; 0.05 a day: 0.8 days -> 1.2.
+// Formwork 2 x price 6 80,000 = 160,000; 1 / 3 -> 0.333, 0.666 -> 0.7 days,
+// x 1.5 = 1.05 -> 1.1 (half up). Spraying 9.00 x 0.15 x 2 = 2.700 m3 x 50,000
+// = 135,000; 0.25, 0.675 -> 0.7 -> 1.1. Patent 2 x 10,000 = 20,000.
+// Misc of type F 3 % of 208,000 = 6,240. Backfill by the user's 55 cm (class
+// 6) for 30 % of the boards: 9.00 x 0.55 x 2 x 0.3 = 2.970 m3 x price 8
+// 50,000 = 148,500; 0.7425 -> 0.7 -> 1.1 days. Second misc 1 % of 208,000 =
+// 2,080. Step 519,820 yen, 4.5 days.
+TEST(EstyFrame, UniversalBoardOfTheLargestTypeWithTheUsersBackfill) {
+  Fixture fx;
+  AddUniversalBoard(fx);
+  typCOND_FRAME f = Step(25, 2);
+  f.usrMainSize.sglVert = f.usrMainSize.sglHorz = 3.0f;
+  f.usrMainSize.sglHeight = 0.15f;
+  f.IsUragome = -1;
+  f.UragomeRitu = 30;
+  f.UragomeTankaType = 1;
+  f.MortarH = 55;
+  FrameRun r;
+  Estimate(r, fx, {typCOND_FRAME{}, f});
+  const struct {
+    int no;
+    const char* kikaku;
+    float qty;
+    int32_t amount;
+    float calendar;
+  } items[] = {{1, "", 16, 48000, 1.2f},
+               {2, "Fタイプ", 2, 160000, 1.1f},
+               {3, "", 2.7f, 135000, 1.1f},
+               {4, "Fタイプ", 2, 20000, kNS},
+               {8, "t=55cm", 2.97f, 148500, 1.1f}};
+  for (const auto& w : items) {
+    SCOPED_TRACE(w.no);
+    const AmountPtr l = Item(r, 1, w.no);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->strKikaku, w.kikaku);
+    EXPECT_FLOAT_EQ(l->sglSuryo, w.qty);
+    EXPECT_EQ(l->lngKingaku, w.amount);
+    if (w.calendar != kNS) {
+      EXPECT_FLOAT_EQ(l->sglCalendar, w.calendar);
+    }
+  }
+  EXPECT_EQ(Item(r, 1, 3)->strBikou, "設置面積:9.00(m^2/基)");
+  EXPECT_EQ(Item(r, 1, 8)->strBikou, "施工率30%");
+  EXPECT_EQ(Item(r, 1, 6)->lngKingaku, 6240);
+  EXPECT_EQ(Item(r, 1, 6)->strBikou, "固定アンカー+型枠・鉄筋組立の3%");
+  EXPECT_EQ(Item(r, 1, 9)->lngKingaku, 2080);
+  EXPECT_EQ(Item(r, 1, 9)->strBikou, "固定アンカー+型枠・鉄筋組立の1%");
+  EXPECT_EQ(Item(r, 1, 10)->lngKingaku, 519820);
+  EXPECT_EQ(r.e.StepKingaku(1), 519820);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.5f);
+}
+
+// Every frame height of the sprayed frame's six sizes finds its daily output
+// (50, 40, 25, 20, 15, 10 m a day for 150 to 600 mm), the smallest and the
+// largest too: the height in metres times 1000 meets the size exactly as a
+// Single. 4.2 m of frame: 4.2 x 0.067 = 0.2814 -> 0.3 days -> 0.45 -> 0.5.
+TEST(EstyFrame, SprayedFrameDaysForEachOfTheSixHeights) {
+  const struct {
+    float height;
+    float day;
+    float calendar;
+  } sizes[] = {{0.15f, 0.02f, 0.2f}, {0.2f, 0.025f, 0.2f}, {0.3f, 0.04f, 0.3f},
+               {0.4f, 0.05f, 0.3f},  {0.5f, 0.067f, 0.5f}, {0.6f, 0.1f, 0.6f}};
+  for (const auto& c : sizes) {
+    SCOPED_TRACE(c.height);
+    Fixture fx;
+    typCOND_FRAME f = FrameStep();
+    f.intNo = 2;
+    f.strNameIn.clear();
+    f.usrMainSize.sglHeight = c.height;
+    FrameRun r;
+    Estimate(r, fx, {typCOND_FRAME{}, f});
+    const AmountPtr frame = Item(r, 1, 1);
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->sglDay, c.day);
+    EXPECT_FLOAT_EQ(frame->sglCalendar, c.calendar);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "cost/anchor/clsEstyCalc.h"
 #include "cost/facade/TesselWindows.h"
 #include "cost/facade/clsFrmOut.h"
+#include "cost/anchor/tests/MaintCase.h"
 #include "cost/facade/tests/HandCaseAnchors.h"
 #include "cost/files/CostFolder.h"
 #include "cost/output/windows/frmDigL.h"
@@ -498,6 +499,114 @@ TEST_F(HandCase, MissingPriceRowToldBeforeTheSummary) {
   out.SetChoice(choice);
   out.Soukatsu_Show(choice, comm, anc, frame);
   EXPECT_TRUE(shown);
+}
+
+// The maintenance case worked by hand in EstyIjikanriTest (delivered rates:
+// lift-off 8 tests at 16,568 with the jig, re-tensioning 2 at 12,098, step
+// misc 1,567, 158,307 yen) as the summary and the lift-off breakdown show it.
+TEST_F(CostWindows, MaintenanceSummaryAndBreakdownShowTheHandCase) {
+  typCOND_CHOICE choice;
+  clsFrmSet().DataInit(choice);
+  typCOND_COMM comm{};
+  std::vector<typCOND_ANC> anc(2);
+  costcase::MaintCase::Set(choice, comm, anc, 1);
+  ft::OnNextModal([](QWidget* w) {
+    auto* s = static_cast<frmSoukatu*>(w);
+    EXPECT_EQ(s->lbl->text().toStdString(), "維持管理工");
+    forms::Grid* g = s->sprSou1;
+    const struct {
+      const char* name;
+      const char* kikaku;
+      const char* qty;
+      const char* price;
+      const char* amount;
+      const char* note;
+    } rows[] = {{"リフトオフ試験工", "1300kN未満", "8.000", "16,568", "132,544", "実施率10%、実施回数2回"},
+                {"再緊張定着工", "1300kN未満", "2.000", "12,098", "24,196", "本数5本(延長100m)、実施回数1回"},
+                {"諸雑費", "", "1.000", "", "1,567", "全体の1%"},
+                {"      合　計", "", "", "", "158,307", ""}};
+    ASSERT_GE(g->MaxRows(), 4);
+    for (int r = 1; r <= 4; ++r) {
+      const auto& w = rows[r - 1];
+      SCOPED_TRACE(w.name);
+      EXPECT_EQ(g->GetText(2, r), w.name);
+      EXPECT_EQ(g->GetText(3, r), w.kikaku);
+      EXPECT_EQ(g->GetText(5, r), w.qty);
+      EXPECT_EQ(g->GetText(6, r), w.price);
+      EXPECT_EQ(g->GetText(7, r), w.amount);
+      EXPECT_EQ(g->GetText(11, r), w.note);
+    }
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costout-frmSoukatu-maintenance.png"));
+    emit g->Click(1, 1);
+    ASSERT_TRUE(s->cmdUtiwakeForm->isEnabled());
+    ft::OnNextModal([](QWidget* u) {
+      auto* b = static_cast<frmUtiwake*>(u);
+      EXPECT_EQ(b->lblHyoudai->text().toStdString(), "リフトオフ試験工");
+      // The sub-items: labour 0.13 days of the crew's 99,400; the jig; misc
+      // 5 % of the labour 646.1 -> 646; 16,568 for one test. The crew of one
+      // each a day on the labour tab.
+      struct Row {
+        const char* name;
+        const char* qty;
+        const char* price;
+        const char* amount;
+        const char* note;
+      };
+      const std::vector<Row> subs = {{"労務費", "0.130", "99,400", "12,922", "クサビ"},
+                                     {"テンションジャッキ治具", "1.000", "3,000", "3,000", ""},
+                                     {"諸雑費", "1.000", "", "646", "労務費の5%"},
+                                     {"      合　計", "", "", "16,568", ""}};
+      const std::vector<Row> crew = {{"土木一般世話役", "1.000", "31,000", "31,000", ""},
+                                     {"特殊作業員", "1.000", "27,500", "27,500", ""},
+                                     {"普通作業員", "1.000", "23,800", "23,800", ""},
+                                     {"技術員", "1.000", "17,100", "17,100", ""},
+                                     {"      合　計", "", "", "99,400", ""}};
+      auto expect = [b](const std::vector<Row>& rows) {
+        forms::Grid* t = b->sprUti1;
+        for (size_t i = 0; i < rows.size(); ++i) {
+          const Row& l = rows[i];
+          const int r = static_cast<int>(i) + 1;
+          SCOPED_TRACE(l.name);
+          EXPECT_EQ(t->GetText(1, r), l.name);
+          EXPECT_EQ(t->GetText(4, r), l.qty);
+          EXPECT_EQ(t->GetText(5, r), l.price);
+          EXPECT_EQ(t->GetText(6, r), l.amount);
+          EXPECT_EQ(t->GetText(9, r), l.note);
+        }
+        EXPECT_EQ(t->GetText(1, static_cast<int>(rows.size()) + 1), "");
+      };
+      expect(subs);
+      EXPECT_EQ(b->lblKingaku->text().toStdString(), "金額 16,568 円");
+      EXPECT_TRUE(testsupport::RenderPicture(u, "costout-frmUtiwake-maintenance.png"));
+      b->SelectTab(1);
+      expect(crew);
+      EXPECT_TRUE(testsupport::RenderPicture(u, "costout-frmUtiwake-maintenance-crew.png"));
+      b->Command2->click();
+    });
+    s->cmdUtiwakeForm->click();
+    // The printed summary shows the same lines.
+    ft::OnNextModal([](QWidget* p) {
+      EXPECT_TRUE(testsupport::RenderPicture(p, "preview-maintenance.png"));
+      ft::Click(p, QStringLiteral("CmdClose"));
+    });
+    s->CmdCostPreview->click();
+    s->CmdClose->click();
+  });
+  clsFrmOut out;
+  out.SetChoice(choice);
+  std::vector<typCOND_FRAME> frame;
+  const typESTY_RESULT r = out.Soukatsu_Show(choice, comm, anc, frame);
+  EXPECT_EQ(r.lngSumIjikanri, 158307);
+  // A second run of the same output object starts afresh: the same four
+  // lines and the same total, not the first run's lines again.
+  ft::OnNextModal([](QWidget* w) {
+    forms::Grid* g = static_cast<frmSoukatu*>(w)->sprSou1;
+    EXPECT_EQ(g->GetText(7, 1), "132,544");
+    EXPECT_EQ(g->GetText(7, 4), "158,307");
+    EXPECT_EQ(g->GetText(2, 5), "");
+    static_cast<frmSoukatu*>(w)->CmdClose->click();
+  });
+  EXPECT_EQ(out.Soukatsu_Show(choice, comm, anc, frame).lngSumIjikanri, 158307);
 }
 
 }  // namespace
