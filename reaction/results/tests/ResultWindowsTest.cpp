@@ -2361,6 +2361,120 @@ TEST_F(Screens, GravitationalZivovResultScreenNamesItsUnits) {
   EXPECT_TRUE(seen);
 }
 
+// The largest ZIVOV: RC plate 3000 x 600, base plate 800 x 22 on the lower
+// sole plate of the larger drilling class (KS-300), so the overhang (3000 -
+// 800 - 400) / 2 = 900 offers 2 x 3 + 4 = 10 to 2 x 5 + 4 = 14 bars; the
+// largest, 14, with the cover 88 less the bar (d = 600 - 88 - 15.9 ->
+// 0.496 m), Tt 40 %, the ground, the bearing under the base plate and σs
+// each at its allowable value. By hand, SI Td 1142.9: q = 1142.9 / 9.00 =
+// 126.99 -> 127 = qa; w = 380.97, l = 1.1 m: Mmax = 1.21 x 380.97 / 2 =
+// 230.49, Smax = 419.07; Tt = 457.2, qt = 457.2 / 0.64 = 714.4 -> 715 =
+// q20; wt = 571.5, lp = 0.4 - 0.15 = 0.25: Mmax 17.86, Smax 142.88, σs1 =
+// 6 x 17.86 / (0.8 x 0.022² x 1000) = 276.8 > 210, τs1 = 142.88 / 17.6 ->
+// 8.12; As = 14 x 198.6 = 2780.4, p = 2780.4 / (10^6 x 3 x 0.496) ->
+// 0.0019, k 0.212, j 0.929, k/2p 55.79, σs = 230490 / (2780.4 x 0.929 x
+// 0.496) = 179.91 -> 180.0, σc 3.23, τ = 419.07 / 1488 -> 0.282, τo =
+// 419.07 / (50 x 14 x 0.496 x 0.929) -> 1.300, required 230490 / (180 x
+// 0.875 x 0.496) -> 2950.5. tf Td 114.3: q 12.7 = qa, Mmax 23.051, Smax
+// 41.910, Tt 45.72, qt 71.44 -> 71.5 = q20, σs1 2767.6 > 2100, τs1 81.2,
+// σs = 23051 / (27.804 x 0.929 x 0.496) = 1799.24 -> 1799.3 (the box's
+// next force, 114.4, gives 1800.8), σc 32.3, τ 2.82, τo 13.00, required
+// 29.508 cm2.
+TEST_F(Screens, LargestZivovWorkedByHandAtItsAllowableValues) {
+  struct Case {
+    bool si;
+    float td, qa, q20, s1a, t1a;
+    const char *tension, *rc[3], *bp[3], *st[6];
+    float asReq, sigmaC, tau, tauO;
+  };
+  const Case cases[] = {
+      {true, 1142.9f, 127, 715, 210, 120,
+       "設計アンカー力の 40 ％ より、一次緊張定着荷重 Tt は、 457.2 (kN/本) となる。",
+       {"127", "230.49", "419.07"}, {"715", "17.86", "142.88"},
+       {"180.0", "3.2", "0.282", "1.300", "276.8", "8.12"}, 2950.5f, 3.23f, 0.282f, 1.3f},
+      {false, 114.3f, 12.7f, 71.5f, 2100, 1200,
+       "設計アンカー力の 40 ％ より、一次緊張定着荷重 Tt は、 45.7 (tf/本) となる。",
+       {"12.7", "23.05", "41.91"}, {"71.5", "1.79", "14.29"},
+       {"1799.3", "32.3", "2.820", "13.000", "2767.6", "81.20"}, 29.508f, 32.3f, 2.82f, 13.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.si ? "SI" : "tf");
+    han.SIunit(c.si);
+    rec = typHanInf{};
+    rec2 = typHan2Inf{};
+    han.DataInit(rec, rec2);
+    rec.Type_Han = hantype::ZIVOV;
+    rec.Kyoyou[1] = c.si ? std::array<float, 7>{0, 24, 8, 0.39f, 0.9f, 1.6f, 180}
+                         : std::array<float, 7>{0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+    rec.Type_SendanOuryoku = 0;
+    rec.SekkeiAnchor = c.td;
+    rec.Hosei = 0;
+    rec.IsSiji = vb::vbTrue;
+    rec.Siji = c.qa;
+    rec.G_Jiban = c.q20;
+    rec.G_Ouryokudo[1][1] = c.s1a;
+    rec.G_Ouryokudo[2][1] = c.t1a;
+    rec2.Zivov_c = 88;
+    rec2.Zivov_dType = 0;
+    bool seen = false;
+    ft::OnNextModal([&](QWidget* calc) {
+      auto* z = qobject_cast<frmCalcZIVOV*>(calc);
+      ASSERT_NE(z, nullptr);
+      z->optG2_11[1]->click();  // 削孔径φ101mm以上
+      PickText(z->ComboRC_B, "3000");
+      PickText(z->ComboRC_t, "600");
+      PickText(z->ComboBP_B, "800");
+      PickText(z->ComboBP_t, "22");
+      QStringList counts;
+      for (int i = 0; i < z->ComboBPHonsuu->count(); ++i) counts << z->ComboBPHonsuu->itemText(i);
+      EXPECT_EQ(counts.join(','), "10,12,14");
+      PickText(z->ComboBPHonsuu, "14");
+      z->imNTt->UserEnter("40");
+      EXPECT_EQ(z->imTextRCName->Text(), "RC-3060");
+      EXPECT_EQ(z->imTextBPName->Text(), "BP8022");
+      ft::OnNextModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmGRRes3*>(w);
+        ASSERT_NE(f, nullptr);
+        seen = true;
+        EXPECT_EQ(f->LblRC[3]->text(), "496");
+        EXPECT_EQ(f->LblTekkin->text(), QStringLiteral("( 主鉄筋 : D16 × 14 本 )"));
+        EXPECT_EQ(f->lbl1jiKintyou->text().toStdString(), c.tension);
+        forms::Grid* rc = ft::ChildAs<forms::Grid>(w, "SpdRC");
+        forms::Grid* bp = ft::ChildAs<forms::Grid>(w, "SpdShiatu");
+        forms::Grid* st = ft::ChildAs<forms::Grid>(w, "SpdOuryoku");
+        for (int col = 1; col <= 3; ++col) {
+          EXPECT_EQ(Cell(rc, col, 1), c.rc[col - 1]) << col;
+          EXPECT_EQ(Cell(bp, col, 1), c.bp[col - 1]) << col;
+        }
+        EXPECT_EQ(Fore(rc, 1, 1), hanresults::kBlue) << "q equal to qa passes";
+        EXPECT_EQ(Fore(bp, 1, 1), hanresults::kBlue) << "qt equal to q20 passes";
+        for (int col = 1; col <= 6; ++col) {
+          EXPECT_EQ(Cell(st, col, 1), c.st[col - 1]) << col;
+          EXPECT_EQ(Fore(st, col, 1), col == 5 ? hanresults::kRed : hanresults::kBlue) << col;
+        }
+        const hancalc::typZivovResult& r = g.Zivov.ZivovResult[1];
+        EXPECT_FLOAT_EQ(r.AsReq, c.asReq);
+        EXPECT_FLOAT_EQ(r.SigmaC, c.sigmaC);
+        EXPECT_FLOAT_EQ(r.Tau, c.tau);
+        EXPECT_FLOAT_EQ(r.TauO, c.tauO);
+        EXPECT_FLOAT_EQ(r.p, 0.0019f);
+        EXPECT_FLOAT_EQ(r.k, 0.212f);
+        EXPECT_FLOAT_EQ(r.j, 0.929f);
+        EXPECT_FLOAT_EQ(r.kp, 55.79f);
+        Snap(w, c.si ? "zivov-largest-si.png" : "zivov-largest-tf.png");
+        ft::CloseBox(w);
+      });
+      ft::Click(calc, "cmdButton(0)");
+      ft::Click(calc, "cmdButton(2)");  // キャンセル: what 計算 stored stays
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(out.G_TekkinNum, "14");
+    EXPECT_EQ(out.G_Type_Saku, 1);
+  }
+  han.SIunit(true);
+}
+
 // A damaged project whose allowable shear stress is no number: 計算 refuses
 // the record with the damaged-number message instead of a result screen of
 // zeros (before, the check let τ pass against NaN).
