@@ -833,6 +833,258 @@ TEST_F(Screens, HandWorkedBodiesAtTheAllowableStressWithTheLargestCount) {
   han.SIunit(true);
 }
 
+// Three more bodies worked by hand, on the options the worked bodies above
+// leave alone, each at σs = σsa exactly with the largest count its section
+// allows; SI and tf (allowable stresses as above, box-out 90, D10 stirrups
+// of two legs at 100 to 300 mm in 10 mm steps).
+//
+// Sprayed frame on supports, four spans of 1.5 m, ends 0.5 m, loads over
+// the span (lh = lw = 1.5), w = T / (lh + lw) without the crossing, the
+// third table (3/28, 17/28), shear at b/2 + h/2 = 0.35 m as S / (b j d),
+// Sc = τa b d / 2; b = h = 350, d 274, bars 60 from the face (W = 230 + φ),
+// cover 40, clear spacing 25. SI Td 277.1: w = 92.37, span 3/28 x 92.37 x
+// 2.25 = 22.27 over the end 46.185 x 0.25 = 11.55; shear 17/28 x 92.37 x
+// 1.5 - 92.37 x 0.35 = 51.79 (the end 13.86); required 22.27e6 / (274 x
+// 180 x 0.875) = 516.0. D13: ((242.7 - 90) / 2 - 12.7) / 37.7 = 1.69 ->
+// Int(5.38) = 5, so four: p = 1.448 / 274 -> 0.0053, k 0.327, j 0.891,
+// σs = 22.27e6 / (506.8 x 0.891 x 274) = 179.99 -> 180.0, σc 180 / 30.85
+// -> 5.84, τ = 51790 / (350 x 274) / 0.891 -> 0.607, Sc = 0.39 x 350 x
+// 274 / 2 = 18701, S' 33089, s max = 142.66 x 180 x 274 x 0.891 / 33089 =
+// 189.5 -> 189, s 180, τo = 51790 / (4 x 40 x 274 x 0.891) / 2 -> 0.663;
+// two bars give 349.1. D16 x 4: 117.7, 5.02, 0.621, 0.544, 180(184); D19
+// (at most four) x 2: 573.0, 160.3, 5.60, 0.611, 0.890, 180(188). tf Td
+// 27.71: w 9.237, M 2.227, S 5.179, required 5.161; D13 x 4 σs 1800.0,
+// σc 58.40, τ 6.07, Sc 1870.1, τo 6.63, 180(189).
+//
+// Continuous plate on supports ("pressure plate" of spans): two spans of
+// 1.2 m one way, 0.7 m the other, ends 0.4 m, area per anchor 3.2 x 2.2 / 9
+// = 0.78 m2 and q = qa exactly (SI 711.4 / 0.78 = 912.05 -> 913; tf 91.24
+// -> 91.3); loads over the length per anchor (lh = 3.2 / 3 -> 1.07, lw =
+// 2.2 / 3 -> 0.73), each beam carrying Td / 2, the second table (1/10,
+// 3/5); b = u + 2h = 800 limited by the shorter span to 700; h 300, d 240,
+// shear at b/2 + h/2 = 0.5 m, cover 30, clear spacing 50. SI: w1 = 355.7 /
+// 1.07 = 332.43: span 33.243 x 1.44 = 47.87 over the end 26.59; the 0.7 m
+// way's end 38.98 governs its span 23.88 but not the first beam; shear
+// 0.72 x 332.43 - 166.215 = 73.13; required 1266.4. D13: (305 - 12.7) /
+// 62.7 = 4.66 -> Int(11.3) = 11, so ten (they fit: 700 - 25.4 - 62.7 x 8
+// - 90 - 19.06 = 63.9): p = 1.81 / 240 -> 0.0075, k = 0.4875 - 0.1125 =
+// 0.375, j 0.875, σs = 47.87e6 / (1267 x 0.875 x 240) = 179.92 -> 180.0,
+// σc = 180 / 25 = 7.20, τ = 73130 / (700 x 240) -> 0.436, Sc = 0.39 x 700 x
+// 240 x 0.875 / 2 = 28665, s max = 142.66 x 180 x 240 x 0.875 / 44465 =
+// 121.3 -> 121, s 120; τo 0.436. D16 x 8 (at most ten): 145.5, 6.75, 0.442,
+// 110(118). Punching: up = π x 240 + 800 = 1554.0, τp = 711400 / (1554 x
+// 240) -> 1.908 > 0.9 (tf 155.4, 19.09). tf Td 71.17: M 4.789, S 7.317,
+// required 12.669; D13 x 10 σs 1800.0, σc 72.00; D16 x 8 1455.4, 67.50.
+//
+// Cross block on the elastic foundation (one section b 300, h 320, d 235;
+// arms 0.6 and 0.5 m), the force shared equally, the moment corrected
+// without the tenth limit, shear at 150 mm; q = qa exactly on 0.3 x (1.2 +
+// 1.0 - 0.3) = 0.57 m2. I = 0.32^3 x 0.3 / 12 x 10^3 -> 0.82, β = (1.5e4 /
+// 8.2e4)^(1/4) -> 0.65 (tf 0.0065 /cm). SI Td 109.1 (q 191.4 -> 192): p =
+// 54.55 each, M = 54.55 / 2.6 = 20.98 - 54.55 x 0.32 / 8 (2.18) = 18.80,
+// S = 27.275 x e^-0.0975 cos 0.0975 = 24.62, required 507.9. D13 (W 192.7:
+// Int(4.05) = 4) x 4: p = 1.6893 / 235 -> 0.0072, k 0.369, j 0.877, σs =
+// 18.8e6 / (506.8 x 0.877 x 235) = 179.99 -> 180.0, σc 180 / 25.63 -> 7.03,
+// τ = 24620 / (300 x 235) -> 0.350 (no stirrups), τo 0.747; D16 (at most
+// three) x 2: 226.6 out. tf Td 10.91 (q 19.2): M 2.098 - 0.218 = 1.880,
+// S 2.462; D13 x 4 1800.0, 70.30, 3.50, 7.47.
+//
+// The same block on supports with each beam its own section (b 300 and 250,
+// h 300, d 240, arms 0.6 and 0.5 m; each beam carries Td over its length;
+// moments and shears at 100 mm; area 0.36 + 0.25 - 0.075 = 0.535 -> 0.54).
+// SI Td 123.3 (q 228.3 -> 229): w1 = 102.75, M1 = 51.375 x 0.25 = 12.84,
+// S1 = 51.38, required 339.7; w2 = 123.3, M2 = 61.65 x 0.16 = 9.86, S2 =
+// 49.32, required 260.8. The narrow beam takes two D13 only (W 142.7:
+// Int(2.72)): p = 1.0136 / 240 -> 0.0042, k 0.298, j 0.901, σs = 9.86e6 /
+// (253.4 x 0.901 x 240) = 179.95 -> 180.0, σc 5.08, τ = 49320 / 60000 =
+// 0.822, Sc = 0.39 x 250 x 240 x 0.901 / 2 = 10542, s max = 142.66 x 180 x
+// 240 x 0.901 / 38778 -> 143, s 140, τo 1.426. Beam 1 D13 x 4 120.3, 4.62,
+// 0.714, 130(138). tf Td 12.33: M2 0.986 gives 1799.5 (0.987 would give
+// 1801.3 > 1800), M1 1.284, S 5.138 and 4.932.
+TEST_F(Screens, HandWorkedSpansPlatesAndOwnSectionsAtTheLargestCount) {
+  struct Row {
+    int r;
+    const char* cells[9];  // name, count, As, σs, σc, τ, τo, stirrup, spacing
+    bool ok;
+  };
+  struct Beam {
+    const char *mmax, *smax, *asReq;
+    Row rows[3];
+  };
+  struct Body {
+    const char* name;
+    bool si;
+    int16_t type;
+    float td, q;
+    const char* tdText;
+    Beam beams[2];  // the second only where each beam has its own section
+    const char *up, *tp;
+  };
+  const Body bodies[] = {
+      {"spans-si", true, hantype::Fukituke, 277.1f, 0, "277.1",
+       {{"22.27", "51.79", "516.0",
+         {{2, {"D13", "4", "506.8", "180.0", "5.84", "0.607", "0.663", "D10", "180(189)"}, true},
+          {3, {"D16", "4", "794.4", "117.7", "5.02", "0.621", "0.544", "D10", "180(184)"}, true},
+          {4, {"D19", "2", "573.0", "160.3", "5.60", "0.611", "0.890", "D10", "180(188)"}, true}}}},
+       nullptr, nullptr},
+      {"spans-tf", false, hantype::Fukituke, 27.71f, 0, "27.7",
+       {{"2.23", "5.18", "5.161",
+         {{2, {"D13", "4", "5.1", "1800.0", "58.40", "6.070", "6.630", "D10", "180(189)"}, true},
+          {3, {"D16", "4", "7.9", "1176.1", "50.10", "6.210", "5.440", "D10", "180(184)"}, true},
+          {4, {"D19", "2", "5.7", "1602.8", "56.00", "6.110", "8.900", "D10", "180(188)"}, true}}}},
+       nullptr, nullptr},
+      {"plate-si", true, hantype::Renzoku, 711.4f, 913, "711.4",
+       {{"47.87", "73.13", "1266.4",
+         {{2, {"D13", "10", "1267.0", "180.0", "7.20", "0.436", "0.436", "D10", "120(121)"}, true},
+          {3, {"D16", "8", "1588.8", "145.5", "6.75", "0.436", "0.442", "D10", "110(118)"}, true}}}},
+       "1554.0", "1.908"},
+      {"plate-tf", false, hantype::Renzoku, 71.17f, 91.3f, "71.2",
+       {{"4.79", "7.32", "12.669",
+         {{2, {"D13", "10", "12.7", "1800.0", "72.00", "4.360", "4.360", "D10", "120(121)"}, true},
+          {3, {"D16", "8", "15.9", "1455.4", "67.50", "4.360", "4.420", "D10", "110(118)"}, true}}}},
+       "155.4", "19.09"},
+      {"elastic-cross-si", true, hantype::Jyuji, 109.1f, 192, "109.1",
+       {{"18.80", "24.62", "507.9",
+         {{2, {"D13", "4", "506.8", "180.0", "7.03", "0.350", "0.747", "", ""}, true},
+          {3, {"D16", "2", "397.2", "226.6", "7.60", "0.350", "1.179", "", ""}, false}}}},
+       nullptr, nullptr},
+      {"elastic-cross-tf", false, hantype::Jyuji, 10.91f, 19.2f, "10.9",
+       {{"1.88", "2.46", "5.079",
+         {{2, {"D13", "4", "5.1", "1800.0", "70.30", "3.500", "7.470", "", ""}, true},
+          {3, {"D16", "2", "4.0", "2265.6", "76.00", "3.500", "11.790", "", ""}, false}}}},
+       nullptr, nullptr},
+      {"own-sections-si", true, hantype::Jyuji, 123.3f, 229, "123.3",
+       {{"12.84", "51.38", "339.7",
+         {{2, {"D13", "4", "506.8", "120.3", "4.62", "0.714", "0.762", "D10", "130(138)"}, true},
+          {3, {"D16", "2", "397.2", "151.6", "5.03", "0.714", "1.205", "D10", "140(140)"}, true}}},
+        {"9.86", "49.32", "260.8",
+         {{2, {"D13", "2", "253.4", "180.0", "5.08", "0.822", "1.426", "D10", "140(143)"}, true},
+          {3, {"D16", "2", "397.2", "117.5", "4.35", "0.822", "1.167", "D10", "130(139)"}, true}}}},
+       nullptr, nullptr},
+      {"own-sections-tf", false, hantype::Jyuji, 12.33f, 22.9f, "12.3",
+       {{"1.28", "5.14", "3.397",
+         {{2, {"D13", "4", "5.1", "1202.4", "46.20", "7.140", "7.620", "D10", "130(138)"}, true},
+          {3, {"D16", "2", "4.0", "1515.2", "50.30", "7.140", "12.050", "D10", "140(140)"}, true}}},
+        {"0.99", "4.93", "2.609",
+         {{2, {"D13", "2", "2.5", "1799.5", "50.80", "8.220", "14.260", "D10", "140(143)"}, true},
+          {3, {"D16", "2", "4.0", "1174.1", "43.50", "8.220", "11.670", "D10", "130(139)"}, true}}}},
+       nullptr, nullptr},
+  };
+  for (const Body& c : bodies) {
+    han.SIunit(c.si);
+    WorkedFrame();
+    rec.Type_Han = c.type;
+    rec.SekkeiAnchor = c.td;
+    rec.Kyoyou[1] = c.si ? std::array<float, 7>{0, 24, 8, 0.39f, 0.9f, 1.6f, 180}
+                         : std::array<float, 7>{0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+    rec.Shiatsu[1][1] = c.si ? 24 : 240;
+    rec.Type_Sendan = 0;
+    if (c.type == hantype::Fukituke) {
+      rec.Type_w = 0;
+      rec.Type_lh = rec.Type_lw = 1;
+      rec.Type_SmaxSyousa = 2;
+      rec.Type_SendanOuryoku = 1;
+      rec.Type_Sendan = 1;
+      for (int b = 1; b <= 2; ++b) {
+        rec.WakuKeijou[1][b] = 4;
+        rec.WakuKeijou[2][b] = 1.5f;
+      }
+      rec.DanmenKeijou[1][1] = rec.DanmenKeijou[2][1] = 350;
+      rec.DanmenKeijou[3][1] = 274;
+    }
+    if (c.type == hantype::Renzoku) {
+      rec.Type_w = 3;
+      rec.Type_Mmax = rec.Type_Smax = 1;
+      rec.Type_SmaxSyousa = 2;
+      rec.Type_Harihaba = 3;
+      rec.KasouHariLimit = 0;
+      rec2.PlateType = 0;
+      const float span[3] = {0, 1.2f, 0.7f};
+      for (int b = 1; b <= 2; ++b) {
+        rec.WakuKeijou[1][b] = 2;
+        rec.WakuKeijou[2][b] = span[b];
+        rec.WakuKeijou[3][b] = rec.WakuKeijou[4][b] = 0.4f;
+      }
+      rec.DanmenKeijou[2][1] = 300;
+      rec.DanmenKeijou[3][1] = 240;
+      box.DanmenCommon->MinKaburi = 30;
+      box.DanmenCommon->SuiheiAki = 50;
+      box.TekkinRange->IndexMax = 3;
+    }
+    if (c.type == hantype::Jyuji) {
+      // Each beam its own section only on supports: the elastic model's
+      // window takes one section for both.
+      const bool own = c.beams[1].mmax != nullptr;
+      rec.Type_Danmen = own ? 1 : 0;
+      rec.Kouzou = own ? 0 : 1;
+      rec.KajuuBuntan = 2;
+      rec.Jiban = 5;
+      rec.HariDan = 2.5f;
+      rec.MmaxHosei = 1;
+      rec.MmaxHoseiLimit = 0;
+      rec.Type_w = 2;
+      rec.Type_MmaxSyousa = rec.Type_SmaxSyousa = 0;
+      rec.MmaxSyousa = 100;
+      rec.SmaxSyousa = own ? 100 : 150;
+      const float b[3] = {0, 300, own ? 250.0f : 300.0f}, arm[3] = {0, 0.6f, 0.5f};
+      for (int i = 1; i <= 2; ++i) {
+        rec.WakuKeijou[1][i] = rec.WakuKeijou[2][i] = 0;
+        rec.WakuKeijou[3][i] = rec.WakuKeijou[4][i] = arm[i];
+        rec.DanmenKeijou[1][i] = b[i];
+        rec.DanmenKeijou[2][i] = own ? 300 : 320;
+        rec.DanmenKeijou[3][i] = own ? 240 : 235;
+        rec.HaitiLenKeijyou[2][i] = 60;
+      }
+      box.TekkinRange->IndexMax = 3;
+    }
+    if (c.q != 0) {
+      rec.IsSiji = vb::vbTrue;
+      rec.Siji = c.q;
+    }
+    bool shown = false;
+    CalculateFrom([&](QWidget* calc) {
+      if (!c.up) return;
+      auto* form = dynamic_cast<frmCalcBase*>(calc);
+      ASSERT_NE(form, nullptr) << c.name;
+      form->SSTab1->setCurrentIndex(3);  // 押し抜きせん断応力度
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(calc, "imNumber2(2)")->text().toStdString(), c.up) << c.name;
+      EXPECT_EQ(ft::ChildAs<forms::NumberBox>(calc, "imNumber2(3)")->text().toStdString(), c.tp) << c.name;
+      EXPECT_EQ(ft::ChildAs<QLabel>(calc, "Label8")->text().toStdString(), "OUT") << c.name;
+      Snap(calc, (std::string("hand-") + c.name + "-punching.png").c_str(), false);
+      form->SSTab1->setCurrentIndex(0);
+    }, [&](QWidget* w) {
+      auto* f = qobject_cast<frmRes1*>(w);
+      ASSERT_NE(f, nullptr) << c.name;
+      shown = true;
+      EXPECT_EQ(f->LblTd->text().toStdString(), c.tdText) << c.name;
+      const int beams = c.beams[1].mmax ? 2 : 1;
+      for (int b = 0; b < beams; ++b) {
+        const Beam& e = c.beams[b];
+        if (beams == 2) {
+          f->tabRES1_9->setCurrentIndex(b);
+          f->tabRES1_9_Click();
+        }
+        EXPECT_EQ(f->LblMmax->text().toStdString(), e.mmax) << c.name << " beam " << b;
+        EXPECT_EQ(f->LblSmax->text().toStdString(), e.smax) << c.name << " beam " << b;
+        const QString grid = QString("grdRes1(%1)").arg(b);
+        EXPECT_EQ(ft::ChildAs<QLabel>(w, QString("lblRes1_as(%1)").arg(b))->text().toStdString(), e.asReq) << c.name << " beam " << b;
+        forms::Grid* s = ft::ChildAs<forms::Grid>(w, grid);
+        for (const Row& r : e.rows) {
+          if (r.r == 0) continue;
+          ASSERT_FALSE(s->RowHidden(r.r)) << c.name << " beam " << b;
+          for (int col = 2; col <= 10; ++col)
+            EXPECT_EQ(Cell(s, col, r.r), r.cells[col - 2]) << c.name << " beam " << b << " row " << r.r << " col " << col;
+          EXPECT_EQ(Cell(s, 12, r.r), r.ok ? "1" : "0") << c.name << " beam " << b << " row " << r.r;
+        }
+        Snap(w, (std::string("hand-") + c.name + (b ? "-beam2" : "") + ".png").c_str());
+      }
+    });
+    EXPECT_TRUE(shown) << c.name;
+    if (c.q != 0) { EXPECT_FLOAT_EQ(rec.q, c.q) << c.name << " q equal to qa passes"; }
+  }
+  han.SIunit(true);
+}
+
 // The hand-worked slope frame doubly reinforced (d' 50, ratio 1, so the
 // compression bars pair with the tension bars one for one): with p = p' =
 // 0.0050 and d'/d = 50 / 335, k = √(225 x 0.01² + 30 x (0.005 + 0.005 x
@@ -2107,6 +2359,120 @@ TEST_F(Screens, GravitationalZivovResultScreenNamesItsUnits) {
   han.ExecCalc(rec, rec2, box);
   han.SIunit(true);
   EXPECT_TRUE(seen);
+}
+
+// The largest ZIVOV: RC plate 3000 x 600, base plate 800 x 22 on the lower
+// sole plate of the larger drilling class (KS-300), so the overhang (3000 -
+// 800 - 400) / 2 = 900 offers 2 x 3 + 4 = 10 to 2 x 5 + 4 = 14 bars; the
+// largest, 14, with the cover 88 less the bar (d = 600 - 88 - 15.9 ->
+// 0.496 m), Tt 40 %, the ground, the bearing under the base plate and σs
+// each at its allowable value. By hand, SI Td 1142.9: q = 1142.9 / 9.00 =
+// 126.99 -> 127 = qa; w = 380.97, l = 1.1 m: Mmax = 1.21 x 380.97 / 2 =
+// 230.49, Smax = 419.07; Tt = 457.2, qt = 457.2 / 0.64 = 714.4 -> 715 =
+// q20; wt = 571.5, lp = 0.4 - 0.15 = 0.25: Mmax 17.86, Smax 142.88, σs1 =
+// 6 x 17.86 / (0.8 x 0.022² x 1000) = 276.8 > 210, τs1 = 142.88 / 17.6 ->
+// 8.12; As = 14 x 198.6 = 2780.4, p = 2780.4 / (10^6 x 3 x 0.496) ->
+// 0.0019, k 0.212, j 0.929, k/2p 55.79, σs = 230490 / (2780.4 x 0.929 x
+// 0.496) = 179.91 -> 180.0, σc 3.23, τ = 419.07 / 1488 -> 0.282, τo =
+// 419.07 / (50 x 14 x 0.496 x 0.929) -> 1.300, required 230490 / (180 x
+// 0.875 x 0.496) -> 2950.5. tf Td 114.3: q 12.7 = qa, Mmax 23.051, Smax
+// 41.910, Tt 45.72, qt 71.44 -> 71.5 = q20, σs1 2767.6 > 2100, τs1 81.2,
+// σs = 23051 / (27.804 x 0.929 x 0.496) = 1799.24 -> 1799.3 (the box's
+// next force, 114.4, gives 1800.8), σc 32.3, τ 2.82, τo 13.00, required
+// 29.508 cm2.
+TEST_F(Screens, LargestZivovWorkedByHandAtItsAllowableValues) {
+  struct Case {
+    bool si;
+    float td, qa, q20, s1a, t1a;
+    const char *tension, *rc[3], *bp[3], *st[6];
+    float asReq, sigmaC, tau, tauO;
+  };
+  const Case cases[] = {
+      {true, 1142.9f, 127, 715, 210, 120,
+       "設計アンカー力の 40 ％ より、一次緊張定着荷重 Tt は、 457.2 (kN/本) となる。",
+       {"127", "230.49", "419.07"}, {"715", "17.86", "142.88"},
+       {"180.0", "3.2", "0.282", "1.300", "276.8", "8.12"}, 2950.5f, 3.23f, 0.282f, 1.3f},
+      {false, 114.3f, 12.7f, 71.5f, 2100, 1200,
+       "設計アンカー力の 40 ％ より、一次緊張定着荷重 Tt は、 45.7 (tf/本) となる。",
+       {"12.7", "23.05", "41.91"}, {"71.5", "1.79", "14.29"},
+       {"1799.3", "32.3", "2.820", "13.000", "2767.6", "81.20"}, 29.508f, 32.3f, 2.82f, 13.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.si ? "SI" : "tf");
+    han.SIunit(c.si);
+    rec = typHanInf{};
+    rec2 = typHan2Inf{};
+    han.DataInit(rec, rec2);
+    rec.Type_Han = hantype::ZIVOV;
+    rec.Kyoyou[1] = c.si ? std::array<float, 7>{0, 24, 8, 0.39f, 0.9f, 1.6f, 180}
+                         : std::array<float, 7>{0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+    rec.Type_SendanOuryoku = 0;
+    rec.SekkeiAnchor = c.td;
+    rec.Hosei = 0;
+    rec.IsSiji = vb::vbTrue;
+    rec.Siji = c.qa;
+    rec.G_Jiban = c.q20;
+    rec.G_Ouryokudo[1][1] = c.s1a;
+    rec.G_Ouryokudo[2][1] = c.t1a;
+    rec2.Zivov_c = 88;
+    rec2.Zivov_dType = 0;
+    bool seen = false;
+    ft::OnNextModal([&](QWidget* calc) {
+      auto* z = qobject_cast<frmCalcZIVOV*>(calc);
+      ASSERT_NE(z, nullptr);
+      z->optG2_11[1]->click();  // 削孔径φ101mm以上
+      PickText(z->ComboRC_B, "3000");
+      PickText(z->ComboRC_t, "600");
+      PickText(z->ComboBP_B, "800");
+      PickText(z->ComboBP_t, "22");
+      QStringList counts;
+      for (int i = 0; i < z->ComboBPHonsuu->count(); ++i) counts << z->ComboBPHonsuu->itemText(i);
+      EXPECT_EQ(counts.join(','), "10,12,14");
+      PickText(z->ComboBPHonsuu, "14");
+      z->imNTt->UserEnter("40");
+      EXPECT_EQ(z->imTextRCName->Text(), "RC-3060");
+      EXPECT_EQ(z->imTextBPName->Text(), "BP8022");
+      ft::OnNextModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmGRRes3*>(w);
+        ASSERT_NE(f, nullptr);
+        seen = true;
+        EXPECT_EQ(f->LblRC[3]->text(), "496");
+        EXPECT_EQ(f->LblTekkin->text(), QStringLiteral("( 主鉄筋 : D16 × 14 本 )"));
+        EXPECT_EQ(f->lbl1jiKintyou->text().toStdString(), c.tension);
+        forms::Grid* rc = ft::ChildAs<forms::Grid>(w, "SpdRC");
+        forms::Grid* bp = ft::ChildAs<forms::Grid>(w, "SpdShiatu");
+        forms::Grid* st = ft::ChildAs<forms::Grid>(w, "SpdOuryoku");
+        for (int col = 1; col <= 3; ++col) {
+          EXPECT_EQ(Cell(rc, col, 1), c.rc[col - 1]) << col;
+          EXPECT_EQ(Cell(bp, col, 1), c.bp[col - 1]) << col;
+        }
+        EXPECT_EQ(Fore(rc, 1, 1), hanresults::kBlue) << "q equal to qa passes";
+        EXPECT_EQ(Fore(bp, 1, 1), hanresults::kBlue) << "qt equal to q20 passes";
+        for (int col = 1; col <= 6; ++col) {
+          EXPECT_EQ(Cell(st, col, 1), c.st[col - 1]) << col;
+          EXPECT_EQ(Fore(st, col, 1), col == 5 ? hanresults::kRed : hanresults::kBlue) << col;
+        }
+        const hancalc::typZivovResult& r = g.Zivov.ZivovResult[1];
+        EXPECT_FLOAT_EQ(r.AsReq, c.asReq);
+        EXPECT_FLOAT_EQ(r.SigmaC, c.sigmaC);
+        EXPECT_FLOAT_EQ(r.Tau, c.tau);
+        EXPECT_FLOAT_EQ(r.TauO, c.tauO);
+        EXPECT_FLOAT_EQ(r.p, 0.0019f);
+        EXPECT_FLOAT_EQ(r.k, 0.212f);
+        EXPECT_FLOAT_EQ(r.j, 0.929f);
+        EXPECT_FLOAT_EQ(r.kp, 55.79f);
+        Snap(w, c.si ? "zivov-largest-si.png" : "zivov-largest-tf.png");
+        ft::CloseBox(w);
+      });
+      ft::Click(calc, "cmdButton(0)");
+      ft::Click(calc, "cmdButton(2)");  // キャンセル: what 計算 stored stays
+    });
+    const typHanInf out = han.ExecCalc(rec, rec2, box);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(out.G_TekkinNum, "14");
+    EXPECT_EQ(out.G_Type_Saku, 1);
+  }
+  han.SIunit(true);
 }
 
 // A damaged project whose allowable shear stress is no number: 計算 refuses
