@@ -426,3 +426,251 @@ TEST_F(ClosureDesign, GravityForceTakenInKiloNewton) {
   EXPECT_FLOAT_EQ(Row().sngSslPuEst, 1489.915f);
   EXPECT_NEAR(Row().sngSslPa, 496.638f, 1e-3);
 }
+
+// Retaining wall, JGS temporary (0.65 Tus, 0.80 Tys), the required horizontal
+// force per anchor, alpha 25, horizontal angle 10: Td = H / cos 25 / cos 10.
+// U 40 mm, D 135 mm, Fs 2.5. S-1 falls short of 0.65 Tus by a hundredth; S-2
+// carries Td at exactly 0.65 Tus (0.80 Tys is well above it).
+class WallStandardDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(0, 0, 0, 0, 0, 1, 1);
+    auto& a = morlak::g.usrAnc;
+    a.bytExtType = 1;
+    a.bytTensType = 0;
+    a.sngIncLow = 25;
+    a.sngIncUpp = 25;
+    a.sngIncInt = 5;
+    a.usrHor[0].bytHorUnit = 1;
+    a.IsSuiheiKaku = 1;
+    a.SuiheiKakudo = 10;
+    a.usrTENDON[0].sngStrsAdh = {10.0f, 1.0f};
+  }
+  void Catalogue(int32_t tus1N, int32_t tus2N, int32_t tus1Kgf, int32_t tus2Kgf) {
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A")},
+                 {WithLoads(Tendon(1, 1, 0, 0, "S-1", 40, 0, 0, 135), tus1N, 340000, tus1Kgf, 34000),
+                  WithLoads(Tendon(1, 1, 0, 1, "S-2", 40, 0, 0, 135), tus2N, 340000, tus2Kgf, 34000)});
+  }
+  void ExpectRecords() {
+    const TypKekka& k = morlak::g.usrKekka[0];
+    EXPECT_DOUBLE_EQ(k.KeisuTus, 0.65);
+    EXPECT_DOUBLE_EQ(k.KeisuTys, 0.80);
+    EXPECT_EQ(k.strKasetuEikyu, "ランクB");
+    EXPECT_EQ(k.intKekkaType, 2);
+    ASSERT_GE(morlak::g.usrJoy.size(), 2u);
+    EXPECT_EQ(morlak::g.usrJoy[1].Int_StepNumAnc, 1);  // a wall has one row
+    EXPECT_EQ(morlak::g.usrJoy[1].Byt_PullType, 0);
+    EXPECT_EQ(morlak::g.usrJoy[1].Int_Stdd2, 2);
+  }
+};
+
+TEST_F(WallStandardDesign, SiForcePerAnchorAtTheAllowableTensileForce) {
+  // H 232.0 kN: 232.0 / 0.906308 / 0.984808 = 259.933 -> 260.0 kN.
+  // S-1: 0.65 x 399.9 = 259.935 < 260.0; S-2: 0.65 x 400.0 = 260.0 = Td.
+  // lsa 260000 / (40 x 1.0) = 6500 mm -> 6.50 m; la 650000 / (135 pi 0.5)
+  // = 3065.2 -> 3065 -> 3.07 m; La 6.50 -> 6.5.
+  Catalogue(399900, 400000, 0, 0);
+  morlak::g.usrAnc.usrHor[1].sngHori = 232.0f;
+  ExpectOneRow({"260.0", "S-2", "6.50", "3.07", "6.5"});
+  EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 232.0f);
+  EXPECT_DOUBLE_EQ(Row().usrForce.dblBeta, 0);
+  EXPECT_EQ(Row().usrLa.lngLen, 3065);
+  EXPECT_EQ(core.rows[1].cell[2].text, "25.0");
+  ExpectRecords();
+  EXPECT_FLOAT_EQ(morlak::g.usrJoy[1].Sgl_Td[1], 260.0f);
+}
+
+TEST_F(WallStandardDesign, GravityForcePerAnchorAtTheAllowableTensileForce) {
+  // H 23.2 tf: 25.993 -> 26.0 tf. S-1: 0.65 x 39.99 = 25.99 < 26.0;
+  // S-2: 0.65 x 40.0 = 26.0 = Td. lsa (cm) 26000 / (4.0 x 10.0) = 650 ->
+  // 6.50 m; la (cm) 65000 / (13.5 pi 5.0) = 306.52 -> 307 (up) -> 3.07 m.
+  Gravity();
+  Catalogue(0, 0, 39990, 40000);
+  morlak::g.usrAnc.usrCond[0].sngResFri = 5.0f;
+  morlak::g.usrAnc.usrHor[0].sngHori = 23.2f;
+  ExpectOneRow({"26.00", "S-2", "6.50", "3.07", "6.5"});
+  EXPECT_EQ(Row().usrLsa.lngLen, 650);
+  EXPECT_EQ(Row().usrLa.lngLen, 307);
+  ExpectRecords();
+  EXPECT_FLOAT_EQ(morlak::g.usrJoy[1].Sgl_Td[0], 26.0f);
+}
+
+// SUPERMC, Fellenius by sliding subtraction, both effects: theta 15, alpha
+// 35, beta 50, tan(phi) 0.6, PFs 1.2: n = cos 50 + 0.6 sin 50 / 1.2 =
+// 1.025810. Spacing 2.0 m, a single row; D 115 mm, Fs 2.5; four units, the
+// units 1.5 to 3.0 m apart. The short spacing lengthens La to 4 x 1.5.
+class SuperMcDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(15, 35, 0.6f, 2.0f, 1, 1, 9);
+    auto& a = morlak::g.usrAnc;
+    a.intPrCalcType = 1;
+    morlak::g.tables.smcMin = 1.5f;
+    morlak::g.tables.smcMax = 3.0f;
+    auto t = StrongSize(9, "SMC-4", 50, 115);
+    t.intTdN = 4;
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 9, "SUPERMC")}, {t});
+  }
+  void ExpectSpacing(float laBefore) {
+    EXPECT_EQ(Row().intSpacingAdj, 1);
+    EXPECT_FLOAT_EQ(Row().usrSavedLa.sngLaDec, laBefore);
+    EXPECT_FLOAT_EQ(Row().usrSavedLsa.sngLen, 0.88f);  // 3.5 / 4 = 0.875 up
+    EXPECT_FLOAT_EQ(Row().usrLa.sngLaDec, 6.0f);
+    const TypKekka& k = morlak::g.usrKekka[0];
+    EXPECT_EQ(k.intKekkaType, 0);
+    EXPECT_EQ(k.intTaikataiNum, 4);
+    EXPECT_FLOAT_EQ(k.Tei_lsa, 1.50f);
+  }
+};
+
+TEST_F(SuperMcDesign, SiShortSpacingLengthensLaToTheMinimum) {
+  // Pr 150.0: Po = 146.226 -> 146.3; Td = 146.3 x 2.0 / 1 = 292.6 kN.
+  // la = 292600 x 2.5 / (115 pi 0.6) = 3374.5 -> 3375 -> 3.38 m; La 3.5;
+  // 3.5 / 4 -> 0.88 < 1.5: La 4 x 1.5 = 6.0, spacing 1.50 (the minimum).
+  auto& a = morlak::g.usrAnc;
+  a.dblPrMinus = 150.0;
+  a.usrCond[1].sngResFri = 0.6f;
+  ExpectOneRow({"292.6", "SMC-4", "1.50", "3.38", "6.0"});
+  EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 146.3f);
+  EXPECT_EQ(Row().usrLa.lngLen, 3375);
+  ExpectSpacing(3.5f);
+}
+
+TEST_F(SuperMcDesign, GravityShortSpacingLengthensLaToTheMinimum) {
+  // Pr 15.0 tf/m: Po = 14.623 -> 14.7; Td = 29.4 tf.
+  // la (cm) = 29400 x 2.5 / (11.5 pi 6.0) = 339.07 -> 340 (up) -> 3.40 m; La 3.5.
+  Gravity();
+  auto& a = morlak::g.usrAnc;
+  a.dblPrMinus = 15.0;
+  a.usrCond[0].sngResFri = 6.0f;
+  ExpectOneRow({"29.40", "SMC-4", "1.50", "3.40", "6.0"});
+  EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 14.7f);
+  EXPECT_EQ(Row().usrLa.lngLen, 340);
+  ExpectSpacing(3.5f);
+}
+
+// SSL-P on sand, Bishop, resistance addition, both effects: theta 20, alpha
+// 30, tan(phi) 0.5, PFs 1.2: m_alpha = cos 20 (1 + tan 20 x 0.5 / 1.2) =
+// 1.0822; n = cos 50 + 0.5 sin 30 / 1.0822 = 0.873799. Spacing 2.0 m, two
+// rows. Fb 2.0, qu 1.0 MPa, k0 0.5, phi 30: L = sqrt(6 Td / 523.599) (Td kN).
+// F 20000, Fh 1.4: Pu = (0.065825 ln 2 + 0.451012) x 1000 = 496.638, Pa
+// 354.74. P-1 is too weak for Td; P-2 carries it.
+class SandClosureDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(20, 30, 0.5f, 2.0f, 2, 1, 16);
+    auto& a = morlak::g.usrAnc;
+    a.intAnteiCalctype = 1;
+    a.sngPSafetyFac = 1.2f;
+    auto size = [](int16_t num, const std::string& name, int32_t tusN, int32_t tysN) {
+      auto t = WithLoads(Tendon(1, 16, 0, num, name, 50, 0, 0, 135), tusN, tysN, tusN / 10, tysN / 10);
+      t.sngTdSslF = 20000;
+      t.sngTdSslShiatutai = 0.5f;
+      return t;
+    };
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 16, "SSL-P")},
+                 {size(0, "P-1", 400000, 400000), size(1, "P-2", 600000, 500000)});
+    auto& d = a.usrTENDONDetail[0];
+    d.intDoshitu = 1;
+    d.sngHeisokuAnzenritu = 2.0f;
+    d.sngqu = 1.0f;
+    d.sngk0 = 0.5f;
+    d.sngFai = 30;
+    d.sngHakaiAnzenritu = 1.4f;
+  }
+  void ExpectClosure() {
+    const auto& r = Row();
+    EXPECT_FLOAT_EQ(r.usrLa.sngLa, 2.00f);
+    EXPECT_FLOAT_EQ(r.sngSslClose, 2.0f);  // L equal to the longest step
+    EXPECT_FLOAT_EQ(r.sngSslPuEst, 496.638f);
+    EXPECT_NEAR(r.sngSslPa, 354.742f, 1e-3);
+    EXPECT_NEAR(morlak::g.usrAnc.dblnalpha, 1.0822, 1e-12);
+    const TypKekka& k = morlak::g.usrKekka[0];
+    EXPECT_EQ(k.intKekkaType, 4);
+    EXPECT_FLOAT_EQ(k.snghr, 2.0f);
+    EXPECT_FLOAT_EQ(k.sngShiatutai, 0.5f);
+    EXPECT_FLOAT_EQ(k.SSLDoshitu, 1.0f);
+    EXPECT_FLOAT_EQ(k.Tei_lsa, 0);
+    EXPECT_FLOAT_EQ(morlak::g.usrJoy[1].sngHeisoku, 2.0f);
+  }
+};
+
+TEST_F(SandClosureDesign, SiClosureAtItsLongestStepAndLaBelowTheMinimum) {
+  // Pr 305.8: Po = 349.966 -> 350.0 = Td. L = sqrt(2100 / 523.599) = 2.0027
+  // -> 2.00: step 2.0; La = 2.0 + 0.5 = 2.5 (the minimum length does not
+  // apply to closures). Pa 354.74 >= 350.0. P-1: 0.60 x 400 = 240 < Td.
+  morlak::g.usrAnc.sngGRest = {0, 305.8f};
+  ExpectOneRow({"350.0", "P-2", "－", "－", "2.5"});
+  ExpectClosure();
+}
+
+TEST_F(SandClosureDesign, GravityClosureAtItsLongestStep) {
+  // Pr 31.2 tf/m: Po = 35.706 -> 35.7 tf = Td = 350.097 kN:
+  // L = sqrt(6 x 350.097 / 523.599) = 2.0030 -> 2.00: step 2.0; La 2.5.
+  // P-1: 0.60 x 40.0 = 24.0 < 35.7 tf.
+  Gravity();
+  morlak::g.usrAnc.sngGRest = {31.2f, 0};
+  ExpectOneRow({"35.70", "P-2", "－", "－", "2.5"});
+  ExpectClosure();
+}
+
+// RSI, JGS permanent in an earthquake (0.75 Tus, 0.90 Tys), Fellenius,
+// tightening only: theta 10, alpha 40, tan(phi) 0.8: n = 0.8 sin 50 =
+// 0.612836. Spacing 1.5 m, a single row; U 40 mm, pipe 30 mm, D 135 mm, Fs
+// 2.5, rate 1.5, tau_ta 1.0. Every length is shorter than the minimum 3.0 m.
+class ShortRsiDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(10, 40, 0.8f, 1.5f, 1, 1, 17);
+    auto& a = morlak::g.usrAnc;
+    a.bytEffPul = 0;
+    a.bytTensType = 2;
+    auto t = StrongSize(17, "R-1", 40, 135);
+    t.sngTdRsiDt = 30;
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 17, "RSI")}, {t});
+    a.usrTENDON[0].sngStrsAdh = {16.0f, 1.6f};
+    a.usrTENDONDetail[0].RSI_TauR = 1.5f;
+    a.usrTENDONDetail[0].RSI_TauTa = 1.0f;
+  }
+  void ExpectMinimum(int32_t lsa, int32_t lp, float sngLp, int32_t la) {
+    EXPECT_EQ(Row().usrLsa.lngLen, lsa);
+    EXPECT_EQ(Row().lngRsiLp, lp);
+    EXPECT_FLOAT_EQ(Row().sngRsiLp, sngLp);
+    EXPECT_EQ(Row().usrLa.lngLen, la);
+    EXPECT_FLOAT_EQ(Row().usrLa.sngLaRnd, 2.5f);  // from lsa 2.30
+    const TypKekka& k = morlak::g.usrKekka[0];
+    EXPECT_FLOAT_EQ(k.Tei_lsaDash, sngLp);
+    EXPECT_DOUBLE_EQ(k.KeisuTus, 0.75);
+    EXPECT_DOUBLE_EQ(k.KeisuTys, 0.90);
+    EXPECT_EQ(k.strKasetuEikyu, "ランクA(地震時)");
+    EXPECT_EQ(morlak::g.usrJoy[1].Byt_PullType, 1);
+  }
+};
+
+TEST_F(ShortRsiDesign, SiLaIsTheMinimumLength) {
+  // Pr 60.0: Po = 97.906 -> 97.9; Td = 97.9 x 1.5 / 1 = 146.85 -> 146.9 kN.
+  // lsa 146900 / 64 = 2295.3 -> 2295 -> 2.30 m; lp 146900 / (30 pi) = 1558.7
+  // -> 1559 -> 1.56 m; la 146900 x 2.5 / (135 pi 0.75) = 1154.6 -> 1155 ->
+  // 1.16 m; La 2.30 -> 2.5 -> the minimum 3.0.
+  morlak::g.usrAnc.sngGRest = {0, 60.0f};
+  ExpectOneRow({"146.9", "R-1", "2.30", "1.16", "3.0"});
+  ExpectMinimum(2295, 1559, 1.56f, 1155);
+  EXPECT_FLOAT_EQ(Row().sngTauFs, 0.75f);
+}
+
+TEST_F(ShortRsiDesign, GravityLaIsTheMinimumLength) {
+  // Pr 6.0 tf/m: Po = 9.7906 -> 9.8; Td = 14.7 tf = 144.158 kN; tau_ba 16.0
+  // kgf/cm2 = 1.569064 N/mm2: lsa 144158 / (40 x 1.569064) = 2296.9 -> 2297
+  // -> 2.30 m; lp 144158 / (30 pi) = 1529.6 -> 1530 -> 1.53 m; la (cm)
+  // 14700 x 2.5 / (13.5 pi 5.0 x 1.5) = 115.53 -> 116 (up) -> 1.16 m; La 3.0.
+  Gravity();
+  morlak::g.usrAnc.usrCond[0].sngResFri = 5.0f;
+  morlak::g.usrAnc.sngGRest = {6.0f, 0};
+  ExpectOneRow({"14.70", "R-1", "2.30", "1.16", "3.0"});
+  ExpectMinimum(2297, 1530, 1.53f, 116);
+  EXPECT_FLOAT_EQ(Row().sngTauFs, 7.5f);
+}

@@ -2,6 +2,8 @@
 // delivered program folder and its catalogue.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "anchor/calc/engine/tests/EngineFixture.h"
@@ -550,3 +552,122 @@ TEST_F(CalcWindowsTest, AHandWorkedDesignAsTheDialogShowsIt) {
     EXPECT_TRUE(shown) << u.unit;
   }
 }
+
+namespace {
+
+std::vector<std::string> HandOverLines() {
+  std::ifstream in(cdlgOppCalCore::FilePath(), std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> lines;
+  for (size_t p = 0; p < all.size();) {
+    const size_t e = all.find("\r\n", p);
+    if (e == std::string::npos) break;
+    lines.push_back(all.substr(p, e - p));
+    p = e + 2;
+  }
+  return lines;
+}
+
+// A retaining wall worked by hand (the engine's hand tests): the force per
+// anchor H at alpha 25 and a horizontal angle of 10 degrees, JGS temporary,
+// Td at exactly 0.65 Tus of S-2; then handed over to the steel wales.
+TEST_F(CalcWindowsTest, AHandWorkedWallDesignPerAnchorAsTheDialogShowsItAndHandsItOver) {
+  struct Unit {
+    int16_t unit;
+    const char* forceLabel;
+    const char* force;
+    const char* cells[7];  // columns 2 to 8
+    const char* td;        // line 6 of the hand-over file
+    const char* png;
+  };
+  const Unit units[] = {
+      {1, "必要水平力　Po ＝　　 　　　(kN/本)", "232.0", {"25.0", "260.0", "TITLE0", "S-2", "6.50", "3.07", "6.5"},
+       "260", "ancwin_result_wall_hand_si.png"},
+      {0, "必要水平力　Po ＝　　 　　　(tf/本)", "23.20", {"25.0", "26.00", "TITLE0", "S-2", "6.50", "3.07", "6.5"},
+       "26", "ancwin_result_wall_hand_grav.png"},
+  };
+  for (const Unit& u : units) {
+    auto tendon = [](int16_t num, const char* name, int32_t tusN, int32_t tusKgf) {
+      auto t = enginetest::Tendon(1, 1, 0, num, name, 40, 0, 0, 135);
+      t.lngTdTenLd = {tusKgf, tusN};
+      t.lngTdSurLd = {34000, 340000};
+      return t;
+    };
+    morlak::UseCatalogue(std::make_unique<basCal::MemoryCatalogue>(
+        std::vector<basCal::typTMSTREC>{enginetest::Method(1, 0, "PC"), enginetest::Method(1, 1, "A")},
+        std::vector<basCal::typTENDONREC>{tendon(0, "S-1", 399900, 39990), tendon(1, "S-2", 400000, 40000)}));
+    auto& tb = morlak::g.tables;
+    tb.sngKeisu[0][0] = {0.65f, 0.60f, 0.75f};
+    tb.sngKeisu[0][1] = {0.80f, 0.75f, 0.90f};
+    tb.limit.pusrM2.sngLow = 3.0f;
+    tb.limit.pusrM2.sngUpp = 10.0f;
+    tb.limit.pusrM2.intReCal = 0;
+    anchor.Set_pintUnit(u.unit);
+    typANCINF a = SlopeCase();
+    a.bytExtType = 1;
+    a.bytAssType = 0;
+    a.bytTensType = 0;
+    a.usrHor[0].bytHorUnit = 1;
+    a.usrHor[0].sngHori = 23.2f;
+    a.usrHor[1].sngHori = 232.0f;
+    a.sngHInterval = 0;
+    a.IsSuiheiKaku = 1;
+    a.SuiheiKakudo = 10;
+    a.sngIncLow = 25;
+    a.sngIncUpp = 25;
+    a.sngIncInt = 5;
+    a.intTendonNum = 1;
+    a.usrTENDON[0].sngStrsAdh = {10.0f, 1.0f};
+    a.usrCond[0].sngResFri = 5.0f;
+    a.usrCond[1].sngResFri = 0.5f;
+    a.usrCond[0].sngDSafetyFac = 2.5f;
+    a.usrCond[0].sngRndUnit = 0.5f;
+    a.intHSakukouType = 0;
+    CDataCheck dc;
+    typ_Anc q;
+    bool shown = false;
+    std::filesystem::remove(cdlgOppCalCore::FilePath());
+    ft::OnNextModal([&](QWidget* w) {
+      shown = true;
+      auto* d = static_cast<cdlgResult*>(w);
+      EXPECT_EQ(w->windowTitle(), QStringLiteral("土留めアンカー工計算結果"));
+      EXPECT_EQ(d->cmdCal->text(), QStringLiteral("鋼製腹起こし工計算へ"));
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("Label3(0)"))->text(), QString::fromUtf8(u.forceLabel));
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("lblValue(0)"))->text().trimmed(), QString::fromUtf8(u.force));
+      for (const char* n : {"Label3(1)", "lblValue(1)", "Label3(2)", "lblValue(2)"})
+        EXPECT_TRUE(ft::ChildAs<QLabel>(w, QString::fromLatin1(n))->isHidden()) << n;
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("LblSuiheikaku"))->text(),
+                QStringLiteral("アンカー水平角 ＝    10.0  (°)"));
+      auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+      EXPECT_EQ(grid->MaxRows(), 1);
+      for (int c = 2; c <= 8; ++c) EXPECT_EQ(grid->GetText(c, 1), u.cells[c - 2]) << u.unit << " " << c;
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromLatin1(u.png)));
+      grid->SetText(1, 1, "1");
+      grid->ButtonClicked(1, 1, 1);
+      ft::OnNextModal([&](QWidget* h) {
+        EXPECT_EQ(h->windowTitle(), QStringLiteral("腹起こし工計算へ代入"));
+        EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("lblData(0)"))->text().trimmed(),
+                  QString::fromUtf8(u.cells[1]));
+        EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("lblUnit(0)"))->text(),
+                  u.unit == 1 ? QStringLiteral("(kN/本)") : QStringLiteral("(tf/本)"));
+        EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("lblData(3)"))->text().trimmed(), QStringLiteral("25.0"));
+        EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("lblData(4)"))->text(), QStringLiteral("S-2"));
+        for (int i : {1, 2, 5}) EXPECT_TRUE(ft::ChildAs<QLabel>(h, QStringLiteral("lblData(%1)").arg(i))->isHidden()) << i;
+        ft::Click(h, QStringLiteral("OKButton"));
+      });
+      ft::Click(w, QStringLiteral("cmdCal"));
+    });
+    anchor.ExecCalc(a, 0, 1, dc, q);
+    ASSERT_TRUE(shown) << u.unit;
+    EXPECT_EQ(morlak::g.OppCalClose_Flag, 1);
+    EXPECT_EQ(morlak::g.AncPlateType, 0);  // a standard anchor (calculation type 0)
+    // One row, the spacing given per anchor (1), no vertical spacing; Td of
+    // the unit; the tendon S-2 is number 1 of steel type 0 of method (1, 1).
+    EXPECT_EQ(HandOverLines(), (std::vector<std::string>{"1", "1", "0", "0", "25", u.td, "0", "0", "0", "0", "1",
+                                                         "1", "0", "2"}))
+        << u.unit;
+  }
+}
+
+}  // namespace
