@@ -674,3 +674,216 @@ TEST_F(ShortRsiDesign, GravityLaIsTheMinimumLength) {
   ExpectMinimum(2297, 1530, 1.53f, 116);
   EXPECT_FLOAT_EQ(Row().sngTauFs, 7.5f);
 }
+
+// A force per anchor count (Td = Po / 2 anchors), Fellenius, resistance
+// addition, both effects, theta 20, alpha 30: n = 1.025810; the drilling
+// diameter fixed at 115 mm for the slope (the catalogue's 135 is not used);
+// JGS permanent (0.60 Tus, 0.75 Tys); U 40 mm, Fs 2.5.
+class PerAnchorCountDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(20, 30, 0.5f, 2.0f, 2, 1, 11);
+    auto& a = morlak::g.usrAnc;
+    a.intPrType = 1;
+    a.sngAncNum = 2;
+    a.intGSakukouType = 1;
+    a.intGSakukou = 115;
+    a.usrTENDON[0].sngStrsAdh = {10.0f, 1.0f};
+  }
+  // Td for both unit systems: SI Pr 200 -> Po 194.968 -> 195.0, Td 97.5 kN;
+  // gravity Pr 20.4 -> Po 19.887 -> 19.9, Td 9.95 -> 10.0 tf.
+  void Force(bool gravity) {
+    auto& a = morlak::g.usrAnc;
+    if (gravity) {
+      Gravity();
+      a.usrCond[0].sngResFri = 5.0f;
+      a.sngGRest = {20.4f, 0};
+    } else {
+      a.sngGRest = {0, 200.0f};
+    }
+  }
+  void ExpectFixedDiameter() {
+    EXPECT_EQ(morlak::g.usrKekka[0].sakukoukei, 115);
+    EXPECT_EQ(morlak::g.usrJoy[1].Int_DigFAI, 115);
+  }
+};
+
+// OPC (maker 11): lsa is at least the load-bearing body of the N-value class.
+class OpcDesign : public PerAnchorCountDesign {
+ protected:
+  void SetUp() override {
+    PerAnchorCountDesign::SetUp();
+    auto t = StrongSize(11, "OPC-1", 40, 135);
+    t.intTdOpc = {4100, 3350};
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 11, "OPC")}, {t});
+  }
+};
+
+TEST_F(OpcDesign, SiBearingBodyOfNFiftyAndMoreDecidesLa) {
+  // bytNType 1: TD_OPCS 3350 -> 3.35 m. lsa 97500 / (40 x 1.0) = 2437.5 ->
+  // 2438 -> 2.44 m, raised to 3.35; la 97500 x 2.5 / (115 pi 0.5) = 1349.3
+  // -> 1349 -> 1.35 m; La 3.35 -> 3.5.
+  Force(false);
+  morlak::g.usrAnc.bytNType = 1;
+  ExpectOneRow({"97.5", "OPC-1", "3.35", "1.35", "3.5"});
+  EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 195.0f);
+  EXPECT_EQ(Row().usrLsa.lngLen, 2438);
+  EXPECT_FLOAT_EQ(Row().sngLsaMin, 3.35f);
+  EXPECT_EQ(Row().usrLa.lngLen, 1349);
+  ExpectFixedDiameter();
+  EXPECT_EQ(morlak::g.usrJoy[1].lng_OPCLen, 3350);
+}
+
+TEST_F(OpcDesign, GravityBearingBodyOfNThirtyFiveToFiftyDecidesLa) {
+  // bytNType 0: TD_OPCL 4100 -> 4.10 m. lsa (cm) 10000 / (4.0 x 10.0) = 250
+  // -> 2.50 m, raised to 4.10; la (cm) 25000 / (11.5 pi 5.0) = 138.40 -> 139
+  // (up) -> 1.39 m; La 4.10 -> 4.5.
+  Force(true);
+  ExpectOneRow({"10.00", "OPC-1", "4.10", "1.39", "4.5"});
+  EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 19.9f);
+  EXPECT_EQ(Row().usrLsa.lngLen, 250);
+  EXPECT_EQ(Row().usrLa.lngLen, 139);
+  ExpectFixedDiameter();
+  EXPECT_EQ(morlak::g.usrJoy[1].lng_OPCLen, 4100);
+}
+
+// SEEE (method 2, maker 1) of steel type 2, the long fittings (bytBindType
+// 1): sleeve 150, fixing 100, ring 45 mm; parts (150 + 100 + 45) / 1000 =
+// 0.295 m; lsa = bond + 150 + 45 mm rounded up to 0.01 m. An lsa above the
+// parts is marked red in the table, as the check is written.
+class SeeeDesign : public PerAnchorCountDesign {
+ protected:
+  void SetUp() override {
+    PerAnchorCountDesign::SetUp();
+    auto& a = morlak::g.usrAnc;
+    a.usrTENDON[0].intCode = 2;
+    a.usrTENDON[0].intMeCode = 1;
+    a.usrTENDON[0].intStaNo = 2;
+    a.bytBindType = 1;
+    auto t = WithLoads(Tendon(2, 1, 2, 0, "F-UA1", 40, 0, 0, 135), 1000000, 1000000, 100000, 100000);
+    t.usrTdLen[0] = {100, 60, 20};
+    t.usrTdLen[1] = {150, 100, 45};
+    UseCatalogue({Method(2, 0, "SEEE-G"), Method(2, 1, "SEEE", 4)}, {t});
+  }
+  void ExpectFittings(float lsaMin) {
+    EXPECT_FLOAT_EQ(Row().sngSeeeParts, 0.295f);
+    EXPECT_FLOAT_EQ(Row().sngLsaMin, lsaMin);
+    EXPECT_EQ(Row().intCalType, 2);
+    EXPECT_EQ(core.rows[1].cell[6].color, kRed);
+    const TypKekka& k = morlak::g.usrKekka[0];
+    EXPECT_EQ(k.intKekkaType, 1);
+    EXPECT_EQ(k.SEEE_lsaHantei, 1);
+    const typ_Anc& q = morlak::g.usrJoy[1];
+    EXPECT_FLOAT_EQ(q.Sgl_MansL, 150);
+    EXPECT_FLOAT_EQ(q.Sgl_TeiL, 100);
+    EXPECT_FLOAT_EQ(q.sgl_RingL, 45);
+    EXPECT_EQ(q.Int_Stdd1, 3);
+    ExpectFixedDiameter();
+  }
+  // ExpectOneRow without its colour check of column 6.
+  void ExpectRow(const Cells& w) {
+    ASSERT_EQ(core.subCalc(), 1);
+    const auto& c = core.rows[1].cell;
+    EXPECT_EQ(c[3].text, w.td);
+    EXPECT_EQ(c[5].text, w.name);
+    EXPECT_EQ(c[6].text, w.lsa);
+    EXPECT_EQ(c[7].text, w.la);
+    EXPECT_EQ(c[8].text, w.laDec);
+    EXPECT_EQ(c[8].color, kBlack);
+  }
+};
+
+TEST_F(SeeeDesign, SiLongFittingsAddToTheBond) {
+  // bond 2.44 m (as OPC): 2440 + 150 + 45 = 2635 mm -> 2.64 m; la 1.35 m;
+  // La 2.64 -> 3.0.
+  Force(false);
+  ExpectRow({"97.5", "F-UA1", "2.64", "1.35", "3.0"});
+  EXPECT_FLOAT_EQ(Row().usrSeeeLsa.sngLen, 2.44f);
+  ExpectFittings(2.64f);
+}
+
+TEST_F(SeeeDesign, GravityLongFittingsAddToTheBond) {
+  // bond 2.50 m: 2500 + 150 + 45 = 2695 mm -> 2.70 m; la 1.39 m; La 3.0.
+  Force(true);
+  ExpectRow({"10.00", "F-UA1", "2.70", "1.39", "3.0"});
+  EXPECT_FLOAT_EQ(Row().usrSeeeLsa.sngLen, 2.50f);
+  ExpectFittings(2.70f);
+}
+
+// QSA, Janbu by sliding subtraction with the tightening effect alone:
+// theta 15, alpha 30, tan(phi) 0.7, PFs 1.2, fo 1.1: n_alpha = cos^2 15 (1 +
+// tan 15 x 0.7 / 1.2) = 1.0788; n = sin 30 x 0.7 / 1.0788 x 1.1 / 1.2 =
+// 0.297398. Spacing 2.0 m, two rows; D 135 mm, tendon 40 mm, L3 400 mm,
+// sigma_ca 5.0: Ac = (135^2 - 40^2) pi / 4 = 13057. The length the friction
+// must supply exceeds L3, which the table marks red beside lsa = L3.
+class QsaDesign : public HandDesignTest {
+ protected:
+  void SetUp() override {
+    HandDesignTest::SetUp();
+    SlopeOfOneAngle(15, 30, 0.7f, 2.0f, 2, 1, 20);
+    auto& a = morlak::g.usrAnc;
+    a.intAnteiCalctype = 2;
+    a.intPrCalcType = 1;
+    a.bytEffPul = 0;
+    a.dblFo = 1.1;
+    auto t = StrongSize(20, "Q-1", 50, 135);
+    t.sngTdSslDs = 40;
+    t.intTdSslL3 = 400;
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 20, "QSA")}, {t});
+    a.usrTENDONDetail[0].sngSigmaca = 5.0f;
+  }
+  void ExpectQsa(int32_t la, float L) {
+    const auto& r = Row();
+    EXPECT_EQ(r.usrLa.lngLen, la);
+    EXPECT_FLOAT_EQ(r.sngSslAc, 13057.0f);
+    EXPECT_FLOAT_EQ(r.sngSslL, L);
+    EXPECT_EQ(r.usrLsa.lngLen, 400);
+    EXPECT_FLOAT_EQ(r.sngSslUnit, 400.0f);
+    EXPECT_NEAR(morlak::g.usrAnc.dblnalpha, 1.0788, 1e-12);
+    const auto& c = core.rows[1].cell;
+    EXPECT_EQ(c[6].color, kRed);  // L > L3
+    EXPECT_EQ(c[7].color, kBlack);
+    EXPECT_EQ(c[8].color, kBlack);
+    const TypKekka& k = morlak::g.usrKekka[0];
+    EXPECT_EQ(k.intKekkaType, 7);
+    EXPECT_EQ(k.QSAL2Hantei, 1);
+    EXPECT_FLOAT_EQ(k.sngL2, 0.40f);
+    EXPECT_FLOAT_EQ(k.SSLSigmaca, 5.0f);
+    EXPECT_EQ(k.strKouka, "締め付け効果");
+  }
+  void ExpectRow(const Cells& w) {
+    ASSERT_EQ(core.subCalc(), 1);
+    const auto& c = core.rows[1].cell;
+    EXPECT_EQ(c[3].text, w.td);
+    EXPECT_EQ(c[5].text, w.name);
+    EXPECT_EQ(c[6].text, w.lsa);
+    EXPECT_EQ(c[7].text, w.la);
+    EXPECT_EQ(c[8].text, w.laDec);
+  }
+};
+
+TEST_F(QsaDesign, SiFrictionLengthBeyondTheFurtherLength) {
+  // Pr 50.0: Po = 168.125 -> 168.2 = Td. D pi tau = 169.646 (tau 0.4):
+  // la = 168.2 x 2.5 / 169.646 = 2.47869 -> 2.479 m, shown 2.48; L =
+  // (168200 - 5.0 x 13057) / 169.646 = 606.6 -> 607 > 400; lsa 0.40;
+  // La from 2.48, below the minimum: 3.0.
+  auto& a = morlak::g.usrAnc;
+  a.dblPrMinus = 50.0;
+  a.usrCond[1].sngResFri = 0.4f;
+  ExpectRow({"168.2", "Q-1", "0.40", "2.48", "3.0"});
+  EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 168.2f);
+  ExpectQsa(2479, 607.0f);
+}
+
+TEST_F(QsaDesign, GravityFrictionLengthBeyondTheFurtherLength) {
+  // Pr 5.0 tf/m: Po = 16.812 -> 16.9 tf = Td = 165.732 kN; tau 4.0 kgf/cm2 =
+  // 0.392266 N/mm2, D pi tau = 166.366: la = 2.49048 -> 2.490 m, shown 2.49;
+  // L = (165732 - 65285) / 166.366 = 603.8 -> 604; La 3.0.
+  Gravity();
+  auto& a = morlak::g.usrAnc;
+  a.dblPrMinus = 5.0;
+  a.usrCond[0].sngResFri = 4.0f;
+  ExpectRow({"16.90", "Q-1", "0.40", "2.49", "3.0"});
+  ExpectQsa(2490, 604.0f);
+}
