@@ -887,3 +887,58 @@ TEST_F(QsaDesign, GravityFrictionLengthBeyondTheFurtherLength) {
   ExpectRow({"16.90", "Q-1", "0.40", "2.49", "3.0"});
   ExpectQsa(2490, 604.0f);
 }
+
+// Wedge anchor with the test value k = 1000 N/cm3: k r = 375.0, tau_w =
+// 375.0 / 2 / 100 = 1.875 -> 1.88 (half up), whatever tau. Fellenius,
+// theta 20, alpha 30, tan(phi) 0.5 (n = 1.025810), spacing 2.0 m, two rows;
+// D 90 mm, Fs 2.5: la = 2500 Td / (90 pi 1.88) = 4.70316 Td (mm, Td in
+// kN); by q it is shorter. A restraint of exactly 3.0 m after rounding is
+// within the limit; the next step 3.2 m is red in columns 7 and 8.
+TEST_F(HandDesignTest, WedgeAnchorWithTheTestValueAtTheRestraintLimit) {
+  struct Case {
+    int16_t unit;
+    float pr;
+    const char* td;
+    float la1mm;
+    const char* laRnd;
+    const char* laDec;
+    int32_t color;
+  };
+  const Case cases[] = {
+      // Po = 653.5 / 1.025810 = 637.06 -> 637.1; 2996.4 -> 2996 -> 3.00 -> 3.0;
+      // tip 3.0 - 3.0 = 0 -> 1.0; total 4.0.
+      {1, 653.5f, "637.1", 2996, "3.0", "4.0", kBlack},
+      // Po = 638.03 -> 638.1; 3001.1 -> 3001 -> 3.01 -> 3.2; tip 1.0; total 4.2.
+      {1, 654.5f, "638.1", 3001, "3.2", "4.2", kRed},
+      // Po = 64.827 -> 64.9 tf = 636.452 kN; 2993.3 -> 2993 -> 3.00 -> 3.0.
+      {0, 66.5f, "64.90", 2993, "3.0", "4.0", kBlack},
+      // Po = 65.119 -> 65.2 tf = 639.394 kN; 3007.2 -> 3007 -> 3.01 -> 3.2.
+      {0, 66.8f, "65.20", 3007, "3.2", "4.2", kRed},
+  };
+  for (const Case& w : cases) {
+    SetUp();
+    SlopeOfOneAngle(20, 30, 0.5f, 2.0f, 2, 1, 19);
+    UseCatalogue({Method(1, 0, "PC"), Method(1, 19, "KSB")},
+                 {WithLoads(Tendon(1, 19, 0, 0, "W-9", 50, 0, 0, 90), 2000000, 2000000, 200000, 200000)});
+    auto& a = morlak::g.usrAnc;
+    a.usrTENDONDetail[0].KUSABI_k_type = 1;
+    a.usrTENDONDetail[0].KUSABI_k = 1000;
+    a.usrCond[0].sngResFri = 5.0f;
+    a.usrCond[1].sngResFri = 0.5f;
+    morlak::g.pintUnit = w.unit;
+    a.sngGRest = {w.unit == 0 ? w.pr : 0, w.unit == 1 ? w.pr : 0};
+    ASSERT_EQ(core.subCalc(), 1) << w.td;
+    const auto& c = core.rows[1].cell;
+    EXPECT_EQ(c[3].text, w.td);
+    EXPECT_EQ(c[6].text, "－") << w.td;
+    EXPECT_EQ(c[7].text, w.laRnd) << w.td;
+    EXPECT_EQ(c[8].text, w.laDec) << w.td;
+    EXPECT_EQ(c[7].color, w.color) << w.td;
+    EXPECT_EQ(c[8].color, w.color) << w.td;
+    EXPECT_FLOAT_EQ(Row().sngKsbK, 1000.0f);
+    EXPECT_FLOAT_EQ(Row().sngKsbTauW, 1.88f);
+    EXPECT_FLOAT_EQ(Row().sngKsbLa1mm, w.la1mm) << w.td;
+    EXPECT_FLOAT_EQ(morlak::g.usrKekka[0].snghr, 1.0f);
+    TearDown();
+  }
+}
