@@ -66,18 +66,24 @@ class HandDesignTest : public EngineTest {
     return WithLoads(Tendon(1, me, 0, 0, name, U, 0, 0, saku), 1000000, 1000000, 100000, 100000);
   }
 
-  // One row designed: its cells and its result record.
-  void ExpectOneRow(const Cells& w) {
+  // One row designed: its texts.
+  void ExpectCells(const Cells& w) {
     ASSERT_EQ(core.subCalc(), 1);
     ASSERT_EQ(core.rows.size(), 2u);
     const auto& c = core.rows[1].cell;
     EXPECT_EQ(c[3].text, w.td);
     EXPECT_EQ(c[5].text, w.name);
-    EXPECT_EQ(c[5].color, kBlack);
-    EXPECT_FALSE(c[5].bold);
     EXPECT_EQ(c[6].text, w.lsa);
     EXPECT_EQ(c[7].text, w.la);
     EXPECT_EQ(c[8].text, w.laDec);
+  }
+  // One row designed: its cells, all black, and its result record.
+  void ExpectOneRow(const Cells& w) {
+    ExpectCells(w);
+    if (HasFatalFailure()) return;
+    const auto& c = core.rows[1].cell;
+    EXPECT_EQ(c[5].color, kBlack);
+    EXPECT_FALSE(c[5].bold);
     for (int k : {6, 7, 8}) EXPECT_EQ(c[static_cast<size_t>(k)].color, kBlack) << k;
     ASSERT_EQ(morlak::g.usrKekka.size(), 1u);
     const TypKekka& r = morlak::g.usrKekka[0];
@@ -771,6 +777,7 @@ class SeeeDesign : public PerAnchorCountDesign {
     EXPECT_FLOAT_EQ(Row().sngLsaMin, lsaMin);
     EXPECT_EQ(Row().intCalType, 2);
     EXPECT_EQ(core.rows[1].cell[6].color, kRed);
+    EXPECT_EQ(core.rows[1].cell[8].color, kBlack);
     const TypKekka& k = morlak::g.usrKekka[0];
     EXPECT_EQ(k.intKekkaType, 1);
     EXPECT_EQ(k.SEEE_lsaHantei, 1);
@@ -781,24 +788,13 @@ class SeeeDesign : public PerAnchorCountDesign {
     EXPECT_EQ(q.Int_Stdd1, 3);
     ExpectFixedDiameter();
   }
-  // ExpectOneRow without its colour check of column 6.
-  void ExpectRow(const Cells& w) {
-    ASSERT_EQ(core.subCalc(), 1);
-    const auto& c = core.rows[1].cell;
-    EXPECT_EQ(c[3].text, w.td);
-    EXPECT_EQ(c[5].text, w.name);
-    EXPECT_EQ(c[6].text, w.lsa);
-    EXPECT_EQ(c[7].text, w.la);
-    EXPECT_EQ(c[8].text, w.laDec);
-    EXPECT_EQ(c[8].color, kBlack);
-  }
 };
 
 TEST_F(SeeeDesign, SiLongFittingsAddToTheBond) {
   // bond 2.44 m (as OPC): 2440 + 150 + 45 = 2635 mm -> 2.64 m; la 1.35 m;
   // La 2.64 -> 3.0.
   Force(false);
-  ExpectRow({"97.5", "F-UA1", "2.64", "1.35", "3.0"});
+  ASSERT_NO_FATAL_FAILURE(ExpectCells({"97.5", "F-UA1", "2.64", "1.35", "3.0"}));
   EXPECT_FLOAT_EQ(Row().usrSeeeLsa.sngLen, 2.44f);
   ExpectFittings(2.64f);
 }
@@ -806,7 +802,7 @@ TEST_F(SeeeDesign, SiLongFittingsAddToTheBond) {
 TEST_F(SeeeDesign, GravityLongFittingsAddToTheBond) {
   // bond 2.50 m: 2500 + 150 + 45 = 2695 mm -> 2.70 m; la 1.39 m; La 3.0.
   Force(true);
-  ExpectRow({"10.00", "F-UA1", "2.70", "1.39", "3.0"});
+  ASSERT_NO_FATAL_FAILURE(ExpectCells({"10.00", "F-UA1", "2.70", "1.39", "3.0"}));
   EXPECT_FLOAT_EQ(Row().usrSeeeLsa.sngLen, 2.50f);
   ExpectFittings(2.70f);
 }
@@ -852,15 +848,6 @@ class QsaDesign : public HandDesignTest {
     EXPECT_FLOAT_EQ(k.SSLSigmaca, 5.0f);
     EXPECT_EQ(k.strKouka, "締め付け効果");
   }
-  void ExpectRow(const Cells& w) {
-    ASSERT_EQ(core.subCalc(), 1);
-    const auto& c = core.rows[1].cell;
-    EXPECT_EQ(c[3].text, w.td);
-    EXPECT_EQ(c[5].text, w.name);
-    EXPECT_EQ(c[6].text, w.lsa);
-    EXPECT_EQ(c[7].text, w.la);
-    EXPECT_EQ(c[8].text, w.laDec);
-  }
 };
 
 TEST_F(QsaDesign, SiFrictionLengthBeyondTheFurtherLength) {
@@ -871,7 +858,7 @@ TEST_F(QsaDesign, SiFrictionLengthBeyondTheFurtherLength) {
   auto& a = morlak::g.usrAnc;
   a.dblPrMinus = 50.0;
   a.usrCond[1].sngResFri = 0.4f;
-  ExpectRow({"168.2", "Q-1", "0.40", "2.48", "3.0"});
+  ASSERT_NO_FATAL_FAILURE(ExpectCells({"168.2", "Q-1", "0.40", "2.48", "3.0"}));
   EXPECT_FLOAT_EQ(Row().usrForce.sngPo, 168.2f);
   ExpectQsa(2479, 607.0f);
 }
@@ -884,7 +871,7 @@ TEST_F(QsaDesign, GravityFrictionLengthBeyondTheFurtherLength) {
   auto& a = morlak::g.usrAnc;
   a.dblPrMinus = 5.0;
   a.usrCond[0].sngResFri = 4.0f;
-  ExpectRow({"16.90", "Q-1", "0.40", "2.49", "3.0"});
+  ASSERT_NO_FATAL_FAILURE(ExpectCells({"16.90", "Q-1", "0.40", "2.49", "3.0"}));
   ExpectQsa(2490, 604.0f);
 }
 
