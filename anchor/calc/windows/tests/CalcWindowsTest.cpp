@@ -671,3 +671,65 @@ TEST_F(CalcWindowsTest, AHandWorkedWallDesignPerAnchorAsTheDialogShowsItAndHands
 }
 
 }  // namespace
+
+namespace {
+
+// A wall case with the force per anchor where the maintenance cost counts
+// anchors: the spacing line is shown (empty while the spacing is 0), and the
+// maintenance request asks for the spacing and keeps the dialog open; with a
+// spacing it closes with code 4.
+TEST_F(CalcWindowsTest, WallMaintenanceByAnchorCountNeedsTheSpacing) {
+  typANCINF a = SlopeCase();
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 1;
+  a.usrHor[1].sngHori = 300;
+  a.sngIncLow = 20;
+  a.sngIncUpp = 20;
+  a.sngIncInt = 10;
+  CDataCheck dc;
+  typ_Anc q;
+  cdlgResult::Offered().maintenanceCost = true;
+  morlak::g.IsIjikanri = true;
+  morlak::g.DodomeSuihei = true;
+  struct Case {
+    float spacing;
+    const char* shown;
+    uint8_t closed;
+  };
+  for (const Case& c : {Case{0, "", 2}, Case{1.5f, "1.50", 4}}) {
+    a.sngHInterval = c.spacing;
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({forms::vbOK});
+    bool stayed = false;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* d = static_cast<cdlgResult*>(w);
+      EXPECT_FALSE(d->Label3[2]->isHidden());
+      EXPECT_FALSE(d->lblValue[2]->isHidden());
+      EXPECT_EQ(d->lblValue[2]->text().trimmed(), QString::fromLatin1(c.shown));
+      auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+      ASSERT_GE(grid->MaxRows(), 1);
+      grid->SetText(1, 1, "1");
+      grid->ButtonClicked(1, 1, 1);
+      EXPECT_TRUE(d->CmdIjikanri->isEnabled());
+      ft::Click(w, QStringLiteral("CmdIjikanri"));
+      if (c.closed == 4) return;  // closed by the request
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      const auto& m = ft::ShownMsgBoxes().back();
+      EXPECT_EQ(m.text, QStringLiteral(
+                            "リフトオフ試験工、再緊張定着工の何れかの設定方法が「本数」の場合は、水平間隔を入力して下さい。"));
+      EXPECT_EQ(m.icon, forms::vbExclamation);
+      EXPECT_EQ(m.title, forms::AppTitle());
+      EXPECT_TRUE(w->isVisible());
+      stayed = true;
+      ft::Click(w, QStringLiteral("cmdEnd"));
+    });
+    anchor.ExecCalc(a, 0, 1, dc, q);
+    EXPECT_EQ(morlak::g.Closed1, c.closed) << c.spacing;
+    EXPECT_EQ(stayed, c.closed == 2) << c.spacing;
+    if (c.closed == 4) {
+      EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    }
+  }
+}
+
+}  // namespace
