@@ -733,3 +733,91 @@ TEST_F(CalcWindowsTest, WallMaintenanceByAnchorCountNeedsTheSpacing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows with and without a fitting standard: steel type 0 of method (1, 1)
+// has only a size too weak for the force, steel type 1 a strong one. Each
+// selection the buttons refuse has its own message; a report of the row
+// without a standard is made only after Yes to the question.
+TEST_F(CalcWindowsTest, SelectionMessagesAndTheReportOfARowWithoutAStandard) {
+  auto tendon = [](int16_t st, const char* name, int32_t loadN) {
+    auto t = enginetest::Tendon(1, 1, st, 0, name, 60, loadN, loadN, 135);
+    return t;
+  };
+  morlak::UseCatalogue(std::make_unique<basCal::MemoryCatalogue>(
+      std::vector<basCal::typTMSTREC>{enginetest::Method(1, 0, "PC"), enginetest::Method(1, 1, "A", 2)},
+      std::vector<basCal::typTENDONREC>{tendon(0, "W-1", 100000), tendon(1, "S-1", 2000000)}));
+  morlak::g.tables.limit.pusrM2.intReCal = 0;  // S-1's long bond is no reason to refuse it
+  typANCINF a = SlopeCase();
+  a.sngGIncLow = 20;
+  a.sngGIncUpp = 20;
+  CDataCheck dc;
+  typ_Anc q;
+  cdlgResult::Offered().anchorCost = true;
+  const QString title = QStringLiteral("選択エラー");
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* w) {
+    shown = true;
+    auto* d = static_cast<cdlgResult*>(w);
+    auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+    ASSERT_EQ(grid->MaxRows(), 2);
+    ASSERT_EQ(grid->GetText(5, 1), "該当規格なし");
+    ASSERT_EQ(grid->GetText(5, 2), "S-1");
+    // The row without a standard: reports only.
+    grid->SetText(1, 1, "1");
+    grid->ButtonClicked(1, 1, 1);
+    EXPECT_TRUE(d->cmdReport->isEnabled());
+    EXPECT_FALSE(d->cmdMoney->isEnabled());
+    EXPECT_FALSE(d->cmdCal->isEnabled());
+    // No: no report, the chosen row unchanged.
+    ft::ScriptMsgBox({forms::vbNo});
+    morlak::g.PosCheckNo = 0;
+    ft::Click(w, QStringLiteral("cmdReport"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    const auto& ask = ft::ShownMsgBoxes().back();
+    EXPECT_EQ(ask.text, QStringLiteral("選択した規格はＯＵＴです。\n出力しますか？"));
+    EXPECT_EQ(ask.title, QStringLiteral("報告書出力"));
+    EXPECT_EQ(ask.buttons, forms::vbYesNo);
+    EXPECT_EQ(ask.icon, forms::vbCritical);
+    EXPECT_EQ(morlak::g.PosCheckNo, 0);
+    // Yes: the report dialog of that row.
+    ft::ScriptMsgBox({forms::vbYes});
+    bool report = false;
+    ft::OnNextModal([&](QWidget* r) {
+      report = true;
+      r->close();
+    });
+    ft::Click(w, QStringLiteral("cmdReport"));
+    EXPECT_TRUE(report);
+    EXPECT_EQ(morlak::g.PosCheckNo, 1);
+    // Requests that refuse a row without a standard say so.
+    ft::ScriptMsgBox({0, 0, 0});
+    d->cmdCal->setEnabled(true);
+    ft::Click(w, QStringLiteral("cmdCal"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              QStringLiteral("選択した規格は処理対象外です。\n有効な規格を選択してください。"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().title, title);
+    EXPECT_EQ(ft::ShownMsgBoxes().back().icon, forms::vbExclamation);
+    // Two ticked rows.
+    grid->SetText(1, 2, "1");
+    d->cmdMoney->setEnabled(true);
+    ft::Click(w, QStringLiteral("cmdMoney"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              QStringLiteral("処理対象が複数選択されています。\n処理対象はひとつだけ選択してください。"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().title, title);
+    // None ticked.
+    grid->SetText(1, 1, "0");
+    grid->SetText(1, 2, "0");
+    ft::Click(w, QStringLiteral("cmdMoney"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              QStringLiteral("処理対象が選択されていません。\n処理対象をひとつ選択してください。"));
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, QStringLiteral("cmdEnd"));
+  });
+  anchor.ExecCalc(a, 0, 1, dc, q);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(morlak::g.Closed1, 2);
+}
+
+}  // namespace
