@@ -483,16 +483,20 @@ cdlgOppCal::cdlgOppCal(QWidget* owner) : forms::ModalDialog(owner) {
   const QString labelNames[] = {Idx("Label2", 0), Idx("Label2", 1), Idx("Label2", 2), Idx("Label2", 3),
                                 Idx("Label7", 0), Idx("Label2", 4)};
   const char* syms[] = {"Td ＝", "m  ＝", "a  ＝", "α ＝", "", "b  ＝"};
+  const QString symNames[] = {QStringLiteral("Label6"), QStringLiteral("Label3"), Idx("Label4", 0),
+                              QStringLiteral("Label5"), QString(), Idx("Label4", 1)};
+  const QString unitNames[] = {Idx("lblUnit", 0), Idx("lblUnit", 1), Idx("lblUnit", 2), Idx("lblUnit", 3), QString(),
+                               Idx("lblUnit", 4)};
   const QString units[] = {Q(c.unit0), QStringLiteral("(段)"), QStringLiteral("(m)"), QStringLiteral("(°)"), QString(), QStringLiteral("(m)")};
   const bool visible[] = {true, c.rowsLineVisible, c.spacingLineVisible, true, true, c.verticalLineVisible};
   // The lines shown close up: a hidden line leaves no gap.
   int y = 16;
   for (int i = 0; i < 6; ++i) {
     auto* n = Lab(frame, labelNames[i], QString::fromUtf8(names[i]), 14, y, 140);
-    auto* s = Lab(frame, QString(), QString::fromUtf8(syms[i]), 160, y, 50);
+    auto* s = Lab(frame, symNames[i], QString::fromUtf8(syms[i]), 160, y, 50);
     lblData[i] = Lab(frame, Idx("lblData", i), Q(c.lblData[static_cast<size_t>(i)]), 214, y, i == 4 ? 210 : 100);
     if (i != 4) lblData[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* u = Lab(frame, QString(), units[i], 320, y, 100);
+    auto* u = Lab(frame, unitNames[i], units[i], 320, y, 100);
     for (QWidget* w : {static_cast<QWidget*>(n), static_cast<QWidget*>(s), static_cast<QWidget*>(lblData[i]),
                        static_cast<QWidget*>(u)})
       w->setVisible(visible[i]);

@@ -2,6 +2,8 @@
 // delivered program folder and its catalogue.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "anchor/calc/engine/tests/EngineFixture.h"
@@ -550,3 +552,272 @@ TEST_F(CalcWindowsTest, AHandWorkedDesignAsTheDialogShowsIt) {
     EXPECT_TRUE(shown) << u.unit;
   }
 }
+
+namespace {
+
+std::vector<std::string> HandOverLines() {
+  std::ifstream in(cdlgOppCalCore::FilePath(), std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> lines;
+  for (size_t p = 0; p < all.size();) {
+    const size_t e = all.find("\r\n", p);
+    if (e == std::string::npos) break;
+    lines.push_back(all.substr(p, e - p));
+    p = e + 2;
+  }
+  return lines;
+}
+
+// A retaining wall worked by hand (the engine's hand tests): the force per
+// anchor H at alpha 25 and a horizontal angle of 10 degrees, JGS temporary,
+// Td at exactly 0.65 Tus of S-2; then handed over to the steel wales.
+TEST_F(CalcWindowsTest, AHandWorkedWallDesignPerAnchorAsTheDialogShowsItAndHandsItOver) {
+  struct Unit {
+    int16_t unit;
+    const char* forceLabel;
+    const char* force;
+    const char* cells[7];  // columns 2 to 8
+    const char* td;        // line 6 of the hand-over file
+    const char* png;
+  };
+  const Unit units[] = {
+      {1, "必要水平力　Po ＝　　 　　　(kN/本)", "232.0", {"25.0", "260.0", "TITLE0", "S-2", "6.50", "3.07", "6.5"},
+       "260", "ancwin_result_wall_hand_si.png"},
+      {0, "必要水平力　Po ＝　　 　　　(tf/本)", "23.20", {"25.0", "26.00", "TITLE0", "S-2", "6.50", "3.07", "6.5"},
+       "26", "ancwin_result_wall_hand_grav.png"},
+  };
+  for (const Unit& u : units) {
+    auto tendon = [](int16_t num, const char* name, int32_t tusN, int32_t tusKgf) {
+      auto t = enginetest::Tendon(1, 1, 0, num, name, 40, 0, 0, 135);
+      t.lngTdTenLd = {tusKgf, tusN};
+      t.lngTdSurLd = {34000, 340000};
+      return t;
+    };
+    morlak::UseCatalogue(std::make_unique<basCal::MemoryCatalogue>(
+        std::vector<basCal::typTMSTREC>{enginetest::Method(1, 0, "PC"), enginetest::Method(1, 1, "A")},
+        std::vector<basCal::typTENDONREC>{tendon(0, "S-1", 399900, 39990), tendon(1, "S-2", 400000, 40000)}));
+    auto& tb = morlak::g.tables;
+    tb.sngKeisu[0][0] = {0.65f, 0.60f, 0.75f};
+    tb.sngKeisu[0][1] = {0.80f, 0.75f, 0.90f};
+    tb.limit.pusrM2.sngLow = 3.0f;
+    tb.limit.pusrM2.sngUpp = 10.0f;
+    tb.limit.pusrM2.intReCal = 0;
+    anchor.Set_pintUnit(u.unit);
+    typANCINF a = SlopeCase();
+    a.bytExtType = 1;
+    a.bytAssType = 0;
+    a.bytTensType = 0;
+    a.usrHor[0].bytHorUnit = 1;
+    a.usrHor[0].sngHori = 23.2f;
+    a.usrHor[1].sngHori = 232.0f;
+    a.sngHInterval = 0;
+    a.IsSuiheiKaku = 1;
+    a.SuiheiKakudo = 10;
+    a.sngIncLow = 25;
+    a.sngIncUpp = 25;
+    a.sngIncInt = 5;
+    a.intTendonNum = 1;
+    a.usrTENDON[0].sngStrsAdh = {10.0f, 1.0f};
+    a.usrCond[0].sngResFri = 5.0f;
+    a.usrCond[1].sngResFri = 0.5f;
+    a.usrCond[0].sngDSafetyFac = 2.5f;
+    a.usrCond[0].sngRndUnit = 0.5f;
+    a.intHSakukouType = 0;
+    CDataCheck dc;
+    typ_Anc q;
+    bool shown = false;
+    std::filesystem::remove(cdlgOppCalCore::FilePath());
+    ft::OnNextModal([&](QWidget* w) {
+      shown = true;
+      auto* d = static_cast<cdlgResult*>(w);
+      EXPECT_EQ(w->windowTitle(), QStringLiteral("土留めアンカー工計算結果"));
+      EXPECT_EQ(d->cmdCal->text(), QStringLiteral("鋼製腹起こし工計算へ"));
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("Label3(0)"))->text(), QString::fromUtf8(u.forceLabel));
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("lblValue(0)"))->text().trimmed(), QString::fromUtf8(u.force));
+      for (const char* n : {"Label3(1)", "lblValue(1)", "Label3(2)", "lblValue(2)"})
+        EXPECT_TRUE(ft::ChildAs<QLabel>(w, QString::fromLatin1(n))->isHidden()) << n;
+      EXPECT_EQ(ft::ChildAs<QLabel>(w, QStringLiteral("LblSuiheikaku"))->text(),
+                QStringLiteral("アンカー水平角 ＝    10.0  (°)"));
+      auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+      EXPECT_EQ(grid->MaxRows(), 1);
+      for (int c = 2; c <= 8; ++c) EXPECT_EQ(grid->GetText(c, 1), u.cells[c - 2]) << u.unit << " " << c;
+      EXPECT_EQ(ft::NotShownWhole(w).join(QStringLiteral(" | ")).toStdString(), "");
+      EXPECT_TRUE(testsupport::RenderPicture(w, QString::fromLatin1(u.png)));
+      grid->SetText(1, 1, "1");
+      grid->ButtonClicked(1, 1, 1);
+      ft::OnNextModal([&](QWidget* h) {
+        EXPECT_EQ(h->windowTitle(), QStringLiteral("腹起こし工計算へ代入"));
+        EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("lblData(0)"))->text().trimmed(),
+                  QString::fromUtf8(u.cells[1]));
+        EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("lblUnit(0)"))->text(),
+                  u.unit == 1 ? QStringLiteral("(kN/本)") : QStringLiteral("(tf/本)"));
+        EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("lblData(3)"))->text().trimmed(), QStringLiteral("25.0"));
+        EXPECT_EQ(ft::ChildAs<QLabel>(h, QStringLiteral("lblData(4)"))->text(), QStringLiteral("S-2"));
+        for (int i : {1, 2, 5}) EXPECT_TRUE(ft::ChildAs<QLabel>(h, QStringLiteral("lblData(%1)").arg(i))->isHidden()) << i;
+        ft::Click(h, QStringLiteral("OKButton"));
+      });
+      ft::Click(w, QStringLiteral("cmdCal"));
+    });
+    anchor.ExecCalc(a, 0, 1, dc, q);
+    ASSERT_TRUE(shown) << u.unit;
+    EXPECT_EQ(morlak::g.OppCalClose_Flag, 1);
+    EXPECT_EQ(morlak::g.AncPlateType, 0);  // a standard anchor (calculation type 0)
+    // One row, the spacing given per anchor (1), no vertical spacing; Td of
+    // the unit; the tendon S-2 is number 1 of steel type 0 of method (1, 1).
+    EXPECT_EQ(HandOverLines(), (std::vector<std::string>{"1", "1", "0", "0", "25", u.td, "0", "0", "0", "0", "1",
+                                                         "1", "0", "2"}))
+        << u.unit;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A wall case with the force per anchor where the maintenance cost counts
+// anchors: the spacing line is shown (empty while the spacing is 0), and the
+// maintenance request asks for the spacing and keeps the dialog open; with a
+// spacing it closes with code 4.
+TEST_F(CalcWindowsTest, WallMaintenanceByAnchorCountNeedsTheSpacing) {
+  typANCINF a = SlopeCase();
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 1;
+  a.usrHor[1].sngHori = 300;
+  a.sngIncLow = 20;
+  a.sngIncUpp = 20;
+  a.sngIncInt = 10;
+  CDataCheck dc;
+  typ_Anc q;
+  cdlgResult::Offered().maintenanceCost = true;
+  morlak::g.IsIjikanri = true;
+  morlak::g.DodomeSuihei = true;
+  struct Case {
+    float spacing;
+    const char* shown;
+    uint8_t closed;
+  };
+  for (const Case& c : {Case{0, "", 2}, Case{1.5f, "1.50", 4}}) {
+    a.sngHInterval = c.spacing;
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({forms::vbOK});
+    bool stayed = false;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* d = static_cast<cdlgResult*>(w);
+      EXPECT_FALSE(d->Label3[2]->isHidden());
+      EXPECT_FALSE(d->lblValue[2]->isHidden());
+      EXPECT_EQ(d->lblValue[2]->text().trimmed(), QString::fromLatin1(c.shown));
+      auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+      ASSERT_GE(grid->MaxRows(), 1);
+      grid->SetText(1, 1, "1");
+      grid->ButtonClicked(1, 1, 1);
+      EXPECT_TRUE(d->CmdIjikanri->isEnabled());
+      ft::Click(w, QStringLiteral("CmdIjikanri"));
+      if (c.closed == 4) return;  // closed by the request
+      ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+      const auto& m = ft::ShownMsgBoxes().back();
+      EXPECT_EQ(m.text, QStringLiteral(
+                            "リフトオフ試験工、再緊張定着工の何れかの設定方法が「本数」の場合は、水平間隔を入力して下さい。"));
+      EXPECT_EQ(m.icon, forms::vbExclamation);
+      EXPECT_EQ(m.title, forms::AppTitle());
+      EXPECT_TRUE(w->isVisible());
+      stayed = true;
+      ft::Click(w, QStringLiteral("cmdEnd"));
+    });
+    anchor.ExecCalc(a, 0, 1, dc, q);
+    EXPECT_EQ(morlak::g.Closed1, c.closed) << c.spacing;
+    EXPECT_EQ(stayed, c.closed == 2) << c.spacing;
+    if (c.closed == 4) {
+      EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows with and without a fitting standard: steel type 0 of method (1, 1)
+// has only a size too weak for the force, steel type 1 a strong one. Each
+// selection the buttons refuse has its own message; a report of the row
+// without a standard is made only after Yes to the question.
+TEST_F(CalcWindowsTest, SelectionMessagesAndTheReportOfARowWithoutAStandard) {
+  auto tendon = [](int16_t st, const char* name, int32_t loadN) {
+    auto t = enginetest::Tendon(1, 1, st, 0, name, 60, loadN, loadN, 135);
+    return t;
+  };
+  morlak::UseCatalogue(std::make_unique<basCal::MemoryCatalogue>(
+      std::vector<basCal::typTMSTREC>{enginetest::Method(1, 0, "PC"), enginetest::Method(1, 1, "A", 2)},
+      std::vector<basCal::typTENDONREC>{tendon(0, "W-1", 100000), tendon(1, "S-1", 2000000)}));
+  morlak::g.tables.limit.pusrM2.intReCal = 0;  // S-1's long bond is no reason to refuse it
+  typANCINF a = SlopeCase();
+  a.sngGIncLow = 20;
+  a.sngGIncUpp = 20;
+  CDataCheck dc;
+  typ_Anc q;
+  cdlgResult::Offered().anchorCost = true;
+  const QString title = QStringLiteral("選択エラー");
+  bool shown = false;
+  ft::OnNextModal([&](QWidget* w) {
+    shown = true;
+    auto* d = static_cast<cdlgResult*>(w);
+    auto* grid = ft::ChildAs<forms::Grid>(w, QStringLiteral("sprRes"));
+    ASSERT_EQ(grid->MaxRows(), 2);
+    ASSERT_EQ(grid->GetText(5, 1), "該当規格なし");
+    ASSERT_EQ(grid->GetText(5, 2), "S-1");
+    // The row without a standard: reports only.
+    grid->SetText(1, 1, "1");
+    grid->ButtonClicked(1, 1, 1);
+    EXPECT_TRUE(d->cmdReport->isEnabled());
+    EXPECT_FALSE(d->cmdMoney->isEnabled());
+    EXPECT_FALSE(d->cmdCal->isEnabled());
+    // No: no report, the chosen row unchanged.
+    ft::ScriptMsgBox({forms::vbNo});
+    morlak::g.PosCheckNo = 0;
+    ft::Click(w, QStringLiteral("cmdReport"));
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    const auto& ask = ft::ShownMsgBoxes().back();
+    EXPECT_EQ(ask.text, QStringLiteral("選択した規格はＯＵＴです。\n出力しますか？"));
+    EXPECT_EQ(ask.title, QStringLiteral("報告書出力"));
+    EXPECT_EQ(ask.buttons, forms::vbYesNo);
+    EXPECT_EQ(ask.icon, forms::vbCritical);
+    EXPECT_EQ(morlak::g.PosCheckNo, 0);
+    // Yes: the report dialog of that row.
+    ft::ScriptMsgBox({forms::vbYes});
+    bool report = false;
+    ft::OnNextModal([&](QWidget* r) {
+      report = true;
+      r->close();
+    });
+    ft::Click(w, QStringLiteral("cmdReport"));
+    EXPECT_TRUE(report);
+    EXPECT_EQ(morlak::g.PosCheckNo, 1);
+    // Requests that refuse a row without a standard say so.
+    ft::ScriptMsgBox({0, 0, 0});
+    d->cmdCal->setEnabled(true);
+    ft::Click(w, QStringLiteral("cmdCal"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              QStringLiteral("選択した規格は処理対象外です。\n有効な規格を選択してください。"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().title, title);
+    EXPECT_EQ(ft::ShownMsgBoxes().back().icon, forms::vbExclamation);
+    // Two ticked rows.
+    grid->SetText(1, 2, "1");
+    d->cmdMoney->setEnabled(true);
+    ft::Click(w, QStringLiteral("cmdMoney"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              QStringLiteral("処理対象が複数選択されています。\n処理対象はひとつだけ選択してください。"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().title, title);
+    // None ticked.
+    grid->SetText(1, 1, "0");
+    grid->SetText(1, 2, "0");
+    ft::Click(w, QStringLiteral("cmdMoney"));
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text,
+              QStringLiteral("処理対象が選択されていません。\n処理対象をひとつ選択してください。"));
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, QStringLiteral("cmdEnd"));
+  });
+  anchor.ExecCalc(a, 0, 1, dc, q);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(morlak::g.Closed1, 2);
+}
+
+}  // namespace
