@@ -808,7 +808,8 @@ TEST_F(WaleReportWindows, FourSpansWithEnteredEccentricitiesOnShortTermSS490) {
   const std::string pdf = dir + "/four-spans.pdf";
   const std::string docx = dir + "/four-spans.docx";
   const std::string listDocx = dir + "/four-spans-list.docx";
-  for (const std::string* f : {&pdf, &docx, &listDocx}) std::filesystem::remove(*f);
+  const std::string outPdf = dir + "/four-spans-400x200.pdf";
+  for (const std::string* f : {&pdf, &docx, &listDocx, &outPdf}) std::filesystem::remove(*f);
   std::vector<QString> waleRow, forces, before, fixed, weld, bracketRows, pedestal, questions, calc;
   std::vector<int> listed;
   QString row400x200, geometry, caption;
@@ -828,6 +829,12 @@ TEST_F(WaleReportWindows, FourSpansWithEnteredEccentricitiesOnShortTermSS490) {
     listed.push_back(grid->MaxRows());
     ft::ChildAs<QCheckBox>(res, "chkKHOut")->click();
     listed.push_back(grid->MaxRows());
+    // The section whose lower stress equals its allowable value, printed.
+    std::vector<QString> cells, unused;
+    TickSection(res, "400", "200", cells, unused);
+    setenv("KORVEL18_PRINT_PDF", outPdf.c_str(), 1);
+    ft::Click(res, "cmdKHRES1_26(0)");
+    unsetenv("KORVEL18_PRINT_PDF");
     TickSection(res, "350", "350", waleRow, forces);
     EXPECT_TRUE(testsupport::RenderPicture(res, "four-spans-frmKHRes1.png"));
     walereports::SetWordTarget(WordFile(listDocx));
@@ -987,6 +994,10 @@ TEST_F(WaleReportWindows, FourSpansWithEnteredEccentricitiesOnShortTermSS490) {
                           "245.96", "96.0", "29681190", "164896", "134915", "57.3", "46.8", "188.0", "2756.7",
                           "7443090", "165402", "30000", "6000", "248.1", "27.6"})
       EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  // 400 x 200: 36.39 + 241.03 = 277.43 -> 277.5, equal to 277.5: OUT, and the section cannot be used.
+  const std::string out = PdfText(outPdf);
+  for (const char* s : {"277.5 N/mm²   ≧ 277.5 OUT", "を使用しても許容応力度を満足することが", "できない。"})
+    EXPECT_NE(out.find(s), std::string::npos) << s << " (400 x 200)";
   const std::string list = WordText(listDocx, "four-spans-list");
   for (const char* s : {"350", "12.0", "19.0", "180", "220", "22.9", "30.39", "72.8", "24.87", "5.26", "277.5",
                         "52.05", "113.76", "42.58", "93.08", "41.94", "69.90"})
