@@ -1004,4 +1004,89 @@ TEST_F(WaleReportWindows, FourSpansWithEnteredEccentricitiesOnShortTermSS490) {
     EXPECT_NE(list.find(s), std::string::npos) << s << " (list)";
 }
 
+// The pedestal on the one-span wale (300 x 300, n = m = 300, L 600, P 120
+// kN, SS400 long-term 140 / 80): an action point beyond L is refused when
+// the box is left, one equal to L leaves b = 0 and no heights; a = 250, b =
+// 350, t1 10: f = 250 * 350 / 600 = 145.83333 held as a single
+// (145.8333282), M = 145.8333282 * 120 * 1000 = 17,499,999.4 -> 17,499,999;
+// RA = 120 * 350 / 600 * 1000 = 70,000, RB = 50,000; h1 = 70000 / (80 * 20)
+// = 43.75 -> 43.8, h2 = 31.25 -> 31.3, h3 = sqrt(3 M / 1400 = 37500.00) =
+// 193.6. The nut (120) wider than the flange (100): X = -10.0, no plate
+// forces, the plate boxes disabled, and the report goes out without the
+// plate's side and thickness (shear length 2 (2X + Dr) = 200 < pi Dr = 377,
+// t2 = 120000 / (80 * 200) = 7.5).
+TEST_F(WaleReportWindows, PedestalWithTheNutWiderThanTheFlangeAndAnActionPointBeyondL) {
+  const std::string pdf = dir + "/nut-wider.pdf";
+  std::filesystem::remove(pdf);
+  QStringList refused, equal, heights, plate;
+  int pages = 0;
+  const auto LabelText = [](QWidget* w, const char* name) { return ft::ChildAs<QLabel>(w, name)->text(); };
+  InPedestal([](QWidget*) {},
+             [&](QWidget* br3) {
+               auto* a = ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24");
+               auto* b = ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25");
+               ft::ChildAs<forms::NumberBox>(br3, "imnBR3_23")->UserEnter("10");
+               ft::ResetMsgBox();
+               ft::ScriptMsgBox({0});
+               a->UserEnter("601");
+               for (const auto& m : ft::ShownMsgBoxes()) refused << m.title + "|" + m.text;
+               refused << a->text() << (b->IsNull() ? "b empty" : b->text());
+               a->UserEnter("600");
+               equal << (b->IsNull() ? "b empty" : QString::number(*b->Value())) << LabelText(br3, "lblBR3_27") << LabelText(br3, "lblBR3_29");
+               a->UserEnter("250");
+               for (auto [n, v] : {std::pair{"imnBR3_27", "43.8"}, {"imnBR3_28", "31.3"}, {"imnBR3_29", "193.6"}})
+                 ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+               heights << b->text() << LabelText(br3, "lblBR3_27") << LabelText(br3, "lblBR3_28")
+                       << LabelText(br3, "lblBR3_29");
+               ft::ChildAs<QRadioButton>(br3, "OptPCalcType(0)")->click();
+               for (auto [n, v] : {std::pair{"imnBR3_32", "100"}, {"imnBR3_31", "120"}, {"imnBR3_33", "40"}})
+                 ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+               ft::ChildAs<forms::NumberBox>(br3, "imnBR3_34")->SetNull();
+               ft::ChildAs<forms::NumberBox>(br3, "imnBR3_35")->SetNull();
+               plate << LabelText(br3, "lblx") << LabelText(br3, "lblBR3_34") << LabelText(br3, "lblBR3_35")
+                     << (ft::ChildAs<QLabel>(br3, "lblMessage")->isVisibleTo(br3) ? LabelText(br3, "lblMessage")
+                                                                                   : QString())
+                     << (ft::ChildAs<forms::NumberBox>(br3, "imnBR3_34")->isEnabled() ? "u enabled" : "u disabled")
+                     << (ft::ChildAs<forms::NumberBox>(br3, "imnBR3_35")->isEnabled() ? "t2 enabled" : "t2 disabled");
+               EXPECT_TRUE(testsupport::RenderPicture(br3, "nut-wider-frmBR3.png"));
+               ft::ResetMsgBox();
+               ft::ScriptMsgBox({});
+               pages = PreviewAfterChoice(br3, "cmdBR3_36(1)", "frmBR5", 1);
+               setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+               ft::OnNextModal([&](QWidget* d) {
+                 ft::ChildAs<QRadioButton>(d, "optBR5(1)")->click();
+                 ft::Click(d, "cmdBR5_43");
+               });
+               ft::Click(br3, "cmdBR3_36(0)");
+               EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+             },
+             Tick300, walechain::EnterBracketConditions, [](QWidget*) {});
+  EXPECT_EQ(refused, (QStringList{QStringLiteral("入力エラー|入力範囲を超えました。Lの範囲で入力して下さい。"), "601",
+                                  "b empty"}));
+  EXPECT_EQ(equal, (QStringList{"0", QStringLiteral("(h1≧      )(mm)"), QStringLiteral("(h3≧      )(mm)")}));
+  EXPECT_EQ(heights, (QStringList{"350", QStringLiteral("(mm) (h1≧43.8)"), QStringLiteral("(mm) (h2≧31.3)"),
+                                  QStringLiteral("(mm) (h3≧193.6)")}));
+  EXPECT_EQ(plate, (QStringList{"-10.0", QStringLiteral("(mm) (u ≧***)"), QStringLiteral("(mm) (t2≧***)"),
+                                QStringLiteral("X≦0より、せん断力・曲げモーメントは発生しない。"), "u disabled",
+                                "t2 disabled"}));
+  // Conditions, heights, and the plate's shear and bending sheets with their notes.
+  EXPECT_EQ(pages, 4);
+  const auto& kd = vandra::g.Wale.KD;
+  EXPECT_EQ(kd.M, 17499999);
+  EXPECT_FLOAT_EQ(kd.RA, 70000);
+  EXPECT_FLOAT_EQ(kd.RB, 50000);
+  EXPECT_FLOAT_EQ(kd.X, -10);
+  EXPECT_FLOAT_EQ(kd.ShearLen1, 200);
+  EXPECT_FLOAT_EQ(kd.ShearLen2, 377);
+  EXPECT_FLOAT_EQ(kd.t2Shear, 7.5f);
+  EXPECT_FLOAT_EQ(kd.uMin2, 170);
+  EXPECT_FLOAT_EQ(kd.bNet, 130);
+  EXPECT_EQ(kd.PlateM, 0);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = PdfText(pdf);
+  for (const char* s : {"17499999", "70000", "50000", "43.8", "31.3", "193.6", "-10.0",
+                        "X≦0より、せん断力は発生しない。", "X≦0より、曲げモーメントは発生しない。", "１"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
 }  // namespace
