@@ -111,6 +111,19 @@ struct WaleReportWindows : ::testing::Test {
     testsupport::KeepCopy(wpdf, name + "-word.pdf");
     return PdfText(wpdf);
   }
+  // Both the printed report and its Word twin carry every figure, Word no
+  // placeholder left.
+  void ExpectInPrintAndWord(const std::string& pdf, const std::string& docx, const std::string& name,
+                            std::initializer_list<const char*> figures) {
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = PdfText(pdf);
+    ASSERT_TRUE(std::filesystem::exists(docx));
+    const std::string wtext = WordText(docx, name);
+    EXPECT_EQ(wtext.find('#'), std::string::npos);
+    for (const std::string* t : {&text, &wtext})
+      for (const char* s : figures)
+        EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  }
   // Runs fn in the results window after the conditions' "計算".
   template <class Fn>
   void InResults(Fn fn) {
@@ -618,18 +631,13 @@ TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndRep
   EXPECT_FLOAT_EQ(br.ForceDiag[1], 148.0f);
   EXPECT_FLOAT_EQ(br.DiagLen[1], 541);
   EXPECT_EQ(vandra::g.Wale.KD.M, 80545715);
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string text = PdfText(pdf);
-  ASSERT_TRUE(std::filesystem::exists(docx));
-  const std::string wtext = WordText(docx, "two-spans");
-  EXPECT_EQ(wtext.find('#'), std::string::npos);
-  for (const std::string* t : {&text, &wtext})
-    for (const char* s : {"3016194", "1003726", "131.27", "218.78", "85.96", "143.27", "64.13", "85.51", "469.85",
-                          "171.01", "116.68", "76.41", "37.34", "93.34", "24.45", "61.13", "43.6", "55.25", "92.4",
-                          "36.18", "5.66", "3960", "15124", "1.6867", "82.1", "123.1", "148.0", "541", "17.9",
-                          "24.0", "97.1", "116.7", "135.0", "126042", "2750", "36960", "293.24", "32.00",
-                          "80545715", "268486", "201364", "139.8", "104.9", "379.3", "7500000", "49.8", "314"})
-      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  ExpectInPrintAndWord(pdf, docx, "two-spans", {"3016194", "1003726", "131.27", "218.78", "85.96", "143.27", "64.13",
+                                                "85.51", "469.85", "171.01", "116.68", "76.41", "37.34", "93.34",
+                                                "24.45", "61.13", "43.6", "55.25", "92.4", "36.18", "5.66", "3960",
+                                                "15124", "1.6867", "82.1", "123.1", "148.0", "541", "17.9", "24.0",
+                                                "97.1", "116.7", "135.0", "126042", "2750", "36960", "293.24", "32.00",
+                                                "80545715", "268486", "201364", "139.8", "104.9", "379.3", "7500000",
+                                                "49.8", "314"});
   // The list: n and m computed, so d3 and no forces; the 400 x 400 row as in the grid.
   const std::string list = WordText(listDocx, "two-spans-list");
   for (const char* s : {"300", "-", "400", "13.0", "21.0", "146", "77.0", "277", "423", "43.6", "55.25", "92.4",
@@ -740,18 +748,12 @@ TEST_F(WaleReportWindows, ChannelOnPilesWithPlateBracketsAndAPedestalAtItsAllowa
   EXPECT_EQ(plates, (std::vector<QString>{"350 160 12 59.3 210.0 5.1 120.0", "350 250 12 24.3 210.0 3.3 120.0"}));
   EXPECT_EQ(pedestal, (std::vector<QString>{"(mm) (h1≧50.6)", "(mm) (h2≧41.7)", "(mm) (h3≧142.4)", "(mm)",
                                             "(mm) (t2≧25.0)", "142"}));
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string text = PdfText(pdf);
-  ASSERT_TRUE(std::filesystem::exists(docx));
-  const std::string wtext = WordText(docx, "piles");
-  EXPECT_EQ(wtext.find('#'), std::string::npos);
-  for (const std::string* t : {&text, &wtext})
-    for (const char* s : {"199.24", "17.43", "109.24", "90.00", "52.44", "65.54", "43.70", "43.20", "54.00", "36.00",
-                          "8.37", "10.46", "6.97", "2466", "2340", "122.3", "26.58", "283.9", "21.90", "4.48",
-                          "できない。", "8.72", "0.3736", "51200", "125000", "3038", "59.3", "24.3", "5.1", "3.3",
-                          "41667", "72.92", "73.58", "12780593", "109236", "90004", "50.6", "41.7", "142.4",
-                          "5250000", "100000", "25000", "6000", "210.0", "16.7"})
-      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  ExpectInPrintAndWord(pdf, docx, "piles", {"199.24", "17.43", "109.24", "90.00", "52.44", "65.54", "43.70", "43.20",
+                                            "54.00", "36.00", "8.37", "10.46", "6.97", "2466", "2340", "122.3", "26.58",
+                                            "283.9", "21.90", "4.48", "できない。", "8.72", "0.3736", "51200", "125000",
+                                            "3038", "59.3", "24.3", "5.1", "3.3", "41667", "72.92", "73.58", "12780593",
+                                            "109236", "90004", "50.6", "41.7", "142.4", "5250000", "100000", "25000",
+                                            "6000", "210.0", "16.7"});
 }
 
 // Four spans with n and m entered, SS490 under short-term stresses, angle
@@ -980,20 +982,15 @@ TEST_F(WaleReportWindows, FourSpansWithEnteredEccentricitiesOnShortTermSS490) {
   EXPECT_FLOAT_EQ(kd.PS, 165402);
   EXPECT_FLOAT_EQ(kd.PSigma, 248.1f);
   EXPECT_FLOAT_EQ(kd.PTau, 27.6f);
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string text = PdfText(pdf);
-  ASSERT_TRUE(std::filesystem::exists(docx));
-  const std::string wtext = WordText(docx, "four-spans");
-  EXPECT_EQ(wtext.find('#'), std::string::npos);
-  for (const std::string* t : {&text, &wtext})
-    for (const char* s : {"299.81", "139.80", "74.95", "61.32", "52.05", "13.49", "44.97", "113.76", "42.58",
-                          "11.04", "36.79", "93.08", "41.94", "69.90", "3744", "13300", "22.9", "30.39", "72.8",
-                          "24.87", "5.26", "277.5", "157.5", "1.3239", "41.94", "97.86", "35.2", "318.8", "320.8",
-                          "453", "81.2", "121.8", "146.3", "541", "2094.0", "48.1", "9.4", "11.2", "152.3",
-                          "153.2", "58.2", "69.9", "210.0", "150000", "3000", "36555", "99.6", "243.70", "33.20",
-                          "245.96", "96.0", "29681190", "164896", "134915", "57.3", "46.8", "188.0", "2756.7",
-                          "7443090", "165402", "30000", "6000", "248.1", "27.6"})
-      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  ExpectInPrintAndWord(pdf, docx, "four-spans", {"299.81", "139.80", "74.95", "61.32", "52.05", "13.49", "44.97",
+                                                 "113.76", "42.58", "11.04", "36.79", "93.08", "41.94", "69.90", "3744",
+                                                 "13300", "22.9", "30.39", "72.8", "24.87", "5.26", "277.5", "157.5",
+                                                 "1.3239", "41.94", "97.86", "35.2", "318.8", "320.8", "453", "81.2",
+                                                 "121.8", "146.3", "541", "2094.0", "48.1", "9.4", "11.2", "152.3",
+                                                 "153.2", "58.2", "69.9", "210.0", "150000", "3000", "36555", "99.6",
+                                                 "243.70", "33.20", "245.96", "96.0", "29681190", "164896", "134915",
+                                                 "57.3", "46.8", "188.0", "2756.7", "7443090", "165402", "30000",
+                                                 "6000", "248.1", "27.6"});
   // 400 x 200: 36.39 + 241.03 = 277.43 -> 277.5, equal to 277.5: OUT, and the section cannot be used.
   const std::string out = PdfText(outPdf);
   for (const char* s : {"277.5 N/mm²   ≧ 277.5 OUT", "を使用しても許容応力度を満足することが", "できない。"})
