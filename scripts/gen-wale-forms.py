@@ -397,11 +397,17 @@ form("B163Com",[[f('節',400,'left'),'．(4) 上弦材の引張応力度'],
   ['σ ＝ NAB／As ＝',f('σ'),'N/mm²',f('Fugou',400,'center'),'σsa ＝',f('σsa'),'N/mm²',f('OK',800,'center')],
   ('h','(5) 斜材の座屈'),
   ['斜材長　l ＝',f('l'),'mm　回転半径　ix ＝',f('ix'),'mm　細長比　λ ＝ l／ix ＝',f('Hosonagahi'),'']], height=6000)
+tani=sum(w+80 for w in (4500,300,400,300,1800))  # where the short-term unit starts in its row
 for name,rule in (("B163_1","λ ≦ 18 ：σca ＝ σsa"),("B163_2","18 ＜ λ ≦ 92 ：σca ＝ σsa − 0.82(λ − 18)"),("B163_3","λ ＞ 92 ：σca ＝ 1,200,000／(6,700 ＋ λ²)")):
     rows=[['許容軸方向圧縮応力度　',rule]]
     if name=="B163_2": rows.append(['基本の許容応力度　σsa ＝',f('Kyoyou'),'N/mm²'])
     rows += [['σca ＝',f('Baseσsa'),'N/mm²'],
-      [f('Tanki',4500,'left'),f('Tanki_Sigma',300,'left'),f('Tanki_sa',400,'left'),f('Tanki_Equal',300,'left'),f('Tankiσsa'),f('Tanki_Tani',1200,'left'),f('Tanki_Jijyou',300,'left'),f('Tanki_TaniEnd',300,'left')],
+      # The printed unit "(N/mm )" keeps a blank for its raised "2"; Word
+      # closes the bracket after it ("(N/mm" "2" ")"), so the exponent and
+      # the closing bracket stand inside the unit's box and follow it there.
+      [f('Tanki',4500,'left'),f('Tanki_Sigma',300,'left'),f('Tanki_sa',400,'left'),f('Tanki_Equal',300,'left'),f('Tankiσsa'),
+       f('Tanki_Tani',tw('(N/mm )')-60,'left'),tani+tw('(N/mm')-60,F('Tanki_Jijyou',tw(' ')-60,'center',sup=True),
+       tani+tw('(N/mm )')-60-tw(')')+60,f('Tanki_TaniEnd',tw(')')-60,'left')],
       ['NAC ＝',f('NAC'),'kN　As ＝',f('As'),'mm²'],
       ['σ ＝ NAC／As ＝',f('σ'),'N/mm²',f('Fugou',400,'center'),'σca ＝',f('σsa'),'N/mm²',f('OK',800,'center')]]
     form(name, rows, top=6000, height=12000)

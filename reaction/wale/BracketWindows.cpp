@@ -532,8 +532,10 @@ frmBR2::frmBR2(QWidget* owner) : forms::FormDialog(owner) {
   grdBRRes1->SetVisibleRows(8);
   grdBRRes1->setMinimumWidth(820);
   CommonControl::SetSpreadStyle(*grdBRRes1);
-  // The three heading rows as high as their texts at the program's font.
-  for (int c : {1, 9, 13}) grdBRRes1->FitSpanToText(c, sheet::kSpreadHeader);
+  // The three heading rows as high as their texts at the program's font;
+  // a name over its unit keeps to its own line ("単位重量" broke after
+  // its third character).
+  for (int c : {1, 4, 5, 6, 9, 13}) grdBRRes1->FitSpanToText(c, sheet::kSpreadHeader);
   for (int r : {sheet::kSpreadHeader, sheet::kSpreadHeader + 1, 0}) grdBRRes1->FitRowToText(r);
   yl->addWidget(grdBRRes1);
   // The allowable stresses stand under the columns they belong to: the

@@ -20,6 +20,8 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Render.h"
+#include "platform/forms/Tabs.h"
+#include "platform/sheet/CellHelpers.h"
 #include "platform/forms/Testing.h"
 #include "platform/forms/WaitWindow.h"
 #include "platform/forms/grid/Grid.h"
@@ -108,6 +110,19 @@ struct WaleReportWindows : ::testing::Test {
     const std::string wpdf = root + "/word/" + name + ".pdf";
     testsupport::KeepCopy(wpdf, name + "-word.pdf");
     return PdfText(wpdf);
+  }
+  // Both the printed report and its Word twin carry every figure, Word no
+  // placeholder left.
+  void ExpectInPrintAndWord(const std::string& pdf, const std::string& docx, const std::string& name,
+                            std::initializer_list<const char*> figures) {
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = PdfText(pdf);
+    ASSERT_TRUE(std::filesystem::exists(docx));
+    const std::string wtext = WordText(docx, name);
+    EXPECT_EQ(wtext.find('#'), std::string::npos);
+    for (const std::string* t : {&text, &wtext})
+      for (const char* s : figures)
+        EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
   }
   // Runs fn in the results window after the conditions' "計算".
   template <class Fn>
@@ -616,18 +631,13 @@ TEST_F(WaleReportWindows, TwoSpansOnTheLargestHBeamThroughBracketsPedestalAndRep
   EXPECT_FLOAT_EQ(br.ForceDiag[1], 148.0f);
   EXPECT_FLOAT_EQ(br.DiagLen[1], 541);
   EXPECT_EQ(vandra::g.Wale.KD.M, 80545715);
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string text = PdfText(pdf);
-  ASSERT_TRUE(std::filesystem::exists(docx));
-  const std::string wtext = WordText(docx, "two-spans");
-  EXPECT_EQ(wtext.find('#'), std::string::npos);
-  for (const std::string* t : {&text, &wtext})
-    for (const char* s : {"3016194", "1003726", "131.27", "218.78", "85.96", "143.27", "64.13", "85.51", "469.85",
-                          "171.01", "116.68", "76.41", "37.34", "93.34", "24.45", "61.13", "43.6", "55.25", "92.4",
-                          "36.18", "5.66", "3960", "15124", "1.6867", "82.1", "123.1", "148.0", "541", "17.9",
-                          "24.0", "97.1", "116.7", "135.0", "126042", "2750", "36960", "293.24", "32.00",
-                          "80545715", "268486", "201364", "139.8", "104.9", "379.3", "7500000", "49.8", "314"})
-      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  ExpectInPrintAndWord(pdf, docx, "two-spans", {"3016194", "1003726", "131.27", "218.78", "85.96", "143.27", "64.13",
+                                                "85.51", "469.85", "171.01", "116.68", "76.41", "37.34", "93.34",
+                                                "24.45", "61.13", "43.6", "55.25", "92.4", "36.18", "5.66", "3960",
+                                                "15124", "1.6867", "82.1", "123.1", "148.0", "541", "17.9", "24.0",
+                                                "97.1", "116.7", "135.0", "126042", "2750", "36960", "293.24", "32.00",
+                                                "80545715", "268486", "201364", "139.8", "104.9", "379.3", "7500000",
+                                                "49.8", "314"});
   // The list: n and m computed, so d3 and no forces; the 400 x 400 row as in the grid.
   const std::string list = WordText(listDocx, "two-spans-list");
   for (const char* s : {"300", "-", "400", "13.0", "21.0", "146", "77.0", "277", "423", "43.6", "55.25", "92.4",
@@ -738,18 +748,342 @@ TEST_F(WaleReportWindows, ChannelOnPilesWithPlateBracketsAndAPedestalAtItsAllowa
   EXPECT_EQ(plates, (std::vector<QString>{"350 160 12 59.3 210.0 5.1 120.0", "350 250 12 24.3 210.0 3.3 120.0"}));
   EXPECT_EQ(pedestal, (std::vector<QString>{"(mm) (h1≧50.6)", "(mm) (h2≧41.7)", "(mm) (h3≧142.4)", "(mm)",
                                             "(mm) (t2≧25.0)", "142"}));
+  ExpectInPrintAndWord(pdf, docx, "piles", {"199.24", "17.43", "109.24", "90.00", "52.44", "65.54", "43.70", "43.20",
+                                            "54.00", "36.00", "8.37", "10.46", "6.97", "2466", "2340", "122.3", "26.58",
+                                            "283.9", "21.90", "4.48", "できない。", "8.72", "0.3736", "51200", "125000",
+                                            "3038", "59.3", "24.3", "5.1", "3.3", "41667", "72.92", "73.58", "12780593",
+                                            "109236", "90004", "50.6", "41.7", "142.4", "5250000", "100000", "25000",
+                                            "6000", "210.0", "16.7"});
+}
+
+// Four spans with n and m entered, SS490 under short-term stresses, angle
+// brackets from the unequal-leg table with welds on both sides, and the
+// pedestal with the two-plate model; every figure worked by hand.
+// Wale: 4 spans of 2.5 m, overhangs 0.6 / 0.4 m, brackets 1.2 m apart, Td
+// 330.8 kN at 25 degrees, n 180, m 220 (L 400): Th = 299.81, Tv = 139.80;
+// 299.81 * 5 / 11 = 136.2773 kN/m shared 220 : 180 -> w 74.95 / 61.32;
+// M = w 2.5^2 / 9 = 52.05 / 42.58 (overhang w 0.6^2 / 2 = 13.49 / 11.04),
+// S = 17 w 2.5 / 28 = 113.76 / 93.08 (overhang 44.97 / 36.79); My = 1.2 / 4
+// * 139.80 = 41.94, Sy = 69.90. SS490 short-term: 277.5 / 157.5.
+// 350 x 350 x 12 x 19 (Zx 2280, Zy 776 cm3, Aw 312 * 12 = 3744, Af 13300):
+// 52.05e6 / 2.28e6 = 22.83 -> 22.9, 113760 / 3744 = 30.39, 42.58e6 / 2.28e6
+// + 41.94e6 / 776000 = 72.72 -> 72.8, 24.87, 69900 / 13300 = 5.26.
+// 400 x 200 x 8 x 13 (Zx 1170, Zy 174): lower 36.39 + 241.03 = 277.43 ->
+// 277.5, exactly its allowable: OUT.
+// Brackets 30 / 70 %, w 20, DB1 = w + H / 2 = 195, DB2 = w + H = 370, AB
+// 450, BC 50 (= L - B, the largest allowed) and 300; theta = atan(50 / 450)
+// = 6.3, atan(300 / 450) = 33.7; two brackets for the weight, one for the
+// load: wale weight 135 * 9.80665 / 1000 = 1.3239 kN/m, P1 = 1.3239 * 2.5 /
+// 2 = 1.7; anchor load 330.8 sin 25 = 139.80 -> 41.94 / 97.86, P2 = 41.9 /
+// 97.9. Upper V = (1.7 * 195 + 41.9 * 370) / 450 = 35.2, chord 35.2 / tan
+// 6.3 = 318.8, diagonal 320.8, length 453; lower V = 81.2, chord 121.8,
+// diagonal 146.3, length 541. 150 x 90 x 9 (A 2094, ix 48.1): chord 152.3
+// / 58.2, diagonal 153.2 / 69.9 against 140 * 1.5 = 210.0 (lambda 9.4,
+// 11.2); 90 x 75 x 9 (A 1404, ix 27.9): lower lambda 541 / 27.9 = 19.4,
+// 140 - 0.82 * 1.4 = 138.8, short-term 208.2; its upper chord 227.1 fails.
+// Weld on both sides, D 8 (throat 5), L' = BC 300, combined: Z = 2 * 5 *
+// 300^2 / 6 = 150000, A 3000, M = 1.7 * 195 + 97.9 * 370 = 36555, S 99.6:
+// 243.70 and 33.20, combined 245.96 > 120 * 0.8 = 96.0 (OUT); least length
+// with k = 0.096 * 5 * 2 = 0.96: 483.7.
+// Pedestal: P 299.81, a 180, b 220, t1 12, 210 / 120: f = 99, M =
+// 29,681,190; RA = 164,895.5 -> 164,896, RB = 134,914.5 -> 134,915; h1 =
+// 164896 / 2880 = 57.3, h2 = 46.8, h3 = sqrt(89043570 / 2520 = 35334.75) =
+// 188.0. Two plates, G 150, u' 120, u 200, t2 30: q = 330800 / 120 = 2756.7,
+// loaded length 120, PM = 2756.7 * 120 / 4 * (150 - 60) = 7,443,090, PS =
+// 165,402; Z 30000, A 6000: 248.1, 27.6; least thickness sqrt(6 PM / (210 *
+// 200)) = 32.61 -> 32.7 (shear 6.9). Calculator with G1 100, G2 120, E1 60,
+// E2 40, D 30 on n 180, m 220, 25 degrees: h1 = 60 + 100 tan 25 = 106.6 ->
+// 107, h2 46.6 -> 47, h3 171.9 -> 172, a 139.9 -> 140.
+TEST_F(WaleReportWindows, FourSpansWithEnteredEccentricitiesOnShortTermSS490) {
+  rec.KH_Td = 330.8f;
+  rec.KH_ln = 4;
+  rec.KH_l = 2.5f;
+  rec.KH_ll = 0.6f;
+  rec.KH_lr = 0.4f;
+  rec.KH_LB = 1.2f;
+  rec.KH_alfa = 25;
+  rec.KH_nmCalcType = 1;
+  rec.KH_n = 180;
+  rec.KH_m = 220;
+  rec.KH_KouzaiType = 1;
+  rec.KH_Kyoyou = 1;
+  const std::string pdf = dir + "/four-spans.pdf";
+  const std::string docx = dir + "/four-spans.docx";
+  const std::string listDocx = dir + "/four-spans-list.docx";
+  const std::string outPdf = dir + "/four-spans-400x200.pdf";
+  for (const std::string* f : {&pdf, &docx, &listDocx, &outPdf}) std::filesystem::remove(*f);
+  std::vector<QString> waleRow, forces, before, fixed, weld, bracketRows, pedestal, questions, calc;
+  std::vector<int> listed;
+  QString row400x200, geometry, caption;
+  const auto pick = [&](QWidget* res) {
+    auto* grid = ft::ChildAs<forms::Grid>(res, "grdKHRes1");
+    for (const char* l : {"lblKH7_21_2", "lblKH7_21_9", "lblKH7_21_10", "lblKH7_21_3", "lblKH7_21_4",
+                          "lblKH7_21_5", "lblKH7_21_6", "lblKH7_21_7", "lblKH7_21_8"})
+      before.push_back(ft::ChildAs<QLabel>(res, l)->text());
+    listed.push_back(grid->MaxRows());
+    for (int r = 1; r <= grid->MaxRows(); ++r)
+      if (grid->GetText(4, r) == "400" && grid->GetText(5, r) == "200") {
+        QStringList cells;
+        for (int c = 8; c <= 17; ++c) cells << QString::fromStdString(grid->GetText(c, r));
+        row400x200 = cells.join(' ') + (gridcell::GetForeColor(*grid, 15, r) == 0x0000FF ? " red" : " black");
+      }
+    ft::ChildAs<QCheckBox>(res, "chkKHOut")->click();
+    listed.push_back(grid->MaxRows());
+    ft::ChildAs<QCheckBox>(res, "chkKHOut")->click();
+    listed.push_back(grid->MaxRows());
+    // The section whose lower stress equals its allowable value, printed.
+    std::vector<QString> cells, unused;
+    TickSection(res, "400", "200", cells, unused);
+    setenv("KORVEL18_PRINT_PDF", outPdf.c_str(), 1);
+    ft::Click(res, "cmdKHRES1_26(0)");
+    unsetenv("KORVEL18_PRINT_PDF");
+    TickSection(res, "350", "350", waleRow, forces);
+    EXPECT_TRUE(testsupport::RenderPicture(res, "four-spans-frmKHRes1.png"));
+    walereports::SetWordTarget(WordFile(listDocx));
+    ft::Click(res, "cmdKHRES1_25(2)");
+  };
+  const auto brackets = [&](QWidget* br1) {
+    caption = br1->windowTitle();
+    ft::ChildAs<QRadioButton>(br1, "OptDB1(1)")->click();
+    auto* g = ft::ChildAs<forms::Grid>(br1, "SprdJyouken");
+    g->SetFloat(2, 1, 30);
+    g->SetFloat(3, 1, 70);
+    for (int c = 2; c <= 3; ++c) {
+      g->SetFloat(c, 2, 20);
+      g->SetFloat(c, 3, 450);
+      g->SetFloat(c, 6, c == 2 ? 51 : 300);
+    }
+    g->SetFloat(2, 8, 2);
+    g->SetFloat(2, 9, 1);
+    ft::ChildAs<QRadioButton>(br1, "optBR1_1(1)")->click();
+    ft::ChildAs<QRadioButton>(br1, "OptSyousa(0)")->click();
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_D")->UserEnter("8");
+    ft::ChildAs<forms::NumberBox>(br1, "imNBR_TauKeisuu")->UserEnter("0.8");
+    // A new record's weld length follows the lower BC (300), its box locked.
+    EXPECT_TRUE(ft::ChildAs<QCheckBox>(br1, "ChkSameBC")->isChecked());
+    EXPECT_TRUE(ft::ChildAs<forms::NumberBox>(br1, "imNBR_Yousetu")->ReadOnly());
+    // The upper vertical member 1 mm longer than L - B is refused.
+    ft::ResetMsgBox();
+    ft::ScriptMsgBox({0});
+    ft::Click(br1, "cmdBR1_15");
+    if (!ft::ShownMsgBoxes().empty()) geometry = ft::ShownMsgBoxes().back().text;
+    g->SetFloat(2, 6, 50);
+    for (int r : {4, 5, 7})
+      for (int c = 2; c <= 3; ++c) fixed.push_back(QString::fromStdString(g->GetText(c, r)));
+    for (const char* l : {"lblTanHantei", "LblYousetu(1)", "lblNodoatu", "lblBR1_3", "lblBR1_4", "lblBR1_14"})
+      weld.push_back(ft::ChildAs<QLabel>(br1, l)->text());
+    EXPECT_TRUE(testsupport::RenderPicture(br1, "four-spans-frmBR1.png"));
+  };
+  InPedestal(
+      [&](QWidget* br2) {
+        auto* tab = ft::ChildAs<forms::TabStrip>(br2, "TabBR2");
+        tab->SetSelectedIndex(2);
+        auto* sg = ft::ChildAs<forms::Grid>(br2, "grdBRRes1");
+        ASSERT_EQ(sg->MaxRows(), 4);
+        for (int r = 1; r <= sg->MaxRows(); ++r) {
+          QStringList cells;
+          for (int c : {1, 2, 3, 4, 6, 9, 10, 11, 13, 14, 15}) cells << QString::fromStdString(sg->GetText(c, r));
+          cells << (gridcell::GetForeColor(*sg, 3, r) == 0x0080FF ? "orange" : "black");
+          cells << (gridcell::GetForeColor(*sg, 9, r) == 0x0000FF ? "red" : "black");
+          bracketRows.push_back(cells.join(' '));
+        }
+        sg->ButtonClicked(8, 4, 1);
+        sg->ButtonClicked(12, 4, 1);
+        EXPECT_TRUE(testsupport::RenderPicture(br2, "four-spans-frmBR2.png"));
+      },
+      [&](QWidget* br3) {
+        ft::ChildAs<QRadioButton>(br3, "OptPCalcType(1)")->click();
+        ft::OnNextModal([&](QWidget* d) {
+          for (auto [n, v] : {std::pair{"imN_G1", "100"}, {"imN_G2", "120"}, {"imN_E1", "60"}, {"imN_E2", "40"},
+                              {"imN_D", "30"}})
+            ft::ChildAs<forms::NumberBox>(d, n)->UserEnter(v);
+          for (const char* l : {"Lbln", "Lblm", "LblL", "LblAlpha"}) calc.push_back(ft::ChildAs<QLabel>(d, l)->text());
+          for (const char* b : {"imN_h1", "imN_h2", "imN_h3", "imN_a"})
+            calc.push_back(ft::ChildAs<forms::NumberBox>(d, b)->text());
+          ft::Click(d, "CancelButton");
+        });
+        ft::Click(br3, "CmdCalc");
+        for (auto [n, v] : {std::pair{"imnBR3_23", "12"}, {"imnBR3_24", "180"}, {"imnBR3_27", "57.3"},
+                            {"imnBR3_28", "46.7"}, {"imnBR3_29", "188"}, {"imnBR3_32", "150"},
+                            {"imNuDash", "120"}, {"imnBR3_34", "100"}, {"imnBR3_35", "30"}})
+          ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+        // The lower plate narrower than the upper one is refused.
+        ft::ResetMsgBox();
+        ft::ScriptMsgBox({0});
+        ft::Click(br3, "cmdBR3_36(0)");
+        for (const auto& m : ft::ShownMsgBoxes()) questions.push_back(m.title + "|" + m.text);
+        ft::ChildAs<forms::NumberBox>(br3, "imnBR3_34")->UserEnter("200");
+        for (const char* l : {"lblBR3_27", "lblBR3_28", "lblBR3_29", "lblBR3_34", "lblBR3_35", "lblSide", "lblThick"})
+          pedestal.push_back(ft::ChildAs<QLabel>(br3, l)->text());
+        pedestal.push_back(QString::number(*ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25")->Value()));
+        EXPECT_TRUE(testsupport::RenderPicture(br3, "four-spans-frmBR3.png"));
+        // h2 and t2 below their least values: asked; Cancel outputs nothing.
+        ft::ResetMsgBox();
+        ft::ScriptMsgBox({forms::vbCancel});
+        ft::Click(br3, "cmdBR3_36(0)");
+        for (const auto& m : ft::ShownMsgBoxes()) questions.push_back(m.title + "|" + m.text);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+        ft::ScriptMsgBox({forms::vbOK});
+        ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+        ft::Click(br3, "cmdBR3_36(0)");
+        walereports::SetWordTarget(WordFile(docx));
+        ft::ScriptMsgBox({forms::vbOK});
+        ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdBR5_43"); });
+        ft::Click(br3, "cmdBR3_36(2)");
+      },
+      pick, brackets, [](QWidget*) {});
+  EXPECT_EQ(before, (std::vector<QString>{"330.8 ", "277.5 ", "157.5 ", "52.05", "113.76", "42.58", "93.08", "41.94",
+                                          "69.90"}));
+  EXPECT_EQ(listed, (std::vector<int>{10, 4, 10}));
+  EXPECT_EQ(row400x200, "- - 400 180 220 44.5 38.03 277.5 31.11 13.45 red");
+  // H B t1 t2 d1 d2 L n m, five stresses, W.
+  EXPECT_EQ(waleRow, (std::vector<QString>{"350", "350", "12", "19", "-", "-", "400", "180", "220", "22.9", "30.39",
+                                           "72.8", "24.87", "5.26", "135"}));
+  EXPECT_EQ(forces, (std::vector<QString>{"52.05", "113.76", "42.58", "93.08", "41.94", "69.90"}));
+  EXPECT_EQ(caption, QStringLiteral("ブラケットの計算条件 （等分布荷重）"));
+  EXPECT_EQ(geometry, QStringLiteral("縦材の長さ(上部)BCは、BC≦(L-B)となるように入力してください。\n\n"
+                                     "  L ： H鋼の中心間隔 400(mm)    B ： H鋼幅 350(mm)"));
+  EXPECT_EQ(fixed, (std::vector<QString>{"195.0", "195.0", "370.0", "370.0", "6.3", "33.7"}));
+  EXPECT_EQ(weld, (std::vector<QString>{QStringLiteral("τ ＝ 245.96 ＞ τa ＝ 96.0 ･･･ OUT"), "(mm) (L'≧483.7)",
+                                        QStringLiteral("( のど厚  α ＝ 5 (mm) )"), "120", QStringLiteral("＝ 96.0"),
+                                        QStringLiteral("腹起こし材:Ｈ－350 * 350 * 12.0 * 19.0")}));
+  // H B t A ix, upper chord / diagonal / allowable, lower the same; the thickness and upper chord colours.
+  EXPECT_EQ(bracketRows,
+            (std::vector<QString>{"90 75 9 1404.0 27.9 227.1 228.5 210.0 86.8 104.3 208.2 black red",
+                                  "100 75 7 1187.0 31.5 268.6 270.3 210.0 102.7 123.3 210.0 orange red",
+                                  "125 75 7 1362.0 40.1 234.1 235.6 210.0 89.5 107.5 210.0 orange red",
+                                  "150 90 9 2094.0 48.1 152.3 153.2 210.0 58.2 69.9 210.0 black black"}));
+  EXPECT_EQ(calc, (std::vector<QString>{"180", "220", "400", "25.0", "107", "47", "172", "140"}));
+  EXPECT_EQ(pedestal, (std::vector<QString>{"(mm) (h1≧57.3)", "(mm) (h2≧46.8)", "(mm) (h3≧188.0)", "(mm)",
+                                            "(mm) (t2≧32.7)", QStringLiteral("下部プレート辺長"),
+                                            QStringLiteral("下部プレート厚さ"), "220"}));
+  const QString rule(23, '-');
+  EXPECT_EQ(questions,
+            (std::vector<QString>{QStringLiteral("入力条件エラー|間違った入力項目があります。入力値を見直して下さい。"),
+                                  QStringLiteral("入力条件エラー|以下の条件が満足していません。\n\n") + rule +
+                                      QStringLiteral("\n・h2 ： B点の部材高\n・t2 ： プレート厚さ\n") + rule +
+                                      QStringLiteral("\n\n計算を続けますか？")}));
+  const auto& br = vandra::g.Wale.Br;
+  EXPECT_FLOAT_EQ(br.ForceV[0], 35.2f);
+  EXPECT_FLOAT_EQ(br.ForceChord[0], 318.8f);
+  EXPECT_FLOAT_EQ(br.ForceDiag[0], 320.8f);
+  EXPECT_FLOAT_EQ(br.DiagLen[0], 453);
+  EXPECT_FLOAT_EQ(br.ForceV[1], 81.2f);
+  EXPECT_FLOAT_EQ(br.ForceChord[1], 121.8f);
+  EXPECT_FLOAT_EQ(br.ForceDiag[1], 146.3f);
+  EXPECT_FLOAT_EQ(br.DiagLen[1], 541);
+  const auto& kd = vandra::g.Wale.KD;
+  EXPECT_EQ(kd.M, 29681190);
+  EXPECT_FLOAT_EQ(kd.RA, 164896);
+  EXPECT_FLOAT_EQ(kd.RB, 134915);
+  EXPECT_FLOAT_EQ(kd.q, 2756.7f);
+  EXPECT_FLOAT_EQ(kd.PM, 7443090);
+  EXPECT_FLOAT_EQ(kd.PS, 165402);
+  EXPECT_FLOAT_EQ(kd.PSigma, 248.1f);
+  EXPECT_FLOAT_EQ(kd.PTau, 27.6f);
+  ExpectInPrintAndWord(pdf, docx, "four-spans", {"299.81", "139.80", "74.95", "61.32", "52.05", "13.49", "44.97",
+                                                 "113.76", "42.58", "11.04", "36.79", "93.08", "41.94", "69.90", "3744",
+                                                 "13300", "22.9", "30.39", "72.8", "24.87", "5.26", "277.5", "157.5",
+                                                 "1.3239", "41.94", "97.86", "35.2", "318.8", "320.8", "453", "81.2",
+                                                 "121.8", "146.3", "541", "2094.0", "48.1", "9.4", "11.2", "152.3",
+                                                 "153.2", "58.2", "69.9", "210.0", "150000", "3000", "36555", "99.6",
+                                                 "243.70", "33.20", "245.96", "96.0", "29681190", "164896", "134915",
+                                                 "57.3", "46.8", "188.0", "2756.7", "7443090", "165402", "30000",
+                                                 "6000", "248.1", "27.6"});
+  // 400 x 200: 36.39 + 241.03 = 277.43 -> 277.5, equal to 277.5: OUT, and the section cannot be used.
+  const std::string out = PdfText(outPdf);
+  for (const char* s : {"277.5 N/mm²   ≧ 277.5 OUT", "を使用しても許容応力度を満足することが", "できない。"})
+    EXPECT_NE(out.find(s), std::string::npos) << s << " (400 x 200)";
+  const std::string list = WordText(listDocx, "four-spans-list");
+  for (const char* s : {"350", "12.0", "19.0", "180", "220", "22.9", "30.39", "72.8", "24.87", "5.26", "277.5",
+                        "52.05", "113.76", "42.58", "93.08", "41.94", "69.90"})
+    EXPECT_NE(list.find(s), std::string::npos) << s << " (list)";
+}
+
+// The pedestal on the one-span wale (300 x 300, n = m = 300, L 600, P 120
+// kN, SS400 long-term 140 / 80): an action point beyond L is refused when
+// the box is left, one equal to L leaves b = 0 and no heights; a = 250, b =
+// 350, t1 10: f = 250 * 350 / 600 = 145.83333 held as a single
+// (145.8333282), M = 145.8333282 * 120 * 1000 = 17,499,999.4 -> 17,499,999;
+// RA = 120 * 350 / 600 * 1000 = 70,000, RB = 50,000; h1 = 70000 / (80 * 20)
+// = 43.75 -> 43.8, h2 = 31.25 -> 31.3, h3 = sqrt(3 M / 1400 = 37500.00) =
+// 193.6. The nut (120) wider than the flange (100): X = -10.0, no plate
+// forces, the plate boxes disabled, and the report goes out without the
+// plate's side and thickness (shear length 2 (2X + Dr) = 200 < pi Dr = 377,
+// t2 = 120000 / (80 * 200) = 7.5).
+TEST_F(WaleReportWindows, PedestalWithTheNutWiderThanTheFlangeAndAnActionPointBeyondL) {
+  const std::string pdf = dir + "/nut-wider.pdf";
+  std::filesystem::remove(pdf);
+  QStringList refused, equal, heights, plate;
+  int pages = 0;
+  const auto LabelText = [](QWidget* w, const char* name) { return ft::ChildAs<QLabel>(w, name)->text(); };
+  InPedestal([](QWidget*) {},
+             [&](QWidget* br3) {
+               auto* a = ft::ChildAs<forms::NumberBox>(br3, "imnBR3_24");
+               auto* b = ft::ChildAs<forms::NumberBox>(br3, "imnBR3_25");
+               ft::ChildAs<forms::NumberBox>(br3, "imnBR3_23")->UserEnter("10");
+               ft::ResetMsgBox();
+               ft::ScriptMsgBox({0});
+               a->UserEnter("601");
+               for (const auto& m : ft::ShownMsgBoxes()) refused << m.title + "|" + m.text;
+               refused << a->text() << (b->IsNull() ? "b empty" : b->text());
+               a->UserEnter("600");
+               equal << (b->IsNull() ? "b empty" : QString::number(*b->Value())) << LabelText(br3, "lblBR3_27") << LabelText(br3, "lblBR3_29");
+               a->UserEnter("250");
+               for (auto [n, v] : {std::pair{"imnBR3_27", "43.8"}, {"imnBR3_28", "31.3"}, {"imnBR3_29", "193.6"}})
+                 ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+               heights << b->text() << LabelText(br3, "lblBR3_27") << LabelText(br3, "lblBR3_28")
+                       << LabelText(br3, "lblBR3_29");
+               ft::ChildAs<QRadioButton>(br3, "OptPCalcType(0)")->click();
+               for (auto [n, v] : {std::pair{"imnBR3_32", "100"}, {"imnBR3_31", "120"}, {"imnBR3_33", "40"}})
+                 ft::ChildAs<forms::NumberBox>(br3, n)->UserEnter(v);
+               ft::ChildAs<forms::NumberBox>(br3, "imnBR3_34")->SetNull();
+               ft::ChildAs<forms::NumberBox>(br3, "imnBR3_35")->SetNull();
+               plate << LabelText(br3, "lblx") << LabelText(br3, "lblBR3_34") << LabelText(br3, "lblBR3_35")
+                     << (ft::ChildAs<QLabel>(br3, "lblMessage")->isVisibleTo(br3) ? LabelText(br3, "lblMessage")
+                                                                                   : QString())
+                     << (ft::ChildAs<forms::NumberBox>(br3, "imnBR3_34")->isEnabled() ? "u enabled" : "u disabled")
+                     << (ft::ChildAs<forms::NumberBox>(br3, "imnBR3_35")->isEnabled() ? "t2 enabled" : "t2 disabled");
+               EXPECT_TRUE(testsupport::RenderPicture(br3, "nut-wider-frmBR3.png"));
+               ft::ResetMsgBox();
+               ft::ScriptMsgBox({});
+               pages = PreviewAfterChoice(br3, "cmdBR3_36(1)", "frmBR5", 1);
+               setenv("KORVEL18_PRINT_PDF", pdf.c_str(), 1);
+               ft::OnNextModal([&](QWidget* d) {
+                 ft::ChildAs<QRadioButton>(d, "optBR5(1)")->click();
+                 ft::Click(d, "cmdBR5_43");
+               });
+               ft::Click(br3, "cmdBR3_36(0)");
+               EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+             },
+             Tick300, walechain::EnterBracketConditions, [](QWidget*) {});
+  EXPECT_EQ(refused, (QStringList{QStringLiteral("入力エラー|入力範囲を超えました。Lの範囲で入力して下さい。"), "601",
+                                  "b empty"}));
+  EXPECT_EQ(equal, (QStringList{"0", QStringLiteral("(h1≧      )(mm)"), QStringLiteral("(h3≧      )(mm)")}));
+  EXPECT_EQ(heights, (QStringList{"350", QStringLiteral("(mm) (h1≧43.8)"), QStringLiteral("(mm) (h2≧31.3)"),
+                                  QStringLiteral("(mm) (h3≧193.6)")}));
+  EXPECT_EQ(plate, (QStringList{"-10.0", QStringLiteral("(mm) (u ≧***)"), QStringLiteral("(mm) (t2≧***)"),
+                                QStringLiteral("X≦0より、せん断力・曲げモーメントは発生しない。"), "u disabled",
+                                "t2 disabled"}));
+  // Conditions, heights, and the plate's shear and bending sheets with their notes.
+  EXPECT_EQ(pages, 4);
+  const auto& kd = vandra::g.Wale.KD;
+  EXPECT_EQ(kd.M, 17499999);
+  EXPECT_FLOAT_EQ(kd.RA, 70000);
+  EXPECT_FLOAT_EQ(kd.RB, 50000);
+  EXPECT_FLOAT_EQ(kd.X, -10);
+  EXPECT_FLOAT_EQ(kd.ShearLen1, 200);
+  EXPECT_FLOAT_EQ(kd.ShearLen2, 377);
+  EXPECT_FLOAT_EQ(kd.t2Shear, 7.5f);
+  EXPECT_FLOAT_EQ(kd.uMin2, 170);
+  EXPECT_FLOAT_EQ(kd.bNet, 130);
+  EXPECT_EQ(kd.PlateM, 0);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string text = PdfText(pdf);
-  ASSERT_TRUE(std::filesystem::exists(docx));
-  const std::string wtext = WordText(docx, "piles");
-  EXPECT_EQ(wtext.find('#'), std::string::npos);
-  for (const std::string* t : {&text, &wtext})
-    for (const char* s : {"199.24", "17.43", "109.24", "90.00", "52.44", "65.54", "43.70", "43.20", "54.00", "36.00",
-                          "8.37", "10.46", "6.97", "2466", "2340", "122.3", "26.58", "283.9", "21.90", "4.48",
-                          "できない。", "8.72", "0.3736", "51200", "125000", "3038", "59.3", "24.3", "5.1", "3.3",
-                          "41667", "72.92", "73.58", "12780593", "109236", "90004", "50.6", "41.7", "142.4",
-                          "5250000", "100000", "25000", "6000", "210.0", "16.7"})
-      EXPECT_NE(t->find(s), std::string::npos) << s << (t == &text ? " (printed)" : " (Word)");
+  for (const char* s : {"17499999", "70000", "50000", "43.8", "31.3", "193.6", "-10.0",
+                        "X≦0より、せん断力は発生しない。", "X≦0より、曲げモーメントは発生しない。", "１"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
 }
 
 }  // namespace

@@ -684,6 +684,12 @@ TEST_F(WaleWindows, BracketAllowableStressesStandUnderTheirColumns) {
     }
     EXPECT_EQ(LabelText(br2, "lblBR2_18(2)"), QStringLiteral("－"));
     EXPECT_FALSE(LabelText(br2, "lblBR2_18(1)").isEmpty());
+    // A heading of a name over its unit is two lines: each as wide as its span.
+    for (int c : {1, 4, 5, 6}) {
+      int width = 0;
+      for (int k = c; k < c + (c == 1 ? 3 : c == 6 ? 2 : 1); ++k) width += grid->ColPixels(k);
+      EXPECT_GE(width, grid->TextPixels(c, sheet::kSpreadHeader)) << grid->GetText(c, sheet::kSpreadHeader);
+    }
     EXPECT_EQ(NotWhole(br2), "");
     ft::Click(br2, "cmdClose");
   });

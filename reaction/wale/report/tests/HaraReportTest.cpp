@@ -1383,8 +1383,28 @@ TEST_F(HaraReportTest, ShortTermAngleBracketsOnTheMiddleBucklingRule) {
            "σca ＝　135.6　N/mm²\n短期のため1.5倍すると　σ　sa　=　203.4",
            "σ ＝ NAC／As ＝　9.3　N/mm²　<　σca ＝　203.4　N/mm²　OK",
            "許容応力度（　短期　）　τa ＝　120.0　N/mm²",
+           // the unit's exponent raised against it, the bracket closed after it
+           "=　204.7　(N/mm2)\nNAC",
        })
     EXPECT_NE(text.find(line), std::string::npos) << line;
+  // Printed: "(N/mm )" keeps a blank, and the raised "2" stands in it, not
+  // after the closing bracket.
+  const report::PageList pl = Print(in);
+  EXPECT_EQ(Field(pl, "B163_2.jfm", "Tanki_Tani"), "(N/mm )");
+  EXPECT_EQ(Field(pl, "B163_2.jfm", "Tanki_Jijyou"), "2");
+  const report::FormItem *unit = nullptr, *exponent = nullptr;
+  for (const report::Page& p : pl.pages)
+    for (const report::PlacedForm* f : p.FormsNamed("B163_2.jfm"))
+      if (const report::FormPage* fp = f->Page())
+        for (const report::FormItem& i : fp->items) {
+          if (i.name == "Tanki_Tani") unit = &i;
+          if (i.name == "Tanki_Jijyou") exponent = &i;
+        }
+  ASSERT_TRUE(unit && exponent);
+  EXPECT_TRUE(exponent->raised);
+  const double halfWidth = unit->size * 35.3 / 2;  // one half-width character, 1/100 mm
+  EXPECT_NEAR(exponent->x, unit->x + 5 * halfWidth, 2);  // after "(N/mm"
+  EXPECT_LE(exponent->x + exponent->w, unit->x + 6 * halfWidth + 2);  // before ")"
 }
 
 
@@ -1424,8 +1444,10 @@ TEST_F(HaraReportTest, AChannelWithAnUnenteredAllowancePrintsWhole) {
 // SI and gravitational: no text drawn over another, through the rules of
 // its cell or off the paper.
 TEST_F(HaraReportTest, PagesHaveNoTextsOverOneAnother) {
-  // Where the form places them so on purpose.
-  const std::vector<std::string> deliberate = {};
+  // Where the form places them so on purpose: the short-term unit "(N/mm )"
+  // keeps a blank that its raised "2" fills.
+  const std::vector<std::string> deliberate = {"B163_1.jfm (N/mm ) / B163_1.jfm 2", "B163_2.jfm (N/mm ) / B163_2.jfm 2",
+                                               "B163_3.jfm (N/mm ) / B163_3.jfm 2"};
   std::string all;
   auto check = [&](const std::string& name, const report::PageList& pl) {
     ASSERT_FALSE(pl.pages.empty()) << name;
@@ -1442,6 +1464,10 @@ TEST_F(HaraReportTest, PagesHaveNoTextsOverOneAnother) {
     h_.BR_KouzaiType = 1;
     check("plate brackets" + u, Print(In(2), true, unit));
     h_.BR_KouzaiType = 0;
+    const int16_t term = h_.KH_Kyoyou;
+    h_.KH_Kyoyou = 1;
+    check("short-term angle brackets" + u, Print(In(2), true, unit));
+    h_.KH_Kyoyou = term;
     h_.KH_Sayou = 1;
     h_.KH_ln = 3;
     h2_.KH_S_lr = 0.8f;
