@@ -362,7 +362,7 @@ void clsEstyAnc::AddSummaryLines() {
       int64_t amount = 0;
       bool amountSet = true;
       int32_t price = 0;
-      std::string kikaku, note, lastStepNote;
+      std::string kikaku, note;
       int found = 0;
       for (int s = 1; s <= intStepNum; ++s) {
         AmountPtr a = byKind ? col.SearchGeneMakeInsItem(s, k, g) : col.SearchGeneGeoItem(s, k, g);
@@ -375,7 +375,6 @@ void clsEstyAnc::AddSummaryLines() {
         price = a->lngTanka;
         note = a->strBikou;
         day = a->sglDay;
-        if (s == intStepNum) lastStepNote = a->strBikou;
         if (a->sglConstruct == -1) {
           construct = calendar = -1;
         } else if (a->sglConstruct != kNS && construct != kNS) {
@@ -405,7 +404,7 @@ void clsEstyAnc::AddSummaryLines() {
       switch (type) {
         case 1:
           kikaku.clear();
-          line(title, 1, kNL, lastStepNote, day);
+          line(title, 1, kNL, note, day);
           break;
         case 2: line(title, 1, kNL, AncLenText(sglTotalAncL), kNS); break;
         case 3: line(title, qty, kNL, avg.empty() ? note : avg, day); break;

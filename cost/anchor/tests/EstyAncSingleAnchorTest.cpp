@@ -249,4 +249,21 @@ TEST(SingleAnchorAtTableBounds, NmAtTheLengthAndForceBounds) {
   EXPECT_FLOAT_EQ(r.e.StepDay(1), -1);
 }
 
+// ---------------------------------------------------------------- summary lines
+
+// The summary's misc line takes the note of the last misc line found, also
+// when the last record is not worked: the small case's step 1 (Anc1.Zappi:
+// base 7, 1 %) and a second record not worked.
+TEST(SingleAnchorAtTableBounds, SummaryMiscNoteWhenTheLastRecordIsNotWorked) {
+  Case c;
+  c.anc[2].usrComm.bytIsWork = 0;
+  Outcome r;
+  Estimate(r, c);
+  AmountPtr step = Find(r, 1, "諸雑費"), summary = Find(r, 0, "諸雑費");
+  ASSERT_TRUE(step && summary);
+  EXPECT_EQ(step->strBikou, "全体の1%");
+  EXPECT_EQ(summary->strBikou, "全体の1%");
+  EXPECT_EQ(summary->lngKingaku, step->lngKingaku);
+}
+
 }  // namespace
