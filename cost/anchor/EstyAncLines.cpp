@@ -375,7 +375,8 @@ void clsEstyAnc::AddSummaryLines() {
         price = a->lngTanka;
         note = a->strBikou;
         day = a->sglDay;
-        if (a->sglConstruct == -1) {
+        // A line without days makes the item's days not apply, whatever follows.
+        if (a->sglConstruct == -1 || construct == -1) {
           construct = calendar = -1;
         } else if (a->sglConstruct != kNS && construct != kNS) {
           construct += a->sglConstruct;
@@ -392,7 +393,7 @@ void clsEstyAnc::AddSummaryLines() {
       }
       std::string avg;
       if (qty > 0 && qty != kNS && amt != kNL && amt != 0)
-        avg = "平均単価(\\" + YenText(basMath::ToLongEven(static_cast<double>(amt) / qty)) + ")";
+        avg = "平均単価(\\" + vb::Format(static_cast<double>(amt) / qty, "###,##0") + ")";  // a half away from zero
       const bool some = qty != kNS || amt != kNL;
       const std::string title = strItemName[static_cast<size_t>(k)];
       const std::string geoTitle = title + "(" + basSorvant::GetGeoName(g) + ")";

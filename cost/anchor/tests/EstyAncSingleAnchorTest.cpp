@@ -266,4 +266,44 @@ TEST(SingleAnchorAtTableBounds, SummaryMiscNoteWhenTheLastRecordIsNotWorked) {
   EXPECT_EQ(summary->lngKingaku, step->lngKingaku);
 }
 
+// A work item summed over a step without days (NM, days -1) and a step with
+// days (the ministry's small case, 10 m of sand and gravel): the summary's
+// days are -1, whichever step comes first.
+TEST(SingleAnchorAtTableBounds, SummaryDaysOfStepsWithAndWithoutDays) {
+  for (bool nmFirst : {true, false}) {
+    SCOPED_TRACE(nmFirst);
+    Case c;
+    c.anc[nmFirst ? 1 : 2].intNo = 17;
+    Outcome r;
+    Estimate(r, c);
+    AmountPtr nm = Find(r, nmFirst ? 1 : 2, "削孔工(砂質土)"), ministry = Find(r, nmFirst ? 2 : 1, "削孔工(砂質土)");
+    ASSERT_TRUE(nm && ministry);
+    EXPECT_FLOAT_EQ(nm->sglConstruct, -1);
+    EXPECT_GT(ministry->sglConstruct, 0);
+    AmountPtr summary = Find(r, 0, "削孔工(砂質土)");
+    ASSERT_TRUE(summary);
+    EXPECT_FLOAT_EQ(summary->sglConstruct, -1);
+    EXPECT_FLOAT_EQ(summary->sglCalendar, -1);
+  }
+}
+
+// The summary's average unit price of the materials is the amount over the
+// quantity formatted "###,##0", so a half rounds away from zero: one anchor of
+// the small case in each of two steps, the second of grade (1, 2), whose
+// material amounts 57,610 and 72,011 (E5-2) sum to an odd number of yen.
+TEST(SingleAnchorAtTableBounds, SummaryAveragePriceRoundsHalfUp) {
+  Case c;
+  for (int i = 1; i <= 2; ++i) c.anc[static_cast<size_t>(i)].usrComm.sglAncNum = 1;
+  c.anc[2].intStdd2 = 2;
+  Outcome r;
+  Estimate(r, c);
+  AmountPtr m1 = Find(r, 1, "材料費"), m2 = Find(r, 2, "材料費"), summary = Find(r, 0, "材料費");
+  ASSERT_TRUE(m1 && m2 && summary);
+  EXPECT_EQ(m1->lngKingaku, 57610);
+  EXPECT_EQ(m2->lngKingaku, 72011);
+  EXPECT_FLOAT_EQ(summary->sglSuryo, 2);
+  EXPECT_EQ(summary->lngKingaku, 129621);
+  EXPECT_EQ(summary->strBikou, "平均単価(\\64,811)");  // 64,810.5
+}
+
 }  // namespace
