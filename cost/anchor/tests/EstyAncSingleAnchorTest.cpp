@@ -249,6 +249,61 @@ TEST(SingleAnchorAtTableBounds, NmAtTheLengthAndForceBounds) {
   EXPECT_FLOAT_EQ(r.e.StepDay(1), -1);
 }
 
+// ---------------------------------------------------------------- ministry standard
+
+// Product 1 (E5-1), one anchor of 200 tf (gravitational units), φ165 (class 5),
+// 20.01 m of hard rock (soil class 10: a double pipe whatever the settings),
+// factory assembly.
+// Drilling: Dig.Buga(5, 1)(10) 1.2 d/10 m; crew Dig.Hensei(5) 1, 2, 1: 131,760;
+//   boring machine 22,200; double-pipe wear of hard rock on the φ165 prices of
+//   row (29, 5): 0.124 x 58,800 = 7,291.2 -> 7,291, 0.041 x 95,200 = 3,903.2 ->
+//   3,903, 0.041 x 133,000 = 5,453, 0.062 x 67,200 = 4,166.4 -> 4,166, 0.021 x
+//   29,400 = 617.4 -> 617, 0.017 x 11,900 = 202.3 -> 202, 0.012 x 10,920 =
+//   131.04 -> 131, tool 9 on part 5's price 0.008 x 12,600 = 100.8 -> 101:
+//   21,864, 2,186 a m, class line 21,860; misc 5 % of 153,960 = 7,698; 183,518
+//   per 10 m, 18,352 a m; 20.01 m: 367,223.5 -> 367,224; 0.12 d/m: 2.4012 ->
+//   2.4, 3.6.
+// Assembly: factory class 5 + 4 = 9 ("200tf以上"), Proc.sglBuga(9, 1) 1.5 +
+//   sglCorr(3) 0.6 (20.01 m: "20m＜削孔長") = 2.1 d/10; crew 1, 1, 2: 222,810;
+//   misc 3 % 6,684.3 -> 6,684; 229,494 / 10 = 22,949; 0.21 d: 0.2, 0.3.
+// Grouting, hard rock: π/4 x 0.165² x 20.01 x Pour.Extra(10) 1.1 = 0.47065 ->
+//   0.471 m3 x 68,279 = 32,159.4 -> 32,159; 0.1884 -> 0.2, 0.3.
+// Tensioning: class 4, Fix.sglBuga(4, 1) 2.0 d/10; 164,600 + misc 4,938 =
+//   169,538 / 10 = 16,954; 0.2 d: 0.2, 0.3.
+// The step's calendar days 3.6 + 0.3 + 0.3 + 0.3 = 4.5.
+TEST(SingleAnchorAtTableBounds, MinistryHardRockFactoryAssemblyInTf) {
+  Case c(1);
+  c.choice.bytAssembleType = 1;
+  c.comm.bytSI = 0;
+  typCOND_ANC& a = c.anc[1];
+  a.intDigFAI = 165;
+  a.usrDigL.sglLength[3] = kNS;
+  a.usrDigL.sglLength[5] = kNS;
+  a.usrDigL.sglLength[10] = 20.01f;
+  a.usrComm.sglAncNum = 1;
+  a.usrComm.sglTd = {200, 1961.3f};
+  Outcome r;
+  Estimate(r, c);
+  const std::vector<AmountPtr> items = Level1(r, 1);
+  ASSERT_EQ(items.size(), 7u);
+  ExpectLeadingItems(items, {
+                                {"削孔工(硬岩)", "φ165", 20.01f, 18352, 367224, kDaysNotChecked, 3.6f},
+                                {"アンカー加工・組立、挿入工", "200tf以上", 1, 22949, 22949, kDaysNotChecked, 0.3f},
+                                {"注入打設工(硬岩)", "φ165", 0.471f, 68279, 32159, kDaysNotChecked, 0.3f},
+                                {"緊張・定着・頭部処理工", "200tf以上", 1, 16954, 16954, kDaysNotChecked, 0.3f},
+                            });
+  EXPECT_EQ(items[1]->strBikou, "20m＜削孔長");
+  EXPECT_EQ(items[4]->strName, "材料費");
+  const int64_t before = 367224 + 22949 + 32159 + 16954 + items[4]->lngKingaku;
+  const int32_t misc = static_cast<int32_t>(std::nearbyint(before * 0.01));
+  EXPECT_EQ(items[5]->lngKingaku, misc);
+  EXPECT_EQ(r.e.StepKingaku(1), before + misc);
+  EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.5f);
+  bool doublePipe = false;
+  for (const AmountPtr& l : r.lines) doublePipe |= l->strKikaku == "φ165,硬岩,二重管削孔" && l->lngKingaku == 183518;
+  EXPECT_TRUE(doublePipe);
+}
+
 // ---------------------------------------------------------------- summary lines
 
 // The summary's misc line takes the note of the last misc line found, also
