@@ -71,21 +71,15 @@ Case RsiKsCase() {
   return c;
 }
 
-// The work items before the materials, line by line, and the step closed by
-// its misc cost (Anc6.Zappi: 1 % of everything, the materials included).
-void ExpectLeadingItems(const std::vector<AmountPtr>& items, const std::vector<ItemWant>& want) {
-  ASSERT_GE(items.size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) {
-    const ItemWant& w = want[i];
-    const clsAmount& l = *items[i];
-    SCOPED_TRACE(w.name);
-    EXPECT_EQ(l.strName, w.name);
-    EXPECT_EQ(l.strKikaku, w.kikaku);
-    EXPECT_FLOAT_EQ(l.sglSuryo, w.qty);
-    EXPECT_EQ(l.lngTanka, w.price);
-    EXPECT_EQ(l.lngKingaku, w.amount);
-    if (w.calendar != kDaysNotChecked) { EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar); }
-  }
+// The step closed by its misc cost: 1 % (the Zappi of every anchor block,
+// base 7) of the lines before it, the materials included, halves to even.
+void ExpectMiscOfTheStep(const Outcome& r, const std::vector<AmountPtr>& items, size_t misc) {
+  ASSERT_GT(items.size(), misc);
+  int64_t before = 0;
+  for (size_t i = 0; i < misc; ++i) before += items[i]->lngKingaku;
+  EXPECT_EQ(items[misc]->strName, "諸雑費");
+  EXPECT_EQ(items[misc]->lngKingaku, static_cast<int32_t>(std::nearbyint(before * 0.01)));
+  EXPECT_EQ(r.e.StepKingaku(1), before + items[misc]->lngKingaku);
 }
 
 TEST(SingleAnchorAtTableBounds, RsiKsTypeBThreeInjections) {
@@ -109,11 +103,7 @@ TEST(SingleAnchorAtTableBounds, RsiKsTypeBThreeInjections) {
   EXPECT_EQ(items[4]->strBikou, "20m＜削孔長");
   EXPECT_EQ(items[6]->strName, "材料費");
   EXPECT_EQ(items[6]->strKikaku, "RSI6-1");
-  const int64_t before = 144223 + 40763 + 6557 + 291986 + 26228 + 11020 + items[6]->lngKingaku;
-  const int32_t misc = static_cast<int32_t>(std::nearbyint(before * 0.01));
-  EXPECT_EQ(items[7]->strName, "諸雑費");
-  EXPECT_EQ(items[7]->lngKingaku, misc);
-  EXPECT_EQ(r.e.StepKingaku(1), before + misc);
+  ExpectMiscOfTheStep(r, items, 7);
   EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.8f);
 }
 
@@ -175,10 +165,7 @@ TEST(SingleAnchorAtTableBounds, SslMOfTheSecondGrade) {
                      {{"緊張・定着・頭部処理", "2000kN以上", 1, 16954, 16954, kDaysNotChecked, 0.3f}});
   EXPECT_EQ(items[7]->strName, "アンカー鋼材");
   EXPECT_EQ(items[7]->strKikaku, "SSL6-1");
-  const int64_t before = 27918 + 12124 + 14379 + 6366 + 7026 + items[5]->lngKingaku + 16954 + items[7]->lngKingaku;
-  const int32_t misc = static_cast<int32_t>(std::nearbyint(before * 0.01));
-  EXPECT_EQ(items[8]->lngKingaku, misc);
-  EXPECT_EQ(r.e.StepKingaku(1), before + misc);
+  ExpectMiscOfTheStep(r, items, 8);
   EXPECT_FLOAT_EQ(r.e.StepDay(1), 1.4f);
 }
 
@@ -240,12 +227,7 @@ TEST(SingleAnchorAtTableBounds, NmAtTheLengthAndForceBounds) {
   EXPECT_EQ(items[3]->strName, "テンドン現場組立・加工工");
   EXPECT_EQ(items[3]->strKikaku, "700kN以下");
   EXPECT_EQ(items[4]->strBikou, "テンドン長≧30m");
-  int64_t before = 0;
-  for (size_t i = 0; i < 8; ++i) before += items[i]->lngKingaku;
-  const int32_t misc = static_cast<int32_t>(std::nearbyint(before * 0.01));
-  EXPECT_EQ(items[8]->strName, "諸雑費");
-  EXPECT_EQ(items[8]->lngKingaku, misc);
-  EXPECT_EQ(r.e.StepKingaku(1), before + misc);
+  ExpectMiscOfTheStep(r, items, 8);
   EXPECT_FLOAT_EQ(r.e.StepDay(1), -1);
 }
 
@@ -294,10 +276,7 @@ TEST(SingleAnchorAtTableBounds, MinistryHardRockFactoryAssemblyInTf) {
                             });
   EXPECT_EQ(items[1]->strBikou, "20m＜削孔長");
   EXPECT_EQ(items[4]->strName, "材料費");
-  const int64_t before = 367224 + 22949 + 32159 + 16954 + items[4]->lngKingaku;
-  const int32_t misc = static_cast<int32_t>(std::nearbyint(before * 0.01));
-  EXPECT_EQ(items[5]->lngKingaku, misc);
-  EXPECT_EQ(r.e.StepKingaku(1), before + misc);
+  ExpectMiscOfTheStep(r, items, 5);
   EXPECT_FLOAT_EQ(r.e.StepDay(1), 4.5f);
   bool doublePipe = false;
   for (const AmountPtr& l : r.lines) doublePipe |= l->strKikaku == "φ165,硬岩,二重管削孔" && l->lngKingaku == 183518;
