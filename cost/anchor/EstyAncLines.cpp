@@ -369,7 +369,7 @@ void clsEstyAnc::AddSummaryLines() {
       int64_t amount = 0;
       bool amountSet = true;
       int32_t price = 0;
-      std::string kikaku, note, lastStepNote;
+      std::string kikaku, note;
       int found = 0;
       for (int s = 1; s <= intStepNum; ++s) {
         AmountPtr a = byKind ? col.SearchGeneMakeInsItem(s, k, g) : col.SearchGeneGeoItem(s, k, g);
@@ -382,8 +382,8 @@ void clsEstyAnc::AddSummaryLines() {
         price = a->lngTanka;
         note = a->strBikou;
         day = a->sglDay;
-        if (s == intStepNum) lastStepNote = a->strBikou;
-        if (a->sglConstruct == -1) {
+        // A line without days makes the item's days not apply, whatever follows.
+        if (a->sglConstruct == -1 || construct == -1) {
           construct = calendar = -1;
         } else if (a->sglConstruct != kNS && construct != kNS) {
           construct += a->sglConstruct;
@@ -402,7 +402,7 @@ void clsEstyAnc::AddSummaryLines() {
       }
       std::string avg;
       if (qty > 0 && qty != kNS && amt != kNL && amt != 0)
-        avg = "平均単価(\\" + YenText(basMath::ToLongEven(static_cast<double>(amt) / qty)) + ")";
+        avg = "平均単価(\\" + vb::Format(static_cast<double>(amt) / qty, "###,##0") + ")";  // a half away from zero
       const bool some = qty != kNS || amt != kNL;
       const std::string title = strItemName[static_cast<size_t>(k)];
       const std::string geoTitle = title + "(" + basSorvant::GetGeoName(g) + ")";
@@ -414,7 +414,7 @@ void clsEstyAnc::AddSummaryLines() {
       switch (type) {
         case 1:
           kikaku.clear();
-          line(title, 1, kNL, lastStepNote, day);
+          line(title, 1, kNL, note, day);
           break;
         case 2: line(title, 1, kNL, AncLenText(sglTotalAncL), kNS); break;
         case 3: line(title, qty, kNL, avg.empty() ? note : avg, day); break;

@@ -106,9 +106,9 @@ struct ItemWant {
   float construct = kDaysNotChecked, calendar = kDaysNotChecked;
 };
 
-// The step's work-item lines in order, then its total line.
-inline void ExpectItems(const std::vector<AmountPtr>& items, const std::vector<ItemWant>& want) {
-  ASSERT_EQ(items.size(), want.size() + 1);
+// The first lines of a step, in order.
+inline void ExpectLeadingItems(const std::vector<AmountPtr>& items, const std::vector<ItemWant>& want) {
+  ASSERT_GE(items.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     const ItemWant& w = want[i];
     const clsAmount& l = *items[i];
@@ -121,6 +121,12 @@ inline void ExpectItems(const std::vector<AmountPtr>& items, const std::vector<I
     if (w.construct != kDaysNotChecked) { EXPECT_FLOAT_EQ(l.sglConstruct, w.construct); }
     if (w.calendar != kDaysNotChecked) { EXPECT_FLOAT_EQ(l.sglCalendar, w.calendar); }
   }
+}
+
+// The step's work-item lines in order, then its total line.
+inline void ExpectItems(const std::vector<AmountPtr>& items, const std::vector<ItemWant>& want) {
+  ASSERT_EQ(items.size(), want.size() + 1);
+  ExpectLeadingItems(items, want);
 }
 
 inline AmountPtr Find(const Outcome& r, int step, const std::string& name) {

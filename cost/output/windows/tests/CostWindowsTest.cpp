@@ -289,6 +289,76 @@ TEST_F(HandCase, DrillingLengthsThenSummaryAndBreakdown) {
   EXPECT_EQ(comm.bytUnit, 2);
 }
 
+// One RSI-KS anchor as the estimate tests work it by hand (product 78,
+// φ146, 29.7 m of sand, 400 kN, injection type B, three injections): the
+// drilling lengths taken as given, the summary shows the standard's captions
+// and every work item with the amount and calendar days of the hand
+// calculation, and the repeated injection opens its breakdown.
+TEST_F(CostWindows, OneRsiAnchorShownAsWorkedByHand) {
+  typCOND_CHOICE choice{};
+  typCOND_COMM comm{};
+  std::vector<typCOND_ANC> anc;
+  std::vector<typCOND_FRAME> frame;
+  handcase::Fill(choice, comm, anc);
+  choice.ExchangeRateType = 0;
+  choice.WorkDay = 20;
+  choice.CalendarDay = 30;
+  comm.intStepNumAnc = 1;
+  anc.resize(2);
+  typCOND_ANC& a = anc[1];
+  a.intNo = 78;
+  a.intDigFAI = 146;
+  a.sglFixL = 10;
+  a.sglFreeL = 20;
+  a.usrDigL.sglLength[3] = 29.7f;
+  a.usrComm.sglAncNum = 1;
+  a.usrComm.sglTd = {40.8f, 400};
+  a.sglInjectionKei = 60;
+  a.sglRSITauR = 1.6f;
+  a.sglRSIMansL = 500;
+  DataKeeperForTesselDll().RSIInjectionType(1);
+  DataKeeperForTesselDll().RSIRepeatPourNum(3);
+  ft::OnNextModal([](QWidget* w) { ChildAs<QPushButton>(w, "CmdOK")->click(); });
+  ft::OnNextModal([](QWidget* w) {
+    auto* s = static_cast<frmSoukatu*>(w);
+    EXPECT_EQ(s->lbl->text().toStdString(), "RSIグラウンドアンカー工");
+    EXPECT_EQ(s->lblBugaRef->text().toStdString().rfind("歩掛:RSIアンカー協会", 0), 0u);
+    forms::Grid* g = s->sprSou1;
+    struct Row {
+      const char *name, *amount, *days;
+    } rows[] = {{"削孔工(砂質土)", "144,223", "1.5"},
+                {"注入打設工(砂質土)", "40,763", "0.3"},
+                {"ｲﾝｼﾞｪｸｼｮﾝﾊﾟｲﾌﾟ組立加工・挿入工", "6,557", "0.2"},
+                {"繰り返し注入工", "291,986", "2.3"},
+                {"鋼材組立加工・挿入工", "26,228", "0.3"},
+                {"緊張・定着・頭部処理工", "11,020", "0.2"}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      const int r = static_cast<int>(i) + 1;
+      SCOPED_TRACE(rows[i].name);
+      EXPECT_EQ(g->GetText(2, r), rows[i].name);
+      EXPECT_EQ(g->GetText(7, r), rows[i].amount);
+      EXPECT_EQ(g->GetText(10, r), rows[i].days);
+    }
+    EXPECT_EQ(g->GetText(10, g->MaxRows()), "4.8");
+    EXPECT_TRUE(testsupport::RenderPicture(w, "costout-frmSoukatu-rsi.png"));
+    emit g->Click(1, 4);
+    ASSERT_TRUE(s->cmdUtiwakeForm->isEnabled());
+    ft::OnNextModal([](QWidget* u) {
+      auto* b = static_cast<frmUtiwake*>(u);
+      EXPECT_EQ(b->lblHyoudai->text().toStdString(), "繰り返し注入工");
+      EXPECT_TRUE(testsupport::RenderPicture(u, "costout-frmUtiwake-rsi.png"));
+      b->Command2->click();
+    });
+    s->cmdUtiwakeForm->click();
+    s->CmdClose->click();
+  });
+  clsFrmOut out;
+  out.SetChoice(choice);
+  out.Soukatsu_Show(choice, comm, anc, frame);
+  DataKeeperForTesselDll().RSIInjectionType(0);
+  DataKeeperForTesselDll().RSIRepeatPourNum(0);
+}
+
 // The scaffold unit options are clicked where they stand: the label over
 // them (list mode's heading) must not take the click.
 TEST_F(HandCase, ScaffoldUnitOptionsTakeTheMouse) {
