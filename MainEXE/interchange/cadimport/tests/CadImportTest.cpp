@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <cmath>
 #include <memory>
 
@@ -718,3 +720,75 @@ TEST(CadImportTerrain, ARangeAtTheLimitsAndItsStrataReadBackFromTheTerrainFile) 
   basDrawAshiba::DataInit();
 }
 }  // namespace
+
+// A drawing in metres written by ezdxf with entities of every kind a line
+// comes in (a polyline, a LINE, an old POLYLINE, an arc), layers named in
+// Japanese, converted at factor 2 with the right end moved to (160, 112):
+// x' = 2 (x - 60) + 160 = 2x + 40, y' = 2 (y - 12) + 112 = 2y + 88. The slip
+// surface is a LINE drawn from (14, 18) back to (5, 25), the arc about
+// (30, 30) of radius 20 from (14, 18) through (30, 10) to (46, 18), and a
+// polyline on to (55, 25): the arc's first point repeats the LINE's end, so
+// the arc's code lands on that point. The bottom: the lowest point of the
+// offered layers 2, the highest 25: y' of 2 - 0.5 x 23 = -9.5 is 69.
+TEST(CadImportFiles, AMetreDrawingOfEveryEntityKindScaledAboutItsRightEnd) {
+  const std::string py = testsupport::EzdxfPython();
+  if (py.empty()) GTEST_SKIP() << "ezdxf is not installed";
+  testsupport::TempDir dir;
+  const std::string script = (dir.Path() / "write.py").string(), file = (dir.Path() / "section.dxf").string();
+  {
+    std::ofstream s(script);
+    s << "import sys, math, ezdxf\n"
+         "doc = ezdxf.new('R2010')\n"
+         "doc.header['$INSUNITS'] = 6\n"
+         "m = doc.modelspace()\n"
+         "for n in ('地表', '地層', 'すべり'): doc.layers.add(n)\n"
+         "m.add_lwpolyline([(0, 20), (30, 20), (60, 12)], dxfattribs={'layer': '地表'})\n"
+         "m.add_lwpolyline([(100, 100), (110, 100)], dxfattribs={'layer': '地表'})\n"
+         "m.add_line((0, 15), (60, 8), dxfattribs={'layer': '地層'})\n"
+         "m.add_lwpolyline([(0, 10), (30, 9), (60, 5)], dxfattribs={'layer': '地層'})\n"
+         "m.add_polyline2d([(0, 5), (60, 2)], dxfattribs={'layer': '地層'})\n"
+         "m.add_line((14, 18), (5, 25), dxfattribs={'layer': 'すべり'})\n"
+         "a = lambda y, x: math.degrees(math.atan2(y, x)) % 360\n"
+         "m.add_arc((30, 30), 20, a(-0.6, -0.8), a(-0.6, 0.8), dxfattribs={'layer': 'すべり'})\n"
+         "m.add_lwpolyline([(46, 18), (55, 25)], dxfattribs={'layer': 'すべり'})\n"
+         "doc.saveas(sys.argv[1])\n";
+  }
+  ASSERT_EQ(std::system((py + " '" + script + "' '" + file + "'").c_str()), 0);
+  bool stated = false;
+  CadImporter c;
+  c.SetDrawing(cad::ReadDxf(file, &stated), "dxf", true);
+  EXPECT_TRUE(stated);
+  c.roleShown = {true, true, false, true, false};
+  c.roundTo3 = true;
+  c.SetLimit(-9999.999, 9999.999, -9999.999, 9999.999);
+  EXPECT_EQ(c.LayerNames(), (std::vector<std::string>{"地表", "地層", "すべり"}));
+  c.layers = {"地表", "地層", kNoLayer, "すべり", kNoLayer};
+  c.scaleFactor = 2;
+  c.FindReferenceEnds();
+  c.UpdateCorrected();
+  c.moveCoords = true;
+  c.specifiedEnd = 1;
+  c.UpdateMoved({kUnset, kUnset, 160, 112});
+  EXPECT_EQ(c.readEnds, (CadEndPoints{0, 20, 60, 12}));
+  EXPECT_EQ(c.correctedEnds, (CadEndPoints{0, 40, 120, 24}));
+  EXPECT_EQ(c.movedEnds, (CadEndPoints{40, 128, 160, 112}));
+  EXPECT_FALSE(DrawPreview(c, 0, 0, 400, 300).blank);
+  EXPECT_EQ(c.bottomElevation, 69);
+  EXPECT_EQ(c.CheckRange(), "");
+  const ImportResult r = c.ConvertToModel();
+  ASSERT_TRUE(r.terrain);
+  EXPECT_EQ(r.terrain->x, (std::vector<double>{40, 100, 160}));
+  EXPECT_EQ(r.terrain->y, (std::vector<double>{128, 128, 112}));
+  ASSERT_EQ(r.strata.size(), 3u);
+  EXPECT_EQ(r.strata[0].x, (std::vector<double>{40, 160}));
+  EXPECT_EQ(r.strata[0].y, (std::vector<double>{118, 104}));
+  EXPECT_EQ(r.strata[1].x, (std::vector<double>{40, 100, 160}));
+  EXPECT_EQ(r.strata[1].y, (std::vector<double>{108, 106, 98}));
+  EXPECT_EQ(r.strata[2].x, (std::vector<double>{40, 160}));
+  EXPECT_EQ(r.strata[2].y, (std::vector<double>{98, 92}));
+  ASSERT_TRUE(r.slip);
+  EXPECT_EQ(r.slip->x, (std::vector<double>{50, 68, 100, 132, 150}));
+  EXPECT_EQ(r.slip->y, (std::vector<double>{138, 124, 108, 124, 138}));
+  EXPECT_EQ(r.slip->style, (std::vector<int32_t>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(r.notice, "");
+}
