@@ -772,7 +772,24 @@ TEST(CadImportFiles, AMetreDrawingOfEveryEntityKindScaledAboutItsRightEnd) {
   EXPECT_EQ(c.readEnds, (CadEndPoints{0, 20, 60, 12}));
   EXPECT_EQ(c.correctedEnds, (CadEndPoints{0, 40, 120, 24}));
   EXPECT_EQ(c.movedEnds, (CadEndPoints{40, 128, 160, 112}));
-  EXPECT_FALSE(DrawPreview(c, 0, 0, 400, 300).blank);
+  // The preview of 400 x 300 fits the read ends 60 by 8 apart:
+  // 0.8 x min(385 / 60, 250 / 8) = 5.1333 pixels a metre about (30, 16), so
+  // the left end lies at 200 - 154 = 46, 150 - trunc(20.53) = 130, the right
+  // one at 354, 170 with the larger mark of the specified end. The texts are
+  // the converted ends and the corrected distances 120 and 16.
+  const Preview v = DrawPreview(c, 0, 0, 400, 300);
+  ASSERT_FALSE(v.blank);
+  EXPECT_NEAR(v.scale, 0.8 * 385 / 60, 1e-12);
+  ASSERT_EQ(v.circles.size(), 2u);
+  EXPECT_EQ(std::vector<int>({v.circles[0].x, v.circles[0].y, v.circles[0].r}), (std::vector<int>{46, 130, 5}));
+  EXPECT_EQ(std::vector<int>({v.circles[1].x, v.circles[1].y, v.circles[1].r}), (std::vector<int>{354, 170, 8}));
+  std::vector<std::string> texts;
+  for (const PreviewText& t : v.texts) texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"40.000", "160.000", "128.000", "112.000", "120.000", "16.000"}));
+  ASSERT_EQ(v.texts.size(), 6u);
+  // Under the lower end (v = 170) by 18, and right of the right end by 18.
+  EXPECT_EQ(std::vector<int>({v.texts[4].x, v.texts[4].y}), (std::vector<int>{200, 188}));
+  EXPECT_EQ(std::vector<int>({v.texts[5].x, v.texts[5].y}), (std::vector<int>{372, 150}));
   EXPECT_EQ(c.bottomElevation, 69);
   EXPECT_EQ(c.CheckRange(), "");
   const ImportResult r = c.ConvertToModel();
