@@ -668,4 +668,43 @@ TEST(ReportPages, CoordinateTablesInWord) {
                 "1|表土|||||||\n"
                 "4|軟岩層|||||||\n"
                 "21|基盤|||||||\n");
+  // A4 landscape, margins 20, 20, 15, 15, 10, 10 mm in twips (mm x 1440 /
+  // 25.4, rounded): 1134, 1134, 850, 850, 567, 567; no page numbers here.
+  const std::string xml = testsupport::ReadZipEntry(w.OutputPath, "word/document.xml");
+  EXPECT_NE(xml.find(R"(<w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/>)"), std::string::npos) << xml;
+  EXPECT_NE(xml.find(R"(<w:pgMar w:top="1134" w:bottom="1134" w:left="850" w:right="850" w:header="567" w:footer="567")"),
+            std::string::npos);
+  EXPECT_EQ(xml.find("footerReference"), std::string::npos);
+  // A second run with page numbers on: numbered, and the earlier outcome gone.
+  word::KorvelWord n;
+  n.OutputPath = (dir.Path() / "numbered.docx").string();
+  basZahyou::WordOutZahyou(n, basZahyou::Input{&t, true, Delivered("KorvelAuto")});
+  ASSERT_EQ(basWordOut::State().LastError, "");
+  EXPECT_NE(testsupport::ReadZipEntry(n.OutputPath, "word/document.xml").find("footerReference"), std::string::npos);
+  EXPECT_EQ(DocumentText(n.OutputPath), DocumentText(w.OutputPath));
+}
+
+// The printed page frames: every page has one, the last included, numbered
+// 1, 2, ... when page numbers are on and without a number when they are off.
+// 120 ground points take 40 rows: 32 on page 1, 8 on page 2.
+TEST(ReportPages, CoordinateTablePageFramesAndTheirNumbers) {
+  const TerrainData t = Terrain(120, 0, 0);
+  for (bool numbered : {true, false}) {
+    SCOPED_TRACE(numbered);
+    report::ReportEngine e;
+    EXPECT_EQ(basZahyou::PrintZahyou(e, basZahyou::Input{&t, numbered, Delivered("KorvelAuto")}), 2);
+    const report::PageList pages = e.TakePages();
+    ASSERT_EQ(pages.pages.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+      const auto frames = pages.pages[p].FormsNamed("Zahyou2ページ.jfm");
+      ASSERT_EQ(frames.size(), 1u) << p;
+      const std::string* no = frames[0]->FieldText("ページ");
+      if (numbered) {
+        ASSERT_NE(no, nullptr);
+        EXPECT_EQ(*no, std::to_string(p + 1));
+      } else {
+        EXPECT_EQ(no, nullptr);
+      }
+    }
+  }
 }
