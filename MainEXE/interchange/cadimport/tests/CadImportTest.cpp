@@ -790,6 +790,14 @@ TEST(CadImportFiles, AMetreDrawingOfEveryEntityKindScaledAboutItsRightEnd) {
   // Under the lower end (v = 170) by 18, and right of the right end by 18.
   EXPECT_EQ(std::vector<int>({v.texts[4].x, v.texts[4].y}), (std::vector<int>{200, 188}));
   EXPECT_EQ(std::vector<int>({v.texts[5].x, v.texts[5].y}), (std::vector<int>{372, 150}));
+  // The slip surface from (5, 25) to the arc's start (14, 18), the arc in five
+  // pieces of 106.26 / 5 degrees about (30, 30) from -143.13 degrees, the
+  // first at (19.444, 13.013): 200 - 54, 150 + 15; then on to (55, 25).
+  std::vector<std::pair<int, int>> slip;
+  for (const PreviewPolyline& l : v.lines)
+    if (l.pen == kRoleSlip) slip = l.points;
+  EXPECT_EQ(slip, (std::vector<std::pair<int, int>>{
+                      {72, 104}, {118, 140}, {146, 165}, {182, 179}, {218, 179}, {254, 165}, {282, 140}, {282, 140}, {328, 104}}));
   EXPECT_EQ(c.bottomElevation, 69);
   EXPECT_EQ(c.CheckRange(), "");
   const ImportResult r = c.ConvertToModel();
