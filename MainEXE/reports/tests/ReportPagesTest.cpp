@@ -8,6 +8,7 @@
 #include <set>
 
 #include "MainEXE/reports/KaniReport.h"
+#include "MainEXE/reports/basWordOut.h"
 #include "MainEXE/reports/basZahyou.h"
 #include "platform/testsupport/LackingFields.h"
 #include "platform/testsupport/TestProgramFolder.h"
@@ -615,4 +616,95 @@ TEST(ReportPages, CoordinateTablesSetEveryValueOnTheirParts) {
       EXPECT_GT(basZahyou::PrintZahyou(e, in), 0);
     }
   EXPECT_EQ(e.lacking, std::set<std::string>{});
+}
+
+// The Word coordinate tables of a small cross-section with every kind of
+// table: coordinates in "0.000" (ties of the binary value away from zero),
+// the circled number of each stratum line, the segment shapes of the slip
+// surface and the anchorage ground (an unknown code shows nothing), and the
+// strata numbered by their slot + 1. Six slip points give two rows of three.
+TEST(ReportPages, CoordinateTablesInWord) {
+  TerrainData t;
+  auto line = [&t](int l, std::vector<typZahyou> pts) {
+    t.TikeiZahyouCount[static_cast<size_t>(l)] = static_cast<int16_t>(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) t.TikeiZahyou[static_cast<size_t>(l)][i] = pts[i];
+  };
+  line(kGroundLine, {{0, 10}, {-1.0625, 2.25}, {12.5, 0.0625}});
+  line(kFirstStratumLine + 4, {{1, -2}, {3, -4.5}});
+  line(kFirstStratumLine + 19, {{7, 8}});
+  line(kSlipLine, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+  for (int16_t i = 0; i < 6; ++i) t.SuberiPointType[static_cast<size_t>(i)] = i;
+  line(kAnchorageLine, {{9, 9}});
+  t.TeityakuPointType[0] = 6;
+  t.TisouDoshituNo[0] = 2, t.TisouName[0] = "表土";
+  t.TisouDoshituNo[3] = 8, t.TisouName[3] = "軟岩層";
+  t.TisouDoshituNo[20] = 10, t.TisouName[20] = "基盤";
+
+  testsupport::TempDir dir;
+  word::KorvelWord w;
+  w.OutputPath = (dir.Path() / "zahyou.docx").string();
+  basZahyou::WordOutZahyou(w, basZahyou::Input{&t, false, Delivered("KorvelAuto")});
+  ASSERT_EQ(basWordOut::State().LastError, "");
+  EXPECT_EQ(basWordOut::State().WordOutCancelled, 0);
+  const std::string head = "No|X (m)|Y (m)|No|X (m)|Y (m)|No|X (m)|Y (m)|\n";
+  const std::string arcHead = "No|X (m)|Y (m)|形状|No|X (m)|Y (m)|形状|No|X (m)|Y (m)|形状|\n";
+  EXPECT_EQ(DocumentText(w.OutputPath),
+            "座標一覧表\n"
+            "地表面\n" + head +
+                "1|0.000|10.000|||||||\n"
+                "2|-1.063|2.250|||||||\n"
+                "3|12.500|0.063|||||||\n"
+                "地層線⑤\n" + head +
+                "1|1.000|-2.000|||||||\n"
+                "2|3.000|-4.500|||||||\n"
+                "地層線⑳\n" + head +
+                "1|7.000|8.000|||||||\n"
+                "すべり面\n" + arcHead +
+                "1|1.000|1.000|直線|3|3.000|3.000|円A|5|5.000|5.000|円C|\n"
+                "2|2.000|2.000|円E|4|4.000|4.000|円B|6|6.000|6.000|円D|\n"
+                "定着地盤\n" + arcHead +
+                "1|9.000|9.000||||||||||\n"
+                "地質\nNo|地層名|No|地層名|No|地層名|No|地層名|\n"
+                "1|表土|||||||\n"
+                "4|軟岩層|||||||\n"
+                "21|基盤|||||||\n");
+  // A4 landscape, margins 20, 20, 15, 15, 10, 10 mm in twips (mm x 1440 /
+  // 25.4, rounded): 1134, 1134, 850, 850, 567, 567; no page numbers here.
+  const std::string xml = testsupport::ReadZipEntry(w.OutputPath, "word/document.xml");
+  EXPECT_NE(xml.find(R"(<w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/>)"), std::string::npos) << xml;
+  EXPECT_NE(xml.find(R"(<w:pgMar w:top="1134" w:bottom="1134" w:left="850" w:right="850" w:header="567" w:footer="567")"),
+            std::string::npos);
+  EXPECT_EQ(xml.find("footerReference"), std::string::npos);
+  // A second run with page numbers on: numbered, and the earlier outcome gone.
+  word::KorvelWord n;
+  n.OutputPath = (dir.Path() / "numbered.docx").string();
+  basZahyou::WordOutZahyou(n, basZahyou::Input{&t, true, Delivered("KorvelAuto")});
+  ASSERT_EQ(basWordOut::State().LastError, "");
+  EXPECT_NE(testsupport::ReadZipEntry(n.OutputPath, "word/document.xml").find("footerReference"), std::string::npos);
+  EXPECT_EQ(DocumentText(n.OutputPath), DocumentText(w.OutputPath));
+}
+
+// The printed page frames: every page has one, the last included, numbered
+// 1, 2, ... when page numbers are on and without a number when they are off.
+// 120 ground points take 40 rows: 32 on page 1, 8 on page 2.
+TEST(ReportPages, CoordinateTablePageFramesAndTheirNumbers) {
+  const TerrainData t = Terrain(120, 0, 0);
+  for (bool numbered : {true, false}) {
+    SCOPED_TRACE(numbered);
+    report::ReportEngine e;
+    EXPECT_EQ(basZahyou::PrintZahyou(e, basZahyou::Input{&t, numbered, Delivered("KorvelAuto")}), 2);
+    const report::PageList pages = e.TakePages();
+    ASSERT_EQ(pages.pages.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+      const auto frames = pages.pages[p].FormsNamed("Zahyou2ページ.jfm");
+      ASSERT_EQ(frames.size(), 1u) << p;
+      const std::string* no = frames[0]->FieldText("ページ");
+      if (numbered) {
+        ASSERT_NE(no, nullptr);
+        EXPECT_EQ(*no, std::to_string(p + 1));
+      } else {
+        EXPECT_EQ(no, nullptr);
+      }
+    }
+  }
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <cmath>
 #include <memory>
 
@@ -718,3 +720,100 @@ TEST(CadImportTerrain, ARangeAtTheLimitsAndItsStrataReadBackFromTheTerrainFile) 
   basDrawAshiba::DataInit();
 }
 }  // namespace
+
+// A drawing in metres written by ezdxf with entities of every kind a line
+// comes in (a polyline, a LINE, an old POLYLINE, an arc), layers named in
+// Japanese, converted at factor 2 with the right end moved to (160, 112):
+// x' = 2 (x - 60) + 160 = 2x + 40, y' = 2 (y - 12) + 112 = 2y + 88. The slip
+// surface is a LINE drawn from (14, 18) back to (5, 25), the arc about
+// (30, 30) of radius 20 from (14, 18) through (30, 10) to (46, 18), and a
+// polyline on to (55, 25): the arc's first point repeats the LINE's end, so
+// the arc's code lands on that point. The bottom: the lowest point of the
+// offered layers 2, the highest 25: y' of 2 - 0.5 x 23 = -9.5 is 69.
+TEST(CadImportFiles, AMetreDrawingOfEveryEntityKindScaledAboutItsRightEnd) {
+  const std::string py = testsupport::EzdxfPython();
+  if (py.empty()) GTEST_SKIP() << "ezdxf is not installed";
+  testsupport::TempDir dir;
+  const std::string script = (dir.Path() / "write.py").string(), file = (dir.Path() / "section.dxf").string();
+  {
+    std::ofstream s(script);
+    s << "import sys, math, ezdxf\n"
+         "doc = ezdxf.new('R2010')\n"
+         "doc.header['$INSUNITS'] = 6\n"
+         "m = doc.modelspace()\n"
+         "for n in ('地表', '地層', 'すべり'): doc.layers.add(n)\n"
+         "m.add_lwpolyline([(0, 20), (30, 20), (60, 12)], dxfattribs={'layer': '地表'})\n"
+         "m.add_lwpolyline([(100, 100), (110, 100)], dxfattribs={'layer': '地表'})\n"
+         "m.add_line((0, 15), (60, 8), dxfattribs={'layer': '地層'})\n"
+         "m.add_lwpolyline([(0, 10), (30, 9), (60, 5)], dxfattribs={'layer': '地層'})\n"
+         "m.add_polyline2d([(0, 5), (60, 2)], dxfattribs={'layer': '地層'})\n"
+         "m.add_line((14, 18), (5, 25), dxfattribs={'layer': 'すべり'})\n"
+         "a = lambda y, x: math.degrees(math.atan2(y, x)) % 360\n"
+         "m.add_arc((30, 30), 20, a(-0.6, -0.8), a(-0.6, 0.8), dxfattribs={'layer': 'すべり'})\n"
+         "m.add_lwpolyline([(46, 18), (55, 25)], dxfattribs={'layer': 'すべり'})\n"
+         "doc.saveas(sys.argv[1])\n";
+  }
+  ASSERT_EQ(std::system((py + " '" + script + "' '" + file + "'").c_str()), 0);
+  bool stated = false;
+  CadImporter c;
+  c.SetDrawing(cad::ReadDxf(file, &stated), "dxf", true);
+  EXPECT_TRUE(stated);
+  c.roleShown = {true, true, false, true, false};
+  c.roundTo3 = true;
+  c.SetLimit(-9999.999, 9999.999, -9999.999, 9999.999);
+  EXPECT_EQ(c.LayerNames(), (std::vector<std::string>{"地表", "地層", "すべり"}));
+  c.layers = {"地表", "地層", kNoLayer, "すべり", kNoLayer};
+  c.scaleFactor = 2;
+  c.FindReferenceEnds();
+  c.UpdateCorrected();
+  c.moveCoords = true;
+  c.specifiedEnd = 1;
+  c.UpdateMoved({kUnset, kUnset, 160, 112});
+  EXPECT_EQ(c.readEnds, (CadEndPoints{0, 20, 60, 12}));
+  EXPECT_EQ(c.correctedEnds, (CadEndPoints{0, 40, 120, 24}));
+  EXPECT_EQ(c.movedEnds, (CadEndPoints{40, 128, 160, 112}));
+  // The preview of 400 x 300 fits the read ends 60 by 8 apart:
+  // 0.8 x min(385 / 60, 250 / 8) = 5.1333 pixels a metre about (30, 16), so
+  // the left end lies at 200 - 154 = 46, 150 - trunc(20.53) = 130, the right
+  // one at 354, 170 with the larger mark of the specified end. The texts are
+  // the converted ends and the corrected distances 120 and 16.
+  const Preview v = DrawPreview(c, 0, 0, 400, 300);
+  ASSERT_FALSE(v.blank);
+  EXPECT_NEAR(v.scale, 0.8 * 385 / 60, 1e-12);
+  ASSERT_EQ(v.circles.size(), 2u);
+  EXPECT_EQ(std::vector<int>({v.circles[0].x, v.circles[0].y, v.circles[0].r}), (std::vector<int>{46, 130, 5}));
+  EXPECT_EQ(std::vector<int>({v.circles[1].x, v.circles[1].y, v.circles[1].r}), (std::vector<int>{354, 170, 8}));
+  std::vector<std::string> texts;
+  for (const PreviewText& t : v.texts) texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"40.000", "160.000", "128.000", "112.000", "120.000", "16.000"}));
+  ASSERT_EQ(v.texts.size(), 6u);
+  // Under the lower end (v = 170) by 18, and right of the right end by 18.
+  EXPECT_EQ(std::vector<int>({v.texts[4].x, v.texts[4].y}), (std::vector<int>{200, 188}));
+  EXPECT_EQ(std::vector<int>({v.texts[5].x, v.texts[5].y}), (std::vector<int>{372, 150}));
+  // The slip surface from (5, 25) to the arc's start (14, 18), the arc in five
+  // pieces of 106.26 / 5 degrees about (30, 30) from -143.13 degrees, the
+  // first at (19.444, 13.013): 200 - 54, 150 + 15; then on to (55, 25).
+  std::vector<std::pair<int, int>> slip;
+  for (const PreviewPolyline& l : v.lines)
+    if (l.pen == kRoleSlip) slip = l.points;
+  EXPECT_EQ(slip, (std::vector<std::pair<int, int>>{
+                      {72, 104}, {118, 140}, {146, 165}, {182, 179}, {218, 179}, {254, 165}, {282, 140}, {282, 140}, {328, 104}}));
+  EXPECT_EQ(c.bottomElevation, 69);
+  EXPECT_EQ(c.CheckRange(), "");
+  const ImportResult r = c.ConvertToModel();
+  ASSERT_TRUE(r.terrain);
+  EXPECT_EQ(r.terrain->x, (std::vector<double>{40, 100, 160}));
+  EXPECT_EQ(r.terrain->y, (std::vector<double>{128, 128, 112}));
+  ASSERT_EQ(r.strata.size(), 3u);
+  EXPECT_EQ(r.strata[0].x, (std::vector<double>{40, 160}));
+  EXPECT_EQ(r.strata[0].y, (std::vector<double>{118, 104}));
+  EXPECT_EQ(r.strata[1].x, (std::vector<double>{40, 100, 160}));
+  EXPECT_EQ(r.strata[1].y, (std::vector<double>{108, 106, 98}));
+  EXPECT_EQ(r.strata[2].x, (std::vector<double>{40, 160}));
+  EXPECT_EQ(r.strata[2].y, (std::vector<double>{98, 92}));
+  ASSERT_TRUE(r.slip);
+  EXPECT_EQ(r.slip->x, (std::vector<double>{50, 68, 100, 132, 150}));
+  EXPECT_EQ(r.slip->y, (std::vector<double>{138, 124, 108, 124, 138}));
+  EXPECT_EQ(r.slip->style, (std::vector<int32_t>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(r.notice, "");
+}
