@@ -441,8 +441,9 @@ void Auto_Cal::ConnectShapes() {
     SetMinSizeEnabled(on);
   });
   connect(imNMinSize, &forms::NumberBox::LostFocus, this, [this] {
+    // A 0 typed reads "0.0" once the box has formatted it: not entered too.
     const QString t = imNMinSize->Text();
-    w_.Han2.MinSize = t.isEmpty() || t == "0" ? vb::kNotEnteredDbl : V(imNMinSize);
+    w_.Han2.MinSize = t.isEmpty() || t == "0" || V(imNMinSize) == 0 ? vb::kNotEnteredDbl : V(imNMinSize);
   });
   connect(ChkNoneHaichi, &QCheckBox::toggled, this, [this](bool on) { w_.Han2.IsNoneHaichi = vb::ToBool16(on); });
   connect(ChkSemiSquer45do, &QCheckBox::toggled, this, [this](bool on) {

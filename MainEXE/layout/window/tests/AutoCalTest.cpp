@@ -643,9 +643,17 @@ TEST_F(AutoCal, AZeroTypedBelowABoxsLeastValueIsLeftForTheChecks) {
     EXPECT_EQ(stored, 0);
   }
   // The RSI injection count: 0 is refused by the start check, not taken as 1.
+  // A precast product's smallest size left at 0 is not entered, its text kept.
+  projectfile::Records().HanInf.Type_Han = 6;
   ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
     Box(d, "imNRSIRepeatPourNum")->UserEnter("0");
     EXPECT_EQ(Box(d, "imNRSIRepeatPourNum")->Value(), std::optional<double>(0));
+    Box(d, "imNMinSize")->UserEnter("12.5");
+    EXPECT_EQ(a->Work().Han2.MinSize, 12.5);
+    Box(d, "imNMinSize")->UserEnter("0");
+    EXPECT_EQ(a->Work().Han2.MinSize, NE);
+    EXPECT_FALSE(Box(d, "imNMinSize")->Text().isEmpty());
     ft::Click(d, "CmdCancel");
   });
   int32_t left = 0, top = 0;
