@@ -114,6 +114,7 @@ QWidget* Auto_Cal::BuildHaichiTab() {
   int r = 0;
   LblPr = Label(page, "必要抑止力", "LblPr");
   imNPr = Box(page, "imNPr", "###0.0", 0.1, 9999.9);
+  LetZeroIn(imNPr);
   PmFlatBtnPr = new forms::FlatButton(page, "PmFlatBtnPr");
   g->addWidget(LblPr, r, 0, 1, 2);
   g->addWidget(imNPr, r, 2);
@@ -261,6 +262,7 @@ QWidget* Auto_Cal::BuildHaichiTab() {
   ChkTdLimit = Check(td, "ChkTdLimit", "設計アンカー力を制限する");
   LblTdLimit[0] = Label(td, "Td ≦", "LblTdLimit(0)");
   imNTdLimt = Box(td, "imNTdLimt", "###0.0", 0.1, 9999.9);
+  LetZeroIn(imNTdLimt);
   LblTdLimit[1] = Label(td, "(kN/本)", "LblTdLimit(1)");
   PmFTdLimit = new forms::FlatButton(td, "PmFTdLimit");
   for (QWidget* w : std::initializer_list<QWidget*>{ChkTdLimit, LblTdLimit[0], imNTdLimt, LblTdLimit[1], PmFTdLimit})
@@ -407,6 +409,7 @@ QWidget* Auto_Cal::BuildOtherTab() {
   CmbRSI->setObjectName("CmbRSI");
   CmbRSI->addItems({Q("Ａタイプ（100cm)"), Q("Ｂタイプ（50cm）")});
   imNRSIRepeatPourNum = Box(FrameRSI, "imNRSIRepeatPourNum", "0", 1, 9);
+  LetZeroIn(imNRSIRepeatPourNum);
   PmFlatBtnRSI = new forms::FlatButton(FrameRSI, "PmFlatBtnRSI");
   rg->addWidget(Label(FrameRSI, "注入孔タイプ"), 0, 0);
   rg->addWidget(CmbRSI, 0, 1);
@@ -574,14 +577,17 @@ void Auto_Cal::ConnectHaichi() {
     w_.IsTdLimit = vb::ToBool16(on);
     SetTdLimitEnabled(on);
   });
-  connect(imNTdLimt, &forms::NumberBox::Change, this, [this] {
+  const auto tdLimit = [this] {
     if (imNTdLimt->Text().isEmpty() || imNTdLimt->Text() == "0.0") {
       if (!imNTdLimt->Text().isEmpty()) imNTdLimt->SetNull();
       w_.sngTdLimit = 0;
     } else {
       w_.sngTdLimit = static_cast<float>(V(imNTdLimt));
     }
-  });
+  };
+  connect(imNTdLimt, &forms::NumberBox::Change, this, tdLimit);
+  // A 0 typed reads "0.0" only once the box has formatted it.
+  connect(imNTdLimt, &forms::NumberBox::LostFocus, this, tdLimit);
   connect(imNTdLimt, &forms::NumberBox::KeyDown, this,
           [this](forms::KeyArgs& k) { CommonEvent::ClearOnDeleteKey(imNTdLimt, k.KeyCode); });
   for (forms::FlatButton* b : {PmFlatBtnPr, PmFlatBtnSuiheikaku, PmFlatBtnTheta, PmFlatBtnYotyou, PmFTdLimit,

@@ -25,6 +25,11 @@ inline forms::NumberBox* Box(QWidget* parent, const QString& name, const char* f
   return b;
 }
 
+// A box whose typed 0 the dialog's own rules empty or its start checks ask
+// for: its least value becomes 0, so that the 0 is not raised to a value
+// that passes them (0.1 kN/m of Pr, a 1 mm box-out, one injection).
+inline void LetZeroIn(forms::NumberBox* b) { b->SetMinValue(0); }
+
 inline QLabel* Label(QWidget* parent, const char* text, const QString& name = {}) {
   auto* l = new QLabel(Q(text), parent);
   if (!name.isEmpty()) l->setObjectName(name);

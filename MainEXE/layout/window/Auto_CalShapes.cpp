@@ -49,6 +49,7 @@ void BuildD1(QWidget* parent, QBoxLayout* into, int i, std::array<forms::NumberB
   h->addWidget(Label(parent, "アンカー箱抜径"));
   h->addWidget(Label(parent, "D<sub>1</sub> ＝"));
   boxes[static_cast<size_t>(i)] = Box(parent, Indexed("imNumD1", i), "##0", 1, 999, "##0;;");
+  LetZeroIn(boxes[static_cast<size_t>(i)]);
   h->addWidget(boxes[static_cast<size_t>(i)]);
   h->addWidget(Label(parent, "(mm)"));
   buttons[static_cast<size_t>(i)] = new forms::CommandButton(Q("参考値"), parent, Indexed("CmdD1", i));
@@ -123,6 +124,7 @@ QWidget* Auto_Cal::BuildHeibanTab() {
     BuildRule(f, fg, 0, QString("Optionhei%1").arg(k + 1).toUtf8().constData(),
               QString("imNumhei%1").arg(k + 1).toUtf8().constData(), "×スパン長", 0.01, k < 2 ? 1.0 : 0.99,
               Optionhei[k], imNumhei[k], units);
+    LetZeroIn(imNumhei[k][1]);  // a 0 factor is refused at the start
     std::array<QLabel*, 4>& lbl = k < 2 ? LblHeiShitei : LblHeiAki;
     for (int u = 0; u < 2; ++u) {
       lbl[static_cast<size_t>((k % 2) * 2 + u)] = units[u];
@@ -176,6 +178,7 @@ QWidget* Auto_Cal::BuildJyujiTab() {
     BuildRule(f, fg, 0, QString("OptionJyu%1").arg(k + 1).toUtf8().constData(),
               QString("imNumJyu%1").arg(k + 1).toUtf8().constData(), "×スパン長", 0.01, k < 2 ? 1.0 : 0.99,
               OptionJyu[k], imNumJyu[k], units);
+    if (k < 2) LetZeroIn(imNumJyu[k][1]);  // the lengths' 0 is refused at the start
     std::array<QLabel*, 4>& lbl = k < 2 ? LblJyuShitei : LblJyuAki;
     for (int u = 0; u < 2; ++u) {
       lbl[static_cast<size_t>((k % 2) * 2 + u)] = units[u];
@@ -438,8 +441,9 @@ void Auto_Cal::ConnectShapes() {
     SetMinSizeEnabled(on);
   });
   connect(imNMinSize, &forms::NumberBox::LostFocus, this, [this] {
+    // A 0 typed reads "0.0" once the box has formatted it: not entered too.
     const QString t = imNMinSize->Text();
-    w_.Han2.MinSize = t.isEmpty() || t == "0" ? vb::kNotEnteredDbl : V(imNMinSize);
+    w_.Han2.MinSize = t.isEmpty() || t == "0" || V(imNMinSize) == 0 ? vb::kNotEnteredDbl : V(imNMinSize);
   });
   connect(ChkNoneHaichi, &QCheckBox::toggled, this, [this](bool on) { w_.Han2.IsNoneHaichi = vb::ToBool16(on); });
   connect(ChkSemiSquer45do, &QCheckBox::toggled, this, [this](bool on) {

@@ -598,3 +598,76 @@ TEST_F(AutoCal, UnitCaptionsFollowTheProjectsUnitSystem) {
   clsAnchor().Set_pintUnit(1);
   EXPECT_EQ(script.Unused(), "");
 }
+
+// A 0 typed into a box whose least value lies above 0 stays a 0 (or empties
+// the box where its rule says so), so that the start checks ask for the
+// value; limited to the least value, it passed them as 0.1 kN/m of Pr, a
+// 0.1 Td limit, a 1 mm box-out or one injection.
+TEST_F(AutoCal, AZeroTypedBelowABoxsLeastValueIsLeftForTheChecks) {
+  const struct {
+    int16_t typeHan;
+    int16_t method;  // of the flat and cross blocks
+    const char* box;
+    const char* shown;  // the box's text after the entry
+    std::function<double(const layout::AutoCalWork&)> stored;
+  } cases[] = {
+      {1, 0, "imNPr", "", [](const layout::AutoCalWork& w) { return double(w.Pr); }},
+      {1, 0, "imNTdLimt", "", [](const layout::AutoCalWork& w) { return double(w.sngTdLimit); }},
+      {1, 0, "imNumD1(0)", "", [](const layout::AutoCalWork& w) { return double(w.HanN.D1); }},
+      {2, 1, "imNumD1(1)", "", [](const layout::AutoCalWork& w) { return double(w.HanH.D1); }},
+      {4, 0, "imNumD1(3)", "", [](const layout::AutoCalWork& w) { return double(w.HanR.D1); }},
+      {2, 1, "imNumhei3(1)", "0.00", [](const layout::AutoCalWork& w) { return w.HanH.TateAki.Ritu; }},
+      {2, 0, "imNumhei1(1)", "0.00", [](const layout::AutoCalWork& w) { return w.HanH.TateLen.Ritu; }},
+      {3, 0, "imNumJyu2(1)", "0.00", [](const layout::AutoCalWork& w) { return w.HanJ.YokoLen.Ritu; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    projectfile::Records().HanInf.Type_Han = c.typeHan;
+    layoutcond::State().AutoCalcHanH.HaichiType = c.method;
+    layoutcond::State().AutoCalcHanJ.HaichiType = c.method;
+    QString text = QStringLiteral("?");
+    double stored = -1;
+    ft::OnNextModal([&](QWidget* d) {
+      auto* a = static_cast<Auto_Cal*>(d);
+      C<QCheckBox>(d, "ChkTdLimit")->setChecked(true);
+      forms::NumberBox* b = Box(d, c.box);
+      b->UserEnter("5");
+      b->UserEnter("0");
+      text = b->Text();
+      stored = c.stored(a->Work());
+      ft::Click(d, "CmdCancel");
+    });
+    int32_t left = 0, top = 0;
+    Auto_Cal::ShowForm(left, top, w.get());
+    EXPECT_EQ(text.toStdString(), c.shown);
+    EXPECT_EQ(stored, 0);
+  }
+  // The RSI injection count: 0 is refused by the start check, not taken as 1.
+  // A precast product's smallest size left at 0 is not entered, its text kept.
+  projectfile::Records().HanInf.Type_Han = 6;
+  ft::OnNextModal([](QWidget* d) {
+    auto* a = static_cast<Auto_Cal*>(d);
+    Box(d, "imNRSIRepeatPourNum")->UserEnter("0");
+    EXPECT_EQ(Box(d, "imNRSIRepeatPourNum")->Value(), std::optional<double>(0));
+    Box(d, "imNMinSize")->UserEnter("12.5");
+    EXPECT_EQ(a->Work().Han2.MinSize, 12.5);
+    Box(d, "imNMinSize")->UserEnter("0");
+    EXPECT_EQ(a->Work().Han2.MinSize, NE);
+    EXPECT_FALSE(Box(d, "imNMinSize")->Text().isEmpty());
+    ft::Click(d, "CmdCancel");
+  });
+  int32_t left = 0, top = 0;
+  Auto_Cal::ShowForm(left, top, w.get());
+  // What the user meets: Pr typed as 0 on the sample is asked for at the start.
+  projectfile::Records().HanInf.Type_Han = 1;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([](QWidget* d) {
+    Box(d, "imNPr")->UserEnter("0");
+    ft::Click(d, "CmdCalc");
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QString::fromUtf8("必要抑止力が未入力です。 "));
+    ft::Click(d, "CmdCancel");
+  });
+  EXPECT_EQ(Auto_Cal::ShowForm(left, top, w.get()), 0);
+  EXPECT_EQ(script.Unused(), "");
+}
