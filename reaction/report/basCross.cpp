@@ -167,11 +167,11 @@ void PrintGroundBearing(Pen& pen) {
   const bool two = p.PrnDanmen == 2, ok = p.PrnQ <= p.PrnSiji;
   pen.Open(two ? "J131_4" : "J131_3");
   pen.Text("Td名", pen.TdName());
-  pen.Num("Td", pen.TdUsed(), "##0.00", "###0.0");
-  pen.Num("qa_1", p.PrnSiji, "##0.0  ", "###0    ");
+  pen.NumHeld("Td", pen.TdUsed(), "##0.00", "###0.0");
+  pen.NumHeld("qa_1", p.PrnSiji, "##0.0  ", "###0    ");
   pen.Num1("L1_1", p.PrnL1, "0.00 ");
   pen.Num1("L2_1", p.PrnL2, "0.00 ");
-  pen.Num("qa_2", p.PrnSiji, "##0.0", "###0");
+  pen.NumHeld("qa_2", p.PrnSiji, "##0.0", "###0");
   pen.Num1("L1_2", p.PrnL1, "0.00");
   pen.Num1("L2_2", p.PrnL2, "0.00");
   // The widths the contact area was computed from, in m.
@@ -183,7 +183,7 @@ void PrintGroundBearing(Pen& pen) {
     pen.Num1("b", p.PrnB[k] / 1000, "0.000");
   }
   pen.Num1("A", p.PrnSekimen, "#0.00");
-  pen.Num("q", p.PrnQ, "##0.0", "###0");
+  pen.NumHeld("q", p.PrnQ, "##0.0", "###0");
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("判定1", ok ? "OK" : "OUT");
   pen.ScriptL("エル");
