@@ -851,3 +851,26 @@ TEST_F(TypeWord, GravitationalBlockPagesKeepTheDecimalsOfTheirWorkedLines) {
   ASSERT_TRUE(si.Design());
   InOrder(Write(si, "cross-si", 1, 2), {"q ＝Td／A ＝150.4／", "Td＝150.4kN/本", "等分布荷重 w1 ＝37.60(kN/m)"});
 }
+
+// A precast check in a gravitational Word document keeps the decimals its
+// worked lines take, as the printed page does. The close beam CB-2 (Ta 150
+// kN = 150 / 9.80665 = 15.30 tf, A 1.050 m2) under Td 15.39 tf turned by
+// 10.4 degrees: Td' = 15.39 x cos 10.4 = 15.14, q = RU(15.14 / 1.050 =
+// 14.42, 1) = 14.5 = qa; with the SI formats the line read
+// "15.1／1.050＝15", while 15.1 / 1.050 = 14.4.
+TEST_F(TypeWord, GravitationalPrecastCheckKeepsTheDecimalsOfItsWorkedLines) {
+  Body b = typetest::Precast(9, "クロースビーム", {"", "CB-2", 150, 1.05, 0.18, 20, 150, 70}, 15.39f);
+  b.h.Hosei = 1;
+  b.h.Hosei_H = 10.4f;
+  b.h.HoseiAnchor = 15.14f;
+  b.h.q = 14.5f;
+  b.h.Siji = 14.5f;
+  InOrder(Write(b, "precast-gravitational", 1, 1),
+          {"Td ＝15.39(tf/本)", "Td’ ＝15.14(tf/本)", "qa ＝14.5(tf/m²)", "Ta ＝15.30tf/本　受圧面積　A ＝1.050m²",
+           "Td’ ＝15.14≦Ta ＝15.30tf/本　OK", "q ＝ Td’／A ＝15.14／1.050＝14.5(tf/m²)",
+           "Td'＝15.14tf/本　受圧面積　A ＝1.050m²", "q ＝Td'／A ＝14.5≦qa ＝14.5tf/m²　OK",
+           "したがって、クロースビーム  CB-2 を採用する。"});
+  // SI keeps its one format per value.
+  Body si = typetest::Precast(9, "クロースビーム", {"", "CB-2", 150, 1.05, 0.18, 20, 150, 70}, 140.04f);
+  InOrder(Write(si, "precast-si", 1, 2), {"Td ＝140.0(kN/本)", "Ta ＝150.0kN/本", "q ＝ Td／A ＝140.0／1.050＝134(kN/m²)"});
+}
