@@ -516,14 +516,7 @@ TEST_F(TypeReport, ElasticSlabSummaryLabelsKAndEInTheUnitsOfItsSystem) {
 //   slab on 3 x 2 spans: A = 5.5 x 4.0 / 12 = 1.83, q = RU(20 / 1.83 =
 //   10.93) = 11.0 <= 20.
 TEST_F(TypeReport, GravitationalGroundBearingPagesWorkedByHand) {
-  const auto grav = [](Body b, float td, float qa) {
-    b.ds.UnitFlag = 0;
-    b.h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
-    b.h.Shiatsu[1][1] = 240;
-    b.h.SekkeiAnchor = b.h.HoseiAnchor = td;
-    b.h.Siji = qa;
-    return b;
-  };
+  const auto grav = typetest::Gravitational;
   Body flat = grav(FlatBlock(), 25, 15);
   ASSERT_TRUE(flat.Design());
   report::PageList pl = flat.Print(1, Data(), 1);
@@ -577,12 +570,7 @@ namespace {
 // = 129.06, 2), σb = RU(25 x 10³ / 336.38 = 74.32, 2) = 74.33, printed 74.3
 // kgf/cm². In SI the same page works in mm: 440 x 440 = 193600 mm².
 TEST_F(TypeReport, BearingStressWorksItsAreasFromLengthsOfTheirUnit) {
-  Body b = FlatBlock();
-  b.ds.UnitFlag = 0;
-  b.h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
-  b.h.Shiatsu[1][1] = 240;
-  b.h.SekkeiAnchor = b.h.HoseiAnchor = 25;
-  b.h.Siji = 15;
+  Body b = typetest::Gravitational(FlatBlock(), 25, 15);
   ASSERT_TRUE(b.Design());
   hancalc::CalcShiatsu(b.h, b.h2, 0);
   const report::PageList pl = b.Print(1, Data(), 1);

@@ -818,13 +818,8 @@ TEST_F(TypeWord, PrecastDimensionsStandNextToTheirUnit) {
 //   Mmax2 = 6.267 x 0.60^2 / 2 = 1.128, Smax2 = 6.267 x (0.60 - 0.150) = 2.820.
 // The SI document keeps its one format per value.
 TEST_F(TypeWord, GravitationalBlockPagesKeepTheDecimalsOfTheirWorkedLines) {
-  Body b = CrossBlock();
-  b.ds.UnitFlag = 0;
-  b.h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
-  b.h.Shiatsu[1][1] = 240;
-  b.h.SekkeiAnchor = b.h.HoseiAnchor = 15.04f;
+  Body b = typetest::Gravitational(CrossBlock(), 15.04f, 14.5f);
   b.h.Hosei = 0;
-  b.h.Siji = 14.5f;
   b.h.Kouzou = 0;
   b.h.Type_w = 3;
   b.h.Type_Danmen = 1;
