@@ -130,11 +130,11 @@ void PrintShape(Pen& pen) {
   const bool corr = p.PrnHosei == 2, single = p.PrnHaikin == 1, two = p.PrnDanmen == 2;
   const int n = single ? (two ? 1 : 2) : (two ? 3 : 4);
   pen.Open(std::string(corr ? "J121e_" : "J121_") + std::to_string(n));
-  pen.Num("Td", p.PrnTd, "##0.00", "###0.0");
+  pen.NumHeld("Td", p.PrnTd, "##0.00", "###0.0");
   if (corr) {
     pen.Num1("ζ", p.PrnHoseiH, "#0.0");
     pen.Num1("φ", p.PrnHoseiV, "#0.0");
-    pen.Num("Tddash", p.PrnTdDash, "##0.00", "###0.0");
+    pen.NumHeld("Tddash", p.PrnTdDash, "##0.00", "###0.0");
   }
   pen.Num1("L1", p.PrnL1, "0.00");
   pen.Num1("l1a", p.PrnL1a, "0.00");

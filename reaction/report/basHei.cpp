@@ -279,9 +279,9 @@ void PrintShape(Pen& pen) {
   const std::string form = p.PrnHosei == 1 ? (single ? "H121_6" : "H121_8") : (single ? "H121_2" : "H121_4");
   pen.Open(form);
   pen.Text("title122", pen.S().BodyName + "の形状寸法", pen.S().BodyName);
-  pen.Num("Td", p.PrnTd, "##0.00", "###0.0");
+  pen.NumHeld("Td", p.PrnTd, "##0.00", "###0.0");
   if (p.PrnHosei == 2) {
-    pen.Num("Td’", p.PrnTdDash, "##0.00", "###0.0");
+    pen.NumHeld("Td’", p.PrnTdDash, "##0.00", "###0.0");
     pen.Num1("γ", p.PrnHoseiH, "#0.0");
     pen.Num1("φ", p.PrnHoseiV, "#0.0");
   }

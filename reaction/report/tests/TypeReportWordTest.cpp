@@ -818,15 +818,20 @@ TEST_F(TypeWord, PrecastDimensionsStandNextToTheirUnit) {
 //   Mmax2 = 6.267 x 0.60^2 / 2 = 1.128, Smax2 = 6.267 x (0.60 - 0.150) = 2.820.
 // The SI document keeps its one format per value.
 TEST_F(TypeWord, GravitationalBlockPagesKeepTheDecimalsOfTheirWorkedLines) {
-  Body b = typetest::Gravitational(CrossBlock(), 15.04f, 14.5f);
-  b.h.Hosei = 0;
-  b.h.Kouzou = 0;
-  b.h.Type_w = 3;
-  b.h.Type_Danmen = 1;
+  // On supports, both directions apart, sections 400 x 350 and 300 x 300.
+  const auto cross = [](float td, float qa, int16_t hosei) {
+    Body b = typetest::Gravitational(CrossBlock(), td, qa);
+    b.h.Hosei = hosei;
+    b.h.Kouzou = 0;
+    b.h.Type_w = 3;
+    b.h.Type_Danmen = 1;
+    b.h.DanmenKeijou[1][2] = 300;
+    b.h.DanmenKeijou[2][2] = 300;
+    b.h.DanmenKeijou[3][2] = 240;
+    return b;
+  };
+  Body b = cross(15.04f, 14.5f, 0);
   typetest::Shape(b.h, 2, 0, 0, 0.6f, 0.6f);
-  b.h.DanmenKeijou[1][2] = 300;
-  b.h.DanmenKeijou[2][2] = 300;
-  b.h.DanmenKeijou[3][2] = 240;
   ASSERT_TRUE(b.Design());
   InOrder(Write(b, "cross-gravitational", 1, 1),
           {"地盤の許容支持力度　qa ＝14.5(tf/m²)", "縦梁長 L1 ＝2.00m　横梁長 L2 ＝1.20m",
@@ -837,6 +842,16 @@ TEST_F(TypeWord, GravitationalBlockPagesKeepTheDecimalsOfTheirWorkedLines) {
            "縦梁　w1 ＝3.760　Mmax ＝1.880(tf･m)　Smax ＝3.008(tf)",
            "横梁　w2 ＝6.267　Mmax ＝1.128(tf･m)　Smax ＝2.820(tf)", "張出し長l2a＝0.60m　等分布荷重 w2 ＝6.267tf/m",
            "Mmax ＝1.128(tf･m)　（Mmax2 ＝1.128）", "xs ＝0.150m", "Smax ＝2.820(tf)　（Smax2 ＝2.820）"});
+
+  // Corrected by 10.4 degrees, Td' = 15.6 x cos 10.4 = 15.34 stands so on
+  // the shape page too: A = 0.4 x 2.00 + 0.3 x 1.00 - 0.4 x 0.3 = 0.98, q =
+  // RU(15.34 / 0.98 = 15.65, 1) = 15.7 <= 16.4.
+  Body c = cross(15.6f, 16.4f, 1);
+  c.h.Hosei_H = 10.4f;
+  ASSERT_TRUE(c.Design());
+  InOrder(Write(c, "cross-gravitational-corrected", 1, 1),
+          {"アンカー設計力　Td ＝15.60(tf/本)", "補正後の設計力　Td’ ＝15.34(tf/本)",
+           "q ＝Td'／A ＝15.34／0.98＝15.7≦qa ＝16.4　OK", "Td'＝15.34tf/本　梁幅 b ＝0.400m"});
 
   Body si = CrossBlock();
   si.h.Kouzou = 0;
