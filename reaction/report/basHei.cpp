@@ -56,8 +56,12 @@ void Pen::Num(const std::string& name, double v, const std::string& grav, const 
   o.Num(name, v, grav, si, hanreport::W::Both, wfmt.empty() ? TrimRight(si) : wfmt, WordName(name));
 }
 
+std::string Pen::HeldWordFormat(const std::string& grav, const std::string& si) const {
+  return TrimRight(Gravity() ? grav : si);
+}
+
 void Pen::NumHeld(const std::string& name, double v, const std::string& grav, const std::string& si) {
-  Num(name, v, grav, si, Word() && Gravity() ? TrimRight(grav) : std::string());
+  Num(name, v, grav, si, HeldWordFormat(grav, si));
 }
 
 void Pen::Text(const std::string& name, const std::string& text, const std::string& wordText) {

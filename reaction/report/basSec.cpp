@@ -139,12 +139,10 @@ void PrintProductCheck(Pen& pen) {
   // compares it with Td, in tf.
   const double ta = pen.Gravity() ? p.PrnNiji1 / units::kKiloNewtonPerTonneForce : p.PrnNiji1;
   const bool forceOk = td <= ta;
-  // Word's format of a number in a worked line: the SI one, or in the
-  // gravitational system the decimals the design holds it to (the
-  // printer's format): "15.1 / 1.050 = 15" would stand for 15.14 / 1.050 = 14.5.
-  const auto word = [&](const std::string& grav, const std::string& si) {
-    return pen.Gravity() ? grav.substr(0, grav.find_last_not_of(' ') + 1) : si;
-  };
+  // The numbers of the worked lines keep their held decimals in a
+  // gravitational Word document: "15.1 / 1.050 = 15" would stand for
+  // 15.14 / 1.050 = 14.5.
+  const auto word = [&](const std::string& grav, const std::string& si) { return pen.HeldWordFormat(grav, si); };
   pen.Open(p.PrnHosei == 1 ? "Niji" : "Niji'");
   pen.Text("地区名", p.PrnChikumei);
   pen.Text("側線名", p.PrnSokusenmei);
