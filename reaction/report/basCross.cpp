@@ -130,11 +130,11 @@ void PrintShape(Pen& pen) {
   const bool corr = p.PrnHosei == 2, single = p.PrnHaikin == 1, two = p.PrnDanmen == 2;
   const int n = single ? (two ? 1 : 2) : (two ? 3 : 4);
   pen.Open(std::string(corr ? "J121e_" : "J121_") + std::to_string(n));
-  pen.Num("Td", p.PrnTd, "##0.00", "###0.0");
+  pen.NumHeld("Td", p.PrnTd, "##0.00", "###0.0");
   if (corr) {
     pen.Num1("ζ", p.PrnHoseiH, "#0.0");
     pen.Num1("φ", p.PrnHoseiV, "#0.0");
-    pen.Num("Tddash", p.PrnTdDash, "##0.00", "###0.0");
+    pen.NumHeld("Tddash", p.PrnTdDash, "##0.00", "###0.0");
   }
   pen.Num1("L1", p.PrnL1, "0.00");
   pen.Num1("l1a", p.PrnL1a, "0.00");
@@ -167,11 +167,11 @@ void PrintGroundBearing(Pen& pen) {
   const bool two = p.PrnDanmen == 2, ok = p.PrnQ <= p.PrnSiji;
   pen.Open(two ? "J131_4" : "J131_3");
   pen.Text("Td名", pen.TdName());
-  pen.Num("Td", pen.TdUsed(), "##0.00", "###0.0");
-  pen.Num("qa_1", p.PrnSiji, "##0.0  ", "###0    ");
+  pen.NumHeld("Td", pen.TdUsed(), "##0.00", "###0.0");
+  pen.NumHeld("qa_1", p.PrnSiji, "##0.0  ", "###0    ");
   pen.Num1("L1_1", p.PrnL1, "0.00 ");
   pen.Num1("L2_1", p.PrnL2, "0.00 ");
-  pen.Num("qa_2", p.PrnSiji, "##0.0", "###0");
+  pen.NumHeld("qa_2", p.PrnSiji, "##0.0", "###0");
   pen.Num1("L1_2", p.PrnL1, "0.00");
   pen.Num1("L2_2", p.PrnL2, "0.00");
   // The widths the contact area was computed from, in m.
@@ -183,7 +183,7 @@ void PrintGroundBearing(Pen& pen) {
     pen.Num1("b", p.PrnB[k] / 1000, "0.000");
   }
   pen.Num1("A", p.PrnSekimen, "#0.00");
-  pen.Num("q", p.PrnQ, "##0.0", "###0");
+  pen.NumHeld("q", p.PrnQ, "##0.0", "###0");
   pen.Text("比較1", ok ? "≦" : "＞");
   pen.Text("判定1", ok ? "OK" : "OUT");
   pen.ScriptL("エル");

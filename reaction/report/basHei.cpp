@@ -56,6 +56,14 @@ void Pen::Num(const std::string& name, double v, const std::string& grav, const 
   o.Num(name, v, grav, si, hanreport::W::Both, wfmt.empty() ? TrimRight(si) : wfmt, WordName(name));
 }
 
+std::string Pen::HeldWordFormat(const std::string& grav, const std::string& si) const {
+  return TrimRight(Gravity() ? grav : si);
+}
+
+void Pen::NumHeld(const std::string& name, double v, const std::string& grav, const std::string& si) {
+  Num(name, v, grav, si, HeldWordFormat(grav, si));
+}
+
 void Pen::Text(const std::string& name, const std::string& text, const std::string& wordText) {
   o.Text(name, text, hanreport::W::Both, WordName(name), wordText);
 }
@@ -275,9 +283,9 @@ void PrintShape(Pen& pen) {
   const std::string form = p.PrnHosei == 1 ? (single ? "H121_6" : "H121_8") : (single ? "H121_2" : "H121_4");
   pen.Open(form);
   pen.Text("title122", pen.S().BodyName + "の形状寸法", pen.S().BodyName);
-  pen.Num("Td", p.PrnTd, "##0.00", "###0.0");
+  pen.NumHeld("Td", p.PrnTd, "##0.00", "###0.0");
   if (p.PrnHosei == 2) {
-    pen.Num("Td’", p.PrnTdDash, "##0.00", "###0.0");
+    pen.NumHeld("Td’", p.PrnTdDash, "##0.00", "###0.0");
     pen.Num1("γ", p.PrnHoseiH, "#0.0");
     pen.Num1("φ", p.PrnHoseiV, "#0.0");
   }
@@ -377,7 +385,7 @@ void PrintLoads(Pen& pen) {
   pen.Open(form, cross, cross ? 2000 : 0);
   pen.Text("節", c);
   pen.Text("Td名", pen.TdName());
-  pen.Num("Td", pen.TdUsed(), "##0.00", "###0.0");
+  pen.NumHeld("Td", pen.TdUsed(), "##0.00", "###0.0");
   if (pen.Word()) {
     pen.Text("作用荷重", section + "　作用荷重");
     pen.Text("ブロック", name);
@@ -385,8 +393,8 @@ void PrintLoads(Pen& pen) {
   pen.Num1("lh", p.PrnL1, "0.00");
   pen.Num1("lw", p.PrnL2, "0.00");
   pen.Num1("b", p.PrnBSel / 1000, "0.000");
-  pen.Num("w1", p.PrnW[1], "##0.000", "###0.00");
-  pen.Num("w2", p.PrnW[2], "##0.000", "###0.00");
+  pen.NumHeld("w1", p.PrnW[1], "##0.000", "###0.00");
+  pen.NumHeld("w2", p.PrnW[2], "##0.000", "###0.00");
   pen.ScriptL("エル");
   pen.Draw();
   pen.o.PrinterNewSheet();
@@ -423,17 +431,17 @@ void PrintMaxForces(Pen& pen) {
   pen.Open("H1431_" + ZeroCase(xm, xs, horizontal ? 5 : 1));
   pen.Text("節", pen.Counter());
   const size_t g = horizontal ? 2 : 1;
-  pen.Num("MmaxA", p.PrnMmax[g], "##0.000", "###0.00");
-  pen.Num("SmaxA", p.PrnSmax[g], "##0.000", "###0.00");
+  pen.NumHeld("MmaxA", p.PrnMmax[g], "##0.000", "###0.00");
+  pen.NumHeld("SmaxA", p.PrnSmax[g], "##0.000", "###0.00");
   const Overhang l = Longer(pen, horizontal ? 2 : 1);
   pen.Num1(horizontal ? "l2a" : "l1a", l.v, "#0.00");
   pen.Text("LsoeA", l.label);
-  pen.Num("w1", p.PrnW[1], "##0.000", "###0.00");
-  pen.Num("w2", p.PrnW[2], "##0.000", "###0.00");
-  pen.Num("Mmax1", p.PrnMmax[1], "##0.000", "###0.00");
-  pen.Num("Smax1", p.PrnSmax[1], "##0.000", "###0.00");
-  pen.Num("Mmax2", p.PrnMmax[2], "##0.000", "###0.00");
-  pen.Num("Smax2", p.PrnSmax[2], "##0.000", "###0.00");
+  pen.NumHeld("w1", p.PrnW[1], "##0.000", "###0.00");
+  pen.NumHeld("w2", p.PrnW[2], "##0.000", "###0.00");
+  pen.NumHeld("Mmax1", p.PrnMmax[1], "##0.000", "###0.00");
+  pen.NumHeld("Smax1", p.PrnSmax[1], "##0.000", "###0.00");
+  pen.NumHeld("Mmax2", p.PrnMmax[2], "##0.000", "###0.00");
+  pen.NumHeld("Smax2", p.PrnSmax[2], "##0.000", "###0.00");
   pen.Num1("xm", xm, "0.000");
   pen.Num1("xs", xs, "0.000");
   pen.ScriptL("エル");
@@ -445,15 +453,15 @@ void PrintMaxForcesHorizontal(Pen& pen) {
   const double xm = p.PrnMmaxX, xs = p.PrnSmaxX[2];
   pen.Open("H1432_" + ZeroCase(xm, xs, 1));
   pen.Text("モーメント", "　最大曲げモーメント・最大せん断力");
-  pen.Num("w2", p.PrnW[2], "##0.000", "###0.00");
+  pen.NumHeld("w2", p.PrnW[2], "##0.000", "###0.00");
   const Overhang l = Longer(pen, 2);
   pen.Num1("l2a", l.v, "#0.00");
   pen.Text("LsoeA", l.label);
   pen.Num1("xm", xm, "0.000");
-  pen.Num("MmaxA", p.PrnMmax[2], "##0.000", "###0.00");
-  pen.Num("Mmax2", p.PrnMmax[2], "##0.000", "###0.00");
-  pen.Num("SmaxA", p.PrnSmax[2], "##0.000", "###0.00");
-  pen.Num("Smax2", p.PrnSmax[2], "##0.000", "###0.00");
+  pen.NumHeld("MmaxA", p.PrnMmax[2], "##0.000", "###0.00");
+  pen.NumHeld("Mmax2", p.PrnMmax[2], "##0.000", "###0.00");
+  pen.NumHeld("SmaxA", p.PrnSmax[2], "##0.000", "###0.00");
+  pen.NumHeld("Smax2", p.PrnSmax[2], "##0.000", "###0.00");
   pen.Num1("xs", xs, "0.000");
   pen.ScriptL("エル");
   pen.EndSheet();

@@ -41,6 +41,12 @@ class Pen {
   void Num1(const std::string& name, double v, const std::string& fmt, const std::string& wfmt = {}) {
     Num(name, v, fmt, fmt, wfmt);
   }
+  // A number of a worked line: a gravitational Word document keeps the
+  // decimals the design holds it to, as the printer's format does.
+  void NumHeld(const std::string& name, double v, const std::string& grav, const std::string& si);
+  // The Word format of such a number: the printer's format of the system
+  // without its trailing blanks.
+  std::string HeldWordFormat(const std::string& grav, const std::string& si) const;
   // A text; wordText (when not empty) is the Word form's.
   void Text(const std::string& name, const std::string& text, const std::string& wordText = {});
   void ScriptL(const std::string& name) { o.ScriptL(name); }

@@ -171,11 +171,11 @@ void PrintShape(Pen& pen) {
   const auto& wk = p.PrnWakuKeijou;
   const bool corr = p.PrnHosei == 2, single = p.PrnHaikin == 1;
   pen.Open(single ? (corr ? "R121_1" : "R121_5") : (corr ? "R121_3" : "R121_7"));
-  pen.Num("Td", p.PrnTd, "##0.00", "###0.0");
+  pen.NumHeld("Td", p.PrnTd, "##0.00", "###0.0");
   if (corr) {
     pen.Num1("γ", p.PrnHoseiH, "#0.0");
     pen.Num1("φ", p.PrnHoseiV, "#0.0");
-    pen.Num("Td’", p.PrnTdDash, "##0.00", "###0.0");
+    pen.NumHeld("Td’", p.PrnTdDash, "##0.00", "###0.0");
   }
   pen.Num1("l1n", wk[1][1], "#0");
   pen.Num1("l2n", wk[2][1], "#0");

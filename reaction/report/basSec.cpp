@@ -139,6 +139,10 @@ void PrintProductCheck(Pen& pen) {
   // compares it with Td, in tf.
   const double ta = pen.Gravity() ? p.PrnNiji1 / units::kKiloNewtonPerTonneForce : p.PrnNiji1;
   const bool forceOk = td <= ta;
+  // The numbers of the worked lines keep their held decimals in a
+  // gravitational Word document: "15.1 / 1.050 = 15" would stand for
+  // 15.14 / 1.050 = 14.5.
+  const auto word = [&](const std::string& grav, const std::string& si) { return pen.HeldWordFormat(grav, si); };
   pen.Open(p.PrnHosei == 1 ? "Niji" : "Niji'");
   pen.Text("地区名", p.PrnChikumei);
   pen.Text("側線名", p.PrnSokusenmei);
@@ -146,15 +150,15 @@ void PrintProductCheck(Pen& pen) {
   pen.Text("タイトル", p.PrnHanTitle + "の設計計算報告書");
   // The check block's numbers are numbered placeholders in Word: the
   // ground-bearing block's plain ones take other values.
-  pen.o.Num("Td", p.PrnTd, "##0.00", "###0.0 ", W::All, "###0.0");
-  pen.o.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", W::All, "###0");
+  pen.o.Num("Td", p.PrnTd, "##0.00", "###0.0 ", W::All, word("##0.00", "###0.0"));
+  pen.o.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", W::All, word("##0.0 ", "###0"));
   pen.Text("タイプ", p.PrnNijiType.empty() ? "―" : p.PrnNijiType, p.PrnNijiType.empty() ? "-" : "");
   pen.Text("規格", p.PrnNijiKikaku);
-  pen.o.Num("Ta", ta, "##0.00 ", "###0.0  ", W::All, "###0.0");
+  pen.o.Num("Ta", ta, "##0.00 ", "###0.0  ", W::All, word("##0.00 ", "###0.0"));
   pen.o.Num1("A", p.PrnNiji2, "##0.000", W::All, "##0.000");
   const bool kal = t == 16;
   pen.o.Num1("W", p.PrnNiji3 * 1000, kal ? "###0    " : "###0.0  ", W::One, kal ? "###0" : "###0.0");
-  pen.o.Num("q", p.PrnQ, "##0.0  ", "###0   ", W::All, "###0");
+  pen.o.Num("q", p.PrnQ, "##0.0  ", "###0   ", W::All, word("##0.0  ", "###0"));
   pen.Text("長さ", DimensionText(t, p.PrnNijiSize[0], p.PrnNijiSize[1], p.PrnNiji5));
   pen.Text("縦", cls ? "Ｂ" : "縦", cls ? "B" : "");
   pen.Text("横", cls ? "Ｂ" : "横", cls ? "B" : "");
@@ -170,7 +174,7 @@ void PrintProductCheck(Pen& pen) {
   // The printer judges Td first and, corrected, Td' again; Word once.
   if (!pen.Word()) verdict(p.PrnTd <= ta);
   if (corr) {
-    pen.o.Num("Tddash", p.PrnTdDash, "##0.00 ", "###0.0 ", W::All, "###0.0");
+    pen.o.Num("Tddash", p.PrnTdDash, "##0.00 ", "###0.0 ", W::All, word("##0.00 ", "###0.0"));
     pen.o.Num1("ζ", p.PrnHoseiH, "#0.0", W::All, "#0.0");
     pen.o.Num1("φ", p.PrnHoseiV, "#0.0", W::All, "#0.0");
   }
@@ -184,10 +188,10 @@ void PrintProductCheck(Pen& pen) {
     if (pen.Word()) pen.o.Text("結果", "", W::One);
     pen.Open("NijiJiban", true, corr ? 23000 : 18000);
     pen.Text("TdKigou", corr ? "Td'" : "Td");
-    pen.o.Num("Td", td, "##0.00", "###0.0 ", W::One, "###0.0");
+    pen.o.Num("Td", td, "##0.00", "###0.0 ", W::One, word("##0.00", "###0.0"));
     pen.o.Num1("A", p.PrnNiji2, "##0.000", W::One, "##0.000");
-    pen.o.Num("q", p.PrnQ, "##0.0  ", "###0   ", W::One, "###0");
-    pen.o.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", W::One, "###0");
+    pen.o.Num("q", p.PrnQ, "##0.0  ", "###0   ", W::One, word("##0.0  ", "###0"));
+    pen.o.Num("qa", p.PrnSiji, "##0.0 ", "###0   ", W::One, word("##0.0 ", "###0"));
     pen.Text("比較2", groundOk ? "≦" : "＞");
     pen.Text("OK2", groundOk ? "OK" : "OUT");
   }

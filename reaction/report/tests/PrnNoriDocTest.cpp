@@ -209,11 +209,13 @@ TEST_F(FrameWord, FrameVerifiedByTheLimitStateMethod) {
 //     = 2.205 + 0.674 = 2.879 (φ printed as 13 gave 2.154 + 0.659 = 2.812), α 0.6,
 //     ld = 0.6 x 345 x 12.7 / (4 x 1.479) = 444.4 -> 445 (with 13: 454.9).
 // The frame's limit-state values from the check of that beam.
-void WorkedBeam(Frame& f) {
+void WorkedBeam(Frame& f, bool stirrups = true) {
   lstest::Beam t;
+  if (!stirrups) t.stirrup.IsSelect = vb::vbFalse;
   t.Run();
   ASSERT_EQ(t.res.ResSeinouList->Count(), 1);
   f.LimitState();
+  f.in.stirrupSelect = stirrups;
   f.item = t.res.ResSeinouList->item(1);
   // the bars are read from the frame's own table, which outlives the check
   f.bars = t.tables;
@@ -265,6 +267,37 @@ TEST_F(FrameWord, LimitStatePagesOfAWorkedBeamShowTheirFormulas) {
                    "kc = c / φ + 15 × At / (s × φ) = 28 / 12.7 + 15 × 142.7 / (250 × 12.7) = 2.879",
                    "kc = 2.879　より　α = 0.6", "ld = α × fyd × φ / (4 × fbod) = 0.6 × 345 × 12.7 / (4 × 1.479)",
                    "重ね継手長　ld = 445 mm"});
+}
+
+// The same beam without stirrups: the chapter leaves out the stirrups'
+// pages and works its shear from the concrete alone, by hand:
+//   Vcd = 1.43 x 0.89 x 0.48 x 300 x 240 / 1.30 = 33834 N = 33.83 kN, Vyd =
+//   Vcd + 0 = 33.83, γi Vd / Vyd = 1.20 x 57.60 / 33.83 = 2.043, rounded up
+//   2.05 > 1.0: OUT; shear cracking Vcd = 1.43 x 0.89 x 0.52 x 72000 / 1.00
+//   = 47.65, Vd 48.00 >= 0.7 x 47.65 = 33.36: required, and without
+//   stirrups the section is to be rearranged; lap joint kc = c / φ = 28 /
+//   12.7 = 2.205 (no stirrup term), α 0.7, ld = 0.7 x 345 x 12.7 / (4 x
+//   1.479) = 518.4, rounded up 519.
+TEST_F(FrameWord, LimitStatePagesOfABeamWithoutStirrups) {
+  WorkedBeam(f, false);
+  const auto r = Run();
+  ASSERT_EQ(r.outcome, PrnRtnDoc::Outcome::Written) << (r.missing.empty() ? "" : r.missing.front());
+  // the head's row of the chosen arrangement: no stirrup ratios, the shear
+  // cracking to be checked
+  InOrder(r.text, {"照査結果（採用した配筋）", "D13\n4\n-\n-\n0.00704\n≦0.01372\n0.40\n-  \n-  \n2.05\n0.53\n要検討\nOUT",
+                   "5.1　設計条件", "主鉄筋　SD345 D13", "スターラップを配置しないため、せん断補強筋は検討しない。",
+                   "配置幅 220 mm　かぶり c = 54 mm　中心間隔 cs = 69 mm　あき a = 56 mm", "5.5　せん断耐力の照査",
+                   "Vcd = βd × βp × fvcd × b × d / γb = 33.83 kN", "スターラップを配置しないため、Vsd = 0 とする。",
+                   "Vyd = Vcd + Vsd = 33.83 + 0.00 = 33.83 kN",
+                   "スターラップを配置しないため、腹部コンクリートの斜め圧縮破壊の照査は行わない。",
+                   "1.20 × 57.60 / 33.83 = 2.05　＞　1.0　…　OUT", "5.7　せん断ひび割れの照査",
+                   "Vcd = βd × βp × fvcd × b × d / γb = 47.65 kN", "0.7 × Vcd = 0.7 × 47.65 = 33.36 kN",
+                   "せん断ひび割れの検討が必要である。", "配筋を見直すこと。", "8．鉄筋の継手",
+                   "kc = c / φ = 28 / 12.7 = 2.205", "kc = 2.205　より　α = 0.7",
+                   "ld = α × fyd × φ / (4 × fbod) = 0.7 × 345 × 12.7 / (4 × 1.479)", "重ね継手長　ld = 519 mm"});
+  const std::string chapter = r.text.substr(r.text.find("5．限界状態設計法による照査"));
+  for (const char* absent : {"Vsd = Aw", "Vwcd", "σwpd", "15 × At"})
+    EXPECT_EQ(chapter.find(absent), std::string::npos) << absent;
 }
 
 // The anchor force corrected by its two angles: Td' = Td cos ζ cos φ =
@@ -1241,3 +1274,4 @@ TEST_F(FrameWordInLibreOffice, TheThreeFramesOpenWithEveryPlaceholderFilled) {
 }
 
 }  // namespace
+

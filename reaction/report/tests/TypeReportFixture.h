@@ -171,6 +171,17 @@ struct Body {
   }
 };
 
+// The body in the gravitational system: σck 240, σca 80, τca 3.9, τpa 9.0,
+// τoa 16 and σsa 1800 kgf/cm², Td (and Td') in tf, qa in tf/m².
+inline Body Gravitational(Body b, float td, float qa) {
+  b.ds.UnitFlag = 0;
+  b.h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
+  b.h.Shiatsu[1][1] = 240;
+  b.h.SekkeiAnchor = b.h.HoseiAnchor = td;
+  b.h.Siji = qa;
+  return b;
+}
+
 // The flat block of the design tests: Td 250 kN, plate 1.5 x 1.5 m (ends
 // 0.75 m), h 300, d 240, u 200, the virtual beam b = u + d = 440.
 inline Body FlatBlock(int16_t type = hantype::Heiban) {

@@ -516,14 +516,7 @@ TEST_F(TypeReport, ElasticSlabSummaryLabelsKAndEInTheUnitsOfItsSystem) {
 //   slab on 3 x 2 spans: A = 5.5 x 4.0 / 12 = 1.83, q = RU(20 / 1.83 =
 //   10.93) = 11.0 <= 20.
 TEST_F(TypeReport, GravitationalGroundBearingPagesWorkedByHand) {
-  const auto grav = [](Body b, float td, float qa) {
-    b.ds.UnitFlag = 0;
-    b.h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
-    b.h.Shiatsu[1][1] = 240;
-    b.h.SekkeiAnchor = b.h.HoseiAnchor = td;
-    b.h.Siji = qa;
-    return b;
-  };
+  const auto grav = typetest::Gravitational;
   Body flat = grav(FlatBlock(), 25, 15);
   ASSERT_TRUE(flat.Design());
   report::PageList pl = flat.Print(1, Data(), 1);
@@ -577,12 +570,7 @@ namespace {
 // = 129.06, 2), σb = RU(25 x 10³ / 336.38 = 74.32, 2) = 74.33, printed 74.3
 // kgf/cm². In SI the same page works in mm: 440 x 440 = 193600 mm².
 TEST_F(TypeReport, BearingStressWorksItsAreasFromLengthsOfTheirUnit) {
-  Body b = FlatBlock();
-  b.ds.UnitFlag = 0;
-  b.h.Kyoyou[1] = {0, 240, 80, 3.9f, 9.0f, 16.0f, 1800};
-  b.h.Shiatsu[1][1] = 240;
-  b.h.SekkeiAnchor = b.h.HoseiAnchor = 25;
-  b.h.Siji = 15;
+  Body b = typetest::Gravitational(FlatBlock(), 25, 15);
   ASSERT_TRUE(b.Design());
   hancalc::CalcShiatsu(b.h, b.h2, 0);
   const report::PageList pl = b.Print(1, Data(), 1);
@@ -658,4 +646,37 @@ TEST_F(TypeReport, EveryValueSetStandsOnItsForm) {
                         "H142_titleUniversal1", "H142_titleUniversal2", "H142_titleUniversal3"})
     byDesign.insert(std::string(f) + ".jfm 節");
   EXPECT_EQ(e.lacking, byDesign);
+}
+
+// The cross block of one section carried by its horizontal arm alone (load
+// rule 3): every page takes the horizontal arm's width b2 = 300 (not the
+// vertical 400), by hand: A = 0.3 x (2.00 + 1.20 - 0.3) = 0.87 m2, q =
+// RU(150 / 0.87 = 172.4) = 173 <= 200; w2 = 150 / 1.20 = 125.00 kN/m on the
+// 0.60 m arm: Mmax = 125 x 0.60² / 2 = 22.50, Smax at xs = 0.300 / 2 =
+// 0.150: 125 x (0.60 - 0.15) = 56.25; no page of the vertical arm, nor of
+// the second direction, nor the moment correction.
+TEST_F(TypeReport, CrossBlockCarriedByItsHorizontalArmTakesThatArmsWidth) {
+  Body b = typetest::SupportedCross();
+  b.h.Buntan = 2;
+  b.h.Type_w = 2;
+  typetest::Shape(b.h, 1, 0, 0, 1.0f, 1.0f);
+  typetest::Shape(b.h, 2, 0, 0, 0.6f, 0.6f);
+  b.h.DanmenKeijou[1][2] = 300;
+  b.h.DanmenKeijou[2][2] = 300;
+  b.h.DanmenKeijou[3][2] = 240;
+  ASSERT_TRUE(b.Design());
+  const report::PageList pl = b.Print(1, Data());
+  const auto sheets = Sheets(pl);
+  ASSERT_GE(sheets.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(sheets.begin() + 4, sheets.begin() + 7),
+            (std::vector<std::string>{"J131_3@800", "Header2@800 H142_title3@2000 H142_7@2000", "H1431_6@800"}));
+  const struct {
+    const char *form, *field, *text;
+  } cases[] = {
+      {"J121_2", "b", "300   "}, {"J121_2", "d", "240   "}, {"J121_2", "L2", "1.20"},  {"J131_3", "b", "0.300"},
+      {"J131_3", "A", "0.87"},    {"J131_3", "q", "173"},    {"J131_3", "比較1", "≦"},  {"H142_7", "b", "0.300"},
+      {"H142_7", "lw", "1.20"},   {"H142_7", "w2", "125.00"}, {"H1431_6", "l2a", "0.60"}, {"H1431_6", "LsoeA", "2ａ"},
+      {"H1431_6", "MmaxA", "22.50"}, {"H1431_6", "xs", "0.150"}, {"H1431_6", "SmaxA", "56.25"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(F(pl, c.form, c.field), c.text) << c.form << " " << c.field;
 }

@@ -804,3 +804,83 @@ TEST_F(TypeWord, PrecastDimensionsStandNextToTheirUnit) {
 }
 
 }  // namespace
+
+// The worked lines of the block pages in a gravitational Word document keep
+// the decimals the design holds their numbers to (tf to two, loads, moments
+// and shears to three, q to one), as the printed pages do. Cross block on
+// supports, arms 2.0 m (1.0 / 1.0) and 1.2 m (0.6 / 0.6), widths 400 and
+// 300, Td 15.04 tf carried by both directions apart (rule 4), by hand:
+//   A = 0.4 x 2.00 + 0.3 x 1.20 - 0.4 x 0.3 = 1.04 m2,
+//   q = RU(15.04 / 1.04 = 14.46, 1) = 14.5 <= qa = 14.5 (with one decimal
+//   fewer: "15.0 / 1.04 = 15", while 15.0 / 1.04 = 14.4);
+//   w1 = 15.04 / (2 x 2.00) = 3.760, w2 = 15.04 / (2 x 1.20) = 6.267 tf/m;
+//   Mmax1 = 3.760 x 1.00^2 / 2 = 1.880, Smax1 = 3.760 x (1.00 - 0.200) = 3.008;
+//   Mmax2 = 6.267 x 0.60^2 / 2 = 1.128, Smax2 = 6.267 x (0.60 - 0.150) = 2.820.
+// The SI document keeps its one format per value.
+TEST_F(TypeWord, GravitationalBlockPagesKeepTheDecimalsOfTheirWorkedLines) {
+  // On supports, both directions apart, sections 400 x 350 and 300 x 300.
+  const auto cross = [](float td, float qa, int16_t hosei) {
+    Body b = typetest::Gravitational(CrossBlock(), td, qa);
+    b.h.Hosei = hosei;
+    b.h.Kouzou = 0;
+    b.h.Type_w = 3;
+    b.h.Type_Danmen = 1;
+    b.h.DanmenKeijou[1][2] = 300;
+    b.h.DanmenKeijou[2][2] = 300;
+    b.h.DanmenKeijou[3][2] = 240;
+    return b;
+  };
+  Body b = cross(15.04f, 14.5f, 0);
+  typetest::Shape(b.h, 2, 0, 0, 0.6f, 0.6f);
+  ASSERT_TRUE(b.Design());
+  InOrder(Write(b, "cross-gravitational", 1, 1),
+          {"地盤の許容支持力度　qa ＝14.5(tf/m²)", "縦梁長 L1 ＝2.00m　横梁長 L2 ＝1.20m",
+           "＝0.400×2.00＋0.300×1.20－0.400×0.300", "　＝1.04m²", "Td＝15.04tf/本",
+           "q ＝Td／A ＝15.04／1.04＝14.5≦qa ＝14.5　OK", "Td＝15.04tf/本　梁幅 b ＝0.400m",
+           "荷重長lh ＝2.00m　等分布荷重 w1 ＝3.760(tf/m)", "荷重長lw ＝1.20m　等分布荷重 w2 ＝6.267(tf/m)",
+           "張出し長l1a＝1.00m　等分布荷重 w1 ＝3.760tf/m", "Mmax ＝1.880(tf･m)", "xs ＝0.200m", "Smax ＝3.008(tf)",
+           "縦梁　w1 ＝3.760　Mmax ＝1.880(tf･m)　Smax ＝3.008(tf)",
+           "横梁　w2 ＝6.267　Mmax ＝1.128(tf･m)　Smax ＝2.820(tf)", "張出し長l2a＝0.60m　等分布荷重 w2 ＝6.267tf/m",
+           "Mmax ＝1.128(tf･m)　（Mmax2 ＝1.128）", "xs ＝0.150m", "Smax ＝2.820(tf)　（Smax2 ＝2.820）"});
+
+  // Corrected by 10.4 degrees, Td' = 15.6 x cos 10.4 = 15.34 stands so on
+  // the shape page too: A = 0.4 x 2.00 + 0.3 x 1.00 - 0.4 x 0.3 = 0.98, q =
+  // RU(15.34 / 0.98 = 15.65, 1) = 15.7 <= 16.4.
+  Body c = cross(15.6f, 16.4f, 1);
+  c.h.Hosei_H = 10.4f;
+  ASSERT_TRUE(c.Design());
+  InOrder(Write(c, "cross-gravitational-corrected", 1, 1),
+          {"アンカー設計力　Td ＝15.60(tf/本)", "補正後の設計力　Td’ ＝15.34(tf/本)",
+           "q ＝Td'／A ＝15.34／0.98＝15.7≦qa ＝16.4　OK", "Td'＝15.34tf/本　梁幅 b ＝0.400m"});
+
+  Body si = CrossBlock();
+  si.h.Kouzou = 0;
+  si.h.Hosei = 0;
+  si.h.Type_w = 3;
+  si.h.SekkeiAnchor = si.h.HoseiAnchor = 150.4f;
+  ASSERT_TRUE(si.Design());
+  InOrder(Write(si, "cross-si", 1, 2), {"q ＝Td／A ＝150.4／", "Td＝150.4kN/本", "等分布荷重 w1 ＝37.60(kN/m)"});
+}
+
+// A precast check in a gravitational Word document keeps the decimals its
+// worked lines take, as the printed page does. The close beam CB-2 (Ta 150
+// kN = 150 / 9.80665 = 15.30 tf, A 1.050 m2) under Td 15.39 tf turned by
+// 10.4 degrees: Td' = 15.39 x cos 10.4 = 15.14, q = RU(15.14 / 1.050 =
+// 14.42, 1) = 14.5 = qa; with the SI formats the line read
+// "15.1／1.050＝15", while 15.1 / 1.050 = 14.4.
+TEST_F(TypeWord, GravitationalPrecastCheckKeepsTheDecimalsOfItsWorkedLines) {
+  Body b = typetest::Precast(9, "クロースビーム", {"", "CB-2", 150, 1.05, 0.18, 20, 150, 70}, 15.39f);
+  b.h.Hosei = 1;
+  b.h.Hosei_H = 10.4f;
+  b.h.HoseiAnchor = 15.14f;
+  b.h.q = 14.5f;
+  b.h.Siji = 14.5f;
+  InOrder(Write(b, "precast-gravitational", 1, 1),
+          {"Td ＝15.39(tf/本)", "Td’ ＝15.14(tf/本)", "qa ＝14.5(tf/m²)", "Ta ＝15.30tf/本　受圧面積　A ＝1.050m²",
+           "Td’ ＝15.14≦Ta ＝15.30tf/本　OK", "q ＝ Td’／A ＝15.14／1.050＝14.5(tf/m²)",
+           "Td'＝15.14tf/本　受圧面積　A ＝1.050m²", "q ＝Td'／A ＝14.5≦qa ＝14.5tf/m²　OK",
+           "したがって、クロースビーム  CB-2 を採用する。"});
+  // SI keeps its one format per value.
+  Body si = typetest::Precast(9, "クロースビーム", {"", "CB-2", 150, 1.05, 0.18, 20, 150, 70}, 140.04f);
+  InOrder(Write(si, "precast-si", 1, 2), {"Td ＝140.0(kN/本)", "Ta ＝150.0kN/本", "q ＝ Td／A ＝140.0／1.050＝134(kN/m²)"});
+}
