@@ -578,6 +578,52 @@ TEST_F(Editors, KoalaDetailsAreCheckedBeforeTheyAreStored) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// The Koala factors as a user sets them on the assembled cross model: a
+// click on the third check box of the slope table leaves it the only one, a
+// factor typed as 1.25 is kept as 1.3 and the soil is the second option. On
+// the semi-square model the tables are greyed yet still checked: an emptied
+// factor of a column not checked refuses OK with the not-entered message.
+TEST_F(Editors, KoalaFactorsTypedAndCheckedByTheUser) {
+  typHanInf h = rec;
+  h.Type_KAL[0] = 1;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* unpan = ft::ChildAs<forms::Grid>(w, "spdUnpan");
+    auto* koubai = ft::ChildAs<forms::Grid>(w, "spdKoubai");
+    EXPECT_TRUE(unpan->isEnabled());
+    Type(unpan, 2, 2, QStringLiteral("1.25"));
+    QTest::mouseClick(koubai->viewport(), Qt::LeftButton, {}, koubai->CellRect(3, 1).center());
+    QTest::mouseClick(koubai->viewport(), Qt::LeftButton, {}, koubai->CellRect(3, 1).center());
+    EXPECT_EQ(koubai->GetText(1, 1), "0");
+    EXPECT_EQ(koubai->GetText(3, 1), "1");
+    ft::Click(w, "OpnDoshitu(1)");
+    ft::Click(w, "cmdOk");
+  });
+  ASSERT_EQ(frmSettingKoala::ShowForm(h), -1);
+  EXPECT_EQ(h.intKoalaUnpanCheck, 1);
+  EXPECT_FLOAT_EQ(h.sngKoalaUnpan[2], 1.3f);
+  EXPECT_FLOAT_EQ(h.sngKoalaUnpan[3], 1.4f);
+  EXPECT_EQ(h.intKoalaKoubaiCheck, 3);
+  EXPECT_FLOAT_EQ(h.sngKoalaKoubai[3], 1.5f);
+  EXPECT_EQ(h.intKoalaDoshitu, 1);
+
+  typHanInf semi = rec;
+  semi.Type_KAL[0] = 2;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* koubai = ft::ChildAs<forms::Grid>(w, "spdKoubai");
+    EXPECT_FALSE(koubai->isEnabled());
+    EXPECT_EQ(koubai->GetText(1, 1), "1");
+    koubai->SetText(2, 2, "");
+    ft::Click(w, "cmdOk");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QStringLiteral("勾配による補正係数が入力されていません。"));
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, "cmdCancel");
+  });
+  EXPECT_EQ(frmSettingKoala::ShowForm(semi), 0);
+  EXPECT_FLOAT_EQ(semi.sngKoalaKoubai[2], 1.2f);
+  EXPECT_EQ(script.Unused(), "");
+}
+
 TEST_F(Editors, TheSettingsFormTakesReferenceValuesFromTheTables) {
   rec.Type_Han = 0;
   rec.IsSiji = vb::vbTrue;
