@@ -569,6 +569,85 @@ TEST_F(Facade, ProductForceAtAndAboveTheLargestClassWorkedByHand) {
   han.SIunit(true);
 }
 
+// Products whose sub-type is kept in the second record, on their delivered
+// size tables. ESCON, maximum mode, turned by 45 degrees, spacings and room
+// 2.0 m, bearing on: the B series (rows 16 to 30) by diagonal 0.8 x side;
+// 300B to 257B (2.40 to 2.06 m) overhang the spacing, ESC-243B (diagonal
+// 1.94 m, Ta 471.4 kN, A 4.429 m2, the 11th of its series) is the first that
+// fits. SI: 471.4 carried (equal), q = RU(471.4 / 4.429 = 106.43, 0) = 107
+// within 107, not within 106 (code 2: the smaller sizes carry less); 471.5
+// carried by none (code 2). Gravitational: 48.06 tf = 471.31 kN carried,
+// q = RU(48.06 / 4.429 = 10.851, 1) = 10.9 within 10.9; 48.07 tf = 471.41 kN
+// is not. The A series of the same request is checked by its sides: 243A
+// (2.43 m) overhangs, ESC-200A (2.00 m, Ta 375, 8th) carries 375 with
+// q = RU(375 / 1.8 = 208.3, 0) = 209.
+// ASRC, minimum mode, the correction at psi 20 (cos 0.9396926), spacings and
+// room 3.0 m, no bearing check, B series rows 8 to 16 (Ta 150 to 600 kN):
+// SI 458.87 -> 431.197 -> Td' 431.2 = Ta of ASRC-225B (6th); 459.0 -> 431.3
+// -> ASRC-250B (7th, Ta 487.5); 638.5 -> 599.99 -> 600.0 -> ASRC-300B (9th,
+// the largest); 638.6 -> 600.1: none (code 2). Gravitational, Td' in two
+// decimals: 46.79 -> 43.968 -> 43.97 tf = 431.198 kN -> 225B; 46.80 ->
+// 43.98 tf = 431.296 kN -> 250B; 65.1 -> 61.17 tf = 599.87 kN -> 300B;
+// 65.2 -> 61.27 tf = 600.85 kN: none.
+TEST_F(Facade, ProductsWithTheirSubTypeInTheSecondRecordWorkedByHand) {
+  struct {
+    int16_t type, sub;
+    bool si;
+    float td, siji, tdDash;
+    const char* size;  // nullptr: none, code 2
+    int16_t index;
+    float side, ta, area;
+  } cases[] = {
+      {hantype::ESCON, 1, true, 471.4f, 107, 471.4f, "ESC-243B", 11, 1.94f, 471.4f, 4.429f},
+      {hantype::ESCON, 1, true, 471.4f, 106, 471.4f, nullptr, 0, 0, 0, 0},
+      {hantype::ESCON, 1, true, 471.5f, 200, 471.5f, nullptr, 0, 0, 0, 0},
+      {hantype::ESCON, 1, false, 48.06f, 10.9f, 48.06f, "ESC-243B", 11, 1.94f, 471.4f, 4.429f},
+      {hantype::ESCON, 1, false, 48.06f, 10.8f, 48.06f, nullptr, 0, 0, 0, 0},
+      {hantype::ESCON, 1, false, 48.07f, 20, 48.07f, nullptr, 0, 0, 0, 0},
+      {hantype::ESCON, 0, true, 375, 209, 375, "ESC-200A", 8, 2.0f, 375, 1.8f},
+      {hantype::ASRC, 1, true, 458.87f, 0, 431.2f, "ASRC-225B", 6, 2.25f, 431.2f, 4.809f},
+      {hantype::ASRC, 1, true, 459.0f, 0, 431.3f, "ASRC-250B", 7, 2.5f, 487.5f, 5.938f},
+      {hantype::ASRC, 1, true, 638.5f, 0, 600.0f, "ASRC-300B", 9, 3.0f, 600, 8.55f},
+      {hantype::ASRC, 1, true, 638.6f, 0, 600.1f, nullptr, 0, 0, 0, 0},
+      {hantype::ASRC, 1, false, 46.79f, 0, 43.97f, "ASRC-225B", 6, 2.25f, 431.2f, 4.809f},
+      {hantype::ASRC, 1, false, 46.80f, 0, 43.98f, "ASRC-250B", 7, 2.5f, 487.5f, 5.938f},
+      {hantype::ASRC, 1, false, 65.1f, 0, 61.17f, "ASRC-300B", 9, 3.0f, 600, 8.55f},
+      {hantype::ASRC, 1, false, 65.2f, 0, 61.27f, nullptr, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << "/" << c.sub << (c.si ? " SI " : " tf ") << c.td << " qa " << c.siji);
+    han.SIunit(c.si);
+    const bool escon = c.type == hantype::ESCON;
+    typHanInf r = SkewedProduct(rec, c.type, escon ? 0 : 20, 0, c.siji);
+    r.IsSiji = vb::ToBool16(escon);
+    typHan2Inf r2 = rec2;
+    r2.Type_ESCON = escon ? c.sub : 0;
+    r2.Type_ASRC = escon ? 0 : c.sub;
+    const typHan2Inf before = r2;
+    typHanAuto2 q = escon ? SquareRequest(0, 2.0f, 3, c.td) : SquareRequest(1, 3.0f, 4, c.td);
+    q.IsSemiSquare45do = vb::ToBool16(escon);
+    const typHanAuto2 out = han.ExecCalcA2(r, r2, q);
+    EXPECT_EQ(r2, before);
+    EXPECT_FLOAT_EQ(out.AnchorPow, c.tdDash);
+    EXPECT_FLOAT_EQ(out.AnchorPowHosei, c.tdDash);
+    EXPECT_FLOAT_EQ(r.HoseiAnchor, c.tdDash);
+    ASSERT_EQ(vb::FromBool16(out.HanOK), c.size != nullptr);
+    if (c.size) {
+      EXPECT_EQ(out.ErrIndex, 0);
+      EXPECT_EQ(out.HanYobina, c.size);
+      EXPECT_EQ(out.HanIndex, c.index);
+      EXPECT_FLOAT_EQ(out.HanSize[1], c.side);
+      EXPECT_FLOAT_EQ(out.HanSize[2], c.side);
+      EXPECT_FLOAT_EQ(out.Ta, c.ta);
+      EXPECT_FLOAT_EQ(out.HanArea, c.area);
+    } else {
+      EXPECT_EQ(out.ErrIndex, 2);
+    }
+    han.ExecCalcAEnd(c.type);
+  }
+  han.SIunit(true);
+}
+
 // A size-table edit saved after a run reaches the next run's choice, also
 // when the edited file has the length of the old one and is written in the
 // same tick of the file clock as the run read it: PC-100A6 lowered from 600.0

@@ -92,7 +92,8 @@ forms::Grid* FactorGrid(QWidget* parent, const char* name, const char* const hea
     g->SetCellType(sheet::CellTypeCheckBox);
     g->SetRow(2);
     g->SetCellType(sheet::CellTypeFloat);
-    g->SetTypeFloatDecimalPlaces(1);
+    // A second decimal can be typed; OK keeps the factor to one (1.25: 1.3).
+    g->SetTypeFloatDecimalPlaces(2);
     g->SetTypeFloatMin(0);
     g->SetTypeFloatMax(99.9);
   }

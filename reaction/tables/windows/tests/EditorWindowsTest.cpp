@@ -578,6 +578,52 @@ TEST_F(Editors, KoalaDetailsAreCheckedBeforeTheyAreStored) {
   EXPECT_EQ(script.Unused(), "");
 }
 
+// The Koala factors as a user sets them on the assembled cross model: a
+// click on the third check box of the slope table leaves it the only one, a
+// factor typed as 1.25 is kept as 1.3 and the soil is the second option. On
+// the semi-square model the tables are greyed yet still checked: an emptied
+// factor of a column not checked refuses OK with the not-entered message.
+TEST_F(Editors, KoalaFactorsTypedAndCheckedByTheUser) {
+  typHanInf h = rec;
+  h.Type_KAL[0] = 1;
+  ft::OnNextModal([&](QWidget* w) {
+    auto* unpan = ft::ChildAs<forms::Grid>(w, "spdUnpan");
+    auto* koubai = ft::ChildAs<forms::Grid>(w, "spdKoubai");
+    EXPECT_TRUE(unpan->isEnabled());
+    Type(unpan, 2, 2, QStringLiteral("1.25"));
+    QTest::mouseClick(koubai->viewport(), Qt::LeftButton, {}, koubai->CellRect(3, 1).center());
+    QTest::mouseClick(koubai->viewport(), Qt::LeftButton, {}, koubai->CellRect(3, 1).center());
+    EXPECT_EQ(koubai->GetText(1, 1), "0");
+    EXPECT_EQ(koubai->GetText(3, 1), "1");
+    ft::Click(w, "OpnDoshitu(1)");
+    ft::Click(w, "cmdOk");
+  });
+  ASSERT_EQ(frmSettingKoala::ShowForm(h), -1);
+  EXPECT_EQ(h.intKoalaUnpanCheck, 1);
+  EXPECT_FLOAT_EQ(h.sngKoalaUnpan[2], 1.3f);
+  EXPECT_FLOAT_EQ(h.sngKoalaUnpan[3], 1.4f);
+  EXPECT_EQ(h.intKoalaKoubaiCheck, 3);
+  EXPECT_FLOAT_EQ(h.sngKoalaKoubai[3], 1.5f);
+  EXPECT_EQ(h.intKoalaDoshitu, 1);
+
+  typHanInf semi = rec;
+  semi.Type_KAL[0] = 2;
+  ft::ScriptMsgBox({forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    auto* koubai = ft::ChildAs<forms::Grid>(w, "spdKoubai");
+    EXPECT_FALSE(koubai->isEnabled());
+    EXPECT_EQ(koubai->GetText(1, 1), "1");
+    koubai->SetText(2, 2, "");
+    ft::Click(w, "cmdOk");
+    EXPECT_EQ(ft::ShownMsgBoxes().back().text, QStringLiteral("勾配による補正係数が入力されていません。"));
+    EXPECT_TRUE(w->isVisible());
+    ft::Click(w, "cmdCancel");
+  });
+  EXPECT_EQ(frmSettingKoala::ShowForm(semi), 0);
+  EXPECT_FLOAT_EQ(semi.sngKoalaKoubai[2], 1.2f);
+  EXPECT_EQ(script.Unused(), "");
+}
+
 TEST_F(Editors, TheSettingsFormTakesReferenceValuesFromTheTables) {
   rec.Type_Han = 0;
   rec.IsSiji = vb::vbTrue;
@@ -639,6 +685,70 @@ TEST_F(Editors, TheSettingsFormTakesReferenceValuesFromTheTables) {
   });
   han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
+}
+
+// The concrete table chosen from for a cross block and a universal board in
+// gravitational units: it opens on the standard of the body's kind (item 7,
+// rows 71 to 80; item 3, rows 31 to 40) with its first row active, no τca
+// note, and hands the kgf/cm² values (columns 1 to 6) of the row chosen to
+// the settings form; the cross block, without a punching check, keeps its
+// τpa. A second opening left by "キャンセル" changes nothing.
+TEST_F(Editors, ConcreteChoiceOfACrossBlockAndAUniversalBoardInKgfPerCm2) {
+  han.SIunit(false);
+  struct {
+    int16_t type;
+    int item;
+    const char* standard;
+    bool punching;
+  } cases[] = {
+      {hantype::Jyuji, 7, "(社)日本道路協会　道路橋示方書　Ⅲコンクリート橋編（H24.3）", false},
+      {hantype::Universal, 3, "(社)土木学会　コンクリート標準示方書（H14.3）", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    rec.Type_Han = c.type;
+    DataContener box;
+    const int first = 10 * c.item + 1;
+    std::array<double, 6> grade{};
+    std::array<float, 7> chosen{}, after{};
+    float punching = 0;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* f = qobject_cast<frmSetting*>(w);
+      ASSERT_NE(f, nullptr);
+      punching = f->WorkRecord().Kyoyou[1][4];
+      ft::OnNextModal([&](QWidget* d) {
+        auto* list = ft::ChildAs<QComboBox>(d, "cboMeisyo");
+        EXPECT_EQ(list->currentIndex(), c.item);
+        EXPECT_EQ(list->currentText(), QString::fromUtf8(c.standard));
+        EXPECT_TRUE(ft::ChildAs<QLabel>(d, "LblTyuui")->isHidden());
+        auto* g = ft::ChildAs<forms::Grid>(d, "spd1");
+        EXPECT_EQ(g->ActiveRow(), first);
+        EXPECT_EQ(g->ActiveCol(), 1);
+        EXPECT_TRUE(g->RowHidden(first - 1));
+        EXPECT_FALSE(g->RowHidden(first + 9));
+        EXPECT_TRUE(g->RowHidden(first + 10));
+        EXPECT_TRUE(g->ColHidden(8));
+        ASSERT_TRUE(g->MoveActiveCell(1, first + 1));
+        for (int col = 0; col < 6; ++col) g->GetFloat(col + 1, first + 1, &grade[static_cast<size_t>(col)]);
+        ft::Click(d, "cmdOk");
+      });
+      ft::Click(w, "cmdKyoyoCon");
+      for (size_t i = 1; i <= 6; ++i) chosen[i] = f->WorkRecord().Kyoyou[1][i];
+      ft::OnNextModal([&](QWidget* d) { ft::Click(d, "cmdCancel"); });
+      ft::Click(w, "cmdKyoyoCon");
+      for (size_t i = 1; i <= 6; ++i) after[i] = f->WorkRecord().Kyoyou[1][i];
+      ft::CloseBox(w);
+    });
+    han.ShowfrmSetting(rec, rec2, box, 0, 0, 9000, 12000);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    EXPECT_GT(grade[0], 0);
+    for (size_t i = 1; i <= 6; ++i) {
+      const float want = i == 4 && !c.punching ? punching : static_cast<float>(grade[i - 1]);
+      EXPECT_FLOAT_EQ(chosen[i], want) << i;
+      EXPECT_FLOAT_EQ(after[i], chosen[i]) << i;
+    }
+  }
+  han.SIunit(true);
 }
 
 // The ground table holds kN/m²: a project in gravitational units, whose qa
