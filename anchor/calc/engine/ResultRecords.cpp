@@ -72,6 +72,31 @@ class KeptRound {
   double out_[2] = {FmtRound(0.0f, Decimals), FmtRound(0.0f, Decimals)};
 };
 
+// FmtRound of a Single kept by the value's bits in the slot of its place:
+// a design's rows of one angle share the angle and its force, and the next
+// design mostly has the same angles at the same places. Any value may take
+// any slot (places share them modulo N); the bits alone decide a hit.
+template <int Decimals, size_t N>
+class KeptRoundAt {
+  static_assert(std::has_single_bit(N));
+
+ public:
+  double operator()(size_t at, float v) {
+    Slot& s = slots_[at & (N - 1)];
+    const auto b = std::bit_cast<uint32_t>(v);
+    if (b == s.bits) return s.out;
+    s = {b, FmtRound(v, Decimals)};
+    return s.out;
+  }
+
+ private:
+  struct Slot {
+    uint32_t bits = 0;
+    double out = FmtRound(0.0f, Decimals);
+  };
+  std::array<Slot, N> slots_{};
+};
+
 template <class R>
 const R& BlankOf() {
   static const R kBlank{};
@@ -110,6 +135,7 @@ struct QuantityFrom {
 // Entries stay where they are until the cache is cleared (only between
 // designs), so a design may hold on to them. `byRow` finds them again by the
 // method rows they were made from, while those rows last (mstEpoch).
+constexpr size_t kAngleSlots = 32;
 struct TextsStore {
   std::vector<std::unique_ptr<MethodTexts>> texts;
   struct ByRow {
@@ -122,8 +148,10 @@ struct TextsStore {
   // value's bits): the run's designs mostly share their spacing, tendons
   // and coefficients.
   struct Rounds {
-    KeptRound<1> angle, perimeter, decided;
-    KeptRound<2> force, bond, tys, tus, kankaku, theta, lsaDash;
+    KeptRound<1> perimeter, decided;
+    KeptRound<2> bond, tys, tus, kankaku, theta, lsaDash;
+    KeptRoundAt<1, kAngleSlots> angle;
+    KeptRoundAt<2, kAngleSlots> force;
   } rounds;
   // The quantity record last made for each displayed row, with what its
   // tendon's fields were made from: a row whose tendon part comes from the
@@ -418,8 +446,9 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.ErrNo = 0;
     k.Dansuu = a.intGPlateNum;
     k.Kankaku = kankaku;
-    k.Anckeikaku = static_cast<float>(angleOf(AngleOf(L, R)));
-    k.AncRyoku = static_cast<float>(forceOf(td));
+    const auto ai = static_cast<size_t>(static_cast<uint16_t>(R.intAngleIdx));
+    k.Anckeikaku = static_cast<float>(angleOf(ai, AngleOf(L, R)));
+    k.AncRyoku = static_cast<float>(forceOf(ai, td));
     // The record's texts, unless they were made from the sources they would
     // be made from now: those stay as they are while the key lasts, and the
     // texts are what the same sources make.
