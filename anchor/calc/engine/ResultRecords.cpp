@@ -131,6 +131,14 @@ struct QuantityFrom {
   int16_t mst = 0, sta = 0;
   bool operator==(const QuantityFrom&) const = default;
 };
+// k == QuantityFrom{tendon, caseNumber, R's method row, R's steel type},
+// without making it. Every part of k is bound by its place, so a part added
+// does not compile until it is compared.
+inline bool SameQuantityFrom(const QuantityFrom& k, const void* tendon, uint64_t caseNumber,
+                             const typCALREC& R) {
+  const auto& [kTendon, kCaseNumber, kMst, kSta] = k;
+  return kTendon == tendon && kCaseNumber == caseNumber && kMst == R.intMstIdx && kSta == R.usrTen.intStaNo;
+}
 
 // Entries stay where they are until the cache is cleared (only between
 // designs), so a design may hold on to them. `byRow` finds them again by the
@@ -230,8 +238,10 @@ template <bool Whole>
 void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALREC& R, const typTENDONREC& T,
                   const basDB_TMST::typTMSTSTA& sta, ancrules::DrillingPair drill, typ_Anc& q);
 // The fields of FillQuantity made from the row itself and the case's layout
-// (the others come from the sources a QuantityFrom names).
-void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q);
+// (the others come from the sources a QuantityFrom names). Inline: a row
+// mostly takes the kept record and these fields alone, where a call costs
+// as much as a third of them.
+[[gnu::always_inline]] inline void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q);
 
 // The lists as a design's records read them: what their look-ups of a row
 // compare with is the same for every row of the design, so it is taken once.
@@ -508,14 +518,12 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     // written over (whole either way, whatever joy[r] held).
     typ_Anc& q = jj[r];
     TextsStore::Quantity& kept = qs[r];
-    const QuantityFrom qFrom =
-        known ? QuantityFrom{fromTendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
-    if (known && kept.from == qFrom) {
+    if (known && SameQuantityFrom(kept.from, fromTendon, qCaseNumber, R)) {
       q = kept.made;
       FillQuantityOfRow(qc, R, q);
     } else {
       FillQuantity<true>(c, qc, R, T, M.MT_STA[s], drill, q);
-      kept.from = qFrom;
+      kept.from = known ? QuantityFrom{fromTendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
       if (known) kept.made = q;
     }
     k.sakukoukei = q.Int_DigFAI;
@@ -578,7 +586,7 @@ void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALRE
   FillQuantityOfRow(qc, R, q);
 }
 
-void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q) {
+inline void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q) {
   q.Int_StepNumAnc = qc.stepNumAnc;
   q.Sgl_HorzSpace = qc.horzSpace;
   q.Sgl_FixL = R.usrLa.sngLaDec;
