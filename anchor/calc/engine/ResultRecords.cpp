@@ -48,8 +48,7 @@ void Keep(std::string& d, const std::string& s) {
 }
 
 // FmtRound of a Single with the last two results kept by the value's bits:
-// the rows of one angle share the angle and the force, the rows of one
-// tendon its bond stress, a tendon its perimeter.
+// the rows of one tendon share its bond stress, a tendon its perimeter.
 template <int Decimals>
 class KeptRound {
  public:
