@@ -48,8 +48,7 @@ void Keep(std::string& d, const std::string& s) {
 }
 
 // FmtRound of a Single with the last two results kept by the value's bits:
-// the rows of one angle share the angle and the force, the rows of one
-// tendon its bond stress, a tendon its perimeter.
+// the rows of one tendon share its bond stress, a tendon its perimeter.
 template <int Decimals>
 class KeptRound {
  public:
@@ -70,6 +69,31 @@ class KeptRound {
   // that of +0), so a look-up needs no count of the slots filled.
   uint32_t bits_[2] = {0, 0};
   double out_[2] = {FmtRound(0.0f, Decimals), FmtRound(0.0f, Decimals)};
+};
+
+// FmtRound of a Single kept by the value's bits in the slot of its place:
+// a design's rows of one angle share the angle and its force, and the next
+// design mostly has the same angles at the same places. Any value may take
+// any slot (places share them modulo N); the bits alone decide a hit.
+template <int Decimals, size_t N>
+class KeptRoundAt {
+  static_assert(std::has_single_bit(N));
+
+ public:
+  double operator()(size_t at, float v) {
+    Slot& s = slots_[at & (N - 1)];
+    const auto b = std::bit_cast<uint32_t>(v);
+    if (b == s.bits) return s.out;
+    s = {b, FmtRound(v, Decimals)};
+    return s.out;
+  }
+
+ private:
+  struct Slot {
+    uint32_t bits = 0;
+    double out = FmtRound(0.0f, Decimals);
+  };
+  std::array<Slot, N> slots_{};
 };
 
 template <class R>
@@ -106,10 +130,19 @@ struct QuantityFrom {
   int16_t mst = 0, sta = 0;
   bool operator==(const QuantityFrom&) const = default;
 };
+// k == QuantityFrom{tendon, caseNumber, R's method row, R's steel type},
+// without making it. Every part of k is bound by its place, so a part added
+// does not compile until it is compared.
+inline bool SameQuantityFrom(const QuantityFrom& k, const void* tendon, uint64_t caseNumber,
+                             const typCALREC& R) {
+  const auto& [kTendon, kCaseNumber, kMst, kSta] = k;
+  return kTendon == tendon && kCaseNumber == caseNumber && kMst == R.intMstIdx && kSta == R.usrTen.intStaNo;
+}
 
 // Entries stay where they are until the cache is cleared (only between
 // designs), so a design may hold on to them. `byRow` finds them again by the
 // method rows they were made from, while those rows last (mstEpoch).
+constexpr size_t kAngleSlots = 32;
 struct TextsStore {
   std::vector<std::unique_ptr<MethodTexts>> texts;
   struct ByRow {
@@ -122,8 +155,10 @@ struct TextsStore {
   // value's bits): the run's designs mostly share their spacing, tendons
   // and coefficients.
   struct Rounds {
-    KeptRound<1> angle, perimeter, decided;
-    KeptRound<2> force, bond, tys, tus, kankaku, theta, lsaDash;
+    KeptRound<1> perimeter, decided;
+    KeptRound<2> bond, tys, tus, kankaku, theta, lsaDash;
+    KeptRoundAt<1, kAngleSlots> angle;
+    KeptRoundAt<2, kAngleSlots> force;
   } rounds;
   // The quantity record last made for each displayed row, with what its
   // tendon's fields were made from: a row whose tendon part comes from the
@@ -202,8 +237,10 @@ template <bool Whole>
 void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALREC& R, const typTENDONREC& T,
                   const basDB_TMST::typTMSTSTA& sta, ancrules::DrillingPair drill, typ_Anc& q);
 // The fields of FillQuantity made from the row itself and the case's layout
-// (the others come from the sources a QuantityFrom names).
-void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q);
+// (the others come from the sources a QuantityFrom names). Inline: a row
+// mostly takes the kept record and these fields alone, where a call costs
+// as much as a third of them.
+[[gnu::always_inline]] inline void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q);
 
 // The lists as a design's records read them: what their look-ups of a row
 // compare with is the same for every row of the design, so it is taken once.
@@ -418,8 +455,9 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     k.ErrNo = 0;
     k.Dansuu = a.intGPlateNum;
     k.Kankaku = kankaku;
-    k.Anckeikaku = static_cast<float>(angleOf(AngleOf(L, R)));
-    k.AncRyoku = static_cast<float>(forceOf(td));
+    const auto ai = static_cast<size_t>(static_cast<uint16_t>(R.intAngleIdx));
+    k.Anckeikaku = static_cast<float>(angleOf(ai, AngleOf(L, R)));
+    k.AncRyoku = static_cast<float>(forceOf(ai, td));
     // The record's texts, unless they were made from the sources they would
     // be made from now: those stay as they are while the key lasts, and the
     // texts are what the same sources make.
@@ -479,14 +517,12 @@ void MakeResultRecords(const CalcContext& c, const std::vector<int16_t>& order,
     // written over (whole either way, whatever joy[r] held).
     typ_Anc& q = jj[r];
     TextsStore::Quantity& kept = qs[r];
-    const QuantityFrom qFrom =
-        known ? QuantityFrom{fromTendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
-    if (known && kept.from == qFrom) {
+    if (known && SameQuantityFrom(kept.from, fromTendon, qCaseNumber, R)) {
       q = kept.made;
       FillQuantityOfRow(qc, R, q);
     } else {
       FillQuantity<true>(c, qc, R, T, M.MT_STA[s], drill, q);
-      kept.from = qFrom;
+      kept.from = known ? QuantityFrom{fromTendon, qCaseNumber, R.intMstIdx, R.usrTen.intStaNo} : QuantityFrom{};
       if (known) kept.made = q;
     }
     k.sakukoukei = q.Int_DigFAI;
@@ -549,7 +585,7 @@ void FillQuantity(const CalcContext& c, const QuantityOfCase& qc, const typCALRE
   FillQuantityOfRow(qc, R, q);
 }
 
-void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q) {
+inline void FillQuantityOfRow(const QuantityOfCase& qc, const typCALREC& R, typ_Anc& q) {
   q.Int_StepNumAnc = qc.stepNumAnc;
   q.Sgl_HorzSpace = qc.horzSpace;
   q.Sgl_FixL = R.usrLa.sngLaDec;

@@ -886,3 +886,73 @@ TEST_F(DesignRowsTest, QuantityRecordsKeepNothingOfWhatTheirPlacesHeld) {
   }
   EXPECT_GE(rows, 1000u);
 }
+
+// A result record and its quantity record start from those last made for
+// their place only while the row's method row and steel type are those they
+// were made with too. One tendon row, copied from one catalogue row, under
+// steel types and method rows whose entries name other plates, nuts and
+// titles: each step changes one of them alone, and each record follows it.
+TEST(ResultRecordsKept, AnotherMethodRowOrSteelTypeOfTheSameTendonIsMadeAgain) {
+  basDB_TMST::typTMSTREC m0;
+  m0.MT_MENAME = "工法A";
+  m0.MT_STANUM = 2;
+  m0.MT_STA[0].MT_STATITL = "題0";
+  m0.MT_STA[0].MT_PLATENO = 1;
+  m0.MT_STA[0].MT_NUTNO = 2;
+  m0.MT_STA[1].MT_STATITL = "題1";
+  m0.MT_STA[1].MT_PLATENO = 3;
+  m0.MT_STA[1].MT_NUTNO = 4;
+  basDB_TMST::typTMSTREC m1 = m0;
+  m1.MT_MENAME = "工法B";
+  m1.MT_STA[1].MT_STATITL = "題B";
+  m1.MT_STA[1].MT_PLATENO = 5;
+  m1.MT_STA[1].MT_NUTNO = 6;
+  basDB_TENDON::typTENDONREC ten;
+  ten.strTdName = "T1";
+  for (size_t i = 0; i < ten.usrTdPlate.size(); ++i) {
+    ten.usrTdPlate[i].intTdPltThk = static_cast<int16_t>(10 * (i + 1));
+    ten.usrTdPlate[i].sngTdNut = static_cast<float>(100 * (i + 1));
+  }
+  const basDB_TENDON::typTENDONREC catalogueRow = ten;
+  basCal::CalcLists L;
+  L.usrCalMst = {m0, m1};
+  L.usrCalTen = {ten};
+  L.tenFrom = {&catalogueRow};
+  L.tenLive = 1;
+  L.tenStamp = 7;
+  L.mstEpoch = 9;
+  L.usrCalRow.resize(1);
+  L.usrCalRow[0].intTenIdx = 0;
+  const typANCINF a{};
+  const morlak::CalcTables tables{};
+  const basCal::CalcContext c(a, tables, 1, false, L, nullptr);
+  std::vector<TypKekka> kekka;
+  std::vector<typ_Anc> joy;
+  std::vector<morlak::RecordTextsFrom> from;
+  // Plate n and nut n of the entry are the tendon's plate row n: 10 (n + 1)
+  // mm thick, nut 100 (n + 1).
+  const struct {
+    int16_t mst, base, sta;
+    float plate, nut;
+    const char *title, *method, *kouzai;
+  } steps[] = {
+      {0, 0, 0, 20, 300, "題0", "工法A", "工法A"}, {0, 0, 1, 40, 500, "題1", "工法A", "工法A"},
+      {1, 0, 1, 60, 700, "題B", "工法B", "工法A"}, {1, 1, 1, 60, 700, "題B", "工法B", "工法B"},
+      {0, 0, 1, 40, 500, "題1", "工法A", "工法A"}, {0, 0, 0, 20, 300, "題0", "工法A", "工法A"},
+  };
+  for (const auto& s : steps) {
+    auto& row = L.usrCalRow[0];
+    row.intMstIdx = s.mst;
+    row.intMstBase = s.base;
+    row.usrTen.intStaNo = s.sta;
+    basCal::MakeResultRecords(c, {0}, kekka, joy, &from);
+    ASSERT_EQ(joy.size(), 2u);
+    const std::string at = std::to_string(s.mst) + " " + std::to_string(s.base) + " " + std::to_string(s.sta);
+    EXPECT_EQ(joy[1].Sgl_PlateThick, s.plate) << at;
+    EXPECT_EQ(joy[1].sgl_Nut, s.nut) << at;
+    EXPECT_EQ(kekka[0].Syubetu, s.title) << at;
+    EXPECT_EQ(kekka[0].strAncMethod, s.method) << at;
+    EXPECT_EQ(kekka[0].strKouzaiSyubetu, s.kouzai) << at;
+    EXPECT_EQ(kekka[0].Tendon, "T1");
+  }
+}
