@@ -117,6 +117,17 @@ TEST(RoundUpDown, DecimalBoundaries) {
       {99999.99f, -4, 100000.0f, 100000.0f},
       // 1234.5 x 0.01 = 12.345 exactly: 13 and 12 hundreds.
       {1234.5f, -2, 1300.0f, 1200.0f},
+      // The least number of decimals that still works, -4 (10^-4 is one
+      // fixed-point unit): 15000 x 0.0001 = 1.5 floors to 1 and, from
+      // -15000, to -2: 10000 down, 20000 up. 1.5 x 0.0001 = 0.00015 is held
+      // to 0.0002 (ties to even), so -0.0002 floors to -1 and RoundUp gives
+      // 10000; 0.5 x 0.0001 = 0.00005 is held to 0.0000, so RoundUp gives 0
+      // and RoundDown 0; -0.6 x 0.0001 = -0.00006 is held to -0.0001 and
+      // floors to -1: RoundDown -10000, RoundUp (0.6 -> 0.0001 -> 0) 0.
+      {15000.0f, -4, 20000.0f, 10000.0f},
+      {1.5f, -4, 10000.0f, 0.0f},
+      {0.5f, -4, 0.0f, 0.0f},
+      {-0.6f, -4, 0.0f, -10000.0f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RoundUp(c.x, c.n), c.up) << "RoundUp(" << c.x << ", " << c.n << ")";

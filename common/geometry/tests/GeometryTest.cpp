@@ -274,6 +274,17 @@ TEST(FootAndNearest, SlopingSegmentGivenBackwards) {
   EXPECT_POINT(f, 2, 1);
   EXPECT_EQ(GetFootPoint({5, 4}, {2, 0, 2.0000005, 4}, f), 0);
   EXPECT_POINT(f, 2, 4);
+  // Ends exactly 1e-6 apart are not within the tolerance: the sloping
+  // branch. (0,0)-(1e-6,10): m = 1e7, n = -1e-7; from (5,5) x = (5 + 5e-7)
+  // / (1e7 + 1e-7) = 5.0000005e-7, y = 5.0000005. (0,0)-(10,1e-6): m = 1e-7,
+  // n = -1e7; from (5,3) x = (3 + 5e7) / (1e-7 + 1e7) = 5.0000003, y =
+  // 5.0000003e-7 (the horizontal branch would give (5, 0)).
+  EXPECT_EQ(GetFootPoint({5, 5}, {0, 0, 0.000001, 10}, f), 1);
+  EXPECT_NEAR(f.X, 5.0000005e-7, 1e-15);
+  EXPECT_NEAR(f.Y, 5.0000005, kTol);
+  EXPECT_EQ(GetFootPoint({5, 3}, {0, 0, 10, 0.000001}, f), 1);
+  EXPECT_NEAR(f.X, 5.0000003, kTol);
+  EXPECT_NEAR(f.Y, 5.0000003e-7, 1e-15);
   // The nearest point of the same segment: t = (-4*(3-4) + 2*3) / 20 = 0.5.
   EXPECT_POINT(GetNearestPoint({3, 3}, {4, 0, 0, 2}), 2, 1);
 }

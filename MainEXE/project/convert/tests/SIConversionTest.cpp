@@ -177,6 +177,70 @@ TEST(ConvHanInfToSI, OnlyTheListedEntriesChange) {
   EXPECT_EQ(converted, std::size(want));
 }
 
+// The other factors of the list, read from their texts, at the bounds of
+// the entries and on halves (worked by hand: value x factor step, then half
+// away from zero to the entry's decimals).
+TEST(ConvHanInfToSI, TheOtherListedFactorsAtTheBoundsAndOnHalves) {
+  auto k = [](int i) { return [i](typHanInf& r) -> float& { return r.Kyoyou[1][i]; }; };
+  auto f = [](int i) { return frmSIConvCore::FactorOf(frmSIConvCore::FactorTexts()[static_cast<size_t>(i)]); };
+  const float f9807 = f(2), f981 = f(3), f98 = f(4), f98066 = f(1);
+  EXPECT_EQ(f981, 9.81f);
+  EXPECT_EQ(f98066, 9.8066f);
+  const Case cases[] = {
+      // 9.81: 9999.9 x 0.981 = 9809.9019 -> 9809.9; 0.1 x 0.981 = 0.0981 -> 0.1
+      {"Jiban upper 9.81", [](typHanInf& r) -> float& { return r.Jiban; }, 9999.9f, f981, 9809.9f},
+      {"HariDan lower 9.81", [](typHanInf& r) -> float& { return r.HariDan; }, 0.1f, f981, 0.1f},
+      // 999.9 x 9.81 = 9809.019 -> 9809; 0.1 x 9.81 = 0.981 -> 1
+      {"Siji upper 9.81", [](typHanInf& r) -> float& { return r.Siji; }, 999.9f, f981, 9809.0f},
+      {"G_Jiban lower 9.81", [](typHanInf& r) -> float& { return r.G_Jiban; }, 0.1f, f981, 1.0f},
+      // 1 x 98.1 -> 98; 1000 x 98.1 = 98100
+      {"J_Eo lower 9.81", [](typHanInf& r) -> float& { return r.J_Eo; }, 1.0f, f981, 98.0f},
+      {"J_Eo 9.81", [](typHanInf& r) -> float& { return r.J_Eo; }, 1000.0f, f981, 98100.0f},
+      // 999 x 0.0981 = 98.0019 -> 98.00; 99.99 x 0.0981 = 9.809019 -> 9.809;
+      // 0.01 x 0.0981 = 0.000981 -> 0.001; 99.9 x 0.0981 = 9.80019 -> 9.80;
+      // 0.1 x 0.0981 = 0.00981 -> 0.01; 9999 x 0.0981 = 980.9019 -> 981
+      {"Kyoyou 2 upper 9.81", k(2), 999.0f, f981, 98.0f},
+      {"Kyoyou 3 upper 9.81", k(3), 99.99f, f981, 9.809f},
+      {"Kyoyou 4 lower 9.81", k(4), 0.01f, f981, 0.001f},
+      {"Kyoyou 5 upper 9.81", k(5), 99.9f, f981, 9.8f},
+      {"Kyoyou 5 lower 9.81", k(5), 0.1f, f981, 0.01f},
+      {"Kyoyou 6 upper 9.81", k(6), 9999.0f, f981, 981.0f},
+      {"Kyoyou 6 over 9.81", k(6), 10000.0f, f981, 10000.0f},
+      // 999.99 x 9.81 = 9809.9019 -> 9809.9; 1000 is above the bound
+      {"SekkeiAnchor upper 9.81", [](typHanInf& r) -> float& { return r.SekkeiAnchor; }, 999.99f, f981, 9809.9f},
+      {"SekkeiAnchor over 9.81", [](typHanInf& r) -> float& { return r.SekkeiAnchor; }, 1000.0f, f981, 1000.0f},
+      // 999.99 x 0.0981 = 98.099 -> 98; 9999 x 0.0981 -> 980.9; 1 x 0.0981 -> 0.1
+      {"Shiatsu 1 upper 9.81", [](typHanInf& r) -> float& { return r.Shiatsu[1][1]; }, 999.99f, f981, 98.0f},
+      {"G_Ouryokudo upper 9.81", [](typHanInf& r) -> float& { return r.G_Ouryokudo[1][1]; }, 9999.0f, f981, 980.9f},
+      {"G_Ouryokudo lower 9.81", [](typHanInf& r) -> float& { return r.G_Ouryokudo[2][1]; }, 1.0f, f981, 0.1f},
+      {"KH_Td lower 9.81", [](typHanInf& r) -> float& { return r.KH_Td; }, 0.01f, f981, 0.1f},
+      // 9.8, halves: 12.5 x 0.98 = 12.25 -> 12.3; 2.5 x 9.8 = 24.5 -> 25;
+      // 250 x 0.098 = 24.5 -> 25; 25 x 98 = 2450
+      {"Jiban half 9.8", [](typHanInf& r) -> float& { return r.Jiban; }, 12.5f, f98, 12.3f},
+      {"Siji half 9.8", [](typHanInf& r) -> float& { return r.Siji; }, 2.5f, f98, 25.0f},
+      {"Kyoyou 1 half 9.8", k(1), 250.0f, f98, 25.0f},
+      {"J_Eo 9.8", [](typHanInf& r) -> float& { return r.J_Eo; }, 25.0f, f98, 2450.0f},
+      // 9.807 and 9.8066: 999.9 x 9.807 = 9806.0193 and x 9.8066 = 9805.6193,
+      // both 9806; 80 x 0.09807 = 7.8456 and x 0.098066 = 7.84528, both
+      // 7.85; 30.5 x 9.807 = 299.1135 and x 9.8066 = 299.1013, both 299.1;
+      // 1800 x 0.09807 = 176.526 and x 0.098066 = 176.5188, both 177
+      {"Siji upper 9.807", [](typHanInf& r) -> float& { return r.Siji; }, 999.9f, f9807, 9806.0f},
+      {"Siji upper 9.8066", [](typHanInf& r) -> float& { return r.Siji; }, 999.9f, f98066, 9806.0f},
+      {"Kyoyou 2 9.807", k(2), 80.0f, f9807, 7.85f},
+      {"Kyoyou 2 9.8066", k(2), 80.0f, f98066, 7.85f},
+      {"SekkeiAnchor 9.807", [](typHanInf& r) -> float& { return r.SekkeiAnchor; }, 30.5f, f9807, 299.1f},
+      {"SekkeiAnchor 9.8066", [](typHanInf& r) -> float& { return r.SekkeiAnchor; }, 30.5f, f98066, 299.1f},
+      {"Kyoyou 6 9.807", k(6), 1800.0f, f9807, 177.0f},
+      {"Kyoyou 6 9.8066", k(6), 1800.0f, f98066, 177.0f},
+  };
+  for (const Case& c : cases) {
+    typHanInf r{};
+    c.field(r) = c.before;
+    basHanTanni::ConvHanInfToSI(r, c.factor);
+    EXPECT_EQ(c.field(r), c.after) << c.what;
+  }
+}
+
 TEST(frmSIConvCore, FactorsAndTheOkButton) {
   EXPECT_EQ(frmSIConvCore::FactorTexts()[0], " 9.80665");
   EXPECT_EQ(frmSIConvCore::FactorTexts()[5], "10");

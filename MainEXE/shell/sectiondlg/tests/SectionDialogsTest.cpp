@@ -241,5 +241,59 @@ TEST(SectionDialogs, SoilColoursDefaultsThenCancelChangeNothing) {
   EXPECT_EQ(shellsettings::Settings().DoshitsuColor[2], 0x96FAFA);
 }
 
-}  // namespace
+// From an order the caller already rearranged (ranges 10 to 1): a 0 or an
+// emptied cell puts the cell's order back and changes nothing else; range 1
+// moved to the first place swaps with range 10, which held it; 11 is beyond
+// the cell. OK hands back every range's new 0-based place.
+TEST(SectionDialogs, RangeOrderFromAReversedOrderKeepsItsCellOnZeroOrEmpty) {
+  ft::ScriptSession s;
+  std::array<int16_t, 10> order{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+  std::array<double, 10> len{-1, -1, -1, -1, -1, -1, -1, -1, -1, 7.25};
+  ft::OnNextModal([](QWidget* w) {
+    auto* g = ft::ChildAs<forms::Grid>(w, "SprdList");
+    EXPECT_EQ(g->GetText(1, 1), "10");
+    EXPECT_EQ(g->GetText(1, 10), "1");
+    EXPECT_EQ(g->GetText(2, 10), "7.250");
+    EXPECT_TRUE(g->CommitUserText(1, 4, "0"));
+    EXPECT_EQ(g->GetText(1, 4), "7");
+    EXPECT_TRUE(g->CommitUserText(1, 4, ""));
+    EXPECT_EQ(g->GetText(1, 4), "7");
+    EXPECT_FALSE(g->CommitUserText(1, 2, "11"));
+    EXPECT_EQ(g->GetText(1, 2), "9");
+    EXPECT_TRUE(g->CommitUserText(1, 1, "1"));
+    EXPECT_EQ(g->GetText(1, 10), "10");
+    ft::Click(w, "CmdOK");
+  });
+  EXPECT_EQ(Norimen_Replacement::ShowForm(order, len), -1);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+  EXPECT_EQ(order, (std::array<int16_t, 10>{0, 8, 7, 6, 5, 4, 3, 2, 1, 9}));
+}
 
+// Every page of the coordinate tables names its own line as the target, the
+// strata page the chosen stratum up to the twentieth; the source list starts
+// there and offers all 24 lines.
+TEST(SectionDialogs, CoordinateCopyTargetOfEveryPage) {
+  ft::ScriptSession s;
+  const struct {
+    int16_t tab, stratum, line;
+    const char* text;
+  } cases[] = {
+      {0, 7, 0, "地表面"},        {1, 0, 3, "地層線 ①"},  {1, 19, 22, "地層線 ⑳"}, {2, 5, 1, "すべり面"},
+      {3, 0, 2, "定着地盤"},      {4, 0, 3, "地層線 ①"},  {5, 3, 23, "境界OUT"},
+  };
+  for (const auto& c : cases) {
+    int16_t moto = -1, saki = -1;
+    ft::OnNextModal([&c](QWidget* w) {
+      EXPECT_EQ(ft::ChildAs<QLineEdit>(w, "TxtSaki")->text(), QString::fromUtf8(c.text)) << c.tab;
+      auto* list = ft::ChildAs<QComboBox>(w, "CmbMoto");
+      EXPECT_EQ(list->count(), 24);
+      EXPECT_EQ(list->currentIndex(), c.line) << c.tab;
+      ft::Click(w, "CmdCancel");
+    });
+    EXPECT_EQ(frmZahyouCopy::ShowForm(moto, saki, c.tab, c.stratum), 0);
+    EXPECT_EQ(saki, c.line) << c.tab;
+    EXPECT_EQ(moto, c.line) << c.tab;
+  }
+}
+
+}  // namespace

@@ -63,4 +63,53 @@ TEST_F(SortDialog, DefaultsThenCancelLeaveTheProjectKeys) {
   EXPECT_EQ(Keys()[1].Order, 1);
 }
 
+// With construction days and maintenance costed, the keys of those items are
+// offered and shown; the clicks change only entries 1 to 3 (entry 0 is not
+// the dialog's). With maintenance alone, a days key shows "なし", and the
+// defaults taken with OK store 18, 5, 6 ascending.
+TEST_F(SortDialog, DaysAndMaintenanceKeysAreShownAndTheDefaultsAreStoredWithOk) {
+  typCOND_CHOICE& c = projectfile::Records().CondChoice;
+  c.IsDayConstruct = -1;
+  c.IsIjikanri = -1;
+  Keys()[0] = {7, 1};
+  Keys()[1] = {30, 1};
+  Keys()[2] = {26, 0};
+  Keys()[3] = {29, 1};
+  forms::testing::OnNextModal([](QWidget* w) {
+    auto* f = static_cast<frmSort*>(w);
+    EXPECT_EQ(f->Combo1[0]->count(), 16);
+    EXPECT_EQ(f->Combo1[0]->currentText(), QString::fromUtf8("合計（施工日数）"));
+    EXPECT_EQ(f->Combo1[1]->currentText(), QString::fromUtf8("維持管理金額（10m当り）"));
+    EXPECT_EQ(f->Combo1[2]->currentText(), QString::fromUtf8("反力体施工日数（10m当り）"));
+    EXPECT_TRUE(f->sortkey[0][1]->isChecked());
+    EXPECT_TRUE(f->sortkey[1][0]->isChecked());
+    EXPECT_TRUE(f->sortkey[2][1]->isChecked());
+    f->Combo1[1]->setCurrentIndex(0);  // 段数
+    f->sortkey[2][0]->click();
+    forms::testing::Click(w, "Command1");
+  });
+  EXPECT_EQ(frmSort::ShowForm(), -1);
+  EXPECT_EQ(Keys()[0], (typSortKey{7, 1}));
+  EXPECT_EQ(Keys()[1], (typSortKey{30, 1}));
+  EXPECT_EQ(Keys()[2], (typSortKey{2, 0}));
+  EXPECT_EQ(Keys()[3], (typSortKey{29, 0}));
+
+  c.IsDayConstruct = 0;
+  forms::testing::OnNextModal([](QWidget* w) {
+    auto* f = static_cast<frmSort*>(w);
+    EXPECT_EQ(f->Combo1[0]->count(), 13);
+    EXPECT_EQ(f->Combo1[0]->currentText(), QString::fromUtf8("なし"));
+    EXPECT_EQ(f->Combo1[2]->currentText(), QString::fromUtf8("なし"));
+    EXPECT_EQ(f->FindItem(0, 26), 10);
+    EXPECT_EQ(f->FindItem(0, 28), -1);
+    forms::testing::Click(w, "CmdDefault");
+    forms::testing::Click(w, "Command1");
+  });
+  EXPECT_EQ(frmSort::ShowForm(), -1);
+  EXPECT_EQ(Keys()[1], (typSortKey{18, 0}));
+  EXPECT_EQ(Keys()[2], (typSortKey{5, 0}));
+  EXPECT_EQ(Keys()[3], (typSortKey{6, 0}));
+  EXPECT_EQ(Keys()[0], (typSortKey{7, 1}));
+}
+
 }  // namespace
