@@ -150,6 +150,120 @@ TEST_F(CatalogueDialogsTest, MethodSpecificValuesGoWithTheTendons) {
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
 }
 
+// The cell types of each method's grid keep what its column may hold: per
+// member, the cells typed (taken or kept out), the grid's headings and
+// hidden columns, and what OK leaves in the working list.
+TEST_F(CatalogueDialogsTest, EachMethodsGridTakesOnlyItsColumnsValues) {
+  using Rec = basDB_TENDON::typTENDONREC;
+  struct Typed {
+    int col, row;
+    const char* text;
+    const char* shown;  // the cell afterwards
+  };
+  struct Case {
+    int16_t me;
+    int steel;  // the steel type selected before the button
+    const char* grid;
+    std::vector<std::pair<int, const char*>> headers;
+    std::vector<int> hidden;
+    const char* comment;
+    std::vector<Typed> typed;
+    std::function<void(const std::array<Rec, tendonspec::kListRows>&)> check;
+  };
+  const std::vector<Case> cases = {
+      // Type P: metres in the table, millimetres in the grid.
+      {16, 0, "vaSpread1", {{3, "支圧体長\n(mm)"}}, {4}, "※芯抜き閉塞長の最大値は、P300 , P400：2.0 m とする。",
+       {{3, 1, "2000", "2000"}, {2, 2, "10000", "314.20"}, {2, 3, "9999.99", "9999.99"}},
+       [](const auto& l) {
+         EXPECT_FLOAT_EQ(l[0].sngTdSslShiatutai, 2.0f);
+         EXPECT_FLOAT_EQ(l[1].sngTdSslF, 314.2f);
+         EXPECT_FLOAT_EQ(l[2].sngTdSslF, 9999.99f);
+       }},
+      {15, 0, "vaSpread1", {{3, "拡径前支圧体長\n(mm) LM1=L+L2"}}, {4},
+       "※芯抜き閉塞長の最大値は、35M：1.5 m / 70M：2.0 m とする。", {{2, 1, "", ""}},
+       [](const auto& l) { EXPECT_EQ(l[0].sngTdSslF, 0.0f); }},
+      // SSL-CE: ds in whole millimetres up to 999; L2 up to 999.
+      {7, 0, "vaSpread1", {{3, "耐荷体付着長\nL3 (mm)"}}, {}, nullptr,
+       {{4, 1, "150", "150"}, {4, 2, "12.5", "13"}, {2, 3, "1000", "800"}, {2, 4, "999", "999"}},
+       [](const auto& l) {
+         EXPECT_FLOAT_EQ(l[0].sngTdSslDs, 150.0f);
+         EXPECT_FLOAT_EQ(l[1].sngTdSslDs, 12.7f);  // the refused entry leaves the stored value
+         EXPECT_EQ(l[2].intTdSslL2, 800);
+         EXPECT_EQ(l[3].intTdSslL2, 999);
+       }},
+      // QSA: ds with one decimal up to 99.9; column 3 still edits L3.
+      {20, 0, "vaSpread1", {{3, "耐荷体付着長\nL2 (mm)"}}, {2}, nullptr,
+       {{4, 1, "150", "12.7"}, {4, 2, "12.5", "12.5"}, {3, 3, "9999", "9999"}},
+       [](const auto& l) {
+         EXPECT_FLOAT_EQ(l[0].sngTdSslDs, 12.7f);
+         EXPECT_FLOAT_EQ(l[1].sngTdSslDs, 12.5f);
+         EXPECT_EQ(l[2].intTdSslL3, 9999);
+         EXPECT_EQ(l[2].intTdSslL2, 800);
+       }},
+      // RSI on the second steel type: no manchette column; a dt of 0 is empty.
+      {17, 1, "vaSpread1", {{2, "ｲﾝｼﾞｪｸｼｮﾝ\nﾊﾟｲﾌﾟ内径\rdt(mm)"}}, {3, 4}, nullptr,
+       {{2, 1, "1000", ""}, {2, 3, "999.9", "999.9"}},
+       [](const auto& l) {
+         EXPECT_EQ(l[0].sngTdRsiDt, 0.0f);
+         EXPECT_FLOAT_EQ(l[2].sngTdRsiDt, 999.9f);
+       }},
+      // Wedge, seven tendons: rows 1 to 4 whole millimetres up to 9999, the
+      // others one decimal up to 999.9.
+      {19, 0, "SprdList", {{2, "先端固定長\r(mm)"}}, {}, nullptr,
+       {{2, 1, "9999", "9999"}, {2, 2, "10000", "500"}, {2, 5, "12.5", "12.5"}, {2, 7, "1000", "500.0"},
+        {2, 4, "", ""}},
+       [](const auto& l) {
+         EXPECT_FLOAT_EQ(l[0].sngTdSentanLen, 9999.0f);
+         EXPECT_FLOAT_EQ(l[1].sngTdSentanLen, 500.0f);
+         EXPECT_EQ(l[3].sngTdSentanLen, 0.0f);
+         EXPECT_FLOAT_EQ(l[4].sngTdSentanLen, 12.5f);
+         EXPECT_FLOAT_EQ(l[6].sngTdSentanLen, 500.0f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.me);
+    ft::ScriptMsgBox(std::vector<int>(c.typed.size(), forms::vbOK));
+    ft::OnNextModal([&](QWidget* w) {
+      auto* members = C<QComboBox>(w, "cboTendon");
+      for (int i = 0; i < members->count() && tendonspec::MemberRow().MT_MECODE != c.me; ++i) {
+        members->setCurrentIndex(i);
+        emit members->activated(i);
+      }
+      ASSERT_EQ(tendonspec::MemberRow().MT_MECODE, c.me);
+      if (c.steel != 0) C<QRadioButton>(w, ("optType(" + std::to_string(c.steel) + ")").c_str())->click();
+      auto& list = tendonspec::S().usrTendonList;
+      list[0].sngTdSslShiatutai = 1.5f;
+      list[0].sngTdRsiDt = 0;
+      ft::OnNextModal([&](QWidget* d) {
+        auto* g = C<forms::Grid>(d, c.grid);
+        ASSERT_EQ(g->MaxRows(), 7);
+        if (c.me == 16) {
+          EXPECT_EQ(g->GetText(3, 1), "1500");
+        }
+        if (c.me == 17) {
+          EXPECT_EQ(g->GetText(2, 1), "");
+        }
+        for (const auto& [col, text] : c.headers) EXPECT_EQ(g->GetText(col, 0), text);
+        for (int h : c.hidden) EXPECT_TRUE(g->ColHidden(h)) << h;
+        if (c.comment) {
+          EXPECT_EQ(C<QLabel>(d, "LblComment")->text(), QString::fromUtf8(c.comment));
+        }
+        for (const Typed& t : c.typed) {
+          Edit(g, t.col, t.row, QString::fromUtf8(t.text));
+          EXPECT_EQ(g->GetText(t.col, t.row), t.shown) << t.col << "," << t.row << " " << t.text;
+        }
+        ft::Click(d, "OKButton");
+      });
+      ft::Click(C<QPushButton>(w, "cmdSub"));
+      c.check(list);
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSKikaku(0);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    ft::ResetModal();
+  }
+}
+
 // The plate names: shown from the member's NAME row, written on OK; the
 // plate list of the tendon data dialog follows.
 TEST_F(CatalogueDialogsTest, PlateNamesAreWrittenAndListed) {
