@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
@@ -347,6 +348,72 @@ TEST_F(TendonDataDialogTest, KtbSpacingIsWrittenToItsFile) {
   ASSERT_TRUE(dialogtest::LoadStore(folder.Path().string() + "/"));
   EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMin, 1.5f);
   EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMax, 2.0f);
+}
+
+// SuperMC's own spacing file, over two more openings of its dialog: the
+// values written come back when it opens again, Cancel keeps the file and
+// the live pair, a minimum above the maximum keeps the dialog open.
+TEST_F(TendonDataDialogTest, SuperMcSpacingIsReopenedAndCancelKeepsIt) {
+  const std::filesystem::path data = folder.Path() / "KorvelData";
+  const std::string ktb = testsupport::ReadAll(data / "KTB.ini");
+  // What the dialog does with its boxes, then the button it presses.
+  auto open = [](std::function<void(QWidget*)> act) {
+    ft::OnNextModal([act](QWidget* w) {
+      auto* members = C<QComboBox>(w, "cboTendon");
+      for (int i = 0; i < members->count() && tendonspec::MemberRow().MT_MECODE != 9; ++i) {
+        members->setCurrentIndex(i);
+        emit members->activated(i);
+      }
+      ASSERT_EQ(C<QPushButton>(w, "cmdSub")->text(), QStringLiteral("SuperMC設定..."));
+      ft::OnNextModal([act](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("SuperMCアンカー設定"));
+        act(d);
+      });
+      ft::Click(C<QPushButton>(w, "cmdSub"));
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSKikaku(0);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  };
+  open([](QWidget* d) {
+    auto* min = C<forms::TextBox>(d, "imTxtMin");
+    auto* max = C<forms::TextBox>(d, "imTxtMax");
+    EXPECT_EQ(min->Text(), QStringLiteral(" 1.5"));
+    EXPECT_EQ(max->Text(), QStringLiteral(" 3.0"));
+    EXPECT_TRUE(min->UserEnter(QStringLiteral("0.1")));  // the lower limit itself
+    EXPECT_EQ(min->Text(), QStringLiteral(" 0.1"));
+    EXPECT_TRUE(min->UserEnter(QStringLiteral("2.26")));
+    EXPECT_TRUE(max->UserEnter(QStringLiteral("10")));
+    ft::Click(d, "OKButton");
+    EXPECT_FALSE(d->isVisible());
+  });
+  std::string file = testsupport::ReadAll(data / "SUPERMC.ini");
+  EXPECT_NE(file.find("=2.3\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("=10\r\n"), std::string::npos) << file;
+  open([](QWidget* d) {
+    auto* min = C<forms::TextBox>(d, "imTxtMin");
+    EXPECT_EQ(min->Text(), QStringLiteral(" 2.3"));
+    EXPECT_EQ(C<forms::TextBox>(d, "imTxtMax")->Text(), QStringLiteral("10.0"));
+    EXPECT_TRUE(min->UserEnter(QStringLiteral("4")));
+    ft::Click(d, "CancelButton");
+  });
+  EXPECT_EQ(testsupport::ReadAll(data / "SUPERMC.ini"), file);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSUPERMC.sngMin, 2.3f);
+  ft::ScriptMsgBox({forms::vbOK});
+  open([](QWidget* d) {
+    EXPECT_EQ(C<forms::TextBox>(d, "imTxtMin")->Text(), QStringLiteral(" 2.3"));
+    EXPECT_TRUE(C<forms::TextBox>(d, "imTxtMax")->UserEnter(QStringLiteral("1.0")));
+    ft::Click(d, "OKButton");
+    EXPECT_TRUE(d->isVisible());
+    ft::Click(d, "CancelButton");
+  });
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+            QStringLiteral("耐荷体間隔の指定に誤りがあります。\n最小間隔≦最大間隔の値を指定してください。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+  EXPECT_EQ(testsupport::ReadAll(data / "SUPERMC.ini"), file);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSUPERMC.sngMax, 10.0f);
+  EXPECT_EQ(testsupport::ReadAll(data / "KTB.ini"), ktb);
 }
 
 // The note on plate and nut sizes has the program's help button (it was a
