@@ -31,6 +31,17 @@ class ProjectFileTest : public ProjectFileFixture {
       for (const auto& b : rec.Boxes()) prompts->push_back(b.prompt);
     return ok;
   }
+  // Writes the current project to a file called name, opens it into an
+  // emptied project and checks it reads back equal; the block ends.
+  std::map<int, uint64_t> WriteAndReadBack(const std::string& name) {
+    const std::string path = PathIn(name);
+    auto end = WriteWithBlocks(path);
+    ProjectSnapshot expected = ProjectSnapshot::Take();
+    ResetAll();
+    EXPECT_TRUE(Open(path));
+    EXPECT_TRUE(CurrentEquals(expected));
+    return end;
+  }
   // Opens path into a fresh window, its question answered.
   bool OpenAnswering(const std::string& path, msgbox::Recorder& rec, int answer) {
     rec.Answer(answer);
@@ -139,12 +150,8 @@ TEST_F(ProjectFileTest, ListsAtTheirLargestCountsAndTheLongestTextsReadBackWhole
     pt->Yvalue = -i * 0.5;
   }
 
+  const auto end = WriteAndReadBack("largest.kw18");
   const std::string path = PathIn("largest.kw18");
-  const auto end = WriteWithBlocks(path);
-  ProjectSnapshot expected = ProjectSnapshot::Take();
-  ResetAll();
-  ASSERT_TRUE(Open(path));
-  EXPECT_TRUE(CurrentEquals(expected));
   const ProjectState r = ProjectState::Current();
   EXPECT_EQ(r.t.TisouName[0], longest);
   EXPECT_EQ(r.lc.NoriHani[10].Memo, longest);
@@ -207,12 +214,7 @@ TEST_F(ProjectFileTest, ListsOfASingleEntryReadBackWhole) {
   p.ThicknessList->Clear();
   p.ThicknessList->AddNew()->Thickness = 32767;
 
-  const std::string path = PathIn("single.kw18");
-  const auto end = WriteWithBlocks(path);
-  ProjectSnapshot expected = ProjectSnapshot::Take();
-  ResetAll();
-  ASSERT_TRUE(Open(path));
-  EXPECT_TRUE(CurrentEquals(expected));
+  const auto end = WriteAndReadBack("single.kw18");
   const ProjectState r = ProjectState::Current();
   EXPECT_EQ(r.p.MainAncInf.intTendonNum, 1);
   ASSERT_EQ(r.t.FutuukaList->count(), 1);
