@@ -328,6 +328,75 @@ TEST_F(CatalogueDialogsTest, AUserMemberIsRegistered) {
   EXPECT_EQ(tendonspec::MemberRow().MT_STA[0].MT_STANAME, "φ17.8");
 }
 
+// Three more openings of the member-name dialog: a second member registered
+// after the first, a rename onto the first's name refused, then the first
+// deleted after its question; the list of the tendon data dialog follows.
+TEST_F(CatalogueDialogsTest, ASecondUserMemberIsRegisteredAndTheFirstDeleted) {
+  const int16_t user = UserMenu();
+  ASSERT_GE(user, 0);
+  // Opens the member dialog on the member named `shown` (item 0 when none)
+  // and runs act; returns the member list afterwards.
+  auto round = [&](const QString& shown, std::function<void(QWidget*)> act) {
+    QStringList after;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* members = C<QComboBox>(w, "cboTendon");
+      const int at = members->findText(shown);
+      if (at >= 0) {
+        members->setCurrentIndex(at);
+        emit members->activated(at);
+      }
+      ft::OnNextModal(act);
+      ft::Click(w, "cmdEntry");
+      for (int i = 0; i < members->count(); ++i) after << members->itemText(i);
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSKikaku(user);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    return after;
+  };
+  auto name = [](const char* text) {
+    return [text](QWidget* d) {
+      auto* list = C<QComboBox>(d, "cboTendon");
+      list->setCurrentIndex(0);
+      emit list->activated(0);
+      C<forms::TextBox>(d, "imTxtTen")->SetText(QString::fromUtf8(text));
+      ft::Click(d, "OKButton");
+      EXPECT_FALSE(d->isVisible());
+    };
+  };
+  // The delivered category has no member yet.
+  EXPECT_EQ(round(QString(), [](QWidget* d) { ft::Click(d, "CancelButton"); }), QStringList({"(未登録)"}));
+  EXPECT_EQ(round(QString(), name("ABC")), QStringList({"ABC"}));
+  EXPECT_EQ(round(QString(), name("DEF")), QStringList({"ABC", "DEF"}));
+  ft::ScriptMsgBox({forms::vbOK});
+  round(QStringLiteral("DEF"), [](QWidget* d) {
+    EXPECT_EQ(C<QComboBox>(d, "cboTendon")->currentText(), QStringLiteral("DEF"));
+    C<forms::TextBox>(d, "imTxtTen")->SetText(QStringLiteral("ABC"));
+    ft::Click(d, "OKButton");
+    EXPECT_TRUE(d->isVisible());
+    ft::Click(d, "CancelButton");
+  });
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("同一の鋼材が既に登録されています。\n再度確認してください。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+  ft::ScriptMsgBox({forms::vbOK});
+  auto erase = [](QWidget* d) {
+    C<forms::TextBox>(d, "imTxtTen")->SetText(QString());
+    ft::Click(d, "OKButton");
+  };
+  EXPECT_EQ(round(QStringLiteral("ABC"), erase), QStringList({"DEF"}));
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[1].text, QStringLiteral("削除してよろしいですか。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[1].title, QStringLiteral("削除確認"));
+  // The master read again holds the same: DEF listed, ABC a deleted row.
+  ASSERT_TRUE(basAnchor::LoadTmstMaster());
+  ASSERT_TRUE(tendonspec::SetCategory(user));
+  EXPECT_EQ(tendonspec::MemberList(false), std::vector<std::string>({"DEF"}));
+  // The last member deleted: the category is empty again.
+  ft::ScriptMsgBox({forms::vbOK});
+  EXPECT_EQ(round(QStringLiteral("DEF"), erase), QStringList({"(未登録)"}));
+}
+
 // The drilling-type names: written to the member's row; the diameter grid's
 // headers follow.
 TEST_F(CatalogueDialogsTest, DrillTypeNamesAreWrittenAndHeadTheGrid) {
