@@ -325,6 +325,47 @@ TEST_F(TendonDataDialogTest, SeeeLengthsAreEditedAndSavedWithTheTendons) {
   EXPECT_EQ(seen, 2);
 }
 
+// The SEEE lengths at their limits on the second anchor-body type (row 1
+// holds 300, 500, 250): a up to 999, b up to 9999, c up to 99 mm; one more
+// is kept out and the sum shows what the cells hold (999 + 9999 + 99 =
+// 11097); the first type is left as it was.
+TEST_F(TendonDataDialogTest, SeeeLengthsStopAtTheirLimits) {
+  struct Typed {
+    int col;
+    const char* text;
+    const char* shown;
+    const char* sum;
+  };
+  const Typed typed[] = {
+      {2, "999", "999", "1749"},   {2, "1000", "999", "1749"}, {3, "9999", "9999", "11248"},
+      {3, "10000", "9999", "11248"}, {4, "99", "99", "11097"},  {4, "100", "99", "11097"},
+      {2, "0", "0", "10098"},
+  };
+  basDB_TENDON::typTENDONLEN first{};
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    C<QRadioButton>(w, "optType(2)")->click();
+    first = tendonspec::S().usrTendonList[0].usrTdLen[0];
+    ft::OnNextModal([&](QWidget* d) {
+      C<forms::TabStrip>(d, "tabsSoil")->SetSelectedIndex(2);
+      auto* g = C<forms::Grid>(d, "vaSpread1");
+      for (const Typed& t : typed) {
+        Edit(g, t.col, 1, QString::fromUtf8(t.text));
+        EXPECT_EQ(g->GetText(t.col, 1), t.shown) << t.col << " " << t.text;
+        EXPECT_EQ(g->GetText(5, 1), t.sum) << t.col << " " << t.text;
+      }
+      ft::Click(d, "OKButton");
+    });
+    ft::Click(C<QPushButton>(w, "cmdSub"));
+    EXPECT_EQ(tendonspec::S().usrTendonList[0].usrTdLen[1], (basDB_TENDON::typTENDONLEN{0, 9999, 99}));
+    EXPECT_EQ(tendonspec::S().usrTendonList[0].usrTdLen[0], first);
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(1);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 3u);
+}
+
 // The KTB member's button opens the spacing of its load-bearing bodies,
 // which writes the method's file on OK.
 TEST_F(TendonDataDialogTest, KtbSpacingIsWrittenToItsFile) {
