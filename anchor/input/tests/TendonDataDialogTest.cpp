@@ -425,6 +425,7 @@ TEST_F(TendonDataDialogTest, SuperMcSpacingIsReopenedAndCancelKeepsIt) {
     EXPECT_EQ(min->Text(), QStringLiteral(" 0.1"));
     EXPECT_TRUE(min->UserEnter(QStringLiteral("2.26")));
     EXPECT_TRUE(max->UserEnter(QStringLiteral("10")));
+    Png(d, "cdlgS1_TaikataiLen.png");
     ft::Click(d, "OKButton");
     EXPECT_FALSE(d->isVisible());
   });
