@@ -150,6 +150,120 @@ TEST_F(CatalogueDialogsTest, MethodSpecificValuesGoWithTheTendons) {
   EXPECT_EQ(ft::PendingModalHooks(), 0u);
 }
 
+// The cell types of each method's grid keep what its column may hold: per
+// member, the cells typed (taken or kept out), the grid's headings and
+// hidden columns, and what OK leaves in the working list.
+TEST_F(CatalogueDialogsTest, EachMethodsGridTakesOnlyItsColumnsValues) {
+  using Rec = basDB_TENDON::typTENDONREC;
+  struct Typed {
+    int col, row;
+    const char* text;
+    const char* shown;  // the cell afterwards
+  };
+  struct Case {
+    int16_t me;
+    int steel;  // the steel type selected before the button
+    const char* grid;
+    std::vector<std::pair<int, const char*>> headers;
+    std::vector<int> hidden;
+    const char* comment;
+    std::vector<Typed> typed;
+    std::function<void(const std::array<Rec, tendonspec::kListRows>&)> check;
+  };
+  const std::vector<Case> cases = {
+      // Type P: metres in the table, millimetres in the grid.
+      {16, 0, "vaSpread1", {{3, "支圧体長\n(mm)"}}, {4}, "※芯抜き閉塞長の最大値は、P300 , P400：2.0 m とする。",
+       {{3, 1, "2000", "2000"}, {2, 2, "10000", "314.20"}, {2, 3, "9999.99", "9999.99"}},
+       [](const auto& l) {
+         EXPECT_FLOAT_EQ(l[0].sngTdSslShiatutai, 2.0f);
+         EXPECT_FLOAT_EQ(l[1].sngTdSslF, 314.2f);
+         EXPECT_FLOAT_EQ(l[2].sngTdSslF, 9999.99f);
+       }},
+      {15, 0, "vaSpread1", {{3, "拡径前支圧体長\n(mm) LM1=L+L2"}}, {4},
+       "※芯抜き閉塞長の最大値は、35M：1.5 m / 70M：2.0 m とする。", {{2, 1, "", ""}},
+       [](const auto& l) { EXPECT_EQ(l[0].sngTdSslF, 0.0f); }},
+      // SSL-CE: ds in whole millimetres up to 999; L2 up to 999.
+      {7, 0, "vaSpread1", {{3, "耐荷体付着長\nL3 (mm)"}}, {}, nullptr,
+       {{4, 1, "150", "150"}, {4, 2, "12.5", "13"}, {2, 3, "1000", "800"}, {2, 4, "999", "999"}},
+       [](const auto& l) {
+         EXPECT_FLOAT_EQ(l[0].sngTdSslDs, 150.0f);
+         EXPECT_FLOAT_EQ(l[1].sngTdSslDs, 12.7f);  // the refused entry leaves the stored value
+         EXPECT_EQ(l[2].intTdSslL2, 800);
+         EXPECT_EQ(l[3].intTdSslL2, 999);
+       }},
+      // QSA: ds with one decimal up to 99.9; column 3 still edits L3.
+      {20, 0, "vaSpread1", {{3, "耐荷体付着長\nL2 (mm)"}}, {2}, nullptr,
+       {{4, 1, "150", "12.7"}, {4, 2, "12.5", "12.5"}, {3, 3, "9999", "9999"}},
+       [](const auto& l) {
+         EXPECT_FLOAT_EQ(l[0].sngTdSslDs, 12.7f);
+         EXPECT_FLOAT_EQ(l[1].sngTdSslDs, 12.5f);
+         EXPECT_EQ(l[2].intTdSslL3, 9999);
+         EXPECT_EQ(l[2].intTdSslL2, 800);
+       }},
+      // RSI on the second steel type: no manchette column; a dt of 0 is empty.
+      {17, 1, "vaSpread1", {{2, "ｲﾝｼﾞｪｸｼｮﾝ\nﾊﾟｲﾌﾟ内径\rdt(mm)"}}, {3, 4}, nullptr,
+       {{2, 1, "1000", ""}, {2, 3, "999.9", "999.9"}},
+       [](const auto& l) {
+         EXPECT_EQ(l[0].sngTdRsiDt, 0.0f);
+         EXPECT_FLOAT_EQ(l[2].sngTdRsiDt, 999.9f);
+       }},
+      // Wedge, seven tendons: rows 1 to 4 whole millimetres up to 9999, the
+      // others one decimal up to 999.9.
+      {19, 0, "SprdList", {{2, "先端固定長\r(mm)"}}, {}, nullptr,
+       {{2, 1, "9999", "9999"}, {2, 2, "10000", "500"}, {2, 5, "12.5", "12.5"}, {2, 7, "1000", "500.0"},
+        {2, 4, "", ""}},
+       [](const auto& l) {
+         EXPECT_FLOAT_EQ(l[0].sngTdSentanLen, 9999.0f);
+         EXPECT_FLOAT_EQ(l[1].sngTdSentanLen, 500.0f);
+         EXPECT_EQ(l[3].sngTdSentanLen, 0.0f);
+         EXPECT_FLOAT_EQ(l[4].sngTdSentanLen, 12.5f);
+         EXPECT_FLOAT_EQ(l[6].sngTdSentanLen, 500.0f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.me);
+    ft::ScriptMsgBox(std::vector<int>(c.typed.size(), forms::vbOK));
+    ft::OnNextModal([&](QWidget* w) {
+      auto* members = C<QComboBox>(w, "cboTendon");
+      for (int i = 0; i < members->count() && tendonspec::MemberRow().MT_MECODE != c.me; ++i) {
+        members->setCurrentIndex(i);
+        emit members->activated(i);
+      }
+      ASSERT_EQ(tendonspec::MemberRow().MT_MECODE, c.me);
+      if (c.steel != 0) C<QRadioButton>(w, ("optType(" + std::to_string(c.steel) + ")").c_str())->click();
+      auto& list = tendonspec::S().usrTendonList;
+      list[0].sngTdSslShiatutai = 1.5f;
+      list[0].sngTdRsiDt = 0;
+      ft::OnNextModal([&](QWidget* d) {
+        auto* g = C<forms::Grid>(d, c.grid);
+        ASSERT_EQ(g->MaxRows(), 7);
+        if (c.me == 16) {
+          EXPECT_EQ(g->GetText(3, 1), "1500");
+        }
+        if (c.me == 17) {
+          EXPECT_EQ(g->GetText(2, 1), "");
+        }
+        for (const auto& [col, text] : c.headers) EXPECT_EQ(g->GetText(col, 0), text);
+        for (int h : c.hidden) EXPECT_TRUE(g->ColHidden(h)) << h;
+        if (c.comment) {
+          EXPECT_EQ(C<QLabel>(d, "LblComment")->text(), QString::fromUtf8(c.comment));
+        }
+        for (const Typed& t : c.typed) {
+          Edit(g, t.col, t.row, QString::fromUtf8(t.text));
+          EXPECT_EQ(g->GetText(t.col, t.row), t.shown) << t.col << "," << t.row << " " << t.text;
+        }
+        ft::Click(d, "OKButton");
+      });
+      ft::Click(C<QPushButton>(w, "cmdSub"));
+      c.check(list);
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSKikaku(0);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    ft::ResetModal();
+  }
+}
+
 // The plate names: shown from the member's NAME row, written on OK; the
 // plate list of the tendon data dialog follows.
 TEST_F(CatalogueDialogsTest, PlateNamesAreWrittenAndListed) {
@@ -212,6 +326,75 @@ TEST_F(CatalogueDialogsTest, AUserMemberIsRegistered) {
   EXPECT_EQ(members.back(), "ABC");
   tendonspec::SelectMember(static_cast<int16_t>(members.size() - 1));
   EXPECT_EQ(tendonspec::MemberRow().MT_STA[0].MT_STANAME, "φ17.8");
+}
+
+// Three more openings of the member-name dialog: a second member registered
+// after the first, a rename onto the first's name refused, then the first
+// deleted after its question; the list of the tendon data dialog follows.
+TEST_F(CatalogueDialogsTest, ASecondUserMemberIsRegisteredAndTheFirstDeleted) {
+  const int16_t user = UserMenu();
+  ASSERT_GE(user, 0);
+  // Opens the member dialog on the member named `shown` (item 0 when none)
+  // and runs act; returns the member list afterwards.
+  auto round = [&](const QString& shown, std::function<void(QWidget*)> act) {
+    QStringList after;
+    ft::OnNextModal([&](QWidget* w) {
+      auto* members = C<QComboBox>(w, "cboTendon");
+      const int at = members->findText(shown);
+      if (at >= 0) {
+        members->setCurrentIndex(at);
+        emit members->activated(at);
+      }
+      ft::OnNextModal(act);
+      ft::Click(w, "cmdEntry");
+      for (int i = 0; i < members->count(); ++i) after << members->itemText(i);
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSKikaku(user);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+    return after;
+  };
+  auto name = [](const char* text) {
+    return [text](QWidget* d) {
+      auto* list = C<QComboBox>(d, "cboTendon");
+      list->setCurrentIndex(0);
+      emit list->activated(0);
+      C<forms::TextBox>(d, "imTxtTen")->SetText(QString::fromUtf8(text));
+      ft::Click(d, "OKButton");
+      EXPECT_FALSE(d->isVisible());
+    };
+  };
+  // The delivered category has no member yet.
+  EXPECT_EQ(round(QString(), [](QWidget* d) { ft::Click(d, "CancelButton"); }), QStringList({"(未登録)"}));
+  EXPECT_EQ(round(QString(), name("ABC")), QStringList({"ABC"}));
+  EXPECT_EQ(round(QString(), name("DEF")), QStringList({"ABC", "DEF"}));
+  ft::ScriptMsgBox({forms::vbOK});
+  round(QStringLiteral("DEF"), [](QWidget* d) {
+    EXPECT_EQ(C<QComboBox>(d, "cboTendon")->currentText(), QStringLiteral("DEF"));
+    C<forms::TextBox>(d, "imTxtTen")->SetText(QStringLiteral("ABC"));
+    ft::Click(d, "OKButton");
+    EXPECT_TRUE(d->isVisible());
+    ft::Click(d, "CancelButton");
+  });
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text, QStringLiteral("同一の鋼材が既に登録されています。\n再度確認してください。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+  ft::ScriptMsgBox({forms::vbOK});
+  auto erase = [](QWidget* d) {
+    C<forms::TextBox>(d, "imTxtTen")->SetText(QString());
+    ft::Click(d, "OKButton");
+  };
+  EXPECT_EQ(round(QStringLiteral("ABC"), erase), QStringList({"DEF"}));
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 2u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[1].text, QStringLiteral("削除してよろしいですか。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[1].title, QStringLiteral("削除確認"));
+  // The master read again holds the same: DEF listed, ABC a deleted row.
+  ASSERT_TRUE(basAnchor::LoadTmstMaster());
+  ASSERT_TRUE(tendonspec::SetCategory(user));
+  EXPECT_EQ(tendonspec::MemberList(false), std::vector<std::string>({"DEF"}));
+  // The last member deleted: the category is empty again.
+  ft::ScriptMsgBox({forms::vbOK});
+  EXPECT_EQ(round(QStringLiteral("DEF"), erase), QStringList({"(未登録)"}));
 }
 
 // The drilling-type names: written to the member's row; the diameter grid's

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
@@ -324,6 +325,47 @@ TEST_F(TendonDataDialogTest, SeeeLengthsAreEditedAndSavedWithTheTendons) {
   EXPECT_EQ(seen, 2);
 }
 
+// The SEEE lengths at their limits on the second anchor-body type (row 1
+// holds 300, 500, 250): a up to 999, b up to 9999, c up to 99 mm; one more
+// is kept out and the sum shows what the cells hold (999 + 9999 + 99 =
+// 11097); the first type is left as it was.
+TEST_F(TendonDataDialogTest, SeeeLengthsStopAtTheirLimits) {
+  struct Typed {
+    int col;
+    const char* text;
+    const char* shown;
+    const char* sum;
+  };
+  const Typed typed[] = {
+      {2, "999", "999", "1749"},   {2, "1000", "999", "1749"}, {3, "9999", "9999", "11248"},
+      {3, "10000", "9999", "11248"}, {4, "99", "99", "11097"},  {4, "100", "99", "11097"},
+      {2, "0", "0", "10098"},
+  };
+  basDB_TENDON::typTENDONLEN first{};
+  ft::ScriptMsgBox({forms::vbOK, forms::vbOK, forms::vbOK});
+  ft::OnNextModal([&](QWidget* w) {
+    C<QRadioButton>(w, "optType(2)")->click();
+    first = tendonspec::S().usrTendonList[0].usrTdLen[0];
+    ft::OnNextModal([&](QWidget* d) {
+      C<forms::TabStrip>(d, "tabsSoil")->SetSelectedIndex(2);
+      auto* g = C<forms::Grid>(d, "vaSpread1");
+      for (const Typed& t : typed) {
+        Edit(g, t.col, 1, QString::fromUtf8(t.text));
+        EXPECT_EQ(g->GetText(t.col, 1), t.shown) << t.col << " " << t.text;
+        EXPECT_EQ(g->GetText(5, 1), t.sum) << t.col << " " << t.text;
+      }
+      ft::Click(d, "OKButton");
+    });
+    ft::Click(C<QPushButton>(w, "cmdSub"));
+    EXPECT_EQ(tendonspec::S().usrTendonList[0].usrTdLen[1], (basDB_TENDON::typTENDONLEN{0, 9999, 99}));
+    EXPECT_EQ(tendonspec::S().usrTendonList[0].usrTdLen[0], first);
+    ft::Click(w, "CancelButton");
+  });
+  ancwindows::mnuSKikaku(1);
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  EXPECT_EQ(ft::ShownMsgBoxes().size(), 3u);
+}
+
 // The KTB member's button opens the spacing of its load-bearing bodies,
 // which writes the method's file on OK.
 TEST_F(TendonDataDialogTest, KtbSpacingIsWrittenToItsFile) {
@@ -347,6 +389,73 @@ TEST_F(TendonDataDialogTest, KtbSpacingIsWrittenToItsFile) {
   ASSERT_TRUE(dialogtest::LoadStore(folder.Path().string() + "/"));
   EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMin, 1.5f);
   EXPECT_FLOAT_EQ(basAncIni::g.usrKTB.sngMax, 2.0f);
+}
+
+// SuperMC's own spacing file, over two more openings of its dialog: the
+// values written come back when it opens again, Cancel keeps the file and
+// the live pair, a minimum above the maximum keeps the dialog open.
+TEST_F(TendonDataDialogTest, SuperMcSpacingIsReopenedAndCancelKeepsIt) {
+  const std::filesystem::path data = folder.Path() / "KorvelData";
+  const std::string ktb = testsupport::ReadAll(data / "KTB.ini");
+  // What the dialog does with its boxes, then the button it presses.
+  auto open = [](std::function<void(QWidget*)> act) {
+    ft::OnNextModal([act](QWidget* w) {
+      auto* members = C<QComboBox>(w, "cboTendon");
+      for (int i = 0; i < members->count() && tendonspec::MemberRow().MT_MECODE != 9; ++i) {
+        members->setCurrentIndex(i);
+        emit members->activated(i);
+      }
+      ASSERT_EQ(C<QPushButton>(w, "cmdSub")->text(), QStringLiteral("SuperMC設定..."));
+      ft::OnNextModal([act](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("SuperMCアンカー設定"));
+        act(d);
+      });
+      ft::Click(C<QPushButton>(w, "cmdSub"));
+      ft::Click(w, "CancelButton");
+    });
+    ancwindows::mnuSKikaku(0);
+    EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  };
+  open([](QWidget* d) {
+    auto* min = C<forms::TextBox>(d, "imTxtMin");
+    auto* max = C<forms::TextBox>(d, "imTxtMax");
+    EXPECT_EQ(min->Text(), QStringLiteral(" 1.5"));
+    EXPECT_EQ(max->Text(), QStringLiteral(" 3.0"));
+    EXPECT_TRUE(min->UserEnter(QStringLiteral("0.1")));  // the lower limit itself
+    EXPECT_EQ(min->Text(), QStringLiteral(" 0.1"));
+    EXPECT_TRUE(min->UserEnter(QStringLiteral("2.26")));
+    EXPECT_TRUE(max->UserEnter(QStringLiteral("10")));
+    Png(d, "cdlgS1_TaikataiLen.png");
+    ft::Click(d, "OKButton");
+    EXPECT_FALSE(d->isVisible());
+  });
+  std::string file = testsupport::ReadAll(data / "SUPERMC.ini");
+  EXPECT_NE(file.find("=2.3\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("=10\r\n"), std::string::npos) << file;
+  open([](QWidget* d) {
+    auto* min = C<forms::TextBox>(d, "imTxtMin");
+    EXPECT_EQ(min->Text(), QStringLiteral(" 2.3"));
+    EXPECT_EQ(C<forms::TextBox>(d, "imTxtMax")->Text(), QStringLiteral("10.0"));
+    EXPECT_TRUE(min->UserEnter(QStringLiteral("4")));
+    ft::Click(d, "CancelButton");
+  });
+  EXPECT_EQ(testsupport::ReadAll(data / "SUPERMC.ini"), file);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSUPERMC.sngMin, 2.3f);
+  ft::ScriptMsgBox({forms::vbOK});
+  open([](QWidget* d) {
+    EXPECT_EQ(C<forms::TextBox>(d, "imTxtMin")->Text(), QStringLiteral(" 2.3"));
+    EXPECT_TRUE(C<forms::TextBox>(d, "imTxtMax")->UserEnter(QStringLiteral("1.0")));
+    ft::Click(d, "OKButton");
+    EXPECT_TRUE(d->isVisible());
+    ft::Click(d, "CancelButton");
+  });
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+            QStringLiteral("耐荷体間隔の指定に誤りがあります。\n最小間隔≦最大間隔の値を指定してください。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].title, QStringLiteral("入力エラー"));
+  EXPECT_EQ(testsupport::ReadAll(data / "SUPERMC.ini"), file);
+  EXPECT_FLOAT_EQ(basAncIni::g.usrSUPERMC.sngMax, 10.0f);
+  EXPECT_EQ(testsupport::ReadAll(data / "KTB.ini"), ktb);
 }
 
 // The note on plate and nut sizes has the program's help button (it was a

@@ -31,6 +31,17 @@ class ProjectFileTest : public ProjectFileFixture {
       for (const auto& b : rec.Boxes()) prompts->push_back(b.prompt);
     return ok;
   }
+  // Writes the current project to a file called name, opens it into an
+  // emptied project and checks it reads back equal; the block ends.
+  std::map<int, uint64_t> WriteAndReadBack(const std::string& name) {
+    const std::string path = PathIn(name);
+    auto end = WriteWithBlocks(path);
+    ProjectSnapshot expected = ProjectSnapshot::Take();
+    ResetAll();
+    EXPECT_TRUE(Open(path));
+    EXPECT_TRUE(CurrentEquals(expected));
+    return end;
+  }
   // Opens path into a fresh window, its question answered.
   bool OpenAnswering(const std::string& path, msgbox::Recorder& rec, int answer) {
     rec.Answer(answer);
@@ -139,12 +150,8 @@ TEST_F(ProjectFileTest, ListsAtTheirLargestCountsAndTheLongestTextsReadBackWhole
     pt->Yvalue = -i * 0.5;
   }
 
+  const auto end = WriteAndReadBack("largest.kw18");
   const std::string path = PathIn("largest.kw18");
-  const auto end = WriteWithBlocks(path);
-  ProjectSnapshot expected = ProjectSnapshot::Take();
-  ResetAll();
-  ASSERT_TRUE(Open(path));
-  EXPECT_TRUE(CurrentEquals(expected));
   const ProjectState r = ProjectState::Current();
   EXPECT_EQ(r.t.TisouName[0], longest);
   EXPECT_EQ(r.lc.NoriHani[10].Memo, longest);
@@ -178,6 +185,55 @@ TEST_F(ProjectFileTest, ListsAtTheirLargestCountsAndTheLongestTextsReadBackWhole
   const std::string again = PathIn("again.kw18");
   WriteWithBlocks(again);
   EXPECT_TRUE(ReadAll(again) == ReadAll(path));
+}
+
+// Every list of the file with a single entry: each reads back as that one
+// entry, and the counted blocks hold one element each.
+TEST_F(ProjectFileTest, ListsOfASingleEntryReadBackWhole) {
+  FillEveryBlock(4);
+  ProjectState s = ProjectState::Current();
+  ProjectData& p = s.p;
+  TerrainData& t = s.t;
+  p.MainAncInf.intTendonNum = 1;
+  p.DodomeAncInf.intTendonNum = 1;
+  for (int l = 0; l < kSavedLines; ++l) t.TikeiZahyouCount[l] = 1;
+  t.FutuukaList->Clear();
+  auto pt = t.FutuukaList->AddNew();
+  pt->Xvalue = -0.125;
+  pt->Yvalue = 99999.5;
+  p.GenbaFrameList->Clear();
+  auto frame = p.GenbaFrameList->AddNew();
+  frame->DanmenCommon->MinKaburi = 55;
+  frame->DanmenList->AddNew()->h = 600;
+  p.Uragome->SetSizeList = std::make_shared<VbCollection>();
+  p.Uragome->SetSizeList->Add(VbVariant::Long(-7));
+  p.Uragome->SetPriceList = std::make_shared<VbCollection>();
+  p.Uragome->SetPriceList->Add(VbVariant::Long(2147483647));
+  p.Uragome->SetDayList = std::make_shared<VbCollection>();
+  p.Uragome->SetDayList->Add(VbVariant::Single(0.25f));
+  p.ThicknessList->Clear();
+  p.ThicknessList->AddNew()->Thickness = 32767;
+
+  const auto end = WriteAndReadBack("single.kw18");
+  const ProjectState r = ProjectState::Current();
+  EXPECT_EQ(r.p.MainAncInf.intTendonNum, 1);
+  ASSERT_EQ(r.t.FutuukaList->count(), 1);
+  EXPECT_EQ(r.t.FutuukaList->item(1)->Xvalue, -0.125);
+  EXPECT_EQ(r.t.FutuukaList->item(1)->Yvalue, 99999.5);
+  ASSERT_EQ(r.p.GenbaFrameList->Count(), 1);
+  ASSERT_EQ(r.p.GenbaFrameList->item(1)->DanmenList->Count(), 1);
+  EXPECT_EQ(r.p.GenbaFrameList->item(1)->DanmenList->item(1)->h, 600);
+  ASSERT_EQ(r.p.Uragome->SetPriceList->Count(), 1);
+  EXPECT_EQ(r.p.Uragome->SetSizeList->Item(1).ToLong(), -7);
+  EXPECT_EQ(r.p.Uragome->SetPriceList->Item(1).ToLong(), 2147483647);
+  EXPECT_EQ(r.p.Uragome->SetDayList->Item(1).ToSingle(), 0.25f);
+  ASSERT_EQ(r.p.ThicknessList->count(), 1);
+  EXPECT_EQ(r.p.ThicknessList->item(1)->Thickness, 32767);
+  // Backfill 8 + 3 x (2 + 4) + 8, thicknesses 4 + 8, boundary line 4 + 16.
+  auto size = [&](int b) { return end.at(b) - end.at(b - 1); };
+  EXPECT_EQ(size(42), 34u);
+  EXPECT_EQ(size(44), 12u);
+  EXPECT_EQ(size(46), 20u);
 }
 
 TEST_F(ProjectFileTest, RsiOptionsGoBackTo1WithoutAnRsiTendon) {

@@ -111,6 +111,16 @@ TEST_F(TendonTest, RangeSearchBoundsEachColumnAndKeepsOrder) {
   EXPECT_EQ(SearchTendon(K(-1, 7, 0, 0), K(1, 7, 0, 0), 0), 1);
 }
 
+// Forward and backward reads share the cursor: a backward read returns the
+// row before the one last returned, and a read that runs out leaves the
+// cursor where it was.
+TEST_F(TendonTest, ReadsInBothDirectionsShareTheCursor) {
+  EXPECT_EQ(SearchTendon(K(1, 7, 0, 0), K(1, 7, 0, 4), 0), 5);
+  std::vector<std::string> got;
+  for (int step : {1, 1, 1, -1, -1, -1, 1, 1}) got.push_back(step > 0 ? Next() : Prev());
+  EXPECT_EQ(got, (std::vector<std::string>{"T0-0", "T0-1", "T0-2", "T0-1", "T0-0", "<2>", "T0-1", "T0-2"}));
+}
+
 TEST_F(TendonTest, WriteAddsOrReplacesAndDeleteMovesOn) {
   typTENDONREC r;
   r.Key = K(1, 7, 0, 3);
