@@ -297,12 +297,12 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
   ICalcCatalogue* cat = nullptr;
   bool stopped = false;
   try {
-    if (MakeAngleList(lists, range.low, range.upp, range.step) < 1) return {-1, 0, false};
+    if (MakeAngleList(lists, range.low, range.upp, range.step) < 1) return {-1, 0, false, 0};
     cat = &c.Catalogue();
-    if (!cat->OpenTmst()) return {-1, 0, false};
+    if (!cat->OpenTmst()) return {-1, 0, false, 0};
     if (!cat->OpenTendon()) {
       cat->CloseTmst();
-      return {-1, 0, false};
+      return {-1, 0, false, 0};
     }
     const int nTendon = std::clamp<int>(a.intTendonNum, 0, kTendonMax);
     // The start of a tendon's row is the same at every angle: a blank row
@@ -382,8 +382,10 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
       if (r == 1) out.errorNumber = 2;
       else if (r == 2) out.errorNumber = 1;
     }
-  } catch (const vb::VbError&) {
-    stopped = true;  // a list beyond its limit
+  } catch (const vb::VbError& e) {
+    // A list beyond its limit, a length beyond its Long.
+    stopped = true;
+    out.runError = e.Number();
   }
   if (cat) {
     cat->CloseTmst();

@@ -458,6 +458,9 @@ struct DesignOutcome {
   int16_t errorNumber = 0;
   // A catalogue read failed: some combinations were not tried.
   bool incomplete = false;
+  // The number of the run-time error that stopped the run (a length or a
+  // list beyond its range), 0 when none did.
+  int32_t runError = 0;
 };
 
 // Designs the context's case: every inclination angle with every selected

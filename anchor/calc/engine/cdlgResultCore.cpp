@@ -229,6 +229,18 @@ void DropRecords() {
   morlak::g.usrKekkaTextsFrom.clear();
 }
 
+// A run-time error (a length or a list beyond its range) stopped the design:
+// a run with a window says so, as it then shows no result at all. The hidden
+// run of the automatic layout has its error number instead.
+void ReportRunError(int32_t number) {
+  if (morlak::g.pblnAutoCalc) return;
+  std::string m = "計算中にエラーが発生したため、計算を中止しました。";
+  m.append("\rエラー番号：").append(std::to_string(number));
+  m.append("\rエラー内容：").append(number == vb::errOverflow ? "オーバーフローしました。" : "実行時エラーです。");
+  m.append("\r入力条件を確認してください。");
+  msgbox::Show(m, msgbox::vbExclamation);
+}
+
 // The key of every row in calculation order (rows without a fitting
 // tendon under 9999).
 void MakeSortKeys() {
@@ -264,6 +276,11 @@ int16_t cdlgResultCore::subCalc(bool startsKept) {
   MakeSortKeys();
   if (out.result < 0) {
     DropRecords();
+    rows.clear();  // nor its table (the optimum run of a shown dialog)
+    if (out.runError != 0) {
+      st.ResErrorNumber = 2;  // "計算不能" in the automatic layout
+      ReportRunError(out.runError);
+    }
     return -1;
   }
   SortKeys();
@@ -312,6 +329,7 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
   if (!cat.OpenTendon()) return 1;
   SortList().clear();
   bool stopped = false;
+  int32_t runError = 0;
   for (size_t i = 0; i < g.usrCalRow.size(); ++i) {
     auto& ri = g.usrCalRow[i];
     const int idx = static_cast<int>(i);
@@ -351,10 +369,11 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
       int16_t o = 1;
       try {
         o = basCal::SelectCandidate(ctx, direction, w);
-      } catch (const vb::VbError&) {
+      } catch (const vb::VbError& e) {
         // A candidate whose lengths overflow (a run-time error of the
-        // routines) ends the loop as a failed read does.
+        // routines) ends the loop as a failed read does, and is told.
         stopped = true;
+        runError = e.Number();
         return false;
       }
       if (o == 0) {
@@ -376,6 +395,7 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
   SortKeys();
   FillResultTable();
   cat.CloseTendon();
+  if (runError != 0) ReportRunError(runError);
   return 0;
 }
 
