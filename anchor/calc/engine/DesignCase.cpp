@@ -296,13 +296,14 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
   }
   ICalcCatalogue* cat = nullptr;
   bool stopped = false;
+  bool overflow = false;
   try {
-    if (MakeAngleList(lists, range.low, range.upp, range.step) < 1) return {-1, 0, false, 0};
+    if (MakeAngleList(lists, range.low, range.upp, range.step) < 1) return {-1, 0, false};
     cat = &c.Catalogue();
-    if (!cat->OpenTmst()) return {-1, 0, false, 0};
+    if (!cat->OpenTmst()) return {-1, 0, false};
     if (!cat->OpenTendon()) {
       cat->CloseTmst();
-      return {-1, 0, false, 0};
+      return {-1, 0, false};
     }
     const int nTendon = std::clamp<int>(a.intTendonNum, 0, kTendonMax);
     // The start of a tendon's row is the same at every angle: a blank row
@@ -382,16 +383,16 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
       if (r == 1) out.errorNumber = 2;
       else if (r == 2) out.errorNumber = 1;
     }
-  } catch (const vb::VbError& e) {
+  } catch (const vb::VbError&) {
     // A list beyond its limit, a length beyond its Long.
     stopped = true;
-    out.runError = e.Number();
+    overflow = true;
   }
   if (cat) {
     cat->CloseTmst();
     cat->CloseTendon();
   }
-  out.result = stopped ? -1 : static_cast<int16_t>(made);
+  out.result = !stopped ? static_cast<int16_t>(made) : overflow ? kStoppedByOverflow : int16_t{-1};
   return out;
 }
 

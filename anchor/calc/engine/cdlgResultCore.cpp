@@ -277,9 +277,9 @@ int16_t cdlgResultCore::subCalc(bool startsKept) {
   if (out.result < 0) {
     DropRecords();
     rows.clear();  // nor its table (the optimum run of a shown dialog)
-    if (out.runError != 0) {
+    if (out.result == basCal::kStoppedByOverflow) {
       st.ResErrorNumber = 2;  // "計算不能" in the automatic layout
-      ReportRunError(out.runError);
+      ReportRunError(vb::errOverflow);
     }
     return -1;
   }
