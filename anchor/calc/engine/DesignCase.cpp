@@ -296,7 +296,6 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
   }
   ICalcCatalogue* cat = nullptr;
   bool stopped = false;
-  bool overflow = false;
   try {
     if (MakeAngleList(lists, range.low, range.upp, range.step) < 1) return {-1, 0, false};
     cat = &c.Catalogue();
@@ -386,13 +385,14 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
   } catch (const vb::VbError&) {
     // A list beyond its limit, a length beyond its Long.
     stopped = true;
-    overflow = true;
+    out.result = kStoppedByOverflow;
   }
   if (cat) {
     cat->CloseTmst();
     cat->CloseTendon();
   }
-  out.result = !stopped ? static_cast<int16_t>(made) : overflow ? kStoppedByOverflow : int16_t{-1};
+  if (!stopped) out.result = static_cast<int16_t>(made);
+  else if (out.result != kStoppedByOverflow) out.result = -1;
   return out;
 }
 

@@ -241,6 +241,19 @@ void ReportRunError(int32_t number) {
   msgbox::Show(m, msgbox::vbExclamation);
 }
 
+// A run that could not be made keeps no records and no table (the optimum
+// run of a shown dialog); one an overflow stopped is told. Out of line, so
+// the designs that run whole pay nothing for it. The result of the run: -1.
+[[gnu::noinline]] int16_t StoppedRun(int16_t result, std::vector<basCal::ResultRow>& rows) {
+  DropRecords();
+  rows.clear();
+  if (result == basCal::kStoppedByOverflow) {
+    morlak::g.ResErrorNumber = 2;  // "計算不能" in the automatic layout
+    ReportRunError(vb::errOverflow);
+  }
+  return -1;
+}
+
 // The key of every row in calculation order (rows without a fitting
 // tendon under 9999).
 void MakeSortKeys() {
@@ -274,15 +287,7 @@ int16_t cdlgResultCore::subCalc(bool startsKept) {
   const DesignOutcome out = Design(c, DesignMode::Dialog);
   st.ResErrorNumber = out.errorNumber;
   MakeSortKeys();
-  if (out.result < 0) {
-    DropRecords();
-    rows.clear();  // nor its table (the optimum run of a shown dialog)
-    if (out.result == basCal::kStoppedByOverflow) {
-      st.ResErrorNumber = 2;  // "計算不能" in the automatic layout
-      ReportRunError(vb::errOverflow);
-    }
-    return -1;
-  }
+  if (out.result < 0) return StoppedRun(out.result, rows);
   SortKeys();
   st.CalcIncomplete = out.incomplete;
   if (!g.usrCalRow.empty()) {
