@@ -467,6 +467,35 @@ TEST_F(SampleRun, EveryCaseHoldsTheRowsTheComponentCopiesOut) {
   EXPECT_EQ(r.cases.size(), 90u);
 }
 
+// A case whose anchor body lengths overflow the component's Long (the
+// layout's drilling diameter fixed at 1 mm, tau 0.01 N/mm2, Fs 9.9, Pr
+// 9999.9 kN/m, one tendon of method (1, 6), whose routine works out the
+// lengths before the tensile check): the run goes on, every pattern is a
+// case without result marked "計算不能" (code 2), none a case without fault.
+TEST_F(SampleRun, ACaseTheComponentCannotDesignIsMarkedNotCalculable) {
+  PreparedRun p;
+  ASSERT_EQ(Prepare(p, terrain::State(), layoutcond::State(), mdlMain::Project(), false, -10), "");
+  typANCINF& a = p.in.anc;
+  a.intASakukouType = 1;
+  a.intASakukou = 1;
+  a.usrCond[1].sngResFri = 0.01f;
+  a.usrCond[0].sngDSafetyFac = 9.9f;
+  a.sngGRest[1] = 9999.9f;
+  a.intTendonNum = 1;
+  a.usrTENDON[0].intCode = 1;
+  a.usrTENDON[0].intMeCode = 6;
+  a.usrTENDON[0].intStaNo = 0;
+  ClsAnchorDesigner designer;
+  const RunResult r = ExecAutoCalc(p.in, designer, nullptr, nullptr);
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.cases.size(), 45u);
+  for (const LayoutCase& c : r.cases) {
+    EXPECT_EQ(c.kekka.ErrNo, 2);
+    EXPECT_EQ(c.kekka.Tendon, "計算不能");
+  }
+  EXPECT_EQ(clsAnchor().ResErrorNumber(), 2);
+}
+
 namespace {
 
 // Anchors cast from every point of the sample's ground at many inclinations

@@ -383,13 +383,16 @@ DesignOutcome DesignCase(CalcContext& c, DesignMode mode) {
       else if (r == 2) out.errorNumber = 1;
     }
   } catch (const vb::VbError&) {
-    stopped = true;  // a list beyond its limit
+    // A list beyond its limit, a length beyond its Long.
+    stopped = true;
+    out.result = kStoppedByOverflow;
   }
   if (cat) {
     cat->CloseTmst();
     cat->CloseTendon();
   }
-  out.result = stopped ? -1 : static_cast<int16_t>(made);
+  if (!stopped) out.result = static_cast<int16_t>(made);
+  else if (out.result != kStoppedByOverflow) out.result = -1;
   return out;
 }
 

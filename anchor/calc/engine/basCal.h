@@ -451,7 +451,8 @@ enum class DesignMode { Dialog, Report3D };
 struct DesignOutcome {
   // The number of calculation rows, or -1 when the run could not be made
   // (no angle, a catalogue that does not open, a method missing from the
-  // catalogue, a failed tendon search, a list beyond its limit).
+  // catalogue, a failed tendon search), kStoppedByOverflow when a length or
+  // a list went beyond its range.
   int16_t result = 0;
   // 0, 2 when the design force of some angle was out of range, 1 when it
   // exceeded the Td limit of the automatic layout (a later angle wins).
@@ -459,6 +460,9 @@ struct DesignOutcome {
   // A catalogue read failed: some combinations were not tried.
   bool incomplete = false;
 };
+// The result of a run stopped by an overflow, the one run-time error the
+// design raises.
+inline constexpr int16_t kStoppedByOverflow = -2;
 
 // Designs the context's case: every inclination angle with every selected
 // tendon, the smallest fitting candidate of each. The lists are replaced;

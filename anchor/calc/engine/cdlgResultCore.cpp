@@ -229,6 +229,31 @@ void DropRecords() {
   morlak::g.usrKekkaTextsFrom.clear();
 }
 
+// A run-time error (a length or a list beyond its range) stopped the design:
+// a run with a window says so, as it then shows no result at all. The hidden
+// run of the automatic layout has its error number instead.
+void ReportRunError(int32_t number) {
+  if (morlak::g.pblnAutoCalc) return;
+  std::string m = "計算中にエラーが発生したため、計算を中止しました。";
+  m.append("\rエラー番号：").append(std::to_string(number));
+  m.append("\rエラー内容：").append(number == vb::errOverflow ? "オーバーフローしました。" : "実行時エラーです。");
+  m.append("\r入力条件を確認してください。");
+  msgbox::Show(m, msgbox::vbExclamation);
+}
+
+// A run that could not be made keeps no records and no table (the optimum
+// run of a shown dialog); one an overflow stopped is told. Out of line, so
+// the designs that run whole pay nothing for it. The result of the run: -1.
+[[gnu::noinline]] int16_t StoppedRun(int16_t result, std::vector<basCal::ResultRow>& rows) {
+  DropRecords();
+  rows.clear();
+  if (result == basCal::kStoppedByOverflow) {
+    morlak::g.ResErrorNumber = 2;  // "計算不能" in the automatic layout
+    ReportRunError(vb::errOverflow);
+  }
+  return -1;
+}
+
 // The key of every row in calculation order (rows without a fitting
 // tendon under 9999).
 void MakeSortKeys() {
@@ -262,10 +287,7 @@ int16_t cdlgResultCore::subCalc(bool startsKept) {
   const DesignOutcome out = Design(c, DesignMode::Dialog);
   st.ResErrorNumber = out.errorNumber;
   MakeSortKeys();
-  if (out.result < 0) {
-    DropRecords();
-    return -1;
-  }
+  if (out.result < 0) return StoppedRun(out.result, rows);
   SortKeys();
   st.CalcIncomplete = out.incomplete;
   if (!g.usrCalRow.empty()) {
@@ -312,6 +334,7 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
   if (!cat.OpenTendon()) return 1;
   SortList().clear();
   bool stopped = false;
+  int32_t runError = 0;
   for (size_t i = 0; i < g.usrCalRow.size(); ++i) {
     auto& ri = g.usrCalRow[i];
     const int idx = static_cast<int>(i);
@@ -351,10 +374,11 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
       int16_t o = 1;
       try {
         o = basCal::SelectCandidate(ctx, direction, w);
-      } catch (const vb::VbError&) {
+      } catch (const vb::VbError& e) {
         // A candidate whose lengths overflow (a run-time error of the
-        // routines) ends the loop as a failed read does.
+        // routines) ends the loop as a failed read does, and is told.
         stopped = true;
+        runError = e.Number();
         return false;
       }
       if (o == 0) {
@@ -376,6 +400,7 @@ int16_t cdlgResultCore::ReselectAll(int16_t direction) {
   SortKeys();
   FillResultTable();
   cat.CloseTendon();
+  if (runError != 0) ReportRunError(runError);
   return 0;
 }
 

@@ -416,34 +416,73 @@ TEST_F(DriverTest, AStoppedRunSetsNoErrorNumberForTheAngleItStoppedAt) {
 // A length beyond what its Long holds stops the run (result -1) rather than
 // giving a wrapped, negative la that La then passes over for lsa: Td 9999.9
 // kN fixed, a fixed drilling diameter of 1 mm, tau 0.01 N/mm2 and Fs 9.9
-// ask for 3.15e9 mm.
-TEST_F(DriverTest, ALengthBeyondTheLongRangeStopsTheRun) {
+// ask for 1000 x 9999.9 x 9.9 / (1 x pi x 0.01) = 3.15e9 mm > 2^31 - 1.
+// A run with a window says why it shows nothing; the hidden run of the
+// automatic layout says nothing and gives error number 2 ("計算不能").
+// Neither leaves the records of the run before it.
+TEST_F(DriverTest, ALengthBeyondTheLongRangeStopsTheRunAndIsReported) {
   auto& a = morlak::g.usrAnc;
   a.IsFixTd = -1;
   a.sngFixTd = 9999.9f;
   a.intGSakukouType = 1;
   a.intGSakukou = 1;
+  a.intASakukouType = 1;
+  a.intASakukou = 1;
   a.usrCond[1].sngResFri = 0.01f;
   a.usrCond[0].sngDSafetyFac = 9.9f;
   a.usrTENDON[0].intStaNo = 1;
   g.catalogue = nullptr;
   UseCatalogue({Method(1, 0, "PC"), Method(1, 1, "A", 2)},
                {Tendon(1, 1, 1, 0, "G-1", 50, 20000000, 20000000, 90)});
-  EXPECT_EQ(core.subCalc(), -1);
+  const typANCINF overflowing = a;
   // 10 kN and Fs 2.5: 25000 / (pi 0.01) = 795774.7 -> 795775 mm, 795.78 m, La 796.0.
   a.sngFixTd = 10;
   a.usrCond[0].sngDSafetyFac = 2.5f;
-  ASSERT_EQ(core.subCalc(), 1);
-  EXPECT_EQ(g.usrCalRow[0].usrLa.lngLen, 795775);
-  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLa, 795.78f);
-  EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 796.0f);
+  const typANCINF designable = a;
+  {
+    msgbox::Recorder rec;
+    ASSERT_EQ(core.subCalc(), 1);
+    EXPECT_EQ(g.usrCalRow[0].usrLa.lngLen, 795775);
+    EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLa, 795.78f);
+    EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 796.0f);
+    ASSERT_EQ(morlak::g.usrKekka.size(), 1u);
+    a = overflowing;
+    EXPECT_EQ(core.subCalc(), -1);
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].prompt,
+              "計算中にエラーが発生したため、計算を中止しました。\rエラー番号：6\rエラー内容：オーバーフローしました。"
+              "\r入力条件を確認してください。");
+    EXPECT_EQ(rec.Boxes()[0].style, msgbox::vbExclamation);
+    EXPECT_EQ(rec.Boxes()[0].title, msgbox::AppTitle());
+    EXPECT_EQ(morlak::g.ResErrorNumber, 2);
+    EXPECT_TRUE(morlak::g.usrKekka.empty());
+  }
+  // The hidden run, through the facade as the layout calls it, with the
+  // layout's own drilling diameter of 1 mm (its Td comes from Pr there).
+  msgbox::Recorder rec;
+  clsAnchor anchor;
+  typANCINF d = designable;
+  int16_t numType = 0, selectType = 1;
+  ASSERT_EQ(anchor.CheckAndExecCalcA(d, numType, selectType), 0);
+  ASSERT_EQ(anchor.KekkaRows().size(), 1u);
+  EXPECT_EQ(anchor.ResErrorNumber(), 0);
+  typANCINF o = overflowing;
+  o.IsFixTd = 0;
+  o.sngGRest = {0, 9999.9f};
+  ASSERT_EQ(anchor.CheckAndExecCalcA(o, numType, selectType), 0);
+  EXPECT_EQ(anchor.ResErrorNumber(), 2);
+  EXPECT_TRUE(anchor.KekkaRows().empty());
+  std::vector<TypKekka> k(1);
+  EXPECT_FALSE(anchor.MVkekka(k) && anchor.ResultCount() > 0);
+  EXPECT_TRUE(rec.Boxes().empty());
+  anchor.ExecCalcAEnd();
 }
 
 // One size up onto a catalogue row whose drilling diameter is 1 mm: its la,
 // 100000 x 9.9 / (pi 1 x 0.01) = 3.15e7 mm, rounds up to 63026 units of
 // 0.5 m, beyond what the count holds. The overflow ends the re-selection
 // as a failed read does: the row keeps E-1 (D 90 mm: 350.14 m, La 350.5)
-// and its key, and the table is filled.
+// and its key, and the table is filled; the user is told why nothing moved.
 TEST_F(DriverTest, AnOverflowInTheReselectionEndsItAsAFailedReadDoes) {
   auto& a = morlak::g.usrAnc;
   a.IsFixTd = -1;
@@ -457,7 +496,10 @@ TEST_F(DriverTest, AnOverflowInTheReselectionEndsItAsAFailedReadDoes) {
   ASSERT_EQ(core.subCalc(), 1);
   ASSERT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
   EXPECT_FLOAT_EQ(g.usrCalRow[0].usrLa.sngLaDec, 350.5f);
+  msgbox::Recorder rec;
   EXPECT_EQ(core.ReselectAll(0), 0);
+  ASSERT_EQ(rec.Boxes().size(), 1u);
+  EXPECT_NE(rec.Boxes()[0].prompt.find("エラー内容：オーバーフローしました。"), std::string::npos);
   EXPECT_EQ(TenOf(g, g.usrCalRow[0]).strTdName, "E-1");
   EXPECT_EQ(g.usrCalRow[0].intChange, 0);
   EXPECT_EQ(SortList(), (std::vector<std::string>{"001001000000:0000"}));

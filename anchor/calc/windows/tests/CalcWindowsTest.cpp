@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -50,6 +51,21 @@ typANCINF SlopeCase() {
   a.sngGIncUpp = 20;
   for (int i = 2; i < kTendonMax; ++i) a.usrTENDON[static_cast<size_t>(i)] = {0, 0, 0, {}, "", "", -1, -1, -1};
   return a;
+}
+
+// Inputs the checks accept that ask for an anchor body length beyond a Long
+// once Td is some thousands of kN: a fixed drilling diameter of 1 mm (slope
+// and retaining wall), tau 0.01 N/mm2, Fs 9.9, one tendon of method (1, 6),
+// whose routine works out the lengths before the tensile check.
+void AskForOverflowingLengths(typANCINF& a) {
+  a.intGSakukouType = 1;
+  a.intGSakukou = 1;
+  a.intHSakukouType = 1;
+  a.intHSakukou = 1;
+  a.usrCond[1].sngResFri = 0.01f;
+  a.usrCond[0].sngDSafetyFac = 9.9f;
+  a.intTendonNum = 1;
+  a.usrTENDON[0].intMeCode = 6;
 }
 
 // The hand-over dialog: its explanation above the values it introduces, the
@@ -363,6 +379,35 @@ TEST_F(CalcWindowsTest, RequestsTheProgramCannotServeAreDisabledAndSaySo) {
   anchor.ExecCalc(a, 0, 1, dc, q);
 }
 
+// A case the checks accept whose anchor body length overflows its Long
+// (fixed Td 9999.9 kN, fixed drilling diameter 1 mm, tau 0.01 N/mm2, Fs 9.9:
+// 1000 x 9999.9 x 9.9 / (pi x 0.01) = 3.15e9 mm) stops the design: the
+// calculation says so in a box and opens no result dialog, reports no
+// hand-over and leaves no result records of the run before it.
+TEST_F(CalcWindowsTest, ADesignStoppedByAnOverflowIsToldAndShowsNoResult) {
+  typANCINF a = SlopeCase();
+  CDataCheck dc;
+  typ_Anc q;
+  ASSERT_EQ(anchor.Calculate(a, 0, 1), 6);  // the records of a good run
+  a.IsFixTd = -1;
+  a.sngFixTd = 9999.9f;
+  AskForOverflowingLengths(a);
+  ASSERT_EQ(anchor.CheckAncData(a), 0);
+  ft::ScriptMsgBox({forms::vbOK});
+  anchor.ExecCalc(a, 0, 1, dc, q);
+  EXPECT_EQ(ft::ModalsShown(), 0);
+  ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].text,
+            QStringLiteral("計算中にエラーが発生したため、計算を中止しました。\nエラー番号：6\n"
+                           "エラー内容：オーバーフローしました。\n入力条件を確認してください。"));
+  EXPECT_EQ(ft::ShownMsgBoxes()[0].icon, forms::vbExclamation);
+  EXPECT_EQ(anchor.OppCalClose_Flag(), 0);
+  EXPECT_TRUE(anchor.KekkaRows().empty());
+  std::vector<typ_Anc> joy(3);
+  ASSERT_TRUE(anchor.Joy(joy));
+  EXPECT_EQ(joy[1].Int_DataNum, 0);  // blank: no quantity of the earlier run
+}
+
 TEST_F(CalcWindowsTest, CostRequestKeepsOrderForTheNextShowing) {
   typANCINF a = SlopeCase();
   CDataCheck dc;
@@ -440,6 +485,40 @@ TEST_F(CalcWindowsTest, RetainingWallCalculationFromTheWindow) {
   EXPECT_EQ(morlak::g.Closed1, 3);
   EXPECT_EQ(q.Int_StepNumAnc, 1);
   EXPECT_EQ(out.sngIncLow, 20.0f);
+}
+
+// The retaining-wall calculation of a case whose anchor body length
+// overflows its Long (Po 7000 kN per anchor at 20 degrees, Td about 7450
+// kN, fixed drilling diameter 1 mm, tau 0.01 N/mm2, Fs 9.9: la about
+// 2.3e9 mm > 2^31 - 1): the box tells why, no result dialog opens and the window stays
+// for further edits with the normal pointer.
+TEST_F(CalcWindowsTest, RetainingWallCalculationStoppedByAnOverflowIsTold) {
+  typANCINF a = SlopeCase();
+  a.bytExtType = 1;
+  a.usrHor[0].bytHorUnit = 1;
+  a.usrHor[1].sngHori = 7000;
+  a.sngIncLow = 20;
+  a.sngIncUpp = 20;
+  a.sngIncInt = 1;
+  AskForOverflowingLengths(a);
+  CDataCheck dc;
+  typ_Anc q;
+  int16_t numType = 1, selType = 1;
+  bool ok = false;
+  ft::OnNextModal([&](QWidget* w) {
+    ft::ScriptMsgBox({forms::vbOK});
+    ft::Click(w, QStringLiteral("cmdCal"));
+    EXPECT_EQ(ft::ModalsShown(), 1);  // the settings window alone
+    ASSERT_EQ(ft::ShownMsgBoxes().size(), 1u);
+    EXPECT_TRUE(ft::ShownMsgBoxes()[0].text.startsWith(
+        QStringLiteral("計算中にエラーが発生したため、計算を中止しました。\nエラー番号：6\n")));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(anchor.OppCalClose_Flag(), 0);
+    ft::Click(w, QStringLiteral("CmdCancel"));
+  });
+  anchor.DataSetting(a, numType, selType, dc, q, 0, 0, 9000, 12000, 0, 0, 0, &ok);
+  EXPECT_FALSE(ok);
 }
 
 }  // namespace
