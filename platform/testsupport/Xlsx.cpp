@@ -110,8 +110,11 @@ std::string Grouped(const std::string& digits) {
 }
 
 std::string Fixed(double v, int decimals, bool group) {
+  // Halves away from zero, as Excel shows them (printf rounds them to even).
+  const double p = std::pow(10.0, decimals), scaled = std::fabs(v) * p;
+  const double r = std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled)) / p;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(v));
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
   std::string s = buf;
   const size_t dot = s.find('.');
   std::string whole = s.substr(0, dot), frac = dot == std::string::npos ? "" : s.substr(dot);
@@ -353,6 +356,22 @@ double PrintedWidthMm(const Sheet& s, int lastCol) {
   for (int c = 0; c <= lastCol; ++c) px += std::floor(s.Width(c) * 7 + 5);
   const double scale = s.scale / 100.0;
   return px * 25.4 / 96 * scale;
+}
+
+std::vector<std::string> BookFaults(const std::filesystem::path& path) {
+  const Book b = Read(path);
+  if (!b.whole) return {path.string() + ": the package does not open"};
+  std::vector<std::string> out;
+  if (b.sheets.empty()) out.push_back(path.string() + ": no sheet");
+  for (const Sheet& s : b.sheets) {
+    if (s.hidden) continue;
+    if (s.LastRow() < 0) out.push_back(s.name + ": an empty sheet");
+    for (std::string& f : Faults(s)) out.push_back(std::move(f));
+    if (!s.fitToPage && PrintedWidthMm(s, s.LastCol()) > PaperWidthMm(s) + 0.5)
+      out.push_back(s.name + ": " + std::to_string(PrintedWidthMm(s, s.LastCol())) + " mm of columns on a page of " +
+                    std::to_string(PaperWidthMm(s)) + " mm across");
+  }
+  return out;
 }
 
 }  // namespace testsupport::xlsx

@@ -72,4 +72,9 @@ std::vector<std::string> Faults(const Sheet& s);
 double PrintedWidthMm(const Sheet& s, int lastCol);
 double PaperWidthMm(const Sheet& s);
 
+// Every fault of a written book, one line each: a package that does not
+// open, a shown sheet without cells, the faults of each shown sheet, and
+// columns wider than the page across where the sheet is not fitted to it.
+std::vector<std::string> BookFaults(const std::filesystem::path& path);
+
 }  // namespace testsupport::xlsx

@@ -540,22 +540,11 @@ print(b["計算書"].page_setup.paperSize, b["計算書"].page_setup.orientation
 
 namespace {
 
-// What a reader meets in every sheet of a written book: the package opens,
-// a sheet the book shows has its rows, no number stands as a text, no text
-// or number is cut by its column and the columns print on the page across.
+// What a reader meets in a written book (testsupport::xlsx::BookFaults), and
+// the sheets it holds, shown or hidden.
 void ExpectReadable(const std::string& path, size_t sheets) {
-  namespace xl = testsupport::xlsx;
-  const xl::Book b = xl::Read(path);
-  ASSERT_TRUE(b.whole) << path;
-  ASSERT_EQ(b.sheets.size(), sheets) << path;
-  for (const xl::Sheet& s : b.sheets) {
-    if (s.hidden) continue;
-    EXPECT_GE(s.LastRow(), 2) << s.name;
-    for (const std::string& f : xl::Faults(s)) ADD_FAILURE() << path << ": " << f;
-    if (!s.fitToPage) {
-      EXPECT_LE(xl::PrintedWidthMm(s, s.LastCol()), xl::PaperWidthMm(s)) << s.name;
-    }
-  }
+  for (const std::string& f : testsupport::xlsx::BookFaults(path)) ADD_FAILURE() << f;
+  EXPECT_EQ(testsupport::xlsx::Read(path).sheets.size(), sheets) << path;
 }
 
 }  // namespace
