@@ -378,6 +378,7 @@ struct RangeWriter {
       excel::TemplatePage::Cell& e = w.Cell(r + 1, F);
       e.text = "×105 kgf/cm2";
       e.scripts = {{std::string("×10").size(), 1, 1}};
+      e.format.shrink = true;  // wider than the unit column, beside the tick box
     }
   }
 

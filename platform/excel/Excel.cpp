@@ -554,6 +554,19 @@ std::vector<std::pair<std::string, CellFormat>> Runs(const TemplatePage::Cell& c
   return runs;
 }
 
+// A cell text that reads as a number is stored as one, as Excel stores a
+// number text put into a cell; shown with the decimals the text was given
+// where the template sets no format of its own ("3.00" stays "3.00").
+bool NumberText(const std::string& t) {
+  return !t.empty() && vb::IsNumeric(t) && t.find_first_not_of("0123456789.-") == std::string::npos;
+}
+
+CellFormat NumberFormat(CellFormat f, const std::string& t) {
+  if (const size_t dot = t.find('.'); f.numFormat.empty() && dot != std::string::npos && dot + 1 < t.size())
+    f.numFormat = "0." + std::string(t.size() - dot - 1, '0');
+  return f;
+}
+
 }  // namespace
 
 void TemplatePage::Write(Workbook& book) const {
@@ -564,15 +577,18 @@ void TemplatePage::Write(Workbook& book) const {
   s.Paper(9);
   for (const auto& [rc, c] : cells_) {
     if (c.row2 >= 0) {
-      s.Merge(rc.first, rc.second, c.row2, c.col2, c.scripts.empty() ? c.text : std::string(), c.format);
+      const bool number = c.scripts.empty() && NumberText(c.text);
+      s.Merge(rc.first, rc.second, c.row2, c.col2, c.scripts.empty() && !number ? c.text : std::string(),
+              number ? NumberFormat(c.format, c.text) : c.format);
+      if (number) s.Write(rc.first, rc.second, vb::CDbl(c.text), NumberFormat(c.format, c.text));
       if (!c.scripts.empty()) s.WriteRich(rc.first, rc.second, Runs(c), c.format);
     } else if (!c.scripts.empty()) {
       s.WriteRich(rc.first, rc.second, Runs(c), c.format);
     } else if (!c.text.empty() && c.text[0] == '=') {
       if (c.result) s.Formula(rc.first, rc.second, c.text, c.format, *c.result);
       else s.Formula(rc.first, rc.second, c.text, c.format);
-    } else if (!c.text.empty() && vb::IsNumeric(c.text) && c.text.find_first_not_of("0123456789.-") == std::string::npos) {
-      s.Write(rc.first, rc.second, vb::CDbl(c.text), c.format);
+    } else if (NumberText(c.text)) {
+      s.Write(rc.first, rc.second, vb::CDbl(c.text), NumberFormat(c.format, c.text));
     } else {
       s.Write(rc.first, rc.second, c.text, c.format);
     }

@@ -17,6 +17,7 @@
 #include "MainEXE/autolayout/CheckList.h"
 #include "MainEXE/autolayout/tests/CheckListBook.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Xlsx.h"
 
 namespace {
 namespace check_list_test {
@@ -74,6 +75,9 @@ checklist::AnchorSource Anchor() {
 Book WriteAndRead(const checklist::Source& s, testsupport::TempDir& dir) {
   const std::string path = dir.Str() + "/チェックリスト.xlsx";
   checklist::Write(path, Template(), s);
+  // What a reader meets in every book written here: values as numbers, no
+  // label cut by its column.
+  for (const std::string& f : testsupport::xlsx::BookFaults(path)) ADD_FAILURE() << f;
   return checklistbook::Read(path);
 }
 

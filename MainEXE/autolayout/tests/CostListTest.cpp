@@ -11,6 +11,7 @@
 #include "MainEXE/reports/KekkaListText.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/Xlsx.h"
 
 using namespace autolayout;
 
@@ -304,4 +305,51 @@ TEST(CostListSheet, NoteNamesTheMethodOfEveryRow) {
   EXPECT_EQ(s.At(12, 1).align, SheetCell::Left);
   EXPECT_FALSE(s.At(10, 1).top || s.At(10, 1).left || s.At(12, 1).bottom);
   EXPECT_TRUE(s.At(8, 1).bottom);  // the table's edge stays on its last row
+}
+
+// What a reader meets in the book over the cost settings, the unit systems
+// and the reaction-body units, with no case, one and the 500 a layout
+// keeps: numbers stand as numbers in their formats, no text or number is
+// cut by its column, the sheet is fitted to one A3 page across, and the
+// title and the header rows are there even without a case.
+TEST(CostListBook, WhatAReaderMeets) {
+  namespace xl = testsupport::xlsx;
+  testsupport::TempDir dir;
+  const std::string book = dir.Str() + "/一覧表.xlsx";
+  std::vector<KekkaRow> many;
+  for (int i = 0; i < 500; ++i) {
+    const std::vector<KekkaRow> two = TwoRows();
+    many.push_back(two[static_cast<size_t>(i % 2)]);
+  }
+  // The widest grades the list shows: a frame of bars and plate, a product.
+  many[0][31] = T("RC3016,BP2220");
+  many[2][31] = T("ユニバーサルボード");
+  many[0][15] = T("99,999");
+  many[0][18] = T("199,999");
+  const std::vector<KekkaRow> none, one{TwoRows()[0]};
+  for (const std::vector<KekkaRow>* rows : std::vector<const std::vector<KekkaRow>*>{&none, &one, &many})
+    for (int16_t unit : {1, 2})
+      for (int16_t han : {1, 3, 5})
+        for (bool days : {false, true})
+          for (bool iji : {false, true}) {
+            SCOPED_TRACE(testing::Message() << rows->size() << " rows, unit " << unit << ", type " << han << ", days "
+                                            << days << ", iji " << iji);
+            IchiranOptions o{1, han, days, iji, unit};
+            o.methods.assign(rows->size(), "KTB(引張型)");
+            ASSERT_TRUE(ExportIchiranBook(book, *rows, o));
+            for (const std::string& f : xl::BookFaults(book)) ADD_FAILURE() << f;
+            const xl::Book b = xl::Read(book);
+            ASSERT_EQ(b.sheets.size(), 1u);
+            const xl::Sheet& s = b.sheets[0];
+            EXPECT_EQ(s.paper, 8);
+            EXPECT_TRUE(s.landscape);
+            EXPECT_TRUE(s.fitToPage && s.fitWidth == 1);
+            EXPECT_EQ(s.V("A1"), kIchiranTitle);
+            EXPECT_EQ(s.V("A3"), "No");
+            EXPECT_EQ(s.LastCol() + 1, days ? (iji ? 24 : 23) : (iji ? 21 : 20));
+            if (!rows->empty()) {
+              EXPECT_EQ(s.V("A7"), "1");
+              EXPECT_EQ(s.At("D7")->numFormat, "0.00");
+            }
+          }
 }

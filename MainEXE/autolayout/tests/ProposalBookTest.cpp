@@ -10,6 +10,7 @@
 
 #include "MainEXE/autolayout/ProposalBook.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Xlsx.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -103,7 +104,12 @@ for i, ws in enumerate(b.worksheets):
     for row in ws.iter_rows():
         for c in row:
             if c.value is not None and c.value != "":
-                print("C\t%s!%s\t%s" % (ws.title, c.coordinate, c.value))
+                v = c.value
+                # A number as its decimals format shows it.
+                m = re.match(r"^0(\.(0+))?$", c.number_format)
+                if isinstance(v, (int, float)) and m:
+                    v = "%.*f" % (len(m.group(2) or ""), v)
+                print("C\t%s!%s\t%s" % (ws.title, c.coordinate, v))
             if c.border.left.style:
                 print("E\t%s!%s\t%s" % (ws.title, c.coordinate, c.border.left.style))
 )PY";
@@ -179,6 +185,7 @@ TEST_F(ProposalBookTest, FourProposalsOnTwoSheets) {
   EXPECT_EQ(b.cell.count("2!O6"), 0u);
   for (const auto& [a, v] : b.cell) EXPECT_EQ(v.find('#'), std::string::npos) << a << " " << v;
   // Proposal 1 (case 11): one length; proposal 2 the range shortest first.
+  // The values are numbers shown with the decimals of their texts.
   EXPECT_EQ(b.cell.at("1!G7"), "PUC受圧板(PUC-20)");
   EXPECT_EQ(b.cell.at("1!G8"), "150.0");
   EXPECT_EQ(b.cell.at("1!G9"), "10.0");
@@ -240,7 +247,7 @@ TEST_F(ProposalBookTest, CostLinesReactionBodyAndMaintenance) {
   EXPECT_EQ(b.cell.at("1!D19"), "工種1");
   EXPECT_EQ(b.cell.at("1!F19"), "規格1");
   EXPECT_EQ(b.cell.at("1!H19"), "1000");
-  EXPECT_EQ(b.cell.at("1!I19"), "2");
+  EXPECT_EQ(b.cell.at("1!I19"), "2.0");  // the template's "0.0"
   EXPECT_EQ(b.cell.at("1!H21"), "3000");
   EXPECT_EQ(b.cell.count("1!D22"), 0u);
   EXPECT_EQ(b.cell.at("1!D23"), "PUC受圧板");
@@ -446,6 +453,37 @@ TEST(ProposalBook, DamagedTemplateIsSafe) {
     } catch (const vb::VbError&) {
     }
   }
+}
+
+// What a reader meets in the book over the counts of proposals (one sheet,
+// a sheet and a part, the twelve the table holds), the cost settings and
+// both unit systems, with 30 lines a proposal (rows copied below row 19)
+// and the longest texts: every value a number, no text cut, each sheet
+// printed on one page across.
+TEST_F(ProposalBookTest, WhatAReaderMeetsInEveryBook) {
+  hooks.estimate = [](int16_t) {
+    ProposalEstimate e = Lines(31);
+    for (auto& l : e.lines) {
+      l.name = "アンカー加工・組立、挿入工";
+      l.kikaku = "1300kN未満";
+      l.kingaku = 12345678;
+    }
+    return e;
+  };
+  for (int count : {1, 4, 12})
+    for (int16_t unit : {1, 2})
+      for (bool days : {false, true})
+        for (bool iji : {false, true}) {
+          SCOPED_TRACE(testing::Message() << count << " proposals, unit " << unit << ", days " << days << ", iji " << iji);
+          FillSlots(count);
+          basProposal::S().ProposalTable[1].AncName = "PC鋼より線(PC鋼より線アンカー(くさび/くさびナット定着)) 15.2mm";
+          in.unit = unit;
+          in.dayConstruct = days;
+          in.ijikanri = iji;
+          ASSERT_TRUE(WriteProposalBook(path, in, count, hooks));
+          for (const std::string& f : testsupport::xlsx::BookFaults(path)) ADD_FAILURE() << f;
+          EXPECT_EQ(testsupport::xlsx::Read(path).sheets.size(), static_cast<size_t>((count + 2) / 3));
+        }
 }
 
 }  // namespace proposal_book_test

@@ -87,6 +87,15 @@ excel::CellFormat Fmt(int16_t align, double size = 11, bool bold = false, bool w
   return f;
 }
 
+// A line's cell: a text or number wider than its column shrinks into it
+// (as the printout takes a long text in small print), never running into
+// the next cell or showing "###".
+excel::CellFormat Line(int16_t align) {
+  excel::CellFormat f = Fmt(align);
+  f.shrink = true;
+  return f;
+}
+
 // The edges of one cell of a block's table (columns 0..last, rows h..e):
 // fine dotted lines inside, a thin frame around the header row h and one
 // around the whole table.
@@ -114,10 +123,10 @@ excel::CellFormat TitleCell(excel::CellFormat f, int col, int last) {
 void QuantityTo(excel::Sheet& ws, int row, int col, const std::string& text, const Table& t) {
   const QuantityCell q = ParseQuantity(text);
   if (!q.numeric) {
-    ws.Write(row, col, text, t(Fmt(2), row, col));
+    ws.Write(row, col, text, t(Line(2), row, col));
     return;
   }
-  excel::CellFormat f = Fmt(3);
+  excel::CellFormat f = Line(3);
   f.numFormat = q.decimals == 0 ? "0" : "0." + std::string(static_cast<size_t>(q.decimals), '0');
   ws.Write(row, col, q.value, t(f, row, col));
 }
@@ -149,11 +158,11 @@ void FiveColumnSheet(excel::Workbook& wb, const BookSheet& sheet) {
         continue;
       }
       const clsSuuryouItem& l = *b.lines[static_cast<size_t>(k)];
-      ws.Write(row, 0, l.Koumoku, t(Fmt(1), row, 0));
-      ws.Write(row, 1, l.Kikaku, t(Fmt(1), row, 1));
-      ws.Write(row, 2, l.Tani, t(Fmt(2), row, 2));
+      ws.Write(row, 0, l.Koumoku, t(Line(1), row, 0));
+      ws.Write(row, 1, l.Kikaku, t(Line(1), row, 1));
+      ws.Write(row, 2, l.Tani, t(Line(2), row, 2));
       QuantityTo(ws, row, 3, l.SuryouString, t);
-      ws.Write(row, 4, l.Bikou, t(Fmt(1), row, 4));
+      ws.Write(row, 4, l.Bikou, t(Line(1), row, 4));
     }
     u += kLinesPerBlock + 2;
   }
@@ -214,16 +223,16 @@ void WriteIchiranBook(const std::string& path, const QuantitySheets& s, int16_t 
       if (k >= b.lineCount) continue;
       const int g = b.firstLine + k;
       const auto line = list.Item(1)->Item(g);
-      ws.Write(row, 0, line->Koumoku, t(Fmt(1), row, 0));
-      ws.Write(row, 1, line->Kikaku, t(Fmt(1), row, 1));
-      ws.Write(row, 2, line->Tani, t(Fmt(2), row, 2));
+      ws.Write(row, 0, line->Koumoku, t(Line(1), row, 0));
+      ws.Write(row, 1, line->Kikaku, t(Line(1), row, 1));
+      ws.Write(row, 2, line->Tani, t(Line(2), row, 2));
       for (int l = 0; l < b.typeCount; ++l) {
         auto grp = list.Item(b.firstType + l);
         QuantityTo(ws, row, 3 + l, g <= grp->Count() ? grp->Item(g)->SuryouString : std::string(), t);
       }
       const bool hasTotal = g <= s.Syukei->Count();
       if (b.lastGroup) QuantityTo(ws, row, 16, hasTotal ? s.Syukei->Item(g)->SuryouString : std::string(), t);
-      ws.Write(row, 17, hasTotal ? s.Syukei->Item(g)->Bikou : std::string(), t(Fmt(1), row, 17));
+      ws.Write(row, 17, hasTotal ? s.Syukei->Item(g)->Bikou : std::string(), t(Line(1), row, 17));
     }
     u += kListLinesPerBlock + 2;
   }

@@ -3,6 +3,10 @@
 #include "cost/anchor/basMath.h"
 #include "cost/settings/tanka/frmTankaCore.h"
 #include "platform/excel/Excel.h"
+#include "platform/vb/vb.h"
+
+#include <algorithm>
+#include <map>
 
 namespace frmTankaCore {
 
@@ -12,8 +16,19 @@ namespace {
 struct Writer {
   excel::Sheet& sheet;
   excel::CellFormat text;
+  std::map<int32_t, double> widths;  // characters, by column from 1
   void Put(int32_t row, int32_t col, const std::string& value) {
-    if (!value.empty()) sheet.Write(row - 1, col - 1, value, text);
+    if (value.empty()) return;
+    sheet.Write(row - 1, col - 1, value, text);
+    // Each column as wide as its longest text (a full-width character two,
+    // with room for a wider substitute font), so no name is cut by the price
+    // beside it.
+    double& w = widths[col];
+    w = std::max(w, static_cast<double>(vb::LenB(value)) * 1.2 * text.fontSize / 11 + 1);
+  }
+  void SetWidths() {
+    for (const auto& [col, w] : widths)
+      if (w > 8.43) sheet.ColumnWidth(col - 1, w);
   }
 };
 
@@ -70,12 +85,13 @@ void WriteTankaBook(const std::string& path, const Editor& e) {
   text.fontName = "ＭＳ 明朝";
   text.fontSize = 10;
   text.align = 1;
-  Writer w{sheet, text};
+  Writer w{sheet, text, {}};
   w.Put(1, 1, "単価");
   w.Put(3, 1, "No");
   w.Put(3, 2, "指定");
   w.Put(3, 3, "段数");
   WriteTankaRows(w, e);
+  w.SetWidths();
   sheet.Activate();
   book.Close();
 }

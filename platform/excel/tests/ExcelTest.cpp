@@ -6,6 +6,7 @@
 
 #include "platform/excel/Excel.h"
 #include "platform/testsupport/TestProgramFolder.h"
+#include "platform/testsupport/Xlsx.h"
 #include "platform/vb/vb.h"
 
 using namespace excel;
@@ -274,4 +275,54 @@ TEST(Excel, FittedToOnePageAcrossWithAndWithoutPageBreaks) {
   EXPECT_NE(got.find("一覧表 False "), std::string::npos) << got;
   EXPECT_NE(got.find(" 77 9 [40]"), std::string::npos) << got;
   EXPECT_NE(got.find("結果 True 1 0 None 8 []"), std::string::npos) << got;  // width 1 is the default
+}
+
+// A number text filled into a template cell is stored as a number, as Excel
+// stores one, merged or not; where the template gives no format it shows the
+// decimals it was given, where it gives one that format stands.
+TEST(Excel, TemplatePageNumberTextsAreNumbersShownAsGiven) {
+  testsupport::TempDir dir;
+  const Template t = Template::Parse(
+      "sheet 表\n"
+      "merge A1:C1 : #Pr#\n"
+      "cell A2 : #d#\n"
+      "cell A3 : #n#\n"
+      "cell A4 format=#,##0 : #k#\n"
+      "merge A5:C5 : #s#\n"
+      "cell A6 : #v#\n");
+  TemplatePage p(t.sheets[0], "ＭＳ 明朝", 10);
+  p.SetTag("Pr", "300.0");
+  p.SetTag("d", "3.00");
+  p.SetTag("n", "3");
+  p.SetTag("k", "1234.5");
+  p.SetTag("s", "－");
+  p.SetTag("v", "1.2.3");
+  const std::string path = (dir.Path() / "p.xlsx").string();
+  Workbook b(path);
+  p.Write(b);
+  b.Close();
+  namespace xl = testsupport::xlsx;
+  const xl::Book book = xl::Read(path);
+  ASSERT_TRUE(book.whole);
+  const xl::Sheet& s = book.sheets.at(0);
+  struct Case {
+    const char* at;
+    char kind;
+    const char* value;
+    const char* format;
+    const char* shown;
+  } cases[] = {
+      {"A1", 'n', "300", "0.0", "300.0"},  {"A2", 'n', "3", "0.00", "3.00"},
+      {"A3", 'n', "3", "General", "3"},    {"A4", 'n', "1234.5", "#,##0", "1,235"},
+      {"A5", 's', "－", "General", "－"}, {"A6", 's', "1.2.3", "General", "1.2.3"},
+  };
+  for (const Case& c : cases) {
+    const xl::Cell* x = s.At(c.at);
+    ASSERT_NE(x, nullptr) << c.at;
+    EXPECT_EQ(x->kind, c.kind) << c.at;
+    EXPECT_EQ(x->value, c.value) << c.at;
+    EXPECT_EQ(x->numFormat, c.format) << c.at;
+    EXPECT_EQ(xl::Shown(*x), c.shown) << c.at;
+  }
+  EXPECT_EQ(s.merges, (std::vector<std::string>{"A1:C1", "A5:C5"}));
 }

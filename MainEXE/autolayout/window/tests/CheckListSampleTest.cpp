@@ -14,6 +14,7 @@
 #include "MainEXE/autolayout/tests/CheckListBook.h"
 #include "platform/system/Desktop.h"
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/Xlsx.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ TEST_P(CheckListSample, WorkbookOfTheTickedCase) {
   const TypKekka& kk = c.kekka;
   const checklistbook::Book b = checklistbook::Read(path);
   testsupport::KeepCopy(path, std::string("checklist_") + kc.what + ".xlsx");
+  // What a reader meets: values stored as numbers, no label cut by its column.
+  for (const std::string& f : testsupport::xlsx::BookFaults(path)) ADD_FAILURE() << f;
 
   // Sheets: the anchor sheet, then one per slope range with rows.
   std::vector<std::string> sheets{"アンカー"};

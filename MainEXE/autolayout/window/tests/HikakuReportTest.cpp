@@ -15,6 +15,7 @@
 #include "platform/forms/InputBoxes.h"
 #include "platform/testsupport/Pictures.h"
 #include "platform/testsupport/RenderCheck.h"
+#include "platform/testsupport/Xlsx.h"
 
 // Named, as the tests' classes derive from it outside an unnamed namespace.
 namespace hikakutest {
@@ -198,6 +199,8 @@ TEST_F(Hikaku, ChooseUpToTwelveAndWriteTheBook) {
   });
   ASSERT_TRUE(seen);
   EXPECT_EQ(script.Unused(), "");
+  // What a reader meets: the values stand as numbers, no text is cut.
+  for (const std::string& f : testsupport::xlsx::BookFaults(book)) ADD_FAILURE() << f;
 
   const std::string py = testsupport::OpenpyxlPython();
   if (py.empty()) GTEST_SKIP() << "openpyxl not installed";

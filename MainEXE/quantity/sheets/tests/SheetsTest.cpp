@@ -13,6 +13,7 @@
 #include "cost/facade/clsFrmOut.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/Xlsx.h"
 
 using namespace suuryousheet;
 
@@ -536,3 +537,75 @@ print(b["計算書"].page_setup.paperSize, b["計算書"].page_setup.orientation
   EXPECT_EQ(l1, "総括表:hidden|計算書:hidden|集計表(参考):visible 集計表(参考)");
 }
 
+
+namespace {
+
+// What a reader meets in a written book (testsupport::xlsx::BookFaults), and
+// the sheets it holds, shown or hidden.
+void ExpectReadable(const std::string& path, size_t sheets) {
+  for (const std::string& f : testsupport::xlsx::BookFaults(path)) ADD_FAILURE() << f;
+  EXPECT_EQ(testsupport::xlsx::Read(path).sheets.size(), sheets) << path;
+}
+
+}  // namespace
+
+// The sample's sheets and a list of 15 types by 32 lines whose texts are
+// the longest the take-off writes (an item of 20 bytes and more, a grade
+// of two lines' worth, a note with a loss rate, quantities of four
+// figures and three decimals), with each header type and each print flag.
+TEST(SheetLayoutTest, WrittenBooksReadWhole) {
+  testsupport::TempDir dir;
+  const std::string book = dir.Str() + "/数量計算書.xlsx", list = dir.Str() + "/数量計算一覧表.xlsx";
+  CDataSuuryouJyouken q = SampleCase();
+  QuantitySheets sample = BuildSheets(q, Texts(), CostLines(), true);
+
+  QuantitySheets wide;
+  auto lines = [](clsSuuryouCollect& g, int n) {
+    for (int l = 0; l < n; ++l) {
+      auto it = g.AddNew();
+      it->Koumoku = "アンカー鋼材加工・組立、挿入";
+      it->Kikaku = "PC鋼より線 , 設計荷重(400kN以上、1300kN未満) , 簡易防食 , 現場組立加工 , 削孔長(10m超過、20m以下)";
+      it->Tani = "m3";
+      it->SuryouString = l % 3 == 0 ? "1234.567" : l % 3 == 1 ? "単価なし" : "－";
+      it->Bikou = "ロス率 K=1.10";
+    }
+  };
+  wide.Soukatu = std::make_shared<clsSuuryouCollect>();
+  wide.Soukatu->Title = "アンカー工 総括表";
+  lines(*wide.Soukatu, 32);
+  wide.Keisansyo = std::make_shared<clsSuuryouList>();
+  wide.Ichiran = std::make_shared<clsSuuryouList>();
+  for (int t = 1; t <= 15; ++t) {
+    auto g = wide.Keisansyo->AddNew();
+    g->Title = "A" + std::to_string(t);
+    lines(*g, 32);
+    auto c = wide.Ichiran->AddNew();
+    c->Anctyou = "100.0m";
+    c->Tendontyou = "101.5m";
+    c->AncNum = "120本";
+    lines(*c, 32);
+  }
+  wide.Syukei = std::make_shared<clsSuuryouCollect>();
+  wide.Syukei->Title = "アンカー設置 集計表(参考)";
+  lines(*wide.Syukei, 32);
+
+  for (QuantitySheets* s : {&sample, &wide}) {
+    for (bool all : {true, false}) {
+      s->Soukatu->IsPrintOut = true;
+      for (int i = 1; i <= s->Keisansyo->Count(); ++i) s->Keisansyo->Item(i)->IsPrintOut = all;
+      s->Syukei->IsPrintOut = all;
+      SCOPED_TRACE(all ? "every sheet" : "summary only");
+      WriteSuuryouBook(book, *s);
+      ExpectReadable(book, 3);
+    }
+    for (int16_t header : {0, 1}) {
+      SCOPED_TRACE(header);
+      WriteIchiranBook(list, *s, header);
+      ExpectReadable(list, 1);
+    }
+  }
+  // 15 types by 32 lines: two column groups of two blocks, each block a page.
+  const testsupport::xlsx::Book b = testsupport::xlsx::Read(list);
+  ASSERT_EQ(b.sheets.size(), 1u);
+  EXPECT_EQ(b.sheets[0].rowBreaks, (std::vector<int>{32, 64, 96}));
+}

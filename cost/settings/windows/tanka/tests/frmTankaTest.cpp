@@ -31,6 +31,7 @@
 #include "platform/forms/Render.h"
 #include "platform/forms/grid/Grid.h"
 #include "platform/testsupport/Pictures.h"
+#include "platform/testsupport/Xlsx.h"
 #include "platform/testsupport/RenderCheck.h"
 #include "platform/testsupport/TestProgramFolder.h"
 #include "platform/forms/Utf8.h"
@@ -647,6 +648,9 @@ TEST_F(TankaWindow, TheHiddenExportWritesTheWorkingCopyAsText) {
   });
   frmTanka::ShowForm("Tanka.t180", 2);
   testsupport::KeepCopy(book, "tanka-window.xlsx");
+  // What a reader meets: prices as the texts they are written as, no name
+  // cut by the price beside it, the columns on the A3 page across.
+  for (const std::string& f : testsupport::xlsx::BookFaults(book)) ADD_FAILURE() << f;
   // The first category (19, no grade rows): R = 3 + 2, its single
   // price row on row 5 from column B, part by part.
   const std::string out = dir.Str() + "/out.txt";
