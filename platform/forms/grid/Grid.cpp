@@ -408,21 +408,68 @@ void Grid::UpdateScrollBars() {
     }
   }
   maxLeft = std::clamp(maxLeft, 1, std::max(1, MaxCols()));
+  // in view from TopRow/LeftCol on: the shown rows and columns that fit
+  int pageRows = 0, pageCols = 0;
+  for (int32_t r = TopRow(), y = 0; r <= MaxRows() && (y += RowPixels(r)) <= availH; ++r)
+    if (RowPixels(r) > 0) ++pageRows;
+  for (int32_t c = LeftCol(), x = 0; c <= MaxCols() && (x += ColPixels(c)) <= availW; ++c)
+    if (ColPixels(c) > 0) ++pageCols;
+  const int top = RowBarValue(TopRow()), left = ColBarValue(LeftCol());
   syncingScroll_ = true;
-  verticalScrollBar()->setRange(1, std::max<int>(maxTop, TopRow()));
-  verticalScrollBar()->setPageStep(RowsFitting(TopRow()));
+  verticalScrollBar()->setRange(1, std::max<int>(RowBarValue(maxTop), top));
+  verticalScrollBar()->setPageStep(std::max(1, pageRows));
   verticalScrollBar()->setSingleStep(1);
-  verticalScrollBar()->setValue(TopRow());
-  horizontalScrollBar()->setRange(1, std::max<int>(maxLeft, LeftCol()));
-  horizontalScrollBar()->setPageStep(ColsFitting(LeftCol()));
-  horizontalScrollBar()->setValue(LeftCol());
+  verticalScrollBar()->setValue(top);
+  horizontalScrollBar()->setRange(1, std::max<int>(ColBarValue(maxLeft), left));
+  horizontalScrollBar()->setPageStep(std::max(1, pageCols));
+  horizontalScrollBar()->setValue(left);
   syncingScroll_ = false;
+}
+
+namespace {
+
+// Rows or columns of no pixels (hidden or of no size) take no bar step.
+template <class Pixels>
+int32_t ShownBefore(int32_t at, int32_t count, Pixels pixels) {
+  int32_t n = 0;
+  for (int32_t i = 1; i < at && i <= count; ++i)
+    if (pixels(i) > 0) ++n;
+  return n;
+}
+
+// The n-th shown one (from 1); past the last, the last shown.
+template <class Pixels>
+int32_t NthShown(int32_t n, int32_t count, Pixels pixels) {
+  int32_t last = 1;
+  for (int32_t i = 1; i <= count; ++i) {
+    if (pixels(i) == 0) continue;
+    last = i;
+    if (--n <= 0) break;
+  }
+  return last;
+}
+
+}  // namespace
+
+int32_t Grid::RowBarValue(int32_t row) const {
+  return ShownBefore(row, MaxRows(), [this](int32_t r) { return RowPixels(r); }) + 1;
+}
+int32_t Grid::ColBarValue(int32_t col) const {
+  return ShownBefore(col, MaxCols(), [this](int32_t c) { return ColPixels(c); }) + 1;
+}
+int32_t Grid::RowAtBarValue(int32_t value) const {
+  return NthShown(value, MaxRows(), [this](int32_t r) { return RowPixels(r); });
+}
+int32_t Grid::ColAtBarValue(int32_t value) const {
+  return NthShown(value, MaxCols(), [this](int32_t c) { return ColPixels(c); });
 }
 
 void Grid::scrollContentsBy(int, int) {
   if (syncingScroll_) return;
-  SetTopRow(verticalScrollBar()->value());
-  SetLeftCol(horizontalScrollBar()->value());
+  // a bar left where the view is stays: a hidden first row or column is kept
+  if (verticalScrollBar()->value() != RowBarValue(TopRow())) SetTopRow(RowAtBarValue(verticalScrollBar()->value()));
+  if (horizontalScrollBar()->value() != ColBarValue(LeftCol()))
+    SetLeftCol(ColAtBarValue(horizontalScrollBar()->value()));
   if (editing_) PlaceEditor();
   viewport()->update();
 }
@@ -1434,7 +1481,9 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void Grid::wheelEvent(QWheelEvent* e) {
   const int steps = e->angleDelta().y() / 40;
-  if (steps != 0 && (ScrollBars() & sheet::ScrollBarsVertical)) SetTopRow(TopRow() - steps);
+  // as far as the bar goes, over the shown rows
+  if (steps != 0 && (ScrollBars() & sheet::ScrollBarsVertical))
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - steps);
   e->accept();
 }
 

@@ -34,6 +34,10 @@
 //    column or row changes, from scrolling or from code; three grids keep in
 //    step by setting each other's TopRow (an unchanged TopRow raises nothing).
 //
+// The scroll bars and the mouse wheel go over the shown rows and columns
+// only: a window showing one block of its rows (the others hidden) gets no
+// bar when the block fits, and a bar over the block's rows when it does not.
+//
 // VisibleRows / VisibleCols set the size the grid asks for (sizeHint);
 // OperationMode 1 and 3 to 5 only select (3: single-row selection), 2
 // highlights the active row and still edits.
@@ -167,6 +171,12 @@ class Grid : public QAbstractScrollArea, public sheet::Sheet {
   int ColLeft(int32_t col) const;
   int RowsFitting(int32_t fromRow) const;
   int ColsFitting(int32_t fromCol) const;
+  // The scroll bars count shown rows and columns only: a position is the
+  // number of shown ones before the first in view, plus one.
+  int32_t RowBarValue(int32_t row) const;
+  int32_t ColBarValue(int32_t col) const;
+  int32_t RowAtBarValue(int32_t value) const;
+  int32_t ColAtBarValue(int32_t value) const;
   void UpdateScrollBars();
   void EnsureVisible(int32_t col, int32_t row);
   void PlaceEditor();

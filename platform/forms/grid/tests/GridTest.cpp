@@ -5,6 +5,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -13,6 +14,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -761,6 +763,87 @@ TEST(GridScroll, TheRowsAGridIsMadeToShowAreItsShownRows) {
   all.SetVisibleCols(2);
   all.SetVisibleRows(18);
   EXPECT_EQ(part.sizeHint(), all.sizeHint());
+}
+
+// A wheel notch as the mouse gives it, over the grid's cells.
+void Wheel(Grid& g, int notches) {
+  const QPoint at = g.viewport()->rect().center();
+  QWheelEvent e(at, g.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(g.viewport(), &e);
+}
+
+// The first data row drawn at the top of the view.
+int32_t RowAtTop(Grid& g) {
+  int32_t col = 0, row = 0;
+  return g.CellAtPoint(QPoint(g.CellRect(1, 0).center().x(), g.CellRect(1, 0).bottom() + 3), &col, &row) ? row : 0;
+}
+
+// A table showing one block of its rows (the others hidden), the view set to
+// the block's first row: the scroll bar counts the block's rows only.
+TEST(GridScroll, TheScrollBarOfABlockOfShownRowsGoesOverThatBlock) {
+  const struct {
+    const char* what;
+    int32_t first, last, rows, visibleRows, top;
+    int range;  // of the bar: shown rows less those in view
+  } cases[] = {
+      {"a last block that fits", 17, 23, 23, 7, 17, 0},
+      {"a middle block that fits", 9, 16, 23, 8, 9, 0},
+      {"a last block taller than the view", 16, 30, 30, 10, 16, 5},
+      {"the same, the view left on hidden row 1", 16, 30, 30, 10, 1, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget w;
+    w.resize(500, 500);
+    auto* g = new Grid(&w);
+    g->SetMaxCols(3);
+    g->SetMaxRows(c.rows);
+    for (int32_t r = 1; r <= c.rows; ++r) g->SetRowHiddenAt(r, r < c.first || r > c.last);
+    g->SetTopRow(c.top);
+    g->SetVisibleRows(c.visibleRows);
+    g->resize(g->sizeHint());
+    w.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = g->verticalScrollBar();
+    EXPECT_EQ(bar->maximum() - bar->minimum(), c.range);
+    EXPECT_EQ(bar->isVisible(), c.range > 0);
+    EXPECT_EQ(RowAtTop(*g), c.first);
+    // each wheel notch three rows down, never past the block's last row in view
+    Wheel(*g, -1);
+    EXPECT_EQ(RowAtTop(*g), c.first + std::min(3, c.range));
+    Wheel(*g, -5);
+    EXPECT_EQ(RowAtTop(*g), c.first + c.range);
+    EXPECT_FALSE(g->CellRect(1, c.last).isEmpty());
+    EXPECT_LE(g->CellRect(1, c.last).bottom(), g->viewport()->height());
+    Wheel(*g, 9);
+    EXPECT_EQ(RowAtTop(*g), c.first);
+    if (c.range == 0) continue;
+    // a click on the bar's lower arrow: one shown row on
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 4));
+    EXPECT_EQ(RowAtTop(*g), c.first + 1);
+    EXPECT_EQ(g->TopRow(), c.first + 1);
+  }
+  // Columns alike: the second unit system's seven columns, which fit, get no bar.
+  QWidget w;
+  auto* g = new Grid(&w);
+  g->SetMaxCols(14);
+  g->SetMaxRows(3);
+  for (int32_t c = 1; c <= 7; ++c) g->SetColHiddenAt(c, true);
+  g->SetLeftCol(8);
+  g->SetVisibleCols(7);
+  g->resize(g->sizeHint());
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(g->horizontalScrollBar()->maximum(), g->horizontalScrollBar()->minimum());
+  // made narrower than its columns, its bar goes over them: one step is one shown column
+  g->resize(g->width() - 3 * g->ColPixels(8), g->height());
+  QCoreApplication::processEvents();
+  QScrollBar* bar = g->horizontalScrollBar();
+  EXPECT_EQ(bar->maximum() - bar->minimum(), 3);
+  bar->setValue(bar->minimum() + 1);
+  EXPECT_EQ(g->LeftCol(), 9);
 }
 
 // A grid between two boxes, "before" and "after", shown and focused.

@@ -8,6 +8,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <sys/stat.h>
@@ -804,6 +806,80 @@ TEST_F(Editors, TablesOpenAtTheirTopLeftWithEveryLabelWhole) {
     c.open(han);
     EXPECT_EQ(ft::PendingModalHooks(), 0u);
   }
+}
+
+// What a table's vertical scroll bar does wrong for the block of rows shown:
+// a bar whose step brings no other row to the top, a last step that leaves
+// the block's last row out of view, or no bar while rows are out of view.
+std::string DeadScrolling(forms::Grid* g) {
+  std::vector<int32_t> shown;
+  for (int32_t r = 1; r <= g->MaxRows(); ++r)
+    if (!g->RowHidden(r)) shown.push_back(r);
+  if (shown.empty()) return "";
+  const int viewBottom = g->viewport()->height();
+  int32_t firstCol = 1;
+  while (firstCol < g->MaxCols() && g->ColHidden(firstCol)) ++firstCol;
+  auto rowAtTop = [g, firstCol] {
+    int32_t col = 0, row = 0;
+    const QRect head = g->CellRect(firstCol, 0);
+    return g->CellAtPoint(QPoint(head.center().x(), head.bottom() + 3), &col, &row) ? row : 0;
+  };
+  auto inView = [&](int32_t r) { return g->CellRect(firstCol, r).bottom() <= viewBottom; };
+  QScrollBar* bar = g->verticalScrollBar();
+  std::string faults;
+  if (!bar->isVisible()) {
+    for (int32_t r : shown)
+      if (!inView(r)) faults += " row " + std::to_string(r) + " out of view without a bar;";
+    return faults;
+  }
+  // the steps the bar offers as the table shows the block
+  const int from = bar->value(), first = bar->minimum(), last = bar->maximum();
+  int32_t before = 0;
+  for (int v = first; v <= last; ++v) {
+    bar->setValue(v);
+    const int32_t top = rowAtTop();
+    if (top == before) faults += " step " + std::to_string(v) + " shows no other row;";
+    before = top;
+  }
+  if (!inView(shown.back())) faults += " the last row is never in view;";
+  bar->setValue(bar->minimum());
+  if (rowAtTop() != shown.front()) faults += " the bar's top is not the first row;";
+  bar->setValue(from);
+  return faults;
+}
+
+// A table showing one block of its rows at a time (a pipe kind, a product's
+// sub-type, a ground class or a concrete standard) scrolls over that block:
+// no bar when the block fits, else a bar whose every step moves it.
+TEST_F(Editors, EachBlockOfATableScrollsOverItsOwnRows) {
+  std::string faults;
+  for (const Case& c : Cases()) {
+    ft::OnNextModal([&](QWidget* w) {
+      auto* g = ft::ChildAs<forms::Grid>(w, c.grid);
+      auto look = [&](const std::string& block) {
+        QCoreApplication::processEvents();
+        if (const std::string f = DeadScrolling(g); !f.empty()) faults += "\n" + c.name + " " + block + ":" + f;
+      };
+      look("as opened");
+      for (auto* list : w->findChildren<QComboBox*>()) {
+        if (!list->isVisible()) continue;
+        for (int i = 0; i < list->count(); ++i) {
+          list->setCurrentIndex(i);
+          emit list->activated(i);
+          look(list->itemText(i).toStdString());
+        }
+      }
+      for (auto* option : w->findChildren<QRadioButton*>()) {
+        if (!option->isVisible() || !option->isEnabled()) continue;
+        ft::Click(option);
+        look(option->text().toStdString());
+      }
+      ft::Click(w, c.cancel);
+    });
+    c.open(han);
+  }
+  EXPECT_EQ(ft::PendingModalHooks(), 0u);
+  if (!faults.empty()) ADD_FAILURE() << "tables whose scroll bar does nothing:" << faults;
 }
 
 // Every control of each table editor takes the mouse where it stands, in both
