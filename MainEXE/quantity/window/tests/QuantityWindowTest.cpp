@@ -503,6 +503,53 @@ TEST_F(QuantityWindowTest, DiameterAndAllowanceReferencesFillTheirBoxes) {
   EXPECT_EQ(x.w.imNSakukoukei->Text(), "146");
 }
 
+// Without a nominal name neither reference starts with a value: "代入"
+// asks for one and the dialog stays; a tendon picked in the allowance list
+// is then taken over, and the full lengths follow its decimals.
+TEST_F(QuantityWindowTest, ReferencesWithoutANominalNameAskForOne) {
+  testsupport::TestProgramFolder folder;
+  CDataSuuryouJyouken q = ThreeRows();
+  q.YobinaIndex = -1;
+  Window x(q);
+  forms::testing::OnNextModal([](QWidget* d) {
+    auto* box = ChildAs<forms::NumberBox>(d, "imNFai");
+    EXPECT_FALSE(box->Value());
+    auto* g = ChildAs<forms::Grid>(d, "SprdKikaku");
+    EXPECT_EQ(g->ActiveCol(), 2);  // the standard type, on the check-box row
+    EXPECT_EQ(g->ActiveRow(), 1);
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    Click(d, "OKButton");
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, QString::fromUtf8("代入する規格を選択して下さい。"));
+    EXPECT_TRUE(d->isVisible());
+    Click(d, "CancelButton");
+  });
+  Click(&x.w, "CmdFai");
+  EXPECT_EQ(x.w.imNSakukoukei->Text(), "115");
+
+  // Row A: 0.5 + 3.0 + 5.5 = 9.0 m; with 1.25 m of allowance 10.25 m.
+  x.w.imNYotyou->SetText("1.25");
+  emit x.w.imNYotyou->LostFocus();
+  EXPECT_EQ(x.w.SprdAnchorInf->GetText(suuryou::kColFull, 1), "10.25");
+  forms::testing::ResetMsgBox();
+  forms::testing::OnNextModal([](QWidget* d) {
+    auto* g = ChildAs<forms::Grid>(d, "SprdKikaku");
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    Click(d, "OKButton");
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, QString::fromUtf8("代入する規格を選択して下さい。"));
+    ASSERT_GE(g->MaxRows(), 6);
+    EXPECT_EQ(g->GetText(1, 6), "E5-6");
+    const QRect cell = g->CellRect(2, 6);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "CmdYotyou");
+  // 1000 mm -> 1.000 m: 9.0 + 1.0 = 10.0 m, shown with one decimal again.
+  EXPECT_EQ(x.w.imNYotyou->Value(), 1.0);
+  EXPECT_EQ(x.w.SprdAnchorInf->GetText(suuryou::kColFull, 1), "10.0");
+}
+
 TEST_F(QuantityWindowTest, ReferencesNeedAMaterialFirst) {
   CDataSuuryouJyouken q = ThreeRows();
   q.KouzaiIndex = -1;
