@@ -425,6 +425,37 @@ TEST_F(QuantityWindowTest, AllClearAndBulkNaming) {
   EXPECT_EQ(y.w.Core().Copy()->InputType, 0);
 }
 
+// Naming by the full length carries the allowance's decimals; a cancelled
+// naming hands back the option last chosen and the given text.
+TEST_F(QuantityWindowTest, BulkNamingByTheFullLengthAndCancelled) {
+  CDataSuuryouJyouken q = ThreeRows();
+  q.yotyou = 1.25;  // every row 9.0 m: 9.0 + 1.25 = 10.25 m
+  Window x(q);
+  forms::testing::OnNextModal([](QWidget* d) {
+    ChildAs<QRadioButton>(d, "Option_1")->setChecked(true);
+    EXPECT_EQ(ChildAs<QLabel>(d, "LblLength")->text(), QString::fromUtf8("全長(テンドン長)"));
+    ChildAs<forms::TextBox>(d, "txtAdd")->SetText(QString::fromUtf8(" タイプ"));
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "CmbSetAncName");
+  const std::string name = "10.25m タイプ";
+  EXPECT_EQ(x.Names(), (std::vector<std::string>{name, name, name}));
+  EXPECT_EQ(x.w.Core().Copy()->InputType, 1);
+
+  int16_t kind = 1;
+  std::string add = " タイプ";
+  forms::testing::OnNextModal([](QWidget* d) {
+    EXPECT_TRUE(ChildAs<QRadioButton>(d, "Option_1")->isChecked());
+    EXPECT_EQ(ChildAs<QLabel>(d, "LblLength")->text(), QString::fromUtf8("全長(テンドン長)"));
+    ChildAs<QRadioButton>(d, "Option_0")->setChecked(true);
+    ChildAs<forms::TextBox>(d, "txtAdd")->SetText(QString::fromUtf8("型"));
+    Click(d, "CancelButton");
+  });
+  EXPECT_FALSE(DlgSuuryouAncName::ShowForm(kind, add));
+  EXPECT_EQ(kind, 0);
+  EXPECT_EQ(add, " タイプ");
+}
+
 TEST_F(QuantityWindowTest, PlateReferenceFillsThePlateBoxes) {
   testsupport::TestProgramFolder folder;
   Window x(ThreeRows());
