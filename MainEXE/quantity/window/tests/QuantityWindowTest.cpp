@@ -425,6 +425,37 @@ TEST_F(QuantityWindowTest, AllClearAndBulkNaming) {
   EXPECT_EQ(y.w.Core().Copy()->InputType, 0);
 }
 
+// Naming by the full length carries the allowance's decimals; a cancelled
+// naming hands back the option last chosen and the given text.
+TEST_F(QuantityWindowTest, BulkNamingByTheFullLengthAndCancelled) {
+  CDataSuuryouJyouken q = ThreeRows();
+  q.yotyou = 1.25;  // every row 9.0 m: 9.0 + 1.25 = 10.25 m
+  Window x(q);
+  forms::testing::OnNextModal([](QWidget* d) {
+    ChildAs<QRadioButton>(d, "Option_1")->setChecked(true);
+    EXPECT_EQ(ChildAs<QLabel>(d, "LblLength")->text(), QString::fromUtf8("全長(テンドン長)"));
+    ChildAs<forms::TextBox>(d, "txtAdd")->SetText(QString::fromUtf8(" タイプ"));
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "CmbSetAncName");
+  const std::string name = "10.25m タイプ";
+  EXPECT_EQ(x.Names(), (std::vector<std::string>{name, name, name}));
+  EXPECT_EQ(x.w.Core().Copy()->InputType, 1);
+
+  int16_t kind = 1;
+  std::string add = " タイプ";
+  forms::testing::OnNextModal([](QWidget* d) {
+    EXPECT_TRUE(ChildAs<QRadioButton>(d, "Option_1")->isChecked());
+    EXPECT_EQ(ChildAs<QLabel>(d, "LblLength")->text(), QString::fromUtf8("全長(テンドン長)"));
+    ChildAs<QRadioButton>(d, "Option_0")->setChecked(true);
+    ChildAs<forms::TextBox>(d, "txtAdd")->SetText(QString::fromUtf8("型"));
+    Click(d, "CancelButton");
+  });
+  EXPECT_FALSE(DlgSuuryouAncName::ShowForm(kind, add));
+  EXPECT_EQ(kind, 0);
+  EXPECT_EQ(add, " タイプ");
+}
+
 TEST_F(QuantityWindowTest, PlateReferenceFillsThePlateBoxes) {
   testsupport::TestProgramFolder folder;
   Window x(ThreeRows());
@@ -501,6 +532,53 @@ TEST_F(QuantityWindowTest, DiameterAndAllowanceReferencesFillTheirBoxes) {
   forms::testing::OnNextModal([](QWidget* d) { Click(d, "CancelButton"); });
   Click(&x.w, "CmdFai");
   EXPECT_EQ(x.w.imNSakukoukei->Text(), "146");
+}
+
+// Without a nominal name neither reference starts with a value: "代入"
+// asks for one and the dialog stays; a tendon picked in the allowance list
+// is then taken over, and the full lengths follow its decimals.
+TEST_F(QuantityWindowTest, ReferencesWithoutANominalNameAskForOne) {
+  testsupport::TestProgramFolder folder;
+  CDataSuuryouJyouken q = ThreeRows();
+  q.YobinaIndex = -1;
+  Window x(q);
+  forms::testing::OnNextModal([](QWidget* d) {
+    auto* box = ChildAs<forms::NumberBox>(d, "imNFai");
+    EXPECT_FALSE(box->Value());
+    auto* g = ChildAs<forms::Grid>(d, "SprdKikaku");
+    EXPECT_EQ(g->ActiveCol(), 2);  // the standard type, on the check-box row
+    EXPECT_EQ(g->ActiveRow(), 1);
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    Click(d, "OKButton");
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, QString::fromUtf8("代入する規格を選択して下さい。"));
+    EXPECT_TRUE(d->isVisible());
+    Click(d, "CancelButton");
+  });
+  Click(&x.w, "CmdFai");
+  EXPECT_EQ(x.w.imNSakukoukei->Text(), "115");
+
+  // Row A: 0.5 + 3.0 + 5.5 = 9.0 m; with 1.25 m of allowance 10.25 m.
+  x.w.imNYotyou->SetText("1.25");
+  emit x.w.imNYotyou->LostFocus();
+  EXPECT_EQ(x.w.SprdAnchorInf->GetText(suuryou::kColFull, 1), "10.25");
+  forms::testing::ResetMsgBox();
+  forms::testing::OnNextModal([](QWidget* d) {
+    auto* g = ChildAs<forms::Grid>(d, "SprdKikaku");
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    Click(d, "OKButton");
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text, QString::fromUtf8("代入する規格を選択して下さい。"));
+    ASSERT_GE(g->MaxRows(), 6);
+    EXPECT_EQ(g->GetText(1, 6), "E5-6");
+    const QRect cell = g->CellRect(2, 6);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "CmdYotyou");
+  // 1000 mm -> 1.000 m: 9.0 + 1.0 = 10.0 m, shown with one decimal again.
+  EXPECT_EQ(x.w.imNYotyou->Value(), 1.0);
+  EXPECT_EQ(x.w.SprdAnchorInf->GetText(suuryou::kColFull, 1), "10.0");
 }
 
 TEST_F(QuantityWindowTest, ReferencesNeedAMaterialFirst) {
