@@ -614,6 +614,58 @@ TEST(SheetCompose, RestrainingForceSoilRowsAndBoundary) {
   EXPECT_EQ(boundary(), 0) << "the row switched off";
 }
 
+// The smallest sheet, A4 at 1:50 (u = 0.5 x 0.3533 = 0.17665 m, Q = 0.5 m),
+// both tables on the right and three ranges in the case (1, 4, 7): the
+// result table moves to right - (3.9 x 3 + 6)u - 4u = right - 21.7u.
+TEST(SheetCompose, SmallestSheetPlacesTitleAndTablesInItsUnits) {
+  Fixture f;
+  auto& st = cadent::SheetState();
+  st.CADLayerOutflag[17] = 1;
+  f.set.paper = 4;
+  f.set.scale = 4;
+  f.set.soilLeft = f.set.resultLeft = false;
+  f.src.result.rows = {1, 0, 0, 2, 0, 0, 3, 0, 0, 0};
+  f.src.result.hanType = 2;
+  f.Compose(true, true, "DXF");
+  const double right = f.Cx() + 0.05 * 297 / 2, top = f.Cy() + 0.05 * 210 / 2, bottom = f.Cy() - 0.05 * 210 / 2;
+  struct Want {
+    const char* text;
+    double x, y, height;
+    int align;
+  } wants[] = {
+      // Title 0.8533 m under the top (Q + 2u), 10 x 0.3533 high; the caption
+      // 5 x 0.64u + 1.5u = 0.830255 m right of the centre for a dxf file.
+      {"標準断面図", f.Cx(), top - 0.8533, 3.533, 14},
+      {"(A4)S=1:50", f.Cx() + 0.830255, top - 0.8533, 1.7665, 8},
+      // Soil table at right - 16.5u = right - 2.914725; its title in the
+      // middle of 11.25u, 5u under the top.
+      {"土質定数", right - 2.914725 + 0.99365625, top - 0.88325, 0.88325, 6},
+      // Result table: X0 = x + 3.6u = right - 3.197365, base line bottom + Q;
+      // titles 13.6u and 7.2u above the base line.
+      {"アンカーの設計計算", right - 3.197365, bottom + 0.5 + 2.40244, 0.88325, 0},
+      {"のり枠工の設計計算", right - 3.197365, bottom + 0.5 + 1.27188, 0.88325, 0},
+      // Range 4 in column 2: xm - 1.75u = X0 + 9.55u, 0.1u under R = base + 6.8u.
+      {"のり面範囲4", right - 3.197365 + 1.6870075, bottom + 0.5 + 1.183555, 0.88325, 6},
+  };
+  for (const Want& w : wants) {
+    const cad::Shape* s = f.Text(w.text);
+    ASSERT_TRUE(s) << w.text;
+    EXPECT_NEAR(s->points[0].x, w.x, 1e-9) << w.text;
+    EXPECT_NEAR(s->points[0].y, w.y, 1e-9) << w.text;
+    EXPECT_NEAR(s->height, w.height, 1e-12) << w.text;
+    EXPECT_EQ(s->align, w.align) << w.text;
+  }
+  EXPECT_TRUE(f.Text("のり面範囲1") && f.Text("のり面範囲7"));
+  // The frame block's nine rows end 1.8u above the base line.
+  EXPECT_NEAR(LowestRule(f), bottom + 0.5 + 0.31797, 1e-9);
+  const auto dxf = f.dir.Path() / "a4.dxf";
+  cad::WriteDxf(f.target.Model(), dxf.string());
+  testsupport::KeepCopy(dxf, "sheet-a4-1to50.dxf");
+  // A preview (no extension) puts the caption 5 x 0.5u + 1.5u right of the centre.
+  f.Compose(false, false, "");
+  EXPECT_NEAR(f.Text("(A4)S=1:50")->points[0].x, f.Cx() + 0.7066, 1e-9);
+}
+
 TEST(SheetTables, ResultSubTypesOfTheRecords) {
   typHanInf h{};
   typHan2Inf h2{};

@@ -477,6 +477,29 @@ TEST_F(QuantityWindowTest, PlateReferenceFillsThePlateBoxes) {
   x.w.imNPlateH->SetText("");
   Click(&x.w, "CmdSankou");
   EXPECT_EQ(x.w.imNPlateH->Text(), "");
+  // The second plate type (支圧板B) refills the sizes from its own columns,
+  // TD_PLTLEG2 200 and TD_PLTTHK2 19 for E5-3 (230 under 支圧板A), the seven
+  // names of the specification in their order kept.
+  forms::testing::OnNextModal([](QWidget* d) {
+    auto* types = ChildAs<QComboBox>(d, "CmbPlateType");
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(1).toStdString(), "支圧板B");
+    types->setCurrentIndex(1);
+    emit types->activated(1);
+    auto* g = ChildAs<forms::Grid>(d, "SprdKikaku");
+    ASSERT_EQ(g->MaxRows(), 7);
+    EXPECT_EQ(g->GetText(1, 1), "E5-1");
+    EXPECT_EQ(g->GetText(1, 3), "E5-3");
+    EXPECT_EQ(g->GetText(1, 7), "E5-7");
+    EXPECT_EQ(g->GetText(2, 3), "200");
+    EXPECT_EQ(g->GetText(3, 3), "19");
+    EXPECT_EQ(g->GetText(2, 7), "300");
+    g->SetActiveCell(1, 3);
+    Click(d, "OKButton");
+  });
+  Click(&x.w, "CmdSankou");
+  EXPECT_EQ(x.w.imNPlateH->Text(), "200");
+  EXPECT_EQ(x.w.imNPlateThick->Text(), "19");
 }
 
 // The diameter and allowance references of the delivered catalogue for the
