@@ -217,6 +217,34 @@ TEST(DlgAnzenKeisuuCoreTest, EditModeSavesAllFourSets) {
   EXPECT_EQ(back[4].GammaC[1], vb::kNotEnteredSng);
 }
 
+// A source without a comment key reads as an empty comment, and an empty
+// comment is written as the key: only the opening that creates the file
+// leaves sources 2 to 4 without one.
+TEST(DlgAnzenKeisuuCoreTest, CommentKeysOfTheFirstAndASecondOpening) {
+  Folder f;
+  auto confirmUnchanged = [&] {
+    DlgAnzenKeisuuCore d(DlgAnzenKeisuuCore::kEditMode, f.Path(), nullptr);
+    EXPECT_TRUE(d.Load().empty());
+    ASSERT_FALSE(d.Confirm(Texts(d, 1), d.CommentText(1)).has_value());
+  };
+  confirmUnchanged();
+  const std::string first = vb::FromCP932(ReadAll(f.Path()));
+  EXPECT_EQ(first.find("コメント=\r\n"), std::string::npos);
+  confirmUnchanged();
+  const std::string second = vb::FromCP932(ReadAll(f.Path()));
+  for (int n = 2; n <= 4; ++n) {
+    const std::string section = "[出典" + std::to_string(n) + "]\r\n";
+    const size_t at = second.find(section);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = second.find("[", at + section.size());
+    const std::string body = second.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    // Appended after the fifteen factors of its own section.
+    EXPECT_TRUE(body.ends_with("γi使用=-1E+38\r\nコメント=\r\n")) << n;
+  }
+  // Nothing else changed: set 1 as it was.
+  EXPECT_EQ(first.substr(0, first.find("[出典2]")), second.substr(0, second.find("[出典2]")));
+}
+
 TEST(DlgAnzenKeisuuCoreTest, FailedSaveIsReportedAndNothingIsLost) {
   Folder f;
   DlgAnzenKeisuuCore d(DlgAnzenKeisuuCore::kEditMode, f.Path(), nullptr);
