@@ -2271,5 +2271,96 @@ TEST_F(ReportMethodsTest, EveryValueSetStandsOnItsForm) {
   EXPECT_EQ(e.lacking, byDesign);
 }
 
+// The compression and closure pages in a page-count run draw nothing and
+// count a page each; the restraint and failure-shape pages take one level-1
+// step of the section number, the bearing-body page none. The restraint and
+// bearing-body pages read their values before they decide, so a unit system
+// out of range is reported in a count too; the failure-shape page reads
+// nothing then.
+TEST_F(ReportMethodsTest, CompressionPagesInACountedRun) {
+  basCal::CalcLists lists;
+  ReportInput in = DesignedCopy(lists);
+  typCALREC& r = lists.usrCalRow[0];
+  const struct {
+    int16_t type;
+    int16_t (*fn)(Ctx&, int16_t);
+    int16_t step;
+    bool readsFirst;
+  } pages[] = {
+      {4, PrintSslRestraint, 1, true},    {4, PrintSslFailureShape, 1, false}, {4, PrintSslBearingBody, 0, true},
+      {23, PrintSslRestraint, 1, true},   {23, PrintSslFailureShape, 1, false}, {23, PrintSslBearingBody, 0, true},
+      {18, PrintSslPClosure, 1, false},
+  };
+  for (const int16_t unit : {int16_t{1}, int16_t{2}}) {
+    for (const auto& k : pages) {
+      r.intCalType = k.type;
+      ReportInput u = in;
+      u.unit = unit;
+      ReportState st;
+      st.intReportMode = 2;
+      st.intCurPage = 3;
+      st.intStartPage = 1;
+      st.intZoom = 100;
+      st.intSectionNo = {1, 4, 2};
+      report::ReportEngine e;
+      msgbox::Recorder boxes;
+      Ctx c{u, st, e};
+      EXPECT_EQ(k.fn(c, 0), 0);
+      const bool failed = unit == 2 && k.readsFirst;
+      EXPECT_EQ(st.blnAborted, failed) << k.type << " " << k.step << " unit " << unit;
+      EXPECT_EQ(boxes.Boxes().size(), failed ? 1u : 0u);
+      if (failed) {
+        EXPECT_EQ(boxes.Boxes()[0].title, "環境エラー");
+        continue;
+      }
+      EXPECT_EQ(st.intCurPage, 4);
+      EXPECT_EQ(st.intSectionNo, (std::array<int16_t, 3>{1, static_cast<int16_t>(4 + k.step), static_cast<int16_t>(k.step ? 0 : 2)}))
+          << k.type << " " << k.step;
+      EXPECT_TRUE(e.Pages().pages.empty() || e.Pages().pages.front().forms.empty());
+    }
+  }
+}
+
+// The restraint page's comparison of la with the grout length and its
+// sentence on La, at the boundaries: la equal to the grout length is "≦";
+// a required La equal to the adopted one is adopted as it is; below the lower
+// limit 3.0 m (limits 3.0 to 10.0, unit 0.5) the range sentence adopts 3.0.
+TEST_F(ReportMethodsTest, RestraintPageAtItsBoundaries) {
+  basCal::CalcLists lists;
+  typANCINF anc;
+  ReportInput in = DesignedCopy(lists, anc);
+  anc.usrCond[anc.bytAssType].sngRndUnit = 0.5f;
+  morlak::CalcTables tables = *in.tables;
+  tables.limit.pusrM2.sngLow = 3.0f;
+  tables.limit.pusrM2.sngUpp = 10.0f;
+  in.tables = &tables;
+  typCALREC& r = lists.usrCalRow[0];
+  const struct {
+    int16_t type;
+    float la, grout, need, adopted, reportLa;
+    const char* fugou;
+    const char* bun2;
+  } cases[] = {
+      {4, 2.75f, 2.75f, 2.75f, 3.0f, 3.0f, "≦",
+       "アンカー体長(La)は La = 2.75 (m) となるが、3.0 (m) 以上 10.0 (m) 以下 の範囲とされているため 3.0 (m) とする。"},
+      {23, 2.76f, 2.75f, 4.5f, 4.5f, 4.5f, "＞", "アンカー体長(La)は La = 4.50 (m) とする。"},
+      {4, 2.74f, 2.75f, 3.0f, 3.5f, 3.5f, "≦",
+       "アンカー体長(La)は La = 3.00 (m) となるが、0.5 (m) 単位で切り上げ 3.5 (m) とする。"},
+  };
+  for (const auto& k : cases) {
+    r.intCalType = k.type;
+    r.usrLa.sngLa = k.la;
+    r.usrLsa.sngLen = k.grout;
+    r.usrLa.sngLaMax = k.need;
+    r.usrLa.sngLaDec = k.adopted;
+    ReportState st;
+    st.sngReportLa = k.reportLa;
+    const Trace t = OnePage(in, st, PrintSslRestraint);
+    EXPECT_EQ(t.Field("SSLKousoku11.jfm", "Fugou"), k.fugou) << k.la;
+    EXPECT_EQ(t.Field("SSLKousoku11.jfm", "bun2"), k.bun2) << k.la;
+    EXPECT_EQ(t.Field("SSLKousoku11.jfm", "Kigou"), k.type == 4 ? "L2+L3" : "L2");
+  }
+}
+
 }  // namespace report_methods_test
 }  // namespace

@@ -271,6 +271,102 @@ TEST_F(ReportRunTest, ListPagesFollowTheNumberOfRows) {
   }
 }
 
+// The list of 108 rows over its pages: 18 lines under the design conditions,
+// then 45 a page, each page closed once under its last line. A preview of
+// page 3 starts at row 64 under its page number; a print of page 2 alone,
+// as the print dialog gave it back, holds rows 19 to 63 and nothing more.
+TEST_F(ReportRunTest, ListLinesRunOverTheirPagesAndPageRanges) {
+  basCal::CalcLists lists = basCal::g;
+  lists.usrCalRow.assign(108, basCal::g.usrCalRow[0]);
+  for (size_t i = 0; i < lists.usrCalRow.size(); ++i) lists.usrCalRow[i].usrForce.sngTd = static_cast<float>(i + 1);
+  ReportInput in = Input(1);
+  in.lists = &lists;
+  in.printPageNo = true;
+  in.resultIndex = nullptr;  // the rows in storage order
+  const bool several = in.Anc().intTendonNum > 1;
+  const std::string line = several ? "一覧C-22.jfm" : "共通C-22.jfm";
+  // Td of each line, page by page, and the closing forms of each page
+  auto lines = [&](const report::PageList& pl) {
+    std::vector<std::vector<int>> out;
+    std::vector<int> closings;
+    for (const report::Page& p : pl.pages) {
+      out.emplace_back();
+      int closing = 0;
+      double lastLineTop = -1, closingTop = -2;
+      for (const report::PlacedForm& f : p.forms) {
+        if (f.formName == line) {
+          const std::string* td = f.FieldText("Td_SI");
+          out.back().push_back(td ? static_cast<int>(vb::Val(*td)) : -1);
+          lastLineTop = f.top;
+        }
+        if (f.formName == "一覧C-3.jfm") {
+          ++closing;
+          closingTop = f.top;
+        }
+      }
+      EXPECT_EQ(closingTop, lastLineTop) << "page " << out.size();
+      closings.push_back(closing);
+    }
+    return std::make_pair(out, closings);
+  };
+  auto range = [](int from, int to) {
+    std::vector<int> v;
+    for (int i = from; i <= to; ++i) v.push_back(i);
+    return v;
+  };
+
+  state_.intReportMode = 1;
+  state_.intZoom = 100;
+  {
+    report::ReportEngine e;
+    PrintList(in, state_, e, 0);
+    EXPECT_EQ(state_.intListPages, 3);
+    const auto [byPage, closings] = lines(e.Pages());
+    ASSERT_EQ(byPage.size(), 3u);
+    EXPECT_EQ(byPage[0], range(1, 18));
+    EXPECT_EQ(byPage[1], range(19, 63));
+    EXPECT_EQ(byPage[2], range(64, 108));
+    EXPECT_EQ(closings, (std::vector<int>{1, 1, 1}));
+  }
+  {
+    state_.intReportMode = 0;
+    report::ReportEngine e;
+    PrintList(in, state_, e, 3);
+    const auto [byPage, closings] = lines(e.Pages());
+    ASSERT_EQ(byPage.size(), 1u);
+    EXPECT_EQ(byPage[0], range(64, 108));
+    std::string pg;
+    for (const report::PlacedForm& f : e.Pages().pages[0].forms)
+      if (f.formName == "PG.jfm" && f.FieldText("PG")) pg = *f.FieldText("PG");
+    EXPECT_EQ(pg, "3");
+  }
+  {
+    class SecondPage : public RecordingHost {
+     public:
+      bool BeginPrint(report::PrintSetup& s) override {
+        s.fromPage = s.toPage = 2;
+        return RecordingHost::BeginPrint(s);
+      }
+      report::PageList pages;
+      void Print(const report::PageList& p, const report::PrintSetup& s) override {
+        pages = p;
+        RecordingHost::Print(p, s);
+      }
+    } host;
+    report::IOutputHost* old = report::SetOutputHost(&host);
+    state_.intReportMode = 1;
+    report::ReportEngine e;
+    e.OutDevice = report::DevicePrinter;
+    PrintList(in, state_, e, 0);
+    report::SetOutputHost(old);
+    EXPECT_EQ(host.asked.maxPage, 3);
+    const auto [byPage, closings] = lines(host.pages);
+    ASSERT_EQ(byPage.size(), 1u);
+    EXPECT_EQ(byPage[0], range(19, 63));
+    EXPECT_EQ(closings, std::vector<int>{1});
+  }
+}
+
 TEST_F(ReportRunTest, AFailingFormEndsTheRunWithOneMessage) {
   // A form folder without the tendon page's form: the run stops at that
   // chapter, tells the printing-environment error once and outputs nothing;
