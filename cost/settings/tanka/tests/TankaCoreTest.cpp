@@ -660,6 +660,17 @@ TEST_F(TankaFiles, LoadResultsOfMissingInvalidAndDamagedFiles) {
 
 // ---------------------------------------------------------------- workbook
 
+// What a Python script prints about a workbook, line by line; none when it failed.
+std::vector<std::string> PrintedLines(const std::string& py, const testsupport::TempDir& dir, const std::string& script,
+                                      const std::string& book) {
+  const std::string out = dir.Str() + "/out.txt";
+  std::vector<std::string> lines;
+  if (std::system((py + " '" + script + "' '" + book + "' > '" + out + "'").c_str()) != 0) return lines;
+  std::ifstream in(out);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
 TEST(TankaBook, BlocksOfEveryListedCategoryAsText) {
   const std::string py = testsupport::OpenpyxlPython();
   if (py.empty()) GTEST_SKIP() << "openpyxl not installed";
@@ -678,11 +689,7 @@ for r in range(1, 16):
     print(r, "|".join("" if c.value is None else "%s:%s" % (c.value, type(c.value).__name__) for c in (ws.cell(r, k) for k in range(1, 5))))
 print(ws["B6"].number_format, ws["B6"].font.name)
 )PY";
-  const std::string out = dir.Str() + "/out.txt";
-  ASSERT_EQ(std::system((py + " '" + script + "' '" + book + "' > '" + out + "'").c_str()), 0);
-  std::ifstream in(out);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  const std::vector<std::string> lines = PrintedLines(py, dir, script, book);
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[0], "単価 8 landscape");
   // Rows 1 to 3: the fixed cells. R starts below them at 3.
@@ -710,6 +717,44 @@ print(ws["B6"].number_format, ws["B6"].font.name)
   };
   for (size_t i = 0; i < 15; ++i) EXPECT_EQ(lines[i + 1], want[i]);
   EXPECT_EQ(lines[16], "@ ＭＳ 明朝");
+}
+
+// The blocks of categories laid out across: the specification names on the
+// row above the block, a row of prices per specification, and the next block
+// two rows below the last of them.
+TEST(TankaBook, AcrossBlocksAdvanceByTheirLastSpecification) {
+  const std::string py = testsupport::OpenpyxlPython();
+  if (py.empty()) GTEST_SKIP() << "openpyxl not installed";
+  testsupport::TempDir dir;
+  core::Editor e = Loaded(2);
+  e.KindCodes = {1, 27, 20};  // general (2 specs, 2 parts), ZIVOV (2 specs, 6 parts), A
+  const std::string book = dir.Str() + "/across.xlsx";
+  core::WriteTankaBook(book, e);
+  const std::string script = dir.Str() + "/read.py";
+  std::ofstream(script) << R"PY(import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for r in range(4, 15):
+    print(r, "|".join("" if c.value is None else str(c.value) for c in (ws.cell(r, k) for k in range(1, 8))))
+)PY";
+  const std::vector<std::string> lines = PrintedLines(py, dir, script, book);
+  // Code 1: R = 3 + 2 = 5; names on row 4 from column B, prices of
+  //   specification s on row 5 + s; then R = 5 + 1 = 6.
+  // Code 27: R = 8; names on row 7, prices on rows 8 and 9; R = 9.
+  // Code 20 (A): R = 11, then one row per specification: 12 and 13.
+  const std::vector<std::string> want = {
+      "4 |E5-1|E5-2||||",
+      "5 |1000|2000||||",
+      "6 |1100|||||",
+      "7 |Z-1|Z-2||||",
+      "8 |100|401|402|403|404|405",
+      "9 |200|411|412|413|414|415",
+      "10 ||||||",
+      "11 ||||||",
+      "12 150×150|5000|||||",
+      "13 200×200|6000|||||",
+      "14 ||||||",
+  };
+  EXPECT_EQ(lines, want);
 }
 
 }  // namespace
