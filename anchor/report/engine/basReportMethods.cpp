@@ -180,7 +180,9 @@ int16_t PrintSslBearingBody(Ctx& c, int16_t rowIdx) {
       c.Field("L2", F(r.sngSslUnit, "###0"));
       c.Field("L2n", F(l2n, "###0"));
       for (const char* f : {"L3", "L32", "L33"}) c.Field(f, F(ten.intTdSslL3, "###0"));
-      if (l2n > static_cast<float>(l2s))
+      // by the kits the calculation took: they cover L2n before its rounding
+      // to whole millimetres, so 1000.3 shown as 1000 still takes one
+      if (r.bytSslExtNum > 0)
         c.Field("文", "この結果、標準固定金具付着長 L2sが " + Plain(l2s) +
                           " (mm) であるから L2n ＞ L2sとなり、必要固定金具付着長 L2n よりも不足しているため、500 (mm) "
                           "単位で加算を行う。よって、エキステンションキットを" +

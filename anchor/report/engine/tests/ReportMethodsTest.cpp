@@ -1404,8 +1404,20 @@ TEST_F(ReportMethodsTest, MethodPagesChooseTheirSentencesByTheRow) {
   EXPECT_NE(t.Field("SSLKousoku3.jfm", "文").find("エキステンションキットを2 (本) 使用し、L2 は " +
                                                     vb::CStr(static_cast<int32_t>(l2s + 1000)) + " (mm) とする。"),
             std::string::npos);
+  // L2n that needs no kit, equal to L2s
   r.sngSslL = static_cast<float>(l2s);
+  r.bytSslExtNum = 0;
+  r.sngSslUnit = static_cast<float>(l2s);
   EXPECT_NE(OnePage(in, st, PrintSslBearingBody).Field("SSLKousoku3.jfm", "文").find("L2n ≦ L2sとなり"), std::string::npos);
+  // L2n a fraction above L2s (L2s + 0.3, shown as L2s): the kit the
+  // calculation took is named, as the adopted L2 beside it shows it
+  r.bytSslExtNum = 1;
+  r.sngSslUnit = static_cast<float>(l2s + 500);
+  t = OnePage(in, st, PrintSslBearingBody);
+  EXPECT_EQ(t.Field("SSLKousoku3.jfm", "L2"), vb::CStr(static_cast<int32_t>(l2s + 500)));
+  EXPECT_NE(t.Field("SSLKousoku3.jfm", "文").find("エキステンションキットを1 (本) 使用し、L2 は " +
+                                                    vb::CStr(static_cast<int32_t>(l2s + 500)) + " (mm) とする。"),
+            std::string::npos);
   r.intCalType = 23;
   r.sngSslL = static_cast<float>(Ten(r).intTdSslL3 + 1);
   t = OnePage(in, st, PrintSslBearingBody);
