@@ -347,6 +347,15 @@ TEST_F(SearchTest, ConditionTableSavesTheRowsInPlaceOfTheWholeTable) {
   EXPECT_TRUE(r.Mark(2, 10));
   r.Save();
   EXPECT_EQ(Search(d), (std::vector<int16_t>{28, 12}));
+  // The table is then the delivered marks of the listed methods, no more.
+  db::Recordset rs;
+  rs.Open(cn,
+          "SELECT b.KouhouID, b.TypeItemID FROM BackupCheckMarkTBL b JOIN KouhouListTBL k ON k.KouhouID = b.KouhouID "
+          "WHERE k.JyoukenID = 1 AND k.DelFlag = 0 ORDER BY 1, 2");
+  std::vector<std::pair<int, int>> delivered;
+  for (; !rs.Eof(); rs.MoveNext()) delivered.emplace_back(rs.Fields(0).AsInt32(), rs.Fields(1).AsInt32());
+  EXPECT_EQ(delivered.size(), 114u);  // 22 methods of five marks, 28 of four (see above)
+  EXPECT_EQ(Marks(), delivered);
 }
 
 TEST_F(SearchTest, ConditionTableOnAReadOnlyFileKeepsTheMarks) {
