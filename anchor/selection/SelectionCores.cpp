@@ -137,15 +137,9 @@ void DlgAncKensakuCore::ResetToDelivered() {
 void DlgAncKensakuCore::Save() {
   db::Transaction tr(cn_);
   CheckMarkRS cm;
-  // Marks of the methods the table does not show stay as they are.
-  std::vector<CheckMarkItem> kept;
-  cm.ExecuteSQLCheckMarkNo(cn_);
-  for (; !cm.CheckDataEOF(); cm.MoveNext()) {
-    const CheckMarkItem m = cm.GetCheckMarkNoItem();
-    if (RowOf(m.KouhouID) == 0) kept.push_back(m);
-  }
+  // Replaced whole: the marks of methods without a row (hidden ones, other
+  // classes) go with it.
   cm.ExecuteSQL_DELETECheckMarkNo(cn_);
-  for (const CheckMarkItem& m : kept) cm.ExecuteSQL_INSERTCheckMarkNo(cn_, m);
   for (int32_t r = 1; r <= RowCount(); ++r) {
     CheckMarkItem m;
     m.KouhouID = rowMap_.ToOldId(static_cast<int16_t>(r));

@@ -98,9 +98,8 @@ class DlgAncKensakuCore {
   // The delivered marks in place of the shown ones (nothing written yet).
   void ResetToDelivered();
 
-  // Writes the marks of the rows into CheckMarkTBL in one transaction;
-  // the marks of methods without a row (other classes, hidden methods) are
-  // kept. On failure nothing changes and the error goes to the caller.
+  // Replaces CheckMarkTBL by the marks of the rows, in one transaction.
+  // On failure nothing changes and the error goes to the caller.
   void Save();
 
   bool IsChanged = false;

@@ -305,8 +305,9 @@ TEST(SelectionCores, MethodListRowsAndTicks) {
             "テンドンが31個選択されています。\r一度に検討できるテンドン数を30個までです。検討数を減らして下さい。");
 }
 
-TEST_F(SearchTest, ConditionTableSavesTheRowsAndKeepsTheOtherMarks) {
-  // A method of class 0 with a mark of its own, and the hidden 17 keeps its.
+TEST_F(SearchTest, ConditionTableSavesTheRowsInPlaceOfTheWholeTable) {
+  // A method of class 0 with a mark of its own, and the hidden 17 with its
+  // delivered ones: neither has a row, so a save drops their marks.
   cn.Execute("INSERT INTO KouhouListTBL VALUES (35, 'user', 0, 0, 35)");
   cn.Execute("INSERT INTO CheckMarkTBL VALUES (35, 4)");
   DlgAncKensakuCore t(cn);
@@ -323,13 +324,16 @@ TEST_F(SearchTest, ConditionTableSavesTheRowsAndKeepsTheOtherMarks) {
   t.Save();
   EXPECT_TRUE(t.IsSaved);
   auto after = Marks();
+  ASSERT_NE(std::find(before.begin(), before.end(), std::pair<int, int>{17, 14}), before.end());
   auto expected = before;
+  // Only the 23 listed methods of class 1 keep marks (4, 17, 19, 24-26 hidden; 35 of class 0).
+  std::erase_if(expected, [](const std::pair<int, int>& m) {
+    return m.first == 35 || m.first == 4 || m.first == 17 || m.first == 19 || (m.first >= 24 && m.first <= 26);
+  });
   std::erase(expected, std::pair<int, int>{28, 10});
   expected.push_back({28, 11});
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(after, expected);
-  EXPECT_NE(std::find(after.begin(), after.end(), std::pair<int, int>{35, 4}), after.end());
-  EXPECT_NE(std::find(after.begin(), after.end(), std::pair<int, int>{17, 14}), after.end());
 
   // The search reads the saved marks: くさびナット now finds 12 only.
   CDataCheck d;
@@ -343,6 +347,15 @@ TEST_F(SearchTest, ConditionTableSavesTheRowsAndKeepsTheOtherMarks) {
   EXPECT_TRUE(r.Mark(2, 10));
   r.Save();
   EXPECT_EQ(Search(d), (std::vector<int16_t>{28, 12}));
+  // The table is then the delivered marks of the listed methods, no more.
+  db::Recordset rs;
+  rs.Open(cn,
+          "SELECT b.KouhouID, b.TypeItemID FROM BackupCheckMarkTBL b JOIN KouhouListTBL k ON k.KouhouID = b.KouhouID "
+          "WHERE k.JyoukenID = 1 AND k.DelFlag = 0 ORDER BY 1, 2");
+  std::vector<std::pair<int, int>> delivered;
+  for (; !rs.Eof(); rs.MoveNext()) delivered.emplace_back(rs.Fields(0).AsInt32(), rs.Fields(1).AsInt32());
+  EXPECT_EQ(delivered.size(), 114u);  // 22 methods of five marks, 28 of four (see above)
+  EXPECT_EQ(Marks(), delivered);
 }
 
 TEST_F(SearchTest, ConditionTableOnAReadOnlyFileKeepsTheMarks) {
