@@ -296,6 +296,57 @@ TEST(GridEditor, ANumberTypedTooLargeForItsCellGetsTheRangeMessage) {
   }
 }
 
+// A refused entry ended by Enter or by a click on another cell: the cell
+// gets its old value back and the next click moves the active cell at once,
+// as it does without a refusal.
+TEST(GridEditor, AfterARefusedEntryTheNextClickMovesTheActiveCell) {
+  struct Case {
+    const char* how;
+    bool byClick;                 // the edit ends with a click on (2, 3), else with Enter
+    int afterEndCol, afterEndRow;  // where the active cell is once the message is answered
+  };
+  const Case cases[] = {{"Enter", false, 1, 1}, {"click", true, 2, 3}};
+  for (const Case& c : cases) {
+    auto g = MakeGrid();
+    for (int col = 1; col <= 3; ++col) {
+      g->SetCol(col);
+      g->SetRow(-1);
+      g->SetCellType(sheet::CellTypeFloat);
+      g->SetTypeFloatDecimalPlaces(2);
+      g->SetTypeFloatMin(0.01);
+      g->SetTypeFloatMax(9.99);
+    }
+    g->SetText(1, 1, "1.30");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 1, 1));
+    ASSERT_EQ(g->ActiveCol(), 1) << c.how;
+    forms::testing::ScriptMsgBox({forms::vbOK});
+    QTest::keyClicks(g.get(), "12");
+    ASSERT_TRUE(g->IsEditing()) << c.how;
+    if (c.byClick) QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 2, 3));
+    else QTest::keyClick(g.get(), Qt::Key_Return);
+    EXPECT_FALSE(g->IsEditing()) << c.how;
+    EXPECT_EQ(g->GetText(1, 1), "1.30") << c.how;
+    ASSERT_EQ(forms::testing::ShownMsgBoxes().size(), 1u) << c.how;
+    EXPECT_EQ(forms::testing::ShownMsgBoxes()[0].text,
+              QString::fromUtf8("範囲外の数値が入力されました。\n入力範囲：0.01 ～ 9.99"))
+        << c.how;
+    EXPECT_EQ(g->ActiveCol(), c.afterEndCol) << c.how;
+    EXPECT_EQ(g->ActiveRow(), c.afterEndRow) << c.how;
+    forms::testing::ResetMsgBox();
+    // one click, no second one needed
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Center(*g, 3, 5));
+    EXPECT_EQ(g->ActiveCol(), 3) << c.how;
+    EXPECT_EQ(g->ActiveRow(), 5) << c.how;
+    EXPECT_EQ(g->SelBlockCol(), 3) << c.how;
+    EXPECT_EQ(g->SelBlockRow(), 5) << c.how;
+    // and the cell it lands on takes an entry as any other
+    QTest::keyClicks(g.get(), "2.5");
+    QTest::keyClick(g.get(), Qt::Key_Return);
+    EXPECT_EQ(g->GetText(3, 5), "2.50") << c.how;
+    EXPECT_TRUE(forms::testing::ShownMsgBoxes().empty()) << c.how;
+  }
+}
+
 // A point typed into a whole-number cell was dropped as a key the cell
 // cannot take, so 1.5 stood as 15; the entry now reaches the commit, which
 // takes a whole number written with a point and refuses a fraction.
