@@ -134,6 +134,30 @@ TEST_F(ReportWordWindowsTest, CancelInTheWaitWindowWritesNoDocument) {
   EXPECT_TRUE(FilesIn(out.Path()).empty());
 }
 
+// A run after a cancelled one starts afresh: the document is the same, to the
+// byte of its body, as one written before any cancel (headings, page breaks
+// and the page counter are set again, not carried on from the stopped run).
+TEST_F(ReportWordWindowsTest, RunAfterCancelWritesTheSameDocument) {
+  const fs::path first = out.Path() / "一回目.docx", second = out.Path() / "三回目.docx";
+  OutputWord(first);
+  ASSERT_TRUE(fs::is_regular_file(first));
+  int calls = 0;
+  reportwin::SetWordWaitHook([&](forms::WaitWindow& w) {
+    if (++calls == 4) w.PressCancel();
+  });
+  OutputWord(out.Path() / "二回目.docx");
+  EXPECT_EQ(basReport::WordOutput().GetState(), word::StateStopped);
+  EXPECT_FALSE(fs::exists(out.Path() / "二回目.docx"));
+  reportwin::SetWordWaitHook({});
+  OutputWord(second);
+  ASSERT_TRUE(fs::is_regular_file(second));
+  const std::string body = testsupport::ReadZipEntry(first, "word/document.xml");
+  EXPECT_FALSE(body.empty());
+  EXPECT_EQ(testsupport::ReadZipEntry(second, "word/document.xml"), body);
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(ft::ShownMsgBoxes().empty());
+}
+
 TEST_F(ReportWordWindowsTest, FolderThatCannotBeWrittenIsReported) {
   // A folder the user may not write into, the document chosen there by an
   // ordinary user (the superuser writes anywhere): the message, nothing
