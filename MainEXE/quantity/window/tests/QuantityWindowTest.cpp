@@ -479,7 +479,7 @@ TEST_F(QuantityWindowTest, PlateReferenceFillsThePlateBoxes) {
   EXPECT_EQ(x.w.imNPlateH->Text(), "");
   // The second plate type (支圧板B) refills the sizes from its own columns,
   // TD_PLTLEG2 200 and TD_PLTTHK2 19 for E5-3 (230 under 支圧板A), the seven
-  // names of the specification in their order kept.
+  // E5 names in their catalogue order kept.
   forms::testing::OnNextModal([](QWidget* d) {
     auto* types = ChildAs<QComboBox>(d, "CmbPlateType");
     ASSERT_EQ(types->count(), 2);

@@ -719,15 +719,15 @@ print(ws["B6"].number_format, ws["B6"].font.name)
   EXPECT_EQ(lines[16], "@ ＭＳ 明朝");
 }
 
-// The blocks of categories laid out across: the specification names on the
-// row above the block, a row of prices per specification, and the next block
+// The blocks of categories laid out across: the grade names on the
+// row above the block, a row of prices per grade, and the next block
 // two rows below the last of them.
-TEST(TankaBook, AcrossBlocksAdvanceByTheirLastSpecification) {
+TEST(TankaBook, AcrossBlocksAdvanceByTheirLastGrade) {
   const std::string py = testsupport::OpenpyxlPython();
   if (py.empty()) GTEST_SKIP() << "openpyxl not installed";
   testsupport::TempDir dir;
   core::Editor e = Loaded(2);
-  e.KindCodes = {1, 27, 20};  // general (2 specs, 2 parts), ZIVOV (2 specs, 6 parts), A
+  e.KindCodes = {1, 27, 20};  // general (2 grades, 2 parts), ZIVOV (2 grades, 6 parts), A
   const std::string book = dir.Str() + "/across.xlsx";
   core::WriteTankaBook(book, e);
   const std::string script = dir.Str() + "/read.py";
@@ -738,9 +738,9 @@ for r in range(4, 15):
 )PY";
   const std::vector<std::string> lines = PrintedLines(py, dir, script, book);
   // Code 1: R = 3 + 2 = 5; names on row 4 from column B, prices of
-  //   specification s on row 5 + s; then R = 5 + 1 = 6.
+  //   grade s on row 5 + s; then R = 5 + 1 = 6.
   // Code 27: R = 8; names on row 7, prices on rows 8 and 9; R = 9.
-  // Code 20 (A): R = 11, then one row per specification: 12 and 13.
+  // Code 20 (A): R = 11, then one row per grade: 12 and 13.
   const std::vector<std::string> want = {
       "4 |E5-1|E5-2||||",
       "5 |1000|2000||||",
