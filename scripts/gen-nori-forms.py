@@ -440,7 +440,7 @@ def ls(sub):
 
 def soeji(sym):
     """The symbol with its subscript: one of the two subscript fields is set."""
-    return [sym, ('f', 'SoejiCon', 500, 'left'), ('back', 500), ('f', 'SoejiMor', 500, 'left')]
+    return [sym, ('f', 'SoejiCon', 600, 'left'), ('back', 600), ('f', 'SoejiMor', 600, 'left')]
 
 form('N15S01_1', ls('(1) 設計条件') + [
     '1) 断面　梁幅 b ＝ {b:800} mm　梁高 h ＝ {h:800} mm　有効高さ d ＝ {d:800} mm',
@@ -485,20 +485,20 @@ form('N15S03', ls('(3) 設計断面力') + [
     '　　Vd ＝ γa・V\' ＝ {Gammaa2_2:700} × {V2_1:1100} ＝ {Vd2:1100} kN'])
 form('N15S04', ls('(4) 引張鉄筋量の上限値') + [
     ('wrap', 'Bun', 3),
-    '1) 係数 α ＝ 0.88 － 0.004・f\'ck ＝ 0.88 － 0.004 × {fck:600} ＝ {AlphaCalc:700}（α ≦ 0.68）{AlphaComent:1500:left}',
+    '1) 係数 α ＝ 0.88 － 0.004・f\'ck ＝ 0.88 － 0.004 × {fck:600} ＝ {AlphaCalc:700}（α ≦ 0.68）{AlphaComent:1700:left}',
     '　　α ＝ {Alpha:700}',
     '2) {Title_Ecu:7000:left}',
-    '　　ε\'cu ＝ (155 － f\'ck)／30000 ＝ {EcuCalc:1150}（0.0025 ≦ ε\'cu ≦ 0.0035）　{E:500:left}{Soeji:300:left}{EcuAns:1000:left}',
+    '　　ε\'cu ＝ (155 － f\'ck)／30000 ＝ {EcuCalc:1150}（0.0025 ≦ ε\'cu ≦ 0.0035）　{E:650:left}{Soeji:400:left}{EcuAns:1350:left}',
     '　　ε\'cu ＝ {Ecu:1150}',
     '3) {Title_fcd:7000:left}',
-    '　　f\'cd ＝ f\'ck／γc ＝ {fck_1:600}／{GammaC:700} ＝ {fcd:800} N/mm²',
+    '　　f\'cd ＝ f\'ck／γc ＝ {fck_1:600}／{GammaC:700} ＝ {fcd:1000} N/mm²',
     '4) 鉄筋の設計引張降伏強度',
     '　　fyd ＝ fyk／γs ＝ {fyk:600}／{GammaS:700} ＝ {fyd:700} N/mm²',
     '5) 引張鉄筋比',
     '　　p ＝ As／(b・d) ＝ {As:1000}／({b:600} × {d:600}) ＝ {p:1350}',
     '6) 釣合鉄筋比',
     '　　pb ＝ α・ε\'cu／(ε\'cu ＋ fyd／Es)・f\'cd／fyd',
-    '　　　 ＝ {Alpha_1:600} × {Ecu_1:1150}／({Ecu_2:1150} ＋ {fyd_1:600}／({Es:600} × 10³)) × {fcd_1:800}／{fyd_2:600} ＝ {pb:1350}',
+    '　　　 ＝ {Alpha_1:600} × {Ecu_1:1150}／({Ecu_2:1150} ＋ {fyd_1:600}／({Es:600} × 10³)) × {fcd_1:1000}／{fyd_2:600} ＝ {pb:1350}',
     '　　0.75・pb ＝ {pb75:1350}',
     '7) 照査',
     '　　p ＝ {p_1:1350} {Fugou:400:center} 0.75・pb ＝ {pb75_1:1350}',
@@ -511,19 +511,19 @@ form('N15S05', [('h', '(5) 曲げ耐力の照査'),
     ('wrap', 'Bun3', 2),
     ('img', 'IMAGE', 9000, 5000),
     'ε\'cu ＝ {Ecu:1150}　β ＝ 0.52 ＋ 80・ε\'cu ＝ {Beta:700}',
-    'k1 ＝ 1 － 0.003・f\'ck ＝ 1 － 0.003 × {fck:600} ＝ {k1Calc:700}（k1 ≦ 0.85）{k:400:left}{Soeji:300:left}{k1Ans:800:left}',
+    'k1 ＝ 1 － 0.003・f\'ck ＝ 1 － 0.003 × {fck:600} ＝ {k1Calc:700}（k1 ≦ 0.85）{k:600:left}{Soeji:300:left}{k1Ans:950:left}',
     '　　k1 ＝ {k1:700}　k2 ＝ β／2 ＝ {k2:700}',
     'Mu ＝ b・d²・p・fyd・(1 － k2／(β・k1)・p・fyd／f\'cd)',
-    '　 ＝ {b:600} × {d:600}² × {p:1350} × {fyd:600} × (1 － {k2_1:500}／({Beta_1:500} × {k1_1:600}) × {p_1:1350} × {fyd_1:600}／{fcd:800}) × 10⁻⁶',
+    '　 ＝ {b:600} × {d:600}² × {p:1350} × {fyd:600} × (1 － {k2_1:500}／({Beta_1:500} × {k1_1:600}) × {p_1:1350} × {fyd_1:600}／{fcd:1000}) × 10⁻⁶',
     '　 ＝ {Mu:1000} kN･m',
     'Mud ＝ Mu／γb ＝ {Mu_1:1000}／{Gammab:700} ＝ {Mud:1000} kN･m'], height=24500)
-form('N15S05_OK', ['照査　γi・Md／Mud ＝ {Gammai:700} × {Md:900}／{Mud:1000} ＝ {SyousaM:800} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
+form('N15S05_OK', ['照査　γi・Md／Mud ＝ {Gammai:700} × {Md:950}／{Mud:1000} ＝ {SyousaM:800} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
 form('N15S05_OUT', ['引張鉄筋比が釣合鉄筋比の75％を超えるため、曲げ耐力の照査は行わない。　… OUT'])
 form('N15S06', ls('(6) せん断耐力の照査') + [
     '1) {Dai1:9000:left}',
     '　　{WakuZai:15000:left}',
     '　　{Title_fvcd:7000:left}',
-    '　　fvcd ＝ 0.20・∛f\'cd ＝ 0.20 × ∛{fcd:800} ＝ {fvcdCalc:700} N/mm²（fvcd ≦ 0.72）{f:400:left}{Soeji:400:left}{fvcdAns:800:left}',
+    '　　fvcd ＝ 0.20・∛f\'cd ＝ 0.20 × ∛{fcd:1000} ＝ {fvcdCalc:700} N/mm²（fvcd ≦ 0.72）{f:400:left}{Soeji:400:left}{fvcdAns:800:left}',
     '　　fvcd ＝ {fvcd:700} N/mm²',
     '　　βd ＝ ⁴√(1000／d) ＝ ⁴√(1000／{d:600}) ＝ {BetadCalc:700}（βd ≦ 1.5）{Bd:400:left}{Soejid:300:left}{BetadAns:700:left}',
     '　　βd ＝ {Betad:700}',
@@ -536,8 +536,8 @@ form('N15S06', ls('(6) せん断耐力の照査') + [
 form('N15S07_1True', [
     '2) せん断補強筋が負担する設計せん断耐力',
     '　　fwyd ＝ fwyk／γs ＝ {fwyk:600}／{GammaS:700} ＝ {fwyd:600} N/mm²',
-    '　　z ＝ d／1.15 ＝ {d:600}／1.15 ＝ {Z:800} mm',
-    '　　Vsd ＝ Aw・fwyd・z／s／γb ＝ {Aw:900} × {fwyd_1:600} × {Z_1:800}／{s:600}／{Gammab:700} × 10⁻³',
+    '　　z ＝ d／1.15 ＝ {d:600}／1.15 ＝ {Z:950} mm',
+    '　　Vsd ＝ Aw・fwyd・z／s／γb ＝ {Aw:950} × {fwyd_1:600} × {Z_1:950}／{s:600}／{Gammab:700} × 10⁻³',
     '　　　　＝ {Vsd:1000} kN'])
 form('N15S07_1False', ['2) せん断補強筋が負担する設計せん断耐力',
                        '　　スターラップを配置しないため、Vsd ＝ 0 とする。'], height=1800)
@@ -548,14 +548,14 @@ form('N15S08_1True', [
     ('wrap', 'Bun', 3),
     '　　{Wakuzai:15000:left}',
     '　　{Title_wcd:8000:left}',
-    '　　{Title_fwcd:6000:left}　fwcd ＝ 1.25・√f\'cd ＝ 1.25 × √{fcd:800} ＝ {fwcdCalc:700}（fwcd ≦ 9.8）',
+    '　　{Title_fwcd:6000:left}　fwcd ＝ 1.25・√f\'cd ＝ 1.25 × √{fcd:1000} ＝ {fwcdCalc:700}（fwcd ≦ 9.8）',
     '　　　　{f:400:left}{Soeji:400:left}{fwcdAns:700:left}　fwcd ＝ {fwcd:700} N/mm²',
     ['　　'] + soeji('V') + [' ＝ fwcd・b・d／γb ＝ ', ('f', 'fwcd_1', 600, 'right'), '×', ('f', 'b', 600, 'right'), '×',
-                            ('f', 'd', 600, 'right'), '／', ('f', 'Gammab', 600, 'right'), '× 10⁻³ ＝ ', ('f', 'Vwcd', 1000, 'right'), 'kN'],
-    '　　Vyd ＝ {Vyd:1000} {Fugou:400:center} Vwcd ＝ {Vwcd_1:1000}',
+                            ('f', 'd', 600, 'right'), '／', ('f', 'Gammab', 600, 'right'), '× 10⁻³ ＝ ', ('f', 'Vwcd', 1150, 'right'), 'kN'],
+    '　　Vyd ＝ {Vyd:1000} {Fugou:400:center} Vwcd ＝ {Vwcd_1:1150}',
     '　　{Hantei:16000:left}'], height=11500)
 form('N15S08_1False', ['4) {Title:10000:left}', '　　{Bun:16500:left}'], height=2800)
-form('N15S08_OK', ['5) 照査', '　　γi・Vd／Vyd ＝ {Gammai:700} × {Vd:900}／{Vyd:1000} ＝ {SyousaV:800} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
+form('N15S08_OK', ['5) 照査', '　　γi・Vd／Vyd ＝ {Gammai:700} × {Vd:950}／{Vyd:1000} ＝ {SyousaV:800} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
 form('N15S08_OUT', ['5) 照査', '　　腹部の斜め圧縮破壊が先行するため、設計せん断力の照査は行わない。　… OUT'])
 form('N15S09', ls('(7) 曲げひび割れ幅の照査に用いる値') + [
     '1) 許容ひび割れ幅',

@@ -477,6 +477,30 @@ TEST_F(PrnNoriTest, ElasticFoundationFrameWithGroundBearing) {
 // kN·m; its limit ΔM'' is Mmax / 10. The design limits it only when 10 ΔM'
 // passes Mmax: with Mmax 60.00 the two are equal and ΔM' stands, so the page
 // says ΔM' ≦ ΔM'' (it said ＞, a limit the design did not apply).
+// The loads of the elastic model: split by ratios, each overhang counts up to
+// the characteristic length c = 1/β (0.60 m here): 0.50 stays, 0.75 gives
+// 0.60; the other sharings print the one load p1 alone.
+TEST_F(PrnNoriTest, ElasticLoadPageLimitsTheOverhangsToTheCharacteristicLength) {
+  for (int16_t unit : {1, 2}) {
+    Frame f = Elastic();
+    f.invBeta = 0.6f;
+    f.h.BuntanRitsu[1] = 0.5625f;
+    f.h.BuntanRitsu[2] = 0.4375f;
+    const report::PageList pl = f.Print(1, Data(), true, unit);
+    EXPECT_EQ(F(pl, "NS141_2", "l1a") + " " + F(pl, "NS141_2", "l1b"), "0.50 0.60") << unit;
+    EXPECT_EQ(F(pl, "NS141_2", "1／β"), "0.60") << unit;
+    EXPECT_EQ(F(pl, "NS141_2", "Dv") + " " + F(pl, "NS141_2", "Dh"), "0.563 0.438") << unit;  // half up
+    EXPECT_EQ(F(pl, "NS141_2", "p2"), unit == 1 ? "150.000" : "150.00") << unit;
+    EXPECT_EQ(F(pl, "NS141_2", "Td名") + " " + F(pl, "NS141_2", "Td"), unit == 1 ? "Td' 320.00" : "Td' 320.0") << unit;
+  }
+  Frame both = Elastic();
+  both.invBeta = 0.6f;
+  both.h.KajuuBuntan = 2;
+  const report::PageList pl = both.Print(1, Data());
+  EXPECT_EQ(F(pl, "NS141_4", "p1"), "160.00");
+  for (const char* none : {"p2", "1／β", "Dv", "l1b"}) EXPECT_EQ(F(pl, "NS141_4", none), "<unset>") << none;
+}
+
 TEST_F(PrnNoriTest, ElasticMomentCorrectionComparesWithItsLimitAsTheDesignDoes) {
   const struct {
     float mmax, limit, dm;
@@ -778,5 +802,27 @@ TEST_F(PrnNoriTest, NotEnteredValuesOfACandidateWithoutBarsPrintEmpty) {
   EXPECT_EQ(F(pl, "NTugiteSeinou6", "Alpha"), "");
 }
 
+
+}  // namespace
+
+namespace {
+
+// The bending and shear pages hold their values at full size in both unit
+// systems, with stirrups and without: f'cd of every mortar (13.85 for f'ck
+// 18), the limit notes (=0.0035, ∴α=0.68, =0.85), Z and Aw of 100 mm and more,
+// a four-digit-and-decimals Vwcd (257.54) and the three-letter subscript wcd.
+TEST_F(PrnNoriTest, BendingAndShearPagesNarrowNoValueIntoItsField) {
+  for (bool stirrups : {true, false})
+    for (int16_t unit : {1, 2}) {
+      LimitStateFrame t(stirrups);
+      std::vector<std::string> narrowed;
+      for (const std::string& s : NarrowedFields(t.f.Print(1, Data(), stirrups, unit)))
+        for (const char* form : {"N15S04", "N15S05", "N15S06", "N15S07", "N15S08"})
+          // ∴ε' is as wide as the face draws it: its ε is narrower than the em
+          // the check counts.
+          if (s.rfind(form, 0) == 0 && s.rfind("N15S04.jfm E ", 0) != 0) narrowed.push_back(s);
+      EXPECT_EQ(narrowed, std::vector<std::string>{}) << stirrups << " " << unit;
+    }
+}
 
 }  // namespace

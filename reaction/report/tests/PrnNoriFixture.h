@@ -94,8 +94,10 @@ struct Frame {
   std::shared_ptr<CResSeinou> res;
   std::shared_ptr<CResSeinouItem> item;
   std::shared_ptr<CResSeinouList> list;
+  float invBeta = 0;  // 1/β of the vertical beam, as the load calculation leaves it
   void Load() {
     PrintSources s;
+    s.invBeta = invBeta;
     s.han = &h;
     s.han2 = &h2;
     s.beams = &beams;

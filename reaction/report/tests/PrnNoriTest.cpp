@@ -499,6 +499,52 @@ TEST_F(PrnNoriTest, CoefficientFractionsOfTheSectionForcePages) {
   }
 }
 
+// The beam pages of the supported model pick their layout by span count and
+// check position; the span count decides which of the four section forces
+// the layout has room for (fixture: mmaxc 15, mmaxa 7.5, smaxc 45, smaxa 37.5
+// of the vertical beam, SI "###0.00").
+TEST_F(PrnNoriTest, BeamForcePagesFollowTheSpanCountAndTheCheckPosition) {
+  struct Case {
+    float spans, x;
+    const char *form, *mc, *ma, *sc, *sa, *sad, *xs;
+  };
+  const char* u = "<unset>";
+  const Case cases[] = {
+      {0, 0, "N142_11", u, "15.00", u, "45.00", u, u},
+      {1, 0.25f, "N142_22", "15.00", "7.50", u, "45.00", "37.50", "0.250"},
+      {3, 0, "N142_14", "15.00", "7.50", "45.00", "37.50", u, u},
+      {4, 1.5f, "N142_26", "15.00", "7.50", "45.00", "37.50", u, "1.500"},
+      {7, 0, "N142_16", "15.00", "7.50", "45.00", "37.50", u, u},
+  };
+  for (const Case& c : cases) {
+    Frame f(1);
+    f.h.Buntan = 1;
+    f.h.WakuKeijou[1][1] = c.spans;
+    f.h.SmaxX = {0.f, c.x, 0.f};
+    f.h.WakuKeijou[3][1] = f.h.WakuKeijou[4][1] = 0.6f;  // equal: the first overhang leads
+    const report::PageList pl = f.Print(1, Data());
+    const std::string at = std::to_string(c.spans) + " " + std::to_string(c.x);
+    EXPECT_EQ(F(pl, c.form, "MmaxC"), c.mc) << at;
+    EXPECT_EQ(F(pl, c.form, "MmaxA"), c.ma) << at;
+    EXPECT_EQ(F(pl, c.form, "SmaxC"), c.sc) << at;
+    EXPECT_EQ(F(pl, c.form, "SmaxA"), c.sa) << at;
+    EXPECT_EQ(F(pl, c.form, "SmaxAdash"), c.sad) << at;
+    EXPECT_EQ(F(pl, c.form, "x"), c.xs) << at;
+    EXPECT_EQ(F(pl, c.form, "l1a") + F(pl, c.form, "l1b"), "0.600.60") << at;
+    EXPECT_EQ(F(pl, c.form, "LsoeA") + F(pl, c.form, "LsoeB") + F(pl, c.form, "AorB"), "1ａ1ｂA") << at;
+    EXPECT_EQ(F(pl, "N142_31", "節"), "<no form>") << "the vertical beam alone has no horizontal page";
+  }
+  // The horizontal beam alone heads its page with the part of its chapter.
+  Frame h(1);
+  h.h.Buntan = 2;
+  const report::PageList pl = h.Print(1, Data());
+  EXPECT_EQ(F(pl, "N142_33", "段"), "１．３．２ 最大曲げモーメント・最大せん断力");
+  EXPECT_EQ(F(pl, "N142_33", "カッコ"), "(1)");
+  EXPECT_EQ(F(pl, "N142_33", "l2a"), "0.75");  // the longer overhang first
+  EXPECT_EQ(F(pl, "N142_33", "LsoeA") + F(pl, "N142_33", "AorB"), "2ｂB");
+  EXPECT_EQ(F(pl, "N142_13", "節"), "<no form>");
+}
+
 }  // namespace
 
 namespace {
