@@ -118,7 +118,7 @@ shape_summary('F100_1S_2', 6350, True, True, False)
 form('F100_5_1', [
     ('h', '■使用材料（限界状態設計法）'),
     '{Title_fck:7000:left}　f\'ck ＝ {fck:1600} N/mm²',
-    '{Title_Es:7000:left}　Ec ＝ {Ec:1600} kN/mm²',
+    '{Title_Es:7000:left}　Ec ＝ {Ec:1700} kN/mm²',
     '鉄筋の降伏強度　fyk ＝ {fyk:1600} N/mm²　鉄筋のヤング係数　Es ＝ {Es:1600} kN/mm²',
     'スターラップの降伏強度　fwyk ＝ {fwyk:1600} N/mm²',
     '部材係数　k1 ＝ {k1:1200}',
@@ -144,7 +144,7 @@ form('F100_5_2', [
 # headings, the rows and the range row, so each value sits under its heading.
 LS_COLS = [('TekkinKei', '鉄筋', 900, 'left'), ('TekkinHonsuu', '本数', 700, 'right'),
            ('StirrupKei', 'スターラップ', 1700, 'left'), ('Kankaku', '間隔', 1500, 'right'),
-           ('Tekkinhi', '鉄筋比', 1500, 'right'), ('Moment', '曲げ', 1100, 'right'),
+           ('Tekkinhi', '鉄筋比', 1600, 'right'), ('Moment', '曲げ', 1100, 'right'),
            ('AssykuHakai', '斜め圧縮', 1500, 'right'), ('Sendan', 'せん断', 1100, 'right'),
            ('MageHibi', 'ひび割れ幅', 1500, 'right'), ('SendanHibi', 'せん断ひび割れ', 2000, 'right'),
            ('Hantei', '判定', 900, 'center')]
@@ -561,13 +561,13 @@ form('N15S09', ls('(7) 曲げひび割れ幅の照査に用いる値') + [
     '1) 許容ひび割れ幅',
     '　　許容ひび割れ幅 wa は、',
     '　　{Title_wa:16000:left}',
-    '　　wa ＝ {Keisuu:900} × c ＝ {Keisuu_1:900} × {c:600} ＝ {wa:800} mm',
+    '　　wa ＝ {Keisuu:1150} × c ＝ {Keisuu_1:1150} × {c:600} ＝ {wa:950} mm',
     '2) 鉄筋応力度の増加量',
     ('wrap', 'BunSigmase', 2),
     '　　n ＝ Es／Ec ＝ {Es:600}／{Ec:600} ＝ {nDash:700}　（p ＝ {p:1350}）',
-    '　　k ＝ √(2・n・p ＋ (n・p)²) － n・p ＝ {k:800}',
-    '　　j ＝ 1 － k／3 ＝ {j:800}',
-    '　　σse ＝ Md／(As・j・d) ＝ {Md:900} × 10⁶／({As:900} × {j_1:700} × {d:600}) ＝ {Sigmase:900} N/mm²'])
+    '　　k ＝ √(2・n・p ＋ (n・p)²) － n・p ＝ {k:950}',
+    '　　j ＝ 1 － k／3 ＝ {j:950}',
+    '　　σse ＝ Md／(As・j・d) ＝ {Md:900} × 10⁶／({As:950} × {j_1:950} × {d:600}) ＝ {Sigmase:950} N/mm²'])
 form('N15S10', [('h', '(8) 曲げひび割れ幅の照査'),
     '鋼材の表面形状がひび割れ幅に及ぼす影響を表す係数　k1 ＝ {k1:700}',
     '{Title_k2:13500:left}　k2 ＝ {k2:700}',
@@ -575,14 +575,14 @@ form('N15S10', [('h', '(8) 曲げひび割れ幅の照査'),
     'w ＝ 1.1・k1・k2・(4・c ＋ 0.7・(cs － φ))・(σse／Es ＋ ε\'csd)',
     # the formula's figures on two lines: one would run to the paper's edge
     '　＝ 1.1 × {k1_1:600} × {k2_1:600} × (4 × {c:600} ＋ 0.7 × ({cs:600} － {Phai:500}))',
-    '　　× ({Sigmase:900}／({Es:600} × 10³) ＋ {Ecsd_1:600} × 10⁻⁶)',
-    '　＝ {w:800} mm',
-    '照査　γi・w／wa ＝ {Gammai:700} × {w_1:800}／{wa:800} ＝ {Syousaw:700} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
+    '　　× ({Sigmase:950}／({Es:600} × 10³) ＋ {Ecsd_1:600} × 10⁻⁶)',
+    '　＝ {w:950} mm',
+    '照査　γi・w／wa ＝ {Gammai:700} × {w_1:950}／{wa:950} ＝ {Syousaw:700} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
 form('N15S11', ls('(9) せん断ひび割れの照査') + [
     '1) {Dai1:9000:left}',
     '　　{Title_Vcd:15000:left}',
-    '　　{Title_fcd:6000:left}　f\'cd ＝ f\'ck／γc ＝ {fck:600}／{Gammac:700} ＝ {fcd:800} N/mm²',
-    '　　{Title_fvcd:6000:left}　fvcd ＝ 0.20 × ∛{fcd_1:800} ＝ {fvcdCalc:700}（fvcd ≦ 0.72）{f:400:left}{Soeji:400:left}{fvcdAns:800:left}',
+    '　　{Title_fcd:6000:left}　f\'cd ＝ f\'ck／γc ＝ {fck:600}／{Gammac:700} ＝ {fcd:1000} N/mm²',
+    '　　{Title_fvcd:6000:left}　fvcd ＝ 0.20 × ∛{fcd_1:1000} ＝ {fvcdCalc:700}（fvcd ≦ 0.72）{f:400:left}{Soeji:400:left}{fvcdAns:800:left}',
     '　　fvcd ＝ {fvcd:700} N/mm²　βd ＝ {Betad:700}　βp ＝ {Betap:700}',
     ['　　'] + soeji('V') + [' ＝ βd・βp・fvcd・b・d／γb ＝ ', ('f', 'Betad_1', 600, 'right'), '×', ('f', 'Betap_1', 600, 'right'),
                             '×', ('f', 'fvcd_1', 600, 'right'), '×', ('f', 'b', 600, 'right'), '×', ('f', 'd', 600, 'right'),
@@ -590,12 +590,12 @@ form('N15S11', ls('(9) せん断ひび割れの照査') + [
     '　　　 ＝ {Vcd:1000} kN'], height=15400)
 form('N15S11_Con', ['2) せん断ひび割れの検討の要否（Vd ≧ 0.7・Vcd のとき検討する）'], height=1300)
 form('N15S11_Mor', ['2) せん断ひび割れの検討の要否（Vd ≧ 0.7・Vmcd のとき検討する）'], height=1300)
-form('N15S11_VHantei', ['　　Vd ＝ {Vd:900} {Fugou:400:center} 0.7・Vcd ＝ 0.7 × {Vcd:900} ＝ {7Vcd:900} kN　より、検討{Hantei1:2600:left}'],
+form('N15S11_VHantei', ['　　Vd ＝ {Vd:950} {Fugou:400:center} 0.7・Vcd ＝ 0.7 × {Vcd:950} ＝ {7Vcd:950} kN　より、検討{Hantei1:2600:left}'],
      height=1300)
 form('N15S11_True', [('h', '(9) せん断ひび割れの照査（続き）'),
     '3) せん断補強筋の応力度',
     '　　σwpd ＝ (Vd － Vcd)・s／(Aw・z)',
-    '　　　　＝ ({Vd:900} － {Vcd:900}) × 10³ × {s:600}／({Aw:900} × {z:800}) ＝ {Sigmawpd:900} N/mm²',
+    '　　　　＝ ({Vd:950} － {Vcd:950}) × 10³ × {s:600}／({Aw:950} × {z:950}) ＝ {Sigmawpd:900} N/mm²',
     '　　スターラップ応力度の制限値　σa ＝ {Sigmaa:700} N/mm²',
     '照査　γi・σwpd／σa ＝ {Gammai:700} × {Sigmawpd_1:900}／{Sigmaa_1:700} ＝ {SyousaSigma:700} {Fugou:400:center} 1.00　… {Hantei:700:left}'])
 form('N15S11_False', ['3) せん断補強筋の応力度',
@@ -692,18 +692,18 @@ form('NTugiteSeinou1', [chapter('．鉄筋の重ね継手長'), '-',
     '　　{Titlefck:6000:left}　f\'ck ＝ {fck:600} N/mm²',
     '　　{TitleGammac:6000:left}　γc ＝ {Gammac:600}',
     '2) {Titlefbod:6000:left}',
-    '　　fbod ＝ 0.28・f\'ck^(2/3)／γc ＝ {fbod:800} N/mm²（fbod ≦ 3.2）{f:400:left}{Soeji:400:left}{fbod_Ans:800:left}'],
+    '　　fbod ＝ 0.28・f\'ck^(2/3)／γc ＝ {fbod:950} N/mm²（fbod ≦ 3.2）{f:400:left}{Soeji:400:left}{fbod_Ans:800:left}'],
      height=8600)
-form('NTugiteSeinou2', ['　　スターラップ　{StirrupName:700:left} × {nw:500} 本　Aw ＝ {As:900} mm²　間隔 s ＝ {s:600} mm'], height=2900)
+form('NTugiteSeinou2', ['　　スターラップ　{StirrupName:700:left} × {nw:500} 本　Aw ＝ {As:950} mm²　間隔 s ＝ {s:600} mm'], height=2900)
 form('NTugiteSeinou3', ['3) かぶりまたは鉄筋のあきの半分の小さい方',
                         '　　c ＝ min(c、a／2) ＝ min({c:600}、{a:600}／2) ＝ {TugiteC:600} mm'], height=3000)
 form('NTugiteSeinou4', ['4) 係数 kc ＝ c／φ ＋ 15・At／(s・φ)',
-                        '　　＝ {cMin:600}／{phai:500} ＋ 15 × {At:800}／({s:600} × {phai_1:500}) ＝ {kc:800}'], height=3500)
+                        '　　＝ {cMin:600}／{phai:500} ＋ 15 × {At:950}／({s:600} × {phai_1:500}) ＝ {kc:950}'], height=3500)
 form('NTugiteSeinou5', ['4) 係数 kc ＝ c／φ（スターラップなし）',
-                        '　　＝ {c:600}／{phai:500} ＝ {kc:800}'], height=3500)
+                        '　　＝ {c:600}／{phai:500} ＝ {kc:950}'], height=3500)
 form('NTugiteSeinou6', ['5) 重ね継手長',
-                        '　　kc ＝ {kc:800} より α ＝ {Alpha:500}',
-                        '　　{エル:300}d ＝ α・fyd・φ／(4・fbod) ＝ {Alpha_1:500} × {fyd:600} × {phai:500}／(4 × {fbod:800})',
+                        '　　kc ＝ {kc:950} より α ＝ {Alpha:500}',
+                        '　　{エル:300}d ＝ α・fyd・φ／(4・fbod) ＝ {Alpha_1:500} × {fyd:600} × {phai:500}／(4 × {fbod:950})',
                         '　　　＝ {ld:800} mm'])
 
 

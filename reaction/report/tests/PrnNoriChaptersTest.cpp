@@ -807,20 +807,23 @@ TEST_F(PrnNoriTest, NotEnteredValuesOfACandidateWithoutBarsPrintEmpty) {
 
 namespace {
 
-// The bending and shear pages hold their values at full size in both unit
-// systems, with stirrups and without: f'cd of every mortar (13.85 for f'ck
-// 18), the limit notes (=0.0035, ∴α=0.68, =0.85), Z and Aw of 100 mm and more,
-// a four-digit-and-decimals Vwcd (257.54) and the three-letter subscript wcd.
-TEST_F(PrnNoriTest, BendingAndShearPagesNarrowNoValueIntoItsField) {
+// The limit-state pages hold their values at full size in both unit systems,
+// with stirrups and without: f'cd of every mortar (13.85 for f'ck 18), the
+// limit notes (=0.0035, ∴α=0.68, =0.85), Z and Aw of 100 mm and more, a
+// four-digit-and-decimals Vwcd (257.54), the three-letter subscript wcd, the
+// serviceability and lap-joint values, the range row (≦0.01372) and the
+// material block.
+TEST_F(PrnNoriTest, LimitStatePagesNarrowNoValueIntoItsField) {
   for (bool stirrups : {true, false})
     for (int16_t unit : {1, 2}) {
       LimitStateFrame t(stirrups);
       std::vector<std::string> narrowed;
-      for (const std::string& s : NarrowedFields(t.f.Print(1, Data(), stirrups, unit)))
-        for (const char* form : {"N15S04", "N15S05", "N15S06", "N15S07", "N15S08"})
-          // ∴ε' is as wide as the face draws it: its ε is narrower than the em
-          // the check counts.
-          if (s.rfind(form, 0) == 0 && s.rfind("N15S04.jfm E ", 0) != 0) narrowed.push_back(s);
+      const report::PageList pl = t.f.Print(1, Data(), stirrups, unit);
+      if (stirrups) Keep(pl, "limit-state-unit" + std::to_string(unit));
+      for (const std::string& s : NarrowedFields(pl))
+        // ∴ε' is as wide as the face draws it: its ε is narrower than the em
+        // the check counts.
+        if (s.rfind("N15S04.jfm E ", 0) != 0) narrowed.push_back(s);
       EXPECT_EQ(narrowed, std::vector<std::string>{}) << stirrups << " " << unit;
     }
 }
